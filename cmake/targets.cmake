@@ -1,0 +1,31 @@
+# Collects every source file below the given folders into `out`.
+function(wildtrail_sources out)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# A static library of one layer: wildtrail_library(name folder [layers it stands on...]).
+function(wildtrail_library name folder)
+    wildtrail_sources(sources ${folder})
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} PRIVATE <engine/precompiled.h>)
+endfunction()
+
+# A program made of every source in a folder: wildtrail_program(name folder [libraries...]).
+function(wildtrail_program name folder)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
+        return()
+    endif()
+    wildtrail_sources(sources ${folder})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} PRIVATE <engine/precompiled.h>)
+endfunction()

@@ -1,0 +1,4 @@
+#include "engine/precompiled.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
