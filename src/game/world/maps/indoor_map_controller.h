@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/object.h"
+#include "game/world/maps/layout/layout_enums.h"
+
+namespace wt {
+
+class FakePVPZoomController;
+class IndoorGameObjectDrawer;
+class MapColliderDrawer;
+class MoveOutdoorAreaController;
+struct IndoorDataRuntime;
+struct IndoorLayoutDataConfig;
+struct MapDataRuntime;
+
+/// Builds and shows one room at the world's origin. It stays built until another is asked for.
+class IndoorMapController : public Component {
+public:
+    /// The music of the room on show; `Default` when none is.
+    static inline PerRun<IndoorMusicType> CurrentIndoorMusicType;
+
+    Ref<IndoorGameObjectDrawer> indoorGameObjectDrawer;
+    Ref<MapColliderDrawer> mapColliderDrawer;
+    Ref<FakePVPZoomController> fakePVPZoomController;
+    Ref<Object> npcHolder;
+    Ref<Object> specialAreaHolder;
+    Ref<Object> collectableBallHolder;
+    Ref<Object> collectableChestHolder;
+
+    /// The built room's exit, on which the player also arrives.
+    Ref<MoveOutdoorAreaController> MoveOutDoorAreaController;
+
+    /// Builds the room, unless it is the one already built for that world.
+    void Init(int worldIndex, int indoorIndex, MapDataRuntime& mapDataRuntime);
+    /// Throws, naming `textAsset`, when that layout cannot be read.
+    void LoadMap(const std::string& textAsset);
+    void ClearMap();
+    void ShowMap();
+    void HideMap();
+
+private:
+    void PlaceCharacters(const IndoorLayoutDataConfig& layout);
+    void PlaceSpecialAreas(const IndoorLayoutDataConfig& layout);
+    void PlacePickUps(const IndoorLayoutDataConfig& layout);
+
+    IndoorMusicType _currentIndoorMusicType = IndoorMusicType::Default;
+    int _currentWorldIndex = -1;
+    int _currentIndoorIndex = -1;
+    IndoorDataRuntime* _currentIndoorDataRuntime = nullptr;
+};
+
+}  // namespace wt
