@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/drawables/drawable.h"
+
+namespace wt {
+
+/// A soft, level shadow at its owner's position, which grows with the owner's scale. All of them are one draw call.
+class BlobShadow : public Drawable {
+public:
+    BlobShadow() = default;
+    explicit BlobShadow(float shadowRadius) : radius(shadowRadius) {}
+
+    float radius = 0.3f;
+    float stretch = 1;  ///< Length along the owner's forward over width.
+    float opacity = 1;
+
+    void Submit(RenderQueue& queue) override;
+};
+
+}  // namespace wt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/drawables/drawable.h"
+#include "engine/render/drawables/material.h"
+#include "engine/render/geometry/mesh.h"
+
+namespace wt {
+
+/// Draws a mesh at its owner's pose, one draw call for each sub-mesh.
+class MeshRenderer : public Drawable {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr shape, Material surface = {});
+
+    MeshPtr mesh;
+    Material material;
+    std::vector<Material> subMaterials;  ///< By sub-mesh; one that has none here uses `material`.
+
+    Color tint = kWhite;  ///< Above 1 it flashes towards white.
+    float alpha = 1;      ///< Below 1 the whole shape fades as one.
+    Vec2 textureScale{1};
+    Vec2 textureOffset{0};
+
+    /// When not empty, each vertex is moved by the matrix of its joint, and then by the owner's pose.
+    std::vector<Mat4> joints;
+    /// Called just before the mesh is drawn or measured: the cheap place to fill `joints`.
+    std::function<void()> beforeDraw;
+
+    /// When not empty, the mesh is drawn once at each of these poses (relative to the owner) in a single call.
+    std::vector<Mat4> instances;
+
+    void Submit(RenderQueue& queue) override;
+    Bounds WorldBounds() override;
+
+private:
+    const Bounds& RestBounds();
+
+    MeshPtr measured_;
+    Bounds restBounds_;
+};
+
+}  // namespace wt

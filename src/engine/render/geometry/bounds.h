@@ -1,0 +1,26 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/math/math.h"
+
+namespace wt {
+
+/// An axis-aligned box. It starts empty and grows around what is added.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    bool IsEmpty() const { return min.x > max.x; }
+    Vec3 Center() const { return IsEmpty() ? kZero : (min + max) * 0.5f; }
+    Vec3 Size() const { return IsEmpty() ? kZero : max - min; }
+
+    void Add(Vec3 point);
+    void Add(const Bounds& other);
+    /// Larger by `margin` on every side.
+    Bounds Expanded(float margin) const;
+    /// The box around this one after it is moved by `matrix`.
+    Bounds Transformed(const Mat4& matrix) const;
+};
+
+}  // namespace wt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/render/pictures/bitmap.h"
+
+namespace wt {
+
+class DrawList;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws frames on demand. Until one is asked for, nothing touches the graphics device.
+namespace Renderer {
+
+/// Raised for each frame drawn, to collect what lies over the cameras' picture, in screen pixels.
+Signal<DrawList&>& PaintOverlay();
+
+/// Draws the scene as it stands, and shows it if a window is open. Without one it waits for the picture to be done.
+void DrawFrame();
+/// Draws the scene as it stands into a picture of the whole window.
+Bitmap Screenshot();
+/// Of the last frame drawn.
+RenderStats Stats();
+
+}  // namespace Renderer
+}  // namespace wt
