@@ -1,0 +1,116 @@
+#include "engine/scene/pool.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/internal/recipe.h"
+#include "engine/scene/internal/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+
+namespace wt {
+namespace {
+
+/// Marks a copy that belongs to the pool, and remembers the pose that its template gave it.
+struct PoolMember : Component {
+    AnyTemplate source;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    bool spawned = false;
+};
+
+PoolMember* MemberOf(ObjectArg object) {
+    return object.Get() ? object->TryGet<PoolMember>() : nullptr;
+}
+
+}  // namespace
+
+class PoolStore {
+public:
+    static std::vector<Ref<Object>>& Resting(const AnyTemplate& source) { return source.recipe_->resting; }
+
+    static Object& Build(const AnyTemplate& source, ObjectArg parent) {
+        Object& root = source.BuildObject(parent);
+        auto& member = root.Add<PoolMember>();
+        member.source = source;
+        member.position = root.LocalPosition();
+        member.rotation = root.LocalRotation();
+        member.scale = root.LocalScale();
+        return root;
+    }
+
+    static Object* Reuse(const AnyTemplate& source, ObjectArg parent, const std::function<bool(Object&)>& accept) {
+        if (!source) return nullptr;
+        auto& resting = Resting(source);
+        std::erase_if(resting, [](const Ref<Object>& copy) { return !copy || copy->IsBeingDestroyed(); });
+        const auto found = std::find_if(resting.rbegin(), resting.rend(),
+                                        [&](const Ref<Object>& copy) { return !accept || accept(*copy); });
+        if (found == resting.rend()) return nullptr;
+        Object& root = **found;
+        resting.erase(std::next(found).base());
+
+        const auto& member = root.Get<PoolMember>();
+        root.SetActive(false);
+        root.SetParent(parent.Get());
+        root.SetLocalPose(member.position, member.rotation, member.scale);
+        return &root;
+    }
+
+    static void Rest(PoolMember& member) {
+        Object& root = member.Owner();
+        member.spawned = false;
+        Tweens::Kill(member);
+        root.SetActive(false);
+        root.SetParent(&Runtime::Get<SceneGraph>().StoreRoot());
+        Resting(member.source).emplace_back(root);
+        Runtime::Get<PoolStore>();
+    }
+
+    // Resting copies may hold handles into the scene that made them, so they go when it is replaced.
+    PoolStore() {
+        Scenes::SceneUnloaded().Connect([](const std::string&) {
+            if (!Scenes::Loaded().empty()) return;
+            for (Object* stored : Runtime::Get<SceneGraph>().StoreRoot().Children()) {
+                if (stored->TryGet<PoolMember>()) stored->Destroy();
+            }
+        });
+    }
+};
+
+namespace Pool {
+
+Object& Take(const AnyTemplate& source, ObjectArg parent, const std::function<bool(Object&)>& accept) {
+    Object* reused = PoolStore::Reuse(source, parent, accept);
+    Object& root = reused ? *reused : PoolStore::Build(source, parent);
+    root.Get<PoolMember>().spawned = true;
+    return root;
+}
+
+void Despawn(ObjectArg object, float delaySeconds) {
+    if (!object.Get()) return;
+    PoolMember* member = MemberOf(object);
+    if (member && !member->spawned) return;
+    if (delaySeconds > 0) {
+        // The timer hangs on the membership, so an earlier despawn cancels it and the next user is safe.
+        const Ref<Tracked> target = member ? static_cast<Tracked*>(member) : object.Get();
+        Tweens::After(target, delaySeconds, [root = object.Get()] { Despawn(root); });
+    } else if (member) {
+        PoolStore::Rest(*member);
+    } else {
+        object->SetActive(false);
+        object->Destroy();
+    }
+}
+
+void DespawnChildren(ObjectArg parent) {
+    for (Object* child : std::vector(parent->Children())) Despawn(child);
+}
+
+bool IsSpawned(ObjectArg object) {
+    const PoolMember* member = MemberOf(object);
+    return member && member->spawned;
+}
+
+}  // namespace Pool
+}  // namespace wt

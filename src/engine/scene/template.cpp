@@ -1,0 +1,32 @@
+#include "engine/scene/template.h"
+
+#include <stdexcept>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/internal/recipe.h"
+#include "engine/scene/internal/scene_graph.h"
+
+namespace wt {
+
+AnyTemplate::AnyTemplate(std::string name, Builder build)
+    : recipe_(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build)})) {}
+
+const std::string& AnyTemplate::Name() const {
+    if (!recipe_) throw std::logic_error("used an empty template");
+    return recipe_->name;
+}
+
+Object& AnyTemplate::BuildObject(ObjectArg parent) const {
+    Object& root = Object::CreateInactive(Name(), parent.Get());
+    recipe_->build(root);
+    return root;
+}
+
+Object& AnyTemplate::PrototypeObject() const {
+    if (recipe_ && recipe_->prototype) return *recipe_->prototype;
+    Object& prototype = BuildObject(Runtime::Get<SceneGraph>().StoreRoot());
+    recipe_->prototype = prototype;
+    return prototype;
+}
+
+}  // namespace wt
