@@ -4,13 +4,12 @@
 #include <string_view>
 
 /// The preference store: typed values by key, kept as one flat JSON object. Writes are cheap enough for every frame.
+/// It writes its file about a second after a change, at focus loss and at the end of the run.
 /// Until it is opened it lives in memory only. Main thread only.
 namespace wt::Prefs {
 
 /// Loads the file and writes there from now on. An unreadable file is set aside and the store starts empty.
 void Open(const std::string& path);
-/// Call every frame: writes the file once a change is about a second old.
-void Update();
 /// Writes pending changes now; a failure is a warning and is tried again later.
 void Save();
 

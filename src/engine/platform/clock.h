@@ -13,6 +13,7 @@ DateTime Today();
 
 /// Sets the clock to a local time, from which it advances with the frames' unscaled time instead of the device's.
 void SetVirtual(DateTime localNow);
+bool IsVirtual();
 /// Moves the clock, real or virtual, without any frame passing.
 void Skip(TimeSpan span);
 

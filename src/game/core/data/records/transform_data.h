@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace wt {
+
+/// Where the player stands. A position of zero means that none was stored.
+struct TransformDataRuntime {
+    Vec3 worldPos{};  ///< Outdoors; while in a room, the place to return to.
+    Vec3 indoorPos{};
+    bool canSurf = false;  ///< The player was surfing.
+    int currentWorldID = 0;
+    int currentIndoorID = -1;  ///< -1 is outdoors.
+
+    static bool IsUnset(Vec3 position) { return glm::dot(position, position) < 1e-10f; }
+    bool IsDefaultPosition() const { return IsUnset(worldPos) && IsUnset(indoorPos); }
+
+    /// Forgets each position that lies under the world, so that a player who fell starts on the ground again.
+    void ForgetFallenPositions() {
+        constexpr float kLowestGround = -5;
+        if (worldPos.y < kLowestGround) worldPos = {};
+        if (indoorPos.y < kLowestGround) indoorPos = {};
+    }
+
+    void Fields(auto& field) {
+        field("worldPos", worldPos);
+        field("indoorPos", indoorPos);
+        field("canSurf", canSurf);
+        field("currentWorldID", currentWorldID);
+        field("currentIndoorID", currentIndoorID);
+    }
+};
+
+}  // namespace wt
