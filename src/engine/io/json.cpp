@@ -1,3 +1,6 @@
+// g++ 12 wrongly sees the other alternatives of a moved std::variant as read uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "engine/io/json.h"
 
 #include <fmt/core.h>
@@ -35,7 +38,7 @@ public:
 
     bool start_object(std::size_t) override { return Open(true); }
     bool key(string_t& key) override {
-        open_.back().members.emplace_back(std::move(key), Json());
+        open_.back().members.emplace_back().first = std::move(key);
         return true;
     }
     bool end_object() override { return Close(); }
@@ -181,7 +184,9 @@ const Json& Json::At(std::string_view key) const {
 Json& Json::operator[](std::string_view key) {
     if (const Json* member = Find(key)) return const_cast<Json&>(*member);
     if (IsNull()) value_ = Object();
-    return Expect<Object>(value_, "an object").emplace_back(key, Json()).second;
+    auto& [name, member] = Expect<Object>(value_, "an object").emplace_back();
+    name = key;
+    return member;
 }
 
 bool Json::Erase(std::string_view key) {
