@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/date_time.h"
+
+namespace wt {
+
+class MeshRenderer;
+
+namespace GameUtils {
+
+/// "90 Mins", "1 Days 60 Mins".
+std::string FromMinToHrsMin(int minutes);
+/// "2d 3h 4m ", without the parts that are zero, minutes aside.
+std::string GetTimeLeft(TimeSpan span);
+/// Equal for renderers of one chunk that use the same materials, and different for all others.
+std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk);
+/// How much something made for `targetAspect` must shrink to fit; at most 1.
+float GetAspectFactor(float targetAspect, float currentAspect);
+
+}  // namespace GameUtils
+}  // namespace wt
