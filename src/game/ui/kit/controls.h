@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/pictures/sprite.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt::kit {
+
+/// The paint of a button, card, slot or ribbon: one colour, from which its lip and gloss follow.
+class Skin : public Component {
+public:
+    Ref<ui::Box> lip;
+    Ref<ui::Box> face;
+
+    void SetColor(Color color);
+    Color GetColor() const { return color_; }
+
+private:
+    Color color_;
+};
+
+/// A progress bar.
+class Meter : public Component {
+public:
+    Ref<ui::Box> fill;
+    Ref<ui::Text> label;
+
+    /// 0..1. It stops a running glide.
+    void SetValue(float value);
+    float Value() const { return value_; }
+    Tween GlideTo(float value, float seconds);
+    /// Fills it by `have / need`, and writes "have/need" on it.
+    void SetCount(int have, int need);
+    void SetColor(Color color);
+
+private:
+    void Show(float value);
+
+    float value_ = 0;
+};
+
+/// A row of tabs, of which one is lit.
+class TabBar : public Component {
+public:
+    std::vector<Ref<ui::Button>> tabs;
+    /// Raised by a tap, and not by `Select`.
+    Signal<int> tapped;
+
+    void Select(int index);
+    int Selected() const { return selected_; }
+
+private:
+    int selected_ = 0;
+};
+
+/// A framed picture with an amount in its corner.
+class ItemSlot : public Component {
+public:
+    Ref<Skin> skin;
+    Ref<ui::Image> icon;
+    Ref<ui::Text> amount;
+
+    /// An empty sprite leaves the slot vacant.
+    void Show(const Sprite& sprite, std::string amountText = {});
+};
+
+}  // namespace wt::kit

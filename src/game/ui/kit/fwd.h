@@ -1,0 +1,28 @@
+#pragma once
+
+// What a screen's header needs in order to name its controls and declare its layout.
+
+#include "engine/engine.h"
+
+namespace wt::ui {
+class Box;
+class Button;
+class Canvas;
+class Group;
+class Image;
+class Joystick;
+class RawImage;
+class Rect;
+class ScrollView;
+class Slider;
+class Text;
+class TextInput;
+}  // namespace wt::ui
+
+namespace wt::kit {
+class ItemSlot;
+class Meter;
+class Skin;
+class TabBar;
+class Widget;
+}  // namespace wt::kit

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/data/ids.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+/// One slot of the reward popup.
+class CollectRewardItem : public Component {
+public:
+    Ref<ui::Image> iconImage;
+    Ref<ui::Text> amountText;
+
+    kit::Widget Layout();
+
+    void Show(bool isMonster, int data0, int data1, BagAssetType bagAssetType);
+    void Hide();
+};
+
+/// Shows what the player has received. It grants nothing, and leaves the world's speed alone.
+class CollectRewardPopup : public Component {
+public:
+    struct Item {
+        bool isMonster = false;
+        int data0 = 0;  ///< The id; not read for a currency.
+        int data1 = 0;  ///< The amount, a monster's level from 0, or an equipment's minutes of use (0 is for ever).
+        BagAssetType bagAssetType = BagAssetType::Item;
+    };
+
+    enum class Purpose {
+        Reward,
+        Expiry,  ///< May be up together with a reward, so it leaves `callBack` alone.
+    };
+
+    /// Set it after `Show`, which clears it. It runs when the popup has closed.
+    static inline PerRun<Action> callBack;
+    /// Raised after a close while the player is digging.
+    static inline PerRun<Signal<>> continueDigging;
+
+    Ref<ui::Group> groupReward;
+    std::vector<Ref<CollectRewardItem>> items;
+    Ref<ui::Rect> rectPanel;
+    bool haveX2 = false;
+    Ref<Object> continueX2Button;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+
+    kit::Widget Layout(Purpose purpose = Purpose::Reward);
+
+    /// Rows beyond the last slot are left out.
+    void Show(const std::vector<Item>& rows);
+    void OnClick_Coutinue();
+    void Close();
+    void GetInfoToDoubleIt(int coin, int diamond, int apple);
+
+private:
+    void OnClosed();
+    void Arrange(int rowCount);
+
+    Purpose purpose_ = Purpose::Reward;
+};
+
+}  // namespace wt
