@@ -65,7 +65,8 @@ public:
         TowerScreen,
     };
 
-    static inline Ref<GuiManager> Instance;
+    /// Empty until the manager has woken.
+    static Ref<GuiManager> Instance() { return instance_; }
 
     /// Builds the manager, its canvas and every screen under a scene's root. The lists of what to build are in
     /// gui_manager_layout.cpp.
@@ -181,6 +182,8 @@ private:
     /// Starts `screen` hidden, and has the switches show it as `type`.
     kit::Widget Managed(GUIScreenType type, const kit::Widget& screen);
     void ShowOverQuietMusic(GUIScreenType type);
+
+    static inline Ref<GuiManager> instance_;
 
     std::map<GUIScreenType, Ref<Object>> screens_;
     Ref<Object> sortGameController_;
