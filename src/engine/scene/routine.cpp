@@ -23,6 +23,7 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) {
     routine.secondsLeft = seconds_;
     routine.condition = std::move(condition_);
     routine.waitFrame = Time::Frame();
+    routine.counted = false;
 }
 
 Wait Seconds(float seconds) {

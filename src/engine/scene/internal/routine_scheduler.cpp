@@ -23,11 +23,10 @@ bool ConditionHolds(RunningRoutine& routine) {
 }
 
 bool IsDue(RunningRoutine& routine) {
-    const bool waitedAFrame = routine.waitFrame < Time::Frame();
     switch (routine.kind) {
         case Wait::Kind::Seconds:
-        case Wait::Kind::RealSeconds: return waitedAFrame && routine.secondsLeft <= kSlackSeconds;
-        case Wait::Kind::NextFrame: return waitedAFrame;
+        case Wait::Kind::RealSeconds: return routine.counted && routine.secondsLeft <= kSlackSeconds;
+        case Wait::Kind::NextFrame: return routine.waitFrame < Time::Frame();
         case Wait::Kind::Condition: return ConditionHolds(routine);
         default: return false;
     }
@@ -62,6 +61,7 @@ void RoutineScheduler::StopAll(Component& owner) {
 
 void RoutineScheduler::CountDown() {
     for (const auto& routine : routines_) {
+        routine->counted = true;
         if (routine->kind == Wait::Kind::Seconds) routine->secondsLeft -= Time::Delta();
         if (routine->kind == Wait::Kind::RealSeconds) routine->secondsLeft -= Time::RealDelta();
     }

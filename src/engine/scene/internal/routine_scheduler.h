@@ -21,6 +21,7 @@ struct detail::RunningRoutine {
     double secondsLeft = 0;
     std::function<bool()> condition;
     std::int64_t waitFrame = 0;
+    bool counted = false;  ///< The wait has been through a count-down, and so has lasted a frame.
     bool ended = false;
 };
 

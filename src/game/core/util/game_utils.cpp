@@ -5,6 +5,16 @@
 #include "engine/render/drawables/mesh_renderer.h"
 
 namespace wt::GameUtils {
+namespace {
+
+/// Materials are values, so one is known by what it holds.
+std::string MaterialId(const Material& material) {
+    return fmt::format("{}/{}/{:x}/{}/{}/{}/{}", static_cast<int>(material.shading), static_cast<int>(material.blend),
+                       material.color.Packed(), fmt::ptr(material.texture.get()), material.rim, material.doubleSided,
+                       material.fog);
+}
+
+}  // namespace
 
 std::string FromMinToHrsMin(int minutes) {
     constexpr int kMinutesPerDay = 24 * 60;
@@ -20,8 +30,8 @@ std::string GetTimeLeft(TimeSpan span) {
 }
 
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk) {
-    std::string key = fmt::format("{}:{}", fmt::ptr(renderer.material.get()), chunk);
-    for (const auto& material : renderer.subMaterials) key += fmt::format(",{}:{}", fmt::ptr(material.get()), chunk);
+    std::string key = fmt::format("{}:{}", MaterialId(renderer.material), chunk);
+    for (const Material& material : renderer.subMaterials) key += fmt::format(",{}:{}", MaterialId(material), chunk);
     return key;
 }
 

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/probe.h"
+
+namespace wt::testing_scene {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Objects : testing::Test {
+    Trace Take() { return std::exchange(trace, {}); }
+
+    Trace trace;
+    Runtime runtime;
+    Object& parent = Object::CreateInactive("parent");
+    Probe& outer = parent.Add<Probe>(trace);
+    Probe& inner = parent.AddChild("child").Add<Probe>(trace);
+};
+
+TEST_F(Objects, HooksRunInsideTheCallThatCausesThem) {
+    runtime.Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    parent.SetActive(true);
+    parent.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"));
+    runtime.Step();
+    EXPECT_THAT(Take(), ElementsAre("parent.Start", "child.Start", "parent.Update", "child.Update"));
+
+    inner.SetEnabled(false);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    runtime.Step();
+    EXPECT_THAT(Take(), ElementsAre("child.OnDisable", "parent.OnDisable", "parent.OnEnable", "parent.Update"));
+}
+
+TEST_F(Objects, DestructionWaitsForTheEndOfTheFrame) {
+    parent.SetActive(true);
+    runtime.Step();
+    Take();
+    const Ref<Probe> handle = inner;
+    outer.actIn = "Update";
+    outer.action = [&] {
+        parent.Destroy();
+        Destroy(handle);
+        EXPECT_TRUE(handle);
+    };
+    runtime.Step();
+    EXPECT_THAT(Take(), ElementsAre("parent.Update", "child.Update", "parent.OnDisable", "child.OnDisable",
+                                    "parent.OnDestroy", "child.OnDestroy"));
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->Note("gone"), std::logic_error);
+    Destroy(handle);
+}
+
+TEST_F(Objects, EnableAndDisableStayPairedWhateverAHookDoes) {
+    const std::vector<std::function<void(Object&)>> meddlings = {
+        [](Object& root) { root.SetActive(false); },
+        [](Object& root) { root.Destroy(); },
+        [](Object& root) { root.Child(0).SetActive(false); },
+        [](Object& root) { root.Child(0).SetParent(nullptr); },
+        [](Object& root) { root.Child(0).Get<Probe>().Remove(); },
+    };
+    for (const char* hook : {"Awake", "OnEnable", "Start", "Update", "OnDisable"}) {
+        for (const auto& meddle : meddlings) {
+            const Ref<Object> root = Object::CreateInactive("a");
+            const Ref<Object> child = root->AddChild("b");
+            child->Add<Probe>(trace);
+            auto& meddler = root->Add<Probe>(trace);
+            meddler.actIn = hook;
+            meddler.action = [&, done = false]() mutable {
+                if (!std::exchange(done, true)) meddle(*root);
+            };
+            root->SetActive(true);
+            runtime.Step();
+            if (root) root->SetActive(false);
+            Destroy(root);
+            Destroy(child);
+            runtime.Step();
+            const Trace seen = Take();
+            for (const std::string name : {"a", "b"}) {
+                const auto count = [&](const char* call) { return std::ranges::count(seen, name + call); };
+                EXPECT_EQ(count(".OnEnable"), count(".OnDisable")) << hook;
+                EXPECT_EQ(count(".Awake"), count(".OnDestroy")) << hook;
+            }
+        }
+    }
+}
+
+TEST_F(Objects, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    Log::Capture log;
+    outer.actIn = "Update";
+    outer.action = [] { Ref<Object>()->Destroy(); };
+    parent.SetActive(true);
+    runtime.Step();
+    EXPECT_EQ(Take().back(), "child.Update");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Update on parent: used an empty handle to Object")));
+}
+
+TEST_F(Objects, ReparentingCanKeepTheWorldPose) {
+    parent.SetLocalPose({1, 2, 3}, Euler(0, 90, 0), Vec3(2));
+    Object& child = inner.Owner();
+    child.SetLocalPosition(kForward);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(3, 2, 3)), 1e-5f);
+    child.SetParent(nullptr, Keep::WorldPose);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(3, 2, 3)), 1e-5f);
+    EXPECT_LT(glm::distance(child.Forward(), kRight), 1e-5f);
+    EXPECT_EQ(child.LocalScale(), Vec3(2));
+    EXPECT_TRUE(inner.IsActiveAndEnabled());
+}
+
+TEST_F(Objects, ThePoolRestoresThePoseAndEnablesWithoutWaking) {
+    const Template<Probe> coin("coin", [&](Object& root) {
+        root.Add<Probe>(trace);
+        root.SetLocalScale(3);
+    });
+    Probe& first = Pool::Spawn(coin);
+    first.Owner().SetLocalScale(0);
+    Pool::Despawn(first, 0.5f);
+    Pool::Despawn(first);
+    Pool::Despawn(first);
+    EXPECT_EQ(&Pool::Spawn(coin), &first);
+    EXPECT_EQ(first.Owner().LocalScale(), Vec3(3));
+    EXPECT_THAT(Take(), ElementsAre("coin.Awake", "coin.OnEnable", "coin.OnDisable", "coin.OnEnable"));
+    EXPECT_NE(&Pool::Spawn(coin), &first);
+    runtime.Run(1);
+    EXPECT_TRUE(Pool::IsSpawned(first)) << "the earlier user's delayed despawn must not hit the next";
+}
+
+TEST_F(Objects, ScenesLoadWhenAllowedAndSpareWhatIsKept) {
+    Scenes::Register("town", [](Object& root) { root.AddChild("house"); });
+    Scenes::Register("fair", [](Object&) {});
+    const Ref<Object> house = Scenes::Load("town").Child(0);
+    const Ref<Object> kept = Object::Create("kept");
+    Scenes::KeepAcrossScenes(kept);
+    Scenes::Load("fair", LoadMode::Additive);
+    Scenes::Load("fair", LoadMode::Additive);
+    Scenes::UnloadAsync("fair");
+
+    const auto load = Scenes::LoadAsync("town");
+    load->allowActivation = false;
+    runtime.Run(0.1f);
+    EXPECT_THAT(Scenes::Loaded(), ElementsAre("town", "fair"));
+    load->allowActivation = true;
+    runtime.Step();
+    EXPECT_TRUE(load->done);
+    EXPECT_THAT(Scenes::Loaded(), ElementsAre("town"));
+    EXPECT_FALSE(house);
+    EXPECT_TRUE(kept);
+}
+
+}  // namespace
+}  // namespace wt::testing_scene

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/platform/clock.h"
+#include "game/core/time/time_counter.h"
+#include "game/core/time/timer.h"
+#include "game/core/util/game_utils.h"
+#include "game/core/util/short_scale.h"
+#include "game/core/util/util.h"
+
+namespace wt {
+namespace {
+
+TEST(NumberTexts, ShortScale) {
+    const std::tuple<double, double, const char*> cases[] = {
+        {0, 1000, "0 "},         {0.5, 1000, "0.5 "},     {999, 1000, "999 "},     {1500, 1000, "1 K"},
+        {-1500, 1000, "-1.5 K"}, {2.5e6, 1000, "2.5 M"},  {99999, 1e5, "99,999 "}, {1e5, 1e5, "100 K"},
+        {100, 1000, "100 "},     {2e37, 1000, "20,000 D"}};
+    for (const auto& [value, start, text] : cases) EXPECT_EQ(ShortScale::ParseDouble(value, 1, start, true), text);
+    EXPECT_EQ(ShortScale::ParseIntSplit(1'234'567).symbol, "million");
+}
+
+TEST(NumberTexts, Times) {
+    EXPECT_EQ(Util::ConvertToTimeFormat(25 * 3600 + 62), "01:01:02");
+    EXPECT_EQ(GameUtils::FromMinToHrsMin(1500), "1 Days 60 Mins");
+    EXPECT_EQ(GameUtils::FromMinToHrsMin(1439), "1439 Mins");
+    EXPECT_EQ(GameUtils::GetTimeLeft(TimeSpan(48, 5, 59)), "2d 5m ");
+}
+
+struct Keeper : SceneSingleton<Keeper> {
+    void OnCreatedSingleton() override { ++created; }
+    void OnEnable() override { ++enabled; }
+    void Gather(float seconds) { gathered += seconds; }
+
+    int created = 0;
+    int enabled = 0;
+    float gathered = 0;
+};
+
+TEST(Singletons, ADuplicateGoesWithoutRunningAHook) {
+    Runtime runtime;
+    const Ref<Keeper> first = Object::Create("first").Add<Keeper>();
+    const Ref<Keeper> second = Object::Create("second").Add<Keeper>();
+    EXPECT_EQ(second->created + second->enabled, 0);
+    runtime.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Keeper::Instance(), first);
+    EXPECT_EQ(first->created, 1);
+}
+
+TEST(Clocks, TimersAndCountersFollowTheirKindOfTime) {
+    Runtime runtime;
+    auto& keeper = Object::Create("keeper").Add<Keeper>();
+    IngameTimeCounter::Instance()->AddEventCounterCallBack(&keeper, &Keeper::Gather);
+    std::string order;
+    Timer::Schedule(keeper, 1.5f, [&] { order += "scaled "; });
+    Timer::Schedule(
+        keeper, 1.5f, [&] { order += "real "; }, true);
+    Timer::Schedule(keeper, 0, [&] { order += "now "; });
+    Time::SetScale(0.5f);
+    runtime.Run(2);
+    EXPECT_EQ(order, "now real ");
+    EXPECT_NEAR(keeper.gathered, 1, 0.06);
+
+    Clock::SetVirtual({2030, 1, 10, 12});
+    EXPECT_TRUE(RealTimeCounter::CheckIfPassADay({2030, 1, 9, 12}));
+    EXPECT_FALSE(RealTimeCounter::CheckIfPassADay({2030, 1, 9, 12, 0, 1}));
+    EXPECT_TRUE(RealTimeCounter::CheckIfPassADay(DateTime::MinValue()));
+}
+
+}  // namespace
+}  // namespace wt
