@@ -31,7 +31,7 @@ TEST(Maths, RotationsAreLeftHandedAndSurviveAwkwardDirections) {
     EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(Euler(20, 250, 70)), Vec3(20, 250, 70)), 1e-3f);
     EXPECT_EQ(LookRotation(kZero), kNoRotation);
-    for (const Vec3 direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, 3))}) {
+    for (const Vec3& direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, 3))}) {
         EXPECT_LT(glm::distance(LookRotation(direction) * kForward, direction), 1e-5f);
     }
     EXPECT_EQ(Normalized(Vec3(1e-7f)), kZero);
