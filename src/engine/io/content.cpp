@@ -1,0 +1,41 @@
+#include "engine/io/content.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace wt::Content {
+
+namespace fs = std::filesystem;
+
+std::string Path(std::string_view name) {
+    static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+    return root / name;
+}
+
+bool Exists(std::string_view name) {
+    std::error_code error;
+    return fs::is_regular_file(Path(name), error);
+}
+
+std::string Read(std::string_view name) {
+    std::ifstream file(Path(name), std::ios::binary);
+    if (!file) throw std::runtime_error("missing content file " + Path(name));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(Path(folder), error)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace wt::Content

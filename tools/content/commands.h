@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The sub-commands of `contentc KIND SOURCE_DIR OUTPUT_DIR [ARGUMENT...]`. Each throws at the first fault.
+namespace wt::content {
+
+struct Job {
+    std::string sourceDir;  ///< The project's content folder.
+    std::string outputDir;  ///< The content folder beside the game's binary.
+    std::vector<std::string> arguments;
+};
+
+void CompileModels(const Job& job);
+
+void CompileTables(const Job& job);
+
+void CompileMaps(const Job& job);
+
+/// Renders the scores named by the arguments to music/NAME.ogg.
+void CompileMusic(const Job& job);
+
+/// Synthesises every effect to sounds/NAME.wav.
+void CompileSounds(const Job& job);
+
+}  // namespace wt::content
