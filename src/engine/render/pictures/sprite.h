@@ -37,7 +37,7 @@ public:
     /// The same text gives the same sprite.
     static Sprite FromSvg(std::string_view svg);
     static Sprite FromBitmap(Bitmap bitmap);
-    /// `paint` is called once for each size needed, and may use the studio. Keep the sprite: each call makes a new one.
+    /// `paint` is called when a larger picture is needed, and may use the studio. Each call makes a new sprite.
     static Sprite FromPainter(std::string name, Vec2 nativeSize, Painter paint);
     static Sprite FromTexture(TexturePtr texture);
     static Sprite FromRegion(TextureRegion region);

@@ -1,0 +1,74 @@
+#include "engine/render/drawables/mesh_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/render_queue.h"
+#include "engine/scene/object.h"
+
+namespace wt {
+namespace {
+
+/// How far joints may carry a vertex from the resting shape, as a share of that shape's diagonal.
+constexpr float kPoseReach = 0.6f;
+/// Water lies under shadows, splashes and everything else that is see-through.
+constexpr int kWaterOrder = -2000;
+
+}  // namespace
+
+MeshRenderer::MeshRenderer(MeshPtr shape, Material surface) : mesh(std::move(shape)), material(std::move(surface)) {}
+
+void MeshRenderer::Submit(RenderQueue& queue) {
+    if (!mesh || alpha * tint.a <= 0) return;
+    const Mat4 world = Owner().WorldMatrix();
+    Bounds bounds = RestBounds();
+    if (beforeDraw || !joints.empty()) bounds = bounds.Expanded(glm::length(bounds.Size()) * kPoseReach);
+
+    std::vector<Mat4> visible;
+    for (const Mat4& instance : instances) {
+        const Mat4 pose = world * instance;
+        if (queue.IsVisible(bounds.Transformed(pose))) visible.push_back(pose);
+    }
+    bounds = bounds.Transformed(world);
+    if (instances.empty() ? !queue.IsVisible(bounds) : visible.empty()) return;
+    if (beforeDraw) beforeDraw();
+
+    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+        if (mesh->SubMeshAt(subMesh).indexCount == 0) continue;
+        const Material& surface = subMesh < std::ssize(subMaterials) ? subMaterials[subMesh] : material;
+        queue.Add({.mesh = mesh,
+                   .subMesh = subMesh,
+                   .material = surface,
+                   .world = world,
+                   .tint = tint.WithAlpha(tint.a * alpha),
+                   .uvScaleOffset = {textureScale, textureOffset},
+                   .joints = joints,
+                   .instances = visible,
+                   .distance = queue.view.DistanceTo(bounds.Center()),
+                   .order = sortingOrder + (surface.shading == Shading::Water ? kWaterOrder : 0)});
+    }
+}
+
+Bounds MeshRenderer::WorldBounds() {
+    if (!mesh) return {};
+    if (beforeDraw) beforeDraw();
+    Bounds local = joints.empty() ? RestBounds() : Bounds{};
+    if (!joints.empty()) {
+        for (const Vertex& vertex : mesh->vertices) {
+            local.Add(joints[std::min<std::size_t>(vertex.joint, joints.size() - 1)] * Vec4(vertex.position, 1));
+        }
+    }
+    if (instances.empty()) return local.Transformed(Owner().WorldMatrix());
+    Bounds all;
+    for (const Mat4& instance : instances) all.Add(local.Transformed(Owner().WorldMatrix() * instance));
+    return all;
+}
+
+const Bounds& MeshRenderer::RestBounds() {
+    if (measured_ != mesh) {
+        measured_ = mesh;
+        restBounds_ = mesh->CalculateBounds();
+    }
+    return restBounds_;
+}
+
+}  // namespace wt

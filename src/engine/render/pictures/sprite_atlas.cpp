@@ -1,0 +1,101 @@
+#include "engine/render/pictures/sprite_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace wt {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kLargestPacked = 400;
+constexpr int kShelfStep = 8;
+constexpr std::size_t kTexelBudget = 16 << 20;
+
+constexpr float kSmallestSide = 16;
+constexpr float kLargestSide = 2048;
+constexpr int kSmallestSlowSide = 128;
+/// A few more texels than pixels keep a picture crisp when it sits between pixels.
+constexpr float kOversampling = 1.2f;
+
+float LongSide(Vec2 size) {
+    return std::max(size.x, size.y);
+}
+
+/// Sizes go in steps of the square root of two, so a sprite that grows on screen is painted only a few times.
+int LongSideFor(const Sprite::Source& source, Vec2 pixels) {
+    const float native = LongSide(source.nativeSize);
+    float wanted = native * LongSide(glm::abs(pixels) / source.nativeSize);
+    if (wanted < kLargestPacked) wanted *= kOversampling;
+    wanted = std::min(std::max(kSmallestSide, wanted), kLargestSide);
+    const float stepped = std::exp2(std::ceil(std::log2(wanted) * 2) / 2);
+    return RoundToInt(source.scalable ? stepped : std::min(stepped, native));
+}
+
+IVec2 SizeFor(const Sprite::Source& source, int longSide) {
+    return glm::max(IVec2(glm::round(source.nativeSize * (longSide / LongSide(source.nativeSize)))), IVec2(1));
+}
+
+/// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
+Bitmap WithBorder(const Bitmap& bitmap) {
+    Bitmap result(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < result.height; ++y) {
+        const int row = std::clamp(y - 1, 0, bitmap.height - 1) * bitmap.width;
+        for (int x = 0; x < result.width; ++x) {
+            result.pixels[y * result.width + x] = bitmap.pixels[row + std::clamp(x - 1, 0, bitmap.width - 1)];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+TextureRegion SpriteAtlas::Resolve(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels) {
+    const int longSide = LongSideFor(*source, pixels);
+    Entry& entry = entries_[source];
+    if (const auto found = entry.byLongSide.find(longSide); found != entry.byLongSide.end()) return found->second;
+
+    Bitmap bitmap;
+    Log::Guarded("sprite " + source->name, [&] { bitmap = Paint(*source, entry, longSide); });
+    return entry.byLongSide[longSide] = Pack(bitmap.pixels.empty() ? Bitmap(1, 1) : bitmap);
+}
+
+void SpriteAtlas::Trim() {
+    if (texels_ > kTexelBudget) *this = {};
+}
+
+Bitmap SpriteAtlas::Paint(const Sprite::Source& source, Entry& entry, int longSide) {
+    if (!source.slowToPaint) return source.paint(SizeFor(source, longSide));
+    if (LongSide(entry.largest.Size()) < longSide) {
+        entry.largest = source.paint(SizeFor(source, std::max(longSide, kSmallestSlowSide)));
+    }
+    return entry.largest.Resized(SizeFor(source, longSide));
+}
+
+TextureRegion SpriteAtlas::Pack(const Bitmap& bitmap) {
+    texels_ += bitmap.pixels.size();
+    if (LongSide(bitmap.Size()) > kLargestPacked) return {Texture::FromBitmap(bitmap)};
+    const Bitmap bordered = WithBorder(bitmap);
+    const IVec2 corner = Reserve(bordered.Size());
+    page_->Update(corner, bordered);
+    return {page_, Vec2(corner + 1) / Vec2(kPageSize), Vec2(corner + 1 + bitmap.Size()) / Vec2(kPageSize)};
+}
+
+IVec2 SpriteAtlas::Reserve(IVec2 size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (!shelves_.contains(height) || shelves_[height].x + size.x > kPageSize) {
+        if (!page_ || pageUsedHeight_ + height > kPageSize) {
+            page_ = std::make_shared<Texture>(Texture::Format::Color, IVec2(kPageSize));
+            shelves_.clear();
+            pageUsedHeight_ = 0;
+        }
+        shelves_[height] = {0, pageUsedHeight_};
+        pageUsedHeight_ += height;
+    }
+    const IVec2 corner = shelves_[height];
+    shelves_[height].x += size.x;
+    return corner;
+}
+
+}  // namespace wt

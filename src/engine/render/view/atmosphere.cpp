@@ -1,0 +1,11 @@
+#include "engine/render/view/atmosphere.h"
+
+#include "engine/core/runtime.h"
+
+namespace wt {
+
+Atmosphere& Atmosphere::World() {
+    return Runtime::Get<Atmosphere>();
+}
+
+}  // namespace wt

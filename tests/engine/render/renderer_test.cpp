@@ -1,0 +1,157 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawables/blob_shadow.h"
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/geometry/primitives.h"
+#include "engine/render/screen.h"
+#include "engine/render/studio/studio.h"
+#include "engine/render/view/camera.h"
+#include "engine/scene/object.h"
+
+namespace wt {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() { Screen::SetWindowSize({90, 160}); }
+
+    static Camera& AddCamera(Color backdrop) {
+        Camera& added = Object::Create("Camera").Add<Camera>();
+        added.Owner().SetPosition({0, 0, -10});
+        added.backdrop = Backdrop::Color;
+        added.clearColor = backdrop;
+        return added;
+    }
+
+    static MeshRenderer& AddCard(Vec3 position, Color color) {
+        Object& card = Object::Create("Card");
+        card.SetPosition(position);
+        return card.Add<MeshRenderer>(Share(Primitives::Quad()), Material::Unlit(color));
+    }
+
+    static Color AtPixel(Vec2 screenPixel) {
+        const IVec2 pixel = Screen::ToWindow(screenPixel);
+        return Renderer::Screenshot().At(pixel.x, pixel.y);
+    }
+
+    Color At(Vec3 point) const { return AtPixel(camera.WorldToScreen(point)); }
+
+    Runtime runtime;
+    Camera& camera = AddCamera(kBlue);
+};
+
+TEST_F(Drawing, ThingsAppearWhereTheCameraSaysInAnyWindow) {
+    const Vec3 spot{2, 3, 0};
+    AddCard(spot, kRed);
+    for (const IVec2& window : {IVec2(90, 160), IVec2(300, 160), IVec2(90, 210)}) {
+        for (const bool orthographic : {false, true}) {
+            Screen::SetWindowSize(window);
+            camera.orthographic = orthographic;
+            const Vec3 pixel = camera.WorldToScreen(spot);
+            EXPECT_GT(pixel.x, Screen::Width() / 2);
+            EXPECT_GT(pixel.y, Screen::Height() / 2);
+            EXPECT_EQ(At(spot), kRed);
+            EXPECT_EQ(At(kZero), kBlue);
+            const Ray ray = camera.ScreenToRay(pixel);
+            EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, spot)), spot), 0.01f);
+        }
+    }
+}
+
+TEST_F(Drawing, OnlyWhatIsInViewAndOnTheCamerasLayersIsDrawn) {
+    AddCard({0, 0, -20}, kRed);
+    AddCard(kZero, kRed).Owner().layer = 3;
+    AddCard(kZero, kRed).SetEnabled(false);
+    camera.layerMask = 1;
+    MeshRenderer& copies = AddCard(kZero, kGreen);
+    for (const float x : {-2.0f, 2.0f, 500.0f}) copies.instances.push_back(Compose({x, 0, 0}, kNoRotation));
+    for (int i = 0; i < 5; ++i) Object::Create("Shadow").Add<BlobShadow>();
+
+    EXPECT_EQ(At({2, 0, 0}), kGreen);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+    EXPECT_EQ(Renderer::Stats().triangles, 2 * 2 + 5 * 2);
+}
+
+TEST_F(Drawing, JointsMirrorsTintAndAlphaShow) {
+    MeshRenderer& card = AddCard(kZero, kRed);
+    card.beforeDraw = [&] { card.joints = {Compose({2, 0, 0}, kNoRotation)}; };
+    card.Owner().SetLocalScale({-1, 1, 1});
+    const Vec3 spot{-2, 0, 0};
+    EXPECT_EQ(At(spot), kRed);
+
+    card.tint = kWhite.Scaled(2);
+    EXPECT_NEAR(At(spot).g, 0.5f, 0.01f);
+
+    card.tint = kWhite;
+    card.alpha = 0.25f;
+    EXPECT_NEAR(At(spot).b, 0.75f, 0.01f);
+}
+
+TEST_F(Drawing, TheNewestScreenCameraIsSeenButTheOldestIsMain) {
+    Camera& newer = AddCamera(kGreen);
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(At(kZero), kGreen);
+    newer.SetActive(false);
+    EXPECT_EQ(At(kZero), kBlue);
+}
+
+TEST_F(Drawing, ARenderTextureShowsUprightAndClearInTheOverlay) {
+    Camera& stage = AddCamera(kBlack);
+    stage.target = std::make_shared<RenderTexture>(64, 64);
+    stage.backdrop = Backdrop::Transparent;
+    camera.layerMask = 0;
+    AddCard({0, 4, 0}, kRed).Owner().SetLocalScale(3);
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Stats().drawCalls, 0) << "nothing shows the texture yet";
+
+    Renderer::PaintOverlay().Connect([&](DrawList& list) { list.AddRegion(Quad::FromCorners({0, 0}, {64, 64}), {stage.target}); });
+    EXPECT_EQ(AtPixel({32, 54}), kRed);
+    EXPECT_EQ(AtPixel({32, 10}), kBlue);
+}
+
+TEST_F(Drawing, BoxesAreRoundedOutlinedAndClipped) {
+    Renderer::PaintOverlay().Connect([](DrawList& list) {
+        list.PushClip({{0, 0}, {90, 50}});
+        list.AddBox(Quad::FromCorners({0, 0}, {80, 80}), {160, 160},
+                    {.color = kRed, .radius = 40, .outlineWidth = 12, .outlineColor = kGreen});
+    });
+    EXPECT_EQ(AtPixel({40, 30}), kRed);
+    EXPECT_EQ(AtPixel({40, 3}), kGreen);
+    EXPECT_EQ(AtPixel({2, 2}), kBlue);
+    EXPECT_EQ(AtPixel({40, 60}), kBlue);
+}
+
+TEST_F(Drawing, AnOpaqueOverlaySparesTheScene) {
+    AddCard(kZero, kRed);
+    Color cover = kGreen.WithAlpha(0.5f);
+    Renderer::PaintOverlay().Connect([&](DrawList& list) { list.AddFill(Quad::FromCorners({0, 0}, Screen::Size()), cover); });
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+    cover = kGreen;
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, TheStudioFitsItsSubjectAloneOnAClearGround) {
+    AddCard({50, 0, 2}, kGreen);
+    Object& subject = Object::CreateInactive("Subject");
+    subject.SetPosition({50, 0, 0});
+    subject.Add<MeshRenderer>(Share(Primitives::Sphere(3)), Material::Unlit(kRed));
+
+    const Bitmap picture = Studio::Photograph(subject, {.size = {40, 40}, .margin = 0.1f});
+
+    for (const IVec2& inside : {IVec2(6, 20), IVec2(33, 20), IVec2(20, 6), IVec2(20, 33)}) {
+        EXPECT_EQ(picture.At(inside.x, inside.y), kRed);
+    }
+    EXPECT_EQ(picture.At(2, 20).a, 0);
+    EXPECT_EQ(picture.At(20, 37).a, 0);
+}
+
+}  // namespace
+}  // namespace wt
