@@ -18,7 +18,8 @@ Bitmap Thumbnail(const Bitmap& bitmap) {
     const float shortSide = std::max(std::min(bitmap.width, bitmap.height), 1);
     // A long strip counts as a few pictures, so that its frames stay readable.
     const float counted = std::min(longSide, 2 * shortSide) * shortSide;
-    const float scale = std::min({1.0f, kLargestThumbnailSide / longSide, std::sqrt(kLargestThumbnailPixels / counted)});
+    const float scale =
+        std::min({1.0f, kLargestThumbnailSide / longSide, std::sqrt(kLargestThumbnailPixels / counted)});
     return bitmap.Resized(glm::round(Vec2(bitmap.Size()) * scale));
 }
 

@@ -8,7 +8,8 @@ namespace {
 const IVec2 kIconSize{160, 160};
 
 void PaintIcons(Folder& folder) {
-    for (const std::string& name : Content::List("icons")) folder.Add(name, [&] { return Sprite(name).ToBitmap(kIconSize); });
+    for (const std::string& name : Content::List("icons"))
+        folder.Add(name, [&] { return Sprite(name).ToBitmap(kIconSize); });
 }
 
 const Section kIcons("icons", PaintIcons);

@@ -17,7 +17,8 @@ constexpr float kBaselineShare = 0.75f;
 Bitmap Inked(const FT_Bitmap& glyph) {
     Bitmap bitmap(glyph.width, glyph.rows);
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) bitmap.Set(x, y, kInk.WithAlpha(glyph.buffer[y * glyph.pitch + x] / 255.0f));
+        for (int x = 0; x < bitmap.width; ++x)
+            bitmap.Set(x, y, kInk.WithAlpha(glyph.buffer[y * glyph.pitch + x] / 255.0f));
     }
     return bitmap;
 }
@@ -29,7 +30,8 @@ Bitmap Label(std::string_view text, IVec2 room) {
     FT_Init_FreeType(&library);
     const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> owner(library, FT_Done_FreeType);
     FT_Face face = nullptr;
-    if (FT_New_Face(library, WILDTRAIL_LABEL_FONT, 0, &face)) throw std::runtime_error("cannot read " WILDTRAIL_LABEL_FONT);
+    if (FT_New_Face(library, WILDTRAIL_LABEL_FONT, 0, &face))
+        throw std::runtime_error("cannot read " WILDTRAIL_LABEL_FONT);
     FT_Set_Pixel_Sizes(face, 0, RoundToInt(room.y * kFontShare));
 
     const auto advance = [&](char letter) {

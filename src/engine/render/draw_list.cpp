@@ -112,9 +112,10 @@ void DrawList::AddSliced(const Quad& quad, Vec2 size, const Sprite& sprite, Colo
     const std::array<Vec2, 4> source{Vec2(0), low / native, 1.0f - high / native, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            AddRegion(quad.Piece({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}),
-                      {whole.texture, whole.UvAt({source[x].x, source[y + 1].y}), whole.UvAt({source[x + 1].x, source[y].y})},
-                      color);
+            AddRegion(
+                quad.Piece({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}),
+                {whole.texture, whole.UvAt({source[x].x, source[y + 1].y}), whole.UvAt({source[x + 1].x, source[y].y})},
+                color);
         }
     }
 }
@@ -133,7 +134,8 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVerte
     Batch* batch = BatchFor(texture ? FlatMode::Picture : FlatMode::Solid, texture, area);
     if (!batch) return;
     const auto first = static_cast<std::uint32_t>(batch->vertices.size());
-    for (const DrawVertex& vertex : vertices) batch->vertices.push_back(MakeVertex(vertex.position, vertex.uv, vertex.color));
+    for (const DrawVertex& vertex : vertices)
+        batch->vertices.push_back(MakeVertex(vertex.position, vertex.uv, vertex.color));
     for (const std::uint32_t index : indices) batch->indices.push_back(first + index);
 }
 

@@ -58,7 +58,8 @@ void RenderQueue::Add(MeshDraw draw) {
 
 FlatDraw& RenderQueue::AddFlat(TexturePtr texture, Vec3 anchor, Layering layering) {
     const FlatMode mode = texture ? FlatMode::Picture : FlatMode::Solid;
-    flats_.push_back({.mode = mode, .texture = std::move(texture), .distance = view.DistanceTo(anchor), .layering = layering});
+    flats_.push_back(
+        {.mode = mode, .texture = std::move(texture), .distance = view.DistanceTo(anchor), .layering = layering});
     return flats_.back();
 }
 

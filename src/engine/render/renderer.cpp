@@ -61,7 +61,8 @@ const TexturePtr& DrawPicture() {
     gl::Device& device = Runtime::Get<gl::Device>();
     const bool multisampled = Quality::Level() >= Quality::kMultisampled;
     const IVec2 size = Screen::Size();
-    if (!state.picture || state.picture->Size() != size) state.picture = std::make_shared<RenderTexture>(size.x, size.y);
+    if (!state.picture || state.picture->Size() != size)
+        state.picture = std::make_shared<RenderTexture>(size.x, size.y);
     Runtime::Get<SpriteAtlas>().Trim();
     device.DropUnused();
 

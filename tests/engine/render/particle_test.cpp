@@ -28,7 +28,8 @@ TEST_F(Particles, ABurstComesOnceAndAgainOnEachActivation) {
 
 TEST_F(Particles, FollowTheTimeScaleAndStopWithTheirParent) {
     auto& parent = effect.Add<ParticleSystem>();
-    auto& child = effect.AddChild("Smoke").Add<ParticleSystem>(ParticleSettings{.rate = 20, .loop = true, .lifetime = 9});
+    auto& child =
+        effect.AddChild("Smoke").Add<ParticleSystem>(ParticleSettings{.rate = 20, .loop = true, .lifetime = 9});
     Time::SetScale(2);
     runtime.Run(1);
     const int emitted = child.ParticleCount();

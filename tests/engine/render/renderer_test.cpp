@@ -110,7 +110,9 @@ TEST_F(Drawing, ARenderTextureShowsUprightAndClearInTheOverlay) {
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::Stats().drawCalls, 0) << "nothing shows the texture yet";
 
-    Renderer::PaintOverlay().Connect([&](DrawList& list) { list.AddRegion(Quad::FromCorners({0, 0}, {64, 64}), {stage.target}); });
+    Renderer::PaintOverlay().Connect([&](DrawList& list) {
+        list.AddRegion(Quad::FromCorners({0, 0}, {64, 64}), {stage.target});
+    });
     EXPECT_EQ(AtPixel({32, 54}), kRed);
     EXPECT_EQ(AtPixel({32, 10}), kBlue);
 }
@@ -127,10 +129,32 @@ TEST_F(Drawing, BoxesAreRoundedOutlinedAndClipped) {
     EXPECT_EQ(AtPixel({40, 60}), kBlue);
 }
 
+TEST_F(Drawing, LettersGetTheirOutlineAndFollowChangesToTheAtlas) {
+    const auto field = std::make_shared<Texture>(Texture::Format::Mask, IVec2(32));
+    Renderer::PaintOverlay().Connect([&](DrawList& list) {
+        const GlyphQuad dot{Quad::FromCorners({0, 0}, {64, 64}), {0, 0}, {1, 1}, kRed};
+        list.AddGlyphs(field, {&dot, 1}, {.spread = 8, .outlineWidth = 4, .outlineColor = kGreen});
+    });
+    EXPECT_EQ(AtPixel({32, 32}), kBlue);
+
+    constexpr float kDotRadius = 6;
+    std::vector<std::uint8_t> values;
+    for (int i = 0; i < 32 * 32; ++i) {
+        const float inside = kDotRadius - glm::length(Vec2(i % 32, i / 32) - 15.5f);
+        values.push_back(255 * Clamp01(0.5f + inside / 16));
+    }
+    field->UpdateMask({0, 0}, {32, 32}, values);
+    EXPECT_EQ(AtPixel({32 + 10, 32}), kRed);
+    EXPECT_EQ(AtPixel({32 + 16, 32}), kGreen);
+    EXPECT_EQ(AtPixel({32 + 22, 32}), kBlue);
+}
+
 TEST_F(Drawing, AnOpaqueOverlaySparesTheScene) {
     AddCard(kZero, kRed);
     Color cover = kGreen.WithAlpha(0.5f);
-    Renderer::PaintOverlay().Connect([&](DrawList& list) { list.AddFill(Quad::FromCorners({0, 0}, Screen::Size()), cover); });
+    Renderer::PaintOverlay().Connect([&](DrawList& list) {
+        list.AddFill(Quad::FromCorners({0, 0}, Screen::Size()), cover);
+    });
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::Stats().drawCalls, 2);
     cover = kGreen;

@@ -22,7 +22,8 @@ void Ribbon::SubmitBand(RenderQueue& queue, std::span<const Vec3> worldPoints) c
     FlatDraw& draw = queue.AddFlat(region.texture, bounds.Center(), {sortingOrder});
     for (std::uint32_t i = 0; i < count; ++i) {
         const Vec3 point = worldPoints[i];
-        const Vec3 heading = Normalized(worldPoints[std::min<std::size_t>(i + 1, count - 1)] - worldPoints[i > 0 ? i - 1 : 0]);
+        const Vec3 heading =
+            Normalized(worldPoints[std::min<std::size_t>(i + 1, count - 1)] - worldPoints[i > 0 ? i - 1 : 0]);
         const Vec3 sight = queue.view.orthographic ? queue.view.Forward() : point - queue.view.position;
         const float t = along[i] / along.back();
         const Vec3 side = Normalized(glm::cross(heading, sight)) * Lerp(startWidth, endWidth, t) / 2.0f;

@@ -11,7 +11,8 @@ namespace {
 Mat4 Pose(const Object& owner, Facing facing, const RenderQueue& queue) {
     switch (facing) {
         case Facing::Camera: return queue.FacingCamera(owner.WorldMatrix());
-        case Facing::Upright: return Compose(owner.Position(), LookRotation(Flat(queue.view.Forward())), owner.WorldScale());
+        case Facing::Upright:
+            return Compose(owner.Position(), LookRotation(Flat(queue.view.Forward())), owner.WorldScale());
         case Facing::Up: return owner.WorldMatrix() * Compose(kZero, Euler(90, 0, 0));
         case Facing::Owner: break;
     }

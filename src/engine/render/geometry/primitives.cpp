@@ -58,7 +58,8 @@ Mesh Cylinder(float radius, float height, int segments) {
         return Vertex{Around(uv.x) * radius + kUp * (0.5f - uv.y) * height, Around(uv.x), uv};
     });
     const Mesh cap = Disc(radius, segments);
-    for (const float side : {1.0f, -1.0f}) mesh.Append(cap, Compose(kUp * side * height / 2.0f, kNoRotation, {1, side, 1}));
+    for (const float side : {1.0f, -1.0f})
+        mesh.Append(cap, Compose(kUp * side * height / 2.0f, kNoRotation, {1, side, 1}));
     return mesh;
 }
 

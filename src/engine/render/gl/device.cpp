@@ -91,7 +91,8 @@ void Device::CopyToWindow(const TexturePtr& picture, IVec2 windowSize, Color sur
     const IVec2 margin = (windowSize - size) / 2;
     const int top = windowSize.y - margin.y;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBlitFramebuffer(0, 0, size.x, size.y, margin.x, top, margin.x + size.x, top - size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, margin.x, top, margin.x + size.x, top - size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 Bitmap Device::Read(const TexturePtr& target) {

@@ -18,7 +18,7 @@ struct Cloud {
 
 /// A quarter of the way around the horizon, which is its bottom edge. Far clouds are low, small and faint.
 Bitmap PaintClouds() {
-    const Cloud clouds[] = {{{250, 215}, {1.5f, 1.4f}, 0.95f},  {{720, 130}, {-1.2f, 1.1f}, 0.9f},
+    const Cloud clouds[] = {{{250, 215}, {1.5f, 1.4f}, 0.95f},   {{720, 130}, {-1.2f, 1.1f}, 0.9f},
                             {{1180, 250}, {-1.7f, 1.5f}, 0.95f}, {{560, 340}, {1.0f, 0.85f}, 0.8f},
                             {{900, 372}, {0.8f, 0.65f}, 0.7f},   {{110, 392}, {-0.75f, 0.55f}, 0.6f},
                             {{1420, 385}, {0.7f, 0.55f}, 0.6f},  {{1410, 95}, {0.8f, 0.75f}, 0.8f}};

@@ -19,8 +19,8 @@ GLenum PixelFormat(const Texture& texture) {
 
 void UploadRows(const Texture& texture, IVec2 rows) {
     const std::size_t rowBytes = texture.Bytes().size() / texture.Size().y;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.Size().x, rows.y - rows.x, PixelFormat(texture), GL_UNSIGNED_BYTE,
-                    texture.Bytes().data() + rowBytes * rows.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.Size().x, rows.y - rows.x, PixelFormat(texture),
+                    GL_UNSIGNED_BYTE, texture.Bytes().data() + rowBytes * rows.x);
     if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -32,7 +32,8 @@ void Attribute(GLuint location, int count, GLenum type, bool normalized, std::si
 }
 
 Program& Resources::UseProgram(const char* vertexSource, const char* fragmentSource, const std::string& defines) {
-    Program& program = programs_.try_emplace({fragmentSource, defines}, vertexSource, fragmentSource, defines).first->second;
+    Program& program =
+        programs_.try_emplace({fragmentSource, defines}, vertexSource, fragmentSource, defines).first->second;
     program.Use();
     return program;
 }

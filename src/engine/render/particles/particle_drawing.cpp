@@ -48,7 +48,8 @@ void ParticleSystem::Submit(RenderQueue& queue) {
         const float sway = particle.phase + particle.age * kFlutterRadiansPerSecond;
         const Vec3 center = Vec3(toWorld * Vec4(particle.position, 1)) +
                             Vec3(std::sin(sway), 0, std::cos(sway * 0.7f)) * settings.flutter * scale;
-        const float half = particle.size * Sample(settings.sizeOverLife, life, 1.0f) * (settings.worldSpace ? 1 : scale) / 2;
+        const float half =
+            particle.size * Sample(settings.sizeOverLife, life, 1.0f) * (settings.worldSpace ? 1 : scale) / 2;
         if (half <= 0 || !queue.IsVisible(center, half * (1 + settings.stretch))) continue;
 
         if (!draw) {
@@ -57,7 +58,8 @@ void ParticleSystem::Submit(RenderQueue& queue) {
             draw = &queue.AddFlat(region.texture, anchor, {sortingOrder, settings.alwaysOnTop});
         }
         const Vec3 velocity = Vec3(toWorld * Vec4(particle.velocity, 0)) + settings.drift;
-        const auto [right, up] = Axes(settings.facing, queue.view, velocity, particle.rotation + particle.spin * particle.age);
+        const auto [right, up] =
+            Axes(settings.facing, queue.view, velocity, particle.rotation + particle.spin * particle.age);
         const Vec3 x = right * half, y = up * half * settings.stretch;
         const Color color = particle.color * Sample(settings.colorOverLife, life, kWhite) * tint;
         draw->AddQuad({center - x - y, center - x + y, center + x + y, center + x - y}, region,

@@ -95,13 +95,15 @@ Bitmap Bitmap::Outlined(float thickness, Color color) const {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (alphaAt(x, y) == 0) continue;
-            const bool onEdge = std::min({alphaAt(x - 1, y), alphaAt(x + 1, y), alphaAt(x, y - 1), alphaAt(x, y + 1)}) < 0.5f;
+            const bool onEdge =
+                std::min({alphaAt(x - 1, y), alphaAt(x + 1, y), alphaAt(x, y - 1), alphaAt(x, y + 1)}) < 0.5f;
             if (onEdge) stamp(x, y, thickness + alphaAt(x, y));
         }
     }
 
     Bitmap result(width, height);
-    std::ranges::transform(ink, result.pixels.begin(), [&](float cover) { return color.WithAlpha(color.a * cover).Packed(); });
+    std::ranges::transform(ink, result.pixels.begin(),
+                           [&](float cover) { return color.WithAlpha(color.a * cover).Packed(); });
     result.Draw(*this, {0, 0});
     return result;
 }

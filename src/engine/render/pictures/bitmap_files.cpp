@@ -21,7 +21,8 @@ Stream Open(std::string_view bytes) {
 
 Bitmap Take(SDL_Surface* decoded) {
     const Surface source(decoded, SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     if (!rgba) throw std::runtime_error(std::string("cannot decode the picture: ") + SDL_GetError());
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
@@ -43,8 +44,8 @@ Bitmap Bitmap::FromSvg(std::string_view svg, IVec2 size) {
 void Bitmap::SavePng(const std::string& path) const {
     std::error_code reportedBySaving;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedBySaving);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());

@@ -7,7 +7,8 @@ namespace {
 
 Sprite Drawing(std::string_view body) {
     return Sprite::FromSvg(fmt::format(
-        R"(<svg viewBox="0 0 64 64"><g fill="#fff" stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)", body));
+        R"(<svg viewBox="0 0 64 64"><g fill="#fff" stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)",
+        body));
 }
 
 /// A filled outline whose corners are rounded off.

@@ -23,7 +23,8 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
     const std::size_t start = svg.find("<svg");
     if (start == svg.npos) return {};
     std::string root(svg.substr(start, svg.find('>', start) - start));
-    std::ranges::replace_if(root, [](unsigned char c) { return std::isspace(c) || c == ','; }, ' ');
+    std::ranges::replace_if(
+        root, [](unsigned char c) { return std::isspace(c) || c == ','; }, ' ');
     const std::size_t at = root.find(' ' + attribute + '=');
     if (at == root.npos) return {};
 
@@ -37,7 +38,8 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
 }
 
 Vec2 SvgSize(std::string_view svg) {
-    const auto width = RootNumbers(svg, "width"), height = RootNumbers(svg, "height"), box = RootNumbers(svg, "viewBox");
+    const auto width = RootNumbers(svg, "width"), height = RootNumbers(svg, "height"),
+               box = RootNumbers(svg, "viewBox");
     Vec2 size{0};
     if (box.size() == 4) size = {box[2], box[3]};
     if (!width.empty() && !height.empty()) size = {width[0], height[0]};
@@ -52,7 +54,8 @@ SourcePtr Share(Sprite::Source source) {
 
 SourcePtr SvgSource(std::string_view name, std::string svg) {
     const Vec2 size = SvgSize(svg);
-    return Share({std::string(name), size, [svg = std::move(svg)](IVec2 pixels) { return Bitmap::FromSvg(svg, pixels); }});
+    return Share(
+        {std::string(name), size, [svg = std::move(svg)](IVec2 pixels) { return Bitmap::FromSvg(svg, pixels); }});
 }
 
 SourcePtr BitmapSource(std::string_view name, Bitmap bitmap) {
@@ -118,7 +121,8 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
 }
 
 Sprite Sprite::FromPainter(std::string name, Vec2 nativeSize, Painter paint) {
-    return From(Share({.name = std::move(name), .nativeSize = nativeSize, .paint = std::move(paint), .slowToPaint = true}));
+    return From(
+        Share({.name = std::move(name), .nativeSize = nativeSize, .paint = std::move(paint), .slowToPaint = true}));
 }
 
 Sprite Sprite::FromTexture(TexturePtr texture) {

@@ -35,7 +35,8 @@ Bitmap Develop(const RenderQueue& queue, IVec2 size) {
 
 std::vector<Vec3> Corners(const Bounds& bounds) {
     std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i) corners.push_back(bounds.Center() + bounds.Size() * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(bounds.Center() + bounds.Size() * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
     return corners;
 }
 
@@ -65,7 +66,8 @@ View Frame(std::span<const Vec3> points, const StudioShot& shot) {
               .orthographic = shot.fieldOfView <= 0,
               .backdrop = Backdrop::Transparent};
     view.lighting = shot.lighting.value_or(Lighting{.direction = Euler(0, 180 + shot.yaw, 0) * kLightFromCamera});
-    const float distance = radius * (view.orthographic ? kOrthographicDistance : 1 / std::sin(shot.fieldOfView * kDegToRad / 2));
+    const float distance =
+        radius * (view.orthographic ? kOrthographicDistance : 1 / std::sin(shot.fieldOfView * kDegToRad / 2));
     view.position = bounds.Center() - view.Forward() * distance;
     view.nearClip = std::max(distance - 2 * radius, distance / 20);
     view.farClip = distance + 4 * radius;

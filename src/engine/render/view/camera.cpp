@@ -32,13 +32,14 @@ Lighting SceneLighting(const Camera& camera) {
 
 /// The pose and the lens, without the surroundings.
 View Optics(const Camera& camera) {
-    View view{.position = camera.Owner().Position(),
-              .rotation = camera.Owner().Rotation(),
-              .pixels = camera.PixelSize(),
-              .orthographic = camera.orthographic,
-              .halfHeight = camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * kDegToRad / 2),
-              .nearClip = camera.nearClip,
-              .farClip = camera.farClip};
+    View view{
+        .position = camera.Owner().Position(),
+        .rotation = camera.Owner().Rotation(),
+        .pixels = camera.PixelSize(),
+        .orthographic = camera.orthographic,
+        .halfHeight = camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * kDegToRad / 2),
+        .nearClip = camera.nearClip,
+        .farClip = camera.farClip};
     if (camera.keepWidth && !camera.target) view.halfHeight *= std::max(1.0f, kDesignAspect / view.Aspect());
     return view;
 }
