@@ -22,6 +22,13 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// Wayland cannot work without a runtime folder, and its library would print a complaint of its own.
+void SkipHopelessDrivers() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    }
+}
+
 IVec2 FittedToDesktop(IVec2 size) {
     SDL_Rect desktop;
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return size;
@@ -37,6 +44,7 @@ Window::~Window() {
 
 void Window::Open(const std::string& title, IVec2 size) {
     if (videoStarted_) throw std::logic_error("the window must be opened before anything is drawn");
+    SkipHopelessDrivers();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_ || FellBackToNoDisplay()) {
         Close();
