@@ -13,9 +13,9 @@ namespace {
 
 TEST(NumberTexts, ShortScale) {
     const std::tuple<double, double, const char*> cases[] = {
-        {0, 1000, "0 "},         {0.5, 1000, "0.5 "},     {999, 1000, "999 "},     {1500, 1000, "1 K"},
-        {-1500, 1000, "-1.5 K"}, {2.5e6, 1000, "2.5 M"},  {99999, 1e5, "99,999 "}, {1e5, 1e5, "100 K"},
-        {100, 1000, "100 "},     {2e37, 1000, "20,000 D"}};
+        {0, 1000, "0 "},         {0.5, 1000, "0.5 "},           {999, 1000, "999 "},     {1500, 1000, "1 K"},
+        {-1500, 1000, "-1.5 K"}, {2.5e6, 1000, "2.5 M"},        {99999, 1e5, "99,999 "}, {1e5, 1e5, "100 K"},
+        {100, 1000, "100 "},     {0x1p125, 1000, "42,535.29 D"}};
     for (const auto& [value, start, text] : cases) EXPECT_EQ(ShortScale::ParseDouble(value, 1, start, true), text);
     EXPECT_EQ(ShortScale::ParseIntSplit(1'234'567).symbol, "million");
 }
