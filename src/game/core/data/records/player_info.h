@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/data/tables/enemy_data_config.h"
+#include "game/core/data/enemy_data_config.h"
 
 namespace wt {
 
