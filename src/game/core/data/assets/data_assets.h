@@ -118,6 +118,7 @@ struct GenerationAsset {
     int id = 0;
     std::string icon;
     std::string frame;  ///< The card behind a monster's portrait.
+    std::string color;  ///< As "#RRGGBB".
     std::string eggIcon;
     std::string pieceIcon;
     std::string eggModel;
@@ -126,6 +127,7 @@ struct GenerationAsset {
         field("id", id);
         field("icon", icon);
         field("frame", frame);
+        field("color", color);
         field("eggIcon", eggIcon);
         field("pieceIcon", pieceIcon);
         field("eggModel", eggModel);
