@@ -13,7 +13,8 @@ class MapTileDrawer;
 /// Builds and shows the arena of a battle: flat ground at height 0 around the world's origin, seen along +z.
 class BattleMapController : public Component {
 public:
-    static constexpr int kFirstTowerArena = 100;
+    /// A new child of `parent`, empty and hidden.
+    static BattleMapController& Build(Object& parent);
 
     Ref<MapTileDrawer> mapTileDrawer;
     Ref<MapDecorDrawer> mapDecorDrawer;

@@ -22,6 +22,9 @@ public:
     /// The music of the room on show; `Default` when none is.
     static inline PerRun<IndoorMusicType> CurrentIndoorMusicType;
 
+    /// A new child of `parent`, empty and hidden.
+    static IndoorMapController& Build(Object& parent);
+
     Ref<IndoorGameObjectDrawer> indoorGameObjectDrawer;
     Ref<MapColliderDrawer> mapColliderDrawer;
     Ref<FakePVPZoomController> fakePVPZoomController;
@@ -42,10 +45,6 @@ public:
     void HideMap();
 
 private:
-    void PlaceCharacters(const IndoorLayoutDataConfig& layout);
-    void PlaceSpecialAreas(const IndoorLayoutDataConfig& layout);
-    void PlacePickUps(const IndoorLayoutDataConfig& layout);
-
     IndoorMusicType _currentIndoorMusicType = IndoorMusicType::Default;
     int _currentWorldIndex = -1;
     int _currentIndoorIndex = -1;

@@ -19,6 +19,9 @@ struct MapLayoutDataConfig;
 /// Builds and shows the outdoor map of one city.
 class MainMapController : public Component {
 public:
+    /// A new child of `parent`, empty and hidden.
+    static MainMapController& Build(Object& parent);
+
     Ref<MapTileDrawer> mapTileDrawer;
     Ref<MapDecorDrawer> mapDecorDrawer;
     Ref<MapColliderDrawer> mapColliderDrawer;
@@ -48,12 +51,13 @@ public:
     RunningAreaController* GetCurrentRunningArea() const;
 
 private:
-    void PlaceSpecialAreas(const MapLayoutDataConfig& layout);
-    void PlaceCharacters(const MapLayoutDataConfig& layout);
-    void PlacePickUps(const MapLayoutDataConfig& layout);
+    struct Road {
+        int toCityIndex = 0;
+        Ref<RunningAreaController> area;
+    };
 
     int world_ = 0;
-    std::vector<Ref<RunningAreaController>> _listRunningAreaController;
+    std::vector<Road> _listRunningAreaController;
     std::vector<Ref<Object>> _listWater;
     std::vector<Ref<FoodSpawner>> _listFoodSpawner;
 };

@@ -28,6 +28,9 @@ public:
     void ShowIndoorMap(int roomIndex);
     void ShowRunningMap();
     void ShowBattleMap(int mapIndex);
+
+private:
+    void HideAllBut(ObjectArg shown);
 };
 
 /// Adds the controller and its empty, hidden map roots as a new child of `parent`, which stands at the origin.

@@ -1,0 +1,95 @@
+#include "game/world/maps/catalogue/room_object.h"
+
+#include "game/world/maps/catalogue/flat_shapes.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/maps/catalogue/prop_pieces.h"
+
+namespace wt {
+namespace {
+
+constexpr float kWallHeight = 2;
+/// The wall nearest the camera is cut down, so that it hides nobody.
+constexpr float kFrontWallHeight = 0.22f;
+constexpr float kPanelHeight = 0.55f;
+constexpr float kDoorWidth = 1.2f;
+constexpr float kSeam = 0.025f;
+constexpr Color kTimber = Color::Hex(0xA9714B);
+constexpr Color kCream = Color::Hex(0xFFF6E3);
+constexpr Color kDaylight = Color::Hex(0xFFEFB8);
+
+/// Boards in staggered rows, or square tiles, each in a slightly different shade.
+void AddFloor(Mesh& mesh, const RoomData& room) {
+    constexpr float kShades[] = {1, 1.035f, 0.975f, 1.015f, 0.96f, 1.025f, 0.99f};
+    const Vec2 half = room.size / 2.0f;
+    const Vec2 wanted = room.tiled ? Vec2(0.85f) : Vec2(1.7f, 0.36f);
+    const IVec2 count = glm::round(room.size / wanted);
+    const Vec2 pitch = room.size / Vec2(count);
+    AddSlab(mesh, Vec2(0), room.size, -0.004f, room.floor.Scaled(0.86f));
+    for (int row = 0; row < count.y; ++row) {
+        const float stagger = room.tiled ? 0 : pitch.x * (row * 2 % 5) / 5;
+        for (int column = 0; column <= count.x; ++column) {
+            const float left = std::max(-half.x, column * pitch.x - half.x - stagger);
+            const float right = std::min(half.x, (column + 1) * pitch.x - half.x - stagger);
+            if (right - left <= kSeam) continue;
+            const Color color = room.floor.Scaled(kShades[(row * 3 + column * 5) % std::size(kShades)]);
+            AddSlab(mesh, {(left + right) / 2, (row + 0.5f) * pitch.y - half.y}, Vec2(right - left, pitch.y) - kSeam, 0,
+                    color);
+        }
+    }
+}
+
+void AddRug(Mesh& mesh, const RugData& rug) {
+    AddSlab(mesh, rug.center, rug.size, 0.002f, rug.color.Scaled(0.88f));
+    AddSlab(mesh, rug.center, rug.size - 0.2f, 0.004f, Lerp(rug.color, kCream, 0.75f));
+    AddSlab(mesh, rug.center, rug.size - 0.34f, 0.006f, rug.color);
+    const float reach = std::min(rug.size.x, rug.size.y) * 0.22f;
+    const Vec3 middle(rug.center.x, 0.008f, rug.center.y);
+    const Vec3 diamond[] = {middle + kForward * reach, middle + kRight * reach, middle - kForward * reach,
+                            middle - kRight * reach};
+    AddFan(mesh, diamond, Lerp(rug.color, kCream, 0.35f));
+}
+
+/// Plaster between a panelled foot and a timber top.
+void AddWall(Mesh& mesh, Vec2 center, Vec2 size, float height, Color color) {
+    const auto addCourse = [&](float bottom, float top, float bulge, Color paint) {
+        AddBlock(mesh, {center.x, (bottom + top) / 2, center.y}, {size.x + bulge, top - bottom, size.y + bulge}, paint);
+    };
+    addCourse(-0.3f, height, 0, color);
+    addCourse(height, height + 0.08f, 0.08f, kTimber);
+    if (height < kPanelHeight) return;
+    addCourse(0, kPanelHeight, 0.04f, Lerp(color, kTimber, 0.45f));
+    addCourse(kPanelHeight, kPanelHeight + 0.06f, 0.08f, kCream);
+}
+
+Mesh Shell(const RoomData& room) {
+    const Vec2 wall = (room.size + kRoomWallThickness) / 2.0f;
+    const float frontWidth = (room.size.x - kDoorWidth) / 2;
+    Mesh mesh;
+    AddFloor(mesh, room);
+    for (const RugData& rug : room.rugs) AddRug(mesh, rug);
+    AddWall(mesh, {0, wall.y}, {room.size.x, kRoomWallThickness}, kWallHeight, room.wall);
+    for (float side : {-1.0f, 1.0f}) {
+        AddWall(mesh, {side * wall.x, 0}, {kRoomWallThickness, room.size.y + 2 * kRoomWallThickness}, kWallHeight,
+                room.wall);
+        AddWall(mesh, {side * (kDoorWidth + frontWidth) / 2, -wall.y}, {frontWidth, kRoomWallThickness},
+                kFrontWallHeight, room.wall);
+    }
+    AddBlock(mesh, {0, -0.15f, -wall.y - 0.15f}, {kDoorWidth, 0.3f, kRoomWallThickness + 0.3f}, kDaylight);
+    AddRug(mesh, {{0, 0.45f - room.size.y / 2}, {kDoorWidth, 0.8f}, Color::Hex(0xE8896B)});
+    return mesh;
+}
+
+}  // namespace
+
+Template<IndoorGameObject> RoomTemplate(const RoomData& room) {
+    return {room.key, [room](Object& root) {
+                auto& object = root.Add<IndoorGameObject>();
+                object.AddPart(Share(Shell(room)), PropMaterials());
+                for (const FurnitureData& item : room.furniture) {
+                    const auto prop = std::ranges::find(MapCatalogue().props, item.key, &PropData::key);
+                    AddProp(object, *prop, item.position, item.yaw);
+                }
+            }};
+}
+
+}  // namespace wt

@@ -1,0 +1,64 @@
+#include "game/world/maps/indoor_map_controller.h"
+
+#include "engine/scene/pool.h"
+#include "game/core/data/data_manager.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/maps/drawers/map_collider_drawer.h"
+#include "game/world/maps/drawers/piece_drawers.h"
+
+namespace wt {
+
+IndoorMapController& IndoorMapController::Build(Object& parent) {
+    Object& root = Object::CreateInactive("IndoorMap", &parent);
+    auto& room = root.Add<IndoorMapController>();
+    room.indoorGameObjectDrawer = root.AddChild<IndoorGameObjectDrawer>("Room");
+    room.mapColliderDrawer = root.AddChild<MapColliderDrawer>("Colliders");
+    room.npcHolder = root.AddChild("Characters");
+    room.specialAreaHolder = root.AddChild("Areas");
+    room.collectableBallHolder = root.AddChild("Balls");
+    room.collectableChestHolder = root.AddChild("Chests");
+    return room;
+}
+
+void IndoorMapController::Init(int worldIndex, int indoorIndex, MapDataRuntime& mapDataRuntime) {
+    if (worldIndex == _currentWorldIndex && indoorIndex == _currentIndoorIndex) return;
+    const std::vector<std::string>& layouts = WorldTextAssetDataSO::Get().indoorLayoutTextAssets;
+    if (indoorIndex < 0 || indoorIndex >= std::ssize(layouts)) {
+        throw std::runtime_error(fmt::format("there is no room {}", indoorIndex));
+    }
+    _currentWorldIndex = worldIndex;
+    _currentIndoorIndex = indoorIndex;
+    _currentIndoorDataRuntime = &mapDataRuntime.GetIndoorDataRuntime(indoorIndex);
+    ClearMap();
+    LoadMap(layouts[indoorIndex]);
+}
+
+void IndoorMapController::LoadMap(const std::string& textAsset) {
+    const IndoorLayoutDataConfig layout = ReadIndoorLayout(textAsset);
+    indoorGameObjectDrawer->DrawIndoorGameObject(layout);
+    mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
+    _currentIndoorMusicType = layout.indoorMusicType;
+}
+
+void IndoorMapController::ClearMap() {
+    mapColliderDrawer->ClearMapCollider();
+    DemolishChildren(*specialAreaHolder);
+    DemolishChildren(*npcHolder);
+    Pool::DespawnChildren(collectableBallHolder);
+    Pool::DespawnChildren(collectableChestHolder);
+    indoorGameObjectDrawer->ClearIndoorGameObject();
+    MoveOutDoorAreaController = nullptr;
+}
+
+void IndoorMapController::ShowMap() {
+    SetActive(true);
+    *CurrentIndoorMusicType = _currentIndoorMusicType;
+    MapLayoutDataSO::Get().ShowSky(SkyBoxType::Gym);
+}
+
+void IndoorMapController::HideMap() {
+    *CurrentIndoorMusicType = IndoorMusicType::Default;
+    SetActive(false);
+}
+
+}  // namespace wt

@@ -1,0 +1,80 @@
+#include "game/world/maps/main_map_controller.h"
+
+#include "engine/scene/pool.h"
+#include "game/core/data/data_manager.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/maps/drawers/map_collider_drawer.h"
+#include "game/world/maps/drawers/piece_drawers.h"
+
+namespace wt {
+
+MainMapController& MainMapController::Build(Object& parent) {
+    Object& root = Object::CreateInactive("MainMap", &parent);
+    auto& map = root.Add<MainMapController>();
+    map.mapTileDrawer = MapTileDrawer::Build(root);
+    map.mapDecorDrawer = root.AddChild<MapDecorDrawer>("Decor");
+    map.mapColliderDrawer = root.AddChild<MapColliderDrawer>("Colliders");
+    map.specialAreaHolder = root.AddChild("Areas");
+    map.npcHolder = root.AddChild("Characters");
+    map.foodSpawnerHolder = root.AddChild("Spawners");
+    map.collectableBallHolder = root.AddChild("Balls");
+    map.collectableChestHolder = root.AddChild("Chests");
+    return map;
+}
+
+MapDataRuntime& MainMapController::GetMapDataRuntime() const {
+    return DataManager::InstanceWorldDataRuntime().GetMapDataRuntime(world_);
+}
+
+void MainMapController::Init(int worldMap) {
+    const std::string& layout =
+        WorldTextAssetDataSO::Get().MainMap(worldMap, DataManager::InstanceUserData().firstMonsterFollow);
+    ClearMap();
+    world_ = worldMap;
+    // The bag's map goes by the order in which these records were first made.
+    GetMapDataRuntime();
+    LoadMap(layout, worldMap);
+}
+
+void MainMapController::LoadMap(const std::string& textAsset, int /*worldMap*/) {
+    const MapLayoutDataConfig layout = ReadMapLayout(textAsset);
+    StartPos = layout.startPos;
+    StartEulerAngle = layout.startEulerAngle;
+    mapTileDrawer->DrawMapTile(layout);
+    mapDecorDrawer->DrawMapDecor(layout);
+    mapColliderDrawer->DrawMapCollider(layout.mapColliderDatas);
+    _listWater = MapLayoutDataSO::Get().SpawnWater(layout, Owner());
+}
+
+void MainMapController::ClearMap() {
+    mapTileDrawer->ClearMapTile();
+    mapDecorDrawer->ClearMapDecor();
+    mapColliderDrawer->ClearMapCollider();
+    DemolishChildren(*specialAreaHolder);
+    DemolishChildren(*npcHolder);
+    FirstNpc = nullptr;
+    _listRunningAreaController.clear();
+    _listFoodSpawner.clear();
+    for (const Ref<Object>& plane : std::exchange(_listWater, {})) Pool::Despawn(plane);
+    // A pick-up that was taken has left its holder, and may by now lie in another map.
+    for (const Ref<Object>& holder : {foodSpawnerHolder, collectableBallHolder, collectableChestHolder}) {
+        Pool::DespawnChildren(holder);
+    }
+}
+
+void MainMapController::ShowMap() {
+    SetActive(true);
+    MapLayoutDataSO::Get().ShowSky(SkyBoxType::MidDay);
+}
+
+void MainMapController::HideMap() {
+    SetActive(false);
+}
+
+RunningAreaController* MainMapController::GetCurrentRunningArea() const {
+    const int from = DataManager::InstanceTransformDataRuntime().currentWorldID;
+    const auto road = std::ranges::find(_listRunningAreaController, from, &Road::toCityIndex);
+    return road == _listRunningAreaController.end() ? nullptr : road->area.Get();
+}
+
+}  // namespace wt

@@ -1,0 +1,69 @@
+#include "content/commands.h"
+#include "content/files.h"
+#include "content/maps/build/layout_builder.h"
+#include "content/maps/build/pictures.h"
+#include "content/maps/map_sources.h"
+#include "engine/io/compression.h"
+#include "engine/io/record_json.h"
+
+namespace wt::content {
+namespace {
+
+class MapWriter {
+public:
+    MapWriter(const Job& job, const MapKit& kit) : folder_(job.outputDir + "/"), kit_(kit) {
+        for (const Theme& theme : kit.themes) catalogue_.themes.push_back(theme.data);
+        for (const auto& [name, prop] : kit.props) catalogue_.props.push_back(prop.data);
+    }
+
+    void Write(const Place& place) {
+        switch (place.kind) {
+            case PlaceKind::City: return WriteCity(place);
+            case PlaceKind::Room:
+                catalogue_.rooms.push_back(place.room);
+                return WriteRecord(map_files::Room(place.index), BuildRoom(place, kit_));
+            case PlaceKind::Arena:
+                catalogue_.arenaCount += place.index < kFirstTowerArena;
+                return WriteRecord(map_files::Arena(place.index), BuildOutdoors(place, kit_));
+            case PlaceKind::Intro: return WriteRecord(map_files::Intro(place.index), BuildOutdoors(place, kit_));
+        }
+    }
+
+    void WriteShared(const std::vector<DialogTextConfig>& dialogue) const {
+        WriteRecord(map_files::kCatalogue, catalogue_);
+        WriteIfChanged(folder_ + map_files::kDialogue, ToJsonArray(dialogue));
+        PaintGroundMottle().SavePng(folder_ + map_files::kGroundTexture);
+        PaintPaving().SavePng(folder_ + map_files::kPavingTexture);
+    }
+
+private:
+    template <class Record>
+    void WriteRecord(const std::string& file, const Record& record) const {
+        WriteIfChanged(folder_ + file, Zlib::Compress(ToJson(record)));
+    }
+
+    void WriteCity(const Place& city) {
+        catalogue_.cities.push_back({city.name, city.views, PictureSize(city)});
+        const MapLayoutDataConfig layout = BuildOutdoors(city, kit_);
+        PaintCity(city, kit_, layout).SavePng(folder_ + map_files::Picture(city.index));
+        if (city.index > 0) return WriteRecord(map_files::City(city.index), layout);
+        for (const std::string& starter : map_files::kStarters) {
+            WriteRecord(map_files::FirstCity(starter), BuildOutdoors(city, kit_, starter));
+        }
+    }
+
+    const std::string folder_;
+    const MapKit& kit_;
+    MapCatalogueData catalogue_;
+};
+
+}  // namespace
+
+void CompileMaps(const Job& job) {
+    const MapSources sources(ReadMapTexts(job.sourceDir));
+    MapWriter writer(job, sources.kit);
+    for (const Place& place : sources.places) writer.Write(place);
+    writer.WriteShared(sources.dialogue);
+}
+
+}  // namespace wt::content

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/maps/source/grid.h"
+#include "content/source.h"
+#include "game/world/maps/layout/map_catalogue_data.h"
+#include "game/world/maps/layout/map_layout.h"
+
+// The map sources, read but not yet built. Points are (x, z) on the ground.
+
+namespace wt::content {
+
+/// An upright rectangle with rounded corners: a box, a disc, or anything between.
+struct Zone {
+    Vec2 center{0};
+    Vec2 half{0};
+    float radius = 0;
+
+    /// The gap to another zone; 0 or less when they touch.
+    float DistanceTo(const Zone& other) const {
+        return glm::length(glm::max(glm::abs(center - other.center) - half - other.half, 0.0f)) - radius - other.radius;
+    }
+    float DistanceTo(Vec2 point) const { return DistanceTo(Zone{point}); }
+};
+
+enum class Body { Round, Box, Building, Soft, Floats };
+
+struct PropKind {
+    Body body = Body::Soft;
+    Vec2 footprint{0};
+    float height = 0;
+    std::optional<Color> mapColor;
+    PropData data;
+};
+
+struct Theme {
+    MapLayoutType catalogue = MapLayoutType::Map1;
+    ThemeData data;
+    std::vector<std::string> trees, bushes, rocks, litter, waterside;
+};
+
+/// Everything that places are made of.
+struct MapKit {
+    std::map<std::string, PropKind> props;
+    std::vector<Theme> themes;
+};
+
+struct PlacedProp {
+    Location where;
+    std::string key;
+    Vec2 at{0};
+    float yaw = 180;  ///< Models face +z, so 180 faces the camera.
+    float scale = 1;
+};
+
+struct PlacedCharacter {
+    Location where;
+    /// Its post first.
+    std::vector<Vec2> waypoints;
+    std::optional<Zone> box;
+    std::optional<Vec2> push;
+    bool hasAside = false;
+    /// The way on leads through its trigger.
+    bool bars = false;
+    /// Filled in by the placement and the cast together.
+    NPCDataConfig record;
+    /// The line-ups that differ by starter.
+    std::map<std::string, std::vector<EnemyDataConfig::Monster>> teamByStarter;
+    std::optional<Location> castAt;
+};
+
+struct PlacedArea {
+    Location where;
+    SpecialAreaDataConfig record;
+
+    Vec2 At() const { return FromAbove(record.localPosition); }
+    bool Is(SpecialAreaType kind) const { return record.specialArenaType == kind; }
+    /// Its local +z.
+    Vec2 Ahead() const { return FromAbove(Euler(record.localEulerAngles) * kForward); }
+};
+
+/// A record, with the line that placed it.
+template <class Record>
+struct Placed {
+    Location where;
+    Record record;
+
+    Vec2 At() const { return FromAbove(record.localPosition); }
+};
+
+enum class PlaceKind { City, Room, Arena, Intro };
+
+struct Place {
+    Location where;
+    PlaceKind kind = PlaceKind::City;
+    int index = 0;  ///< World, room or arena number.
+    int world = 0;
+    std::string name;
+
+    // Outdoors
+    const Theme* theme = nullptr;
+    Grid grid;
+    Vec2 start{0};
+    /// The characters that bar the main road, in the order in which the player must meet them.
+    std::vector<int> story;
+    Location storyAt;
+    std::vector<ViewData> views;
+    /// Barriers, hook poles and tour volumes.
+    std::vector<Placed<MapLayoutDecorGODataConfig>> specials;
+    std::vector<Placed<FoodSpawnerDataConfig>> spawners;
+
+    // Indoors
+    RoomData room;
+    IndoorMusicType music = IndoorMusicType::Default;
+
+    std::vector<PlacedProp> props;
+    std::vector<PlacedCharacter> characters;
+    std::vector<PlacedArea> areas;
+    std::vector<Placed<CollectableBallDataConfig>> balls;
+    std::vector<Placed<CollectableChestDataConfig>> chests;
+};
+
+}  // namespace wt::content

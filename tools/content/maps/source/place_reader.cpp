@@ -1,0 +1,250 @@
+#include "content/maps/source/readers.h"
+#include "game/world/maps/layout/map_keys.h"
+
+namespace wt::content {
+namespace {
+
+/// From a wall to the middle of the door area before it.
+constexpr float kDoorStep = 0.55f;
+constexpr float kExitStep = 0.6f;
+constexpr float kTourHeight = 2;
+constexpr int kMostIds = 9999;
+
+Vec2 PointAt(const Line& line, std::size_t first) {
+    return {line.Arg(first).Float(), line.Arg(first + 1).Float()};
+}
+
+Vec2 PointOf(const Value& value) {
+    const std::vector<float> numbers = value.Floats(2);
+    return {numbers[0], numbers[1]};
+}
+
+Zone Between(Vec2 a, Vec2 b) {
+    return {(a + b) / 2.0f, glm::abs(b - a) / 2.0f};
+}
+
+Vec2 DirectionOf(const Value& value) {
+    return kNeighbours[value.OneOf({"south", "west", "north", "east"})];
+}
+
+Vec3 Facing(Vec2 direction) {
+    return {0, YawOf(direction), 0};
+}
+
+class PlaceReader {
+public:
+    PlaceReader(Place& place, const MapKit& kit) : place_(place), kit_(kit) {}
+
+    void Read(const Line& line) {
+        struct Statement {
+            std::string_view keyword;
+            void (PlaceReader::*read)(const Line&);
+            bool inCity, inRoom, inScenery;
+        };
+        static constexpr Statement kStatements[] = {
+            {"put", &PlaceReader::Put, true, true, true},
+            {"fill", &PlaceReader::Fill, true, false, true},
+            {"npc", &PlaceReader::Npc, true, true, false},
+            {"ball", &PlaceReader::Ball, true, true, false},
+            {"chest", &PlaceReader::Chest, true, true, false},
+            {"start", &PlaceReader::Start, true, false, false},
+            {"story", &PlaceReader::Story, true, false, false},
+            {"view", &PlaceReader::View, true, false, false},
+            {"house", &PlaceReader::House, true, false, false},
+            {"area", &PlaceReader::Area, true, false, false},
+            {"apples", &PlaceReader::Apples, true, false, false},
+            {"barrier", &PlaceReader::Barrier, true, false, false},
+            {"pole", &PlaceReader::Pole, true, false, false},
+            {"tour", &PlaceReader::Tour, true, false, false},
+            {"wall", &PlaceReader::Wall, false, true, false},
+            {"rug", &PlaceReader::Rug, false, true, false},
+        };
+        const auto* statement = std::ranges::find(kStatements, line.Keyword(), &Statement::keyword);
+        if (statement == std::end(kStatements)) line.Fail("a place has no '{}'", line.Keyword());
+        const bool fits = place_.kind == PlaceKind::City   ? statement->inCity
+                          : place_.kind == PlaceKind::Room ? statement->inRoom
+                                                           : statement->inScenery;
+        if (!fits) line.Fail("'{}' does not belong in this kind of place", line.Keyword());
+        (this->*statement->read)(line);
+    }
+
+    SpecialAreaDataConfig& AddArea(const Line& line, SpecialAreaType kind, Vec2 at) {
+        return place_.areas.emplace_back(PlacedArea{line.Where(), {kind, OnGround(at)}}).record;
+    }
+
+private:
+    void AddProp(const Line& line, Vec2 at) {
+        place_.props.push_back(
+            {line.Where(), PropName(line.Arg(0), kit_), at, 180 + line.Float("turn", 0), line.Float("scale", 1)});
+    }
+
+    MapLayoutDecorGODataConfig& AddSpecial(const Line& line, std::string_view key, Vec2 at) {
+        place_.specials.push_back({line.Where(), {place_.theme->catalogue, std::string(key), 0, 0, 0, OnGround(at)}});
+        return place_.specials.back().record;
+    }
+
+    void Put(const Line& line) { AddProp(line, PointAt(line, 1)); }
+    void Wall(const Line& line) { AddProp(line, {line.Arg(1).Float(), place_.room.size.y / 2 - 0.02f}); }
+    void Start(const Line& line) { place_.start = PointAt(line, 0); }
+    void View(const Line& line) { place_.views.push_back({line.Arg(0).Text(), OnGround(PointAt(line, 1))}); }
+    void Rug(const Line& line) {
+        place_.room.rugs.push_back({PointAt(line, 0), PointAt(line, 2), ColorOf(line.Arg(4))});
+    }
+
+    void Fill(const Line& line) {
+        for (IVec2 at : CellRange{PointAt(line, 1), PointAt(line, 3)}.Cells()) AddProp(line, at);
+    }
+
+    void Story(const Line& line) {
+        place_.storyAt = line.Where();
+        for (const Value& id : line.Args()) place_.story.push_back(id.Int());
+    }
+
+    void House(const Line& line) {
+        Put(line);
+        const PlacedProp& house = place_.props.back();
+        const PropKind& kind = kit_.props.at(house.key);
+        if (kind.body != Body::Building || line.Has("turn")) line.Fail("a house is a building that faces the camera");
+        const Vec2 door = house.at - Vec2(0, kind.footprint.y * house.scale / 2 + kDoorStep);
+        AddArea(line, SpecialAreaType::MoveIndoor, door).value1 = line.Int("room");
+    }
+
+    void Npc(const Line& line) {
+        PlacedCharacter& character = place_.characters.emplace_back();
+        const Vec2 post = PointAt(line, 1);
+        character.where = line.Where();
+        character.waypoints = {post};
+        character.bars = line.Flag("bars");
+        character.hasAside = line.Has("aside");
+
+        NPCDataConfig& record = character.record;
+        record.id = line.Arg(0).Int(0, kMostIds);
+        record.surfing = line.Flag("surfing");
+        record.localPosition = OnGround(post);
+        record.beginRadius = line.Float("radius", 0);
+        if (const Value* aside = line.Find("aside")) {
+            character.waypoints.push_back(PointOf(*aside));
+        } else if (const Value* path = line.Find("path")) {
+            for (const Value& point : path->List(';')) character.waypoints.push_back(PointOf(point));
+            record.patrolPathData.patrolPathMode = line.Flag("roams") ? PatrolPathMode::Roaming : PatrolPathMode::Loop;
+        }
+        for (Vec2 point : character.waypoints)
+            record.patrolPathData.pathWaypointLocalPos.push_back(OnGround(point - post));
+        if (const Value* push = line.Find("push")) {
+            character.push = DirectionOf(*push);
+            record.fallbackVector = OnGround(*character.push);
+        }
+        if (const Value* box = line.Find("box")) {
+            const std::vector<float> sides = box->Floats(4);
+            character.box = Between({sides[0], sides[1]}, {sides[2], sides[3]});
+            record.center = OnGround(character.box->center - post, 0.5f);
+            record.size = OnGround(character.box->half * 2.0f, 2);
+        }
+    }
+
+    void Area(const Line& line) {
+        using enum SpecialAreaType;
+        constexpr SpecialAreaType kKinds[] = {Running, Digging, MonsterRace, Fishing, ComingSoon,
+                                              Surfing, RPS,     MonsterSort, Jump};
+        const SpecialAreaType kind = kKinds[line.Arg(0).OneOf(
+            {"road", "digging", "race", "fishing", "soon", "surf", "betting", "sort", "jump"})];
+        SpecialAreaDataConfig& area = AddArea(line, kind, PointAt(line, 1));
+        if (kind == Running) {
+            area.value1 = line.Int("to");
+            area.localEulerAngles = Facing(DirectionOf(line.Field("out")));
+        } else if (kind == Surfing) {
+            area.localEulerAngles = Facing(DirectionOf(line.Field("facing")));
+        } else if (kind == Fishing || kind == RPS) {
+            area.value1 = line.Int("id");
+            area.value3 = line.Int("key");
+            if (kind == Fishing) area.value2 = OnGround(DirectionOf(line.Field("facing")));
+        }
+    }
+
+    void Ball(const Line& line) {
+        const auto type = static_cast<BallType>(line.Arg(3).OneOf({"normal", "rare", "master"}));
+        place_.balls.push_back({line.Where(), {line.Arg(0).Int(0, kMostIds), type, OnGround(PointAt(line, 1))}});
+    }
+
+    void Chest(const Line& line) {
+        const auto type = static_cast<ChestType>(line.Arg(3).OneOf({"normal", "epic", "legend"}));
+        place_.chests.push_back({line.Where(), {line.Arg(0).Int(0, kMostIds), type, OnGround(PointAt(line, 1))}});
+    }
+
+    void Apples(const Line& line) {
+        place_.spawners.push_back(
+            {line.Where(), {.localPosition = OnGround(PointAt(line, 0)), .radius = line.Float("radius")}});
+    }
+
+    void Barrier(const Line& line) {
+        MapLayoutDecorGODataConfig& barrier = AddSpecial(line, map_keys::kBarrier, PointAt(line, 1));
+        barrier.barrierID = line.Arg(0).Int(0, kMostIds);
+        barrier.barrierLevel = line.Int("level");
+        barrier.localEulerAngles = Facing(-DirectionOf(line.Field("from")));
+    }
+
+    void Pole(const Line& line) {
+        const bool landing = line.Arg(0).OneOf({"plain", "landing"}) == 1;
+        AddSpecial(line, landing ? map_keys::kLandingPole : map_keys::kHookPole, PointAt(line, 1));
+    }
+
+    void Tour(const Line& line) {
+        constexpr std::string_view kKeys[] = {map_keys::kTourGym1, map_keys::kTourLegend, map_keys::kTourGym2};
+        const Zone volume = Between(PointOf(line.Arg(1)), PointOf(line.Arg(2)));
+        AddSpecial(line, kKeys[line.Arg(0).OneOf({"gym1", "legend", "gym2"})], volume.center).localScale =
+            OnGround(volume.half * 2.0f, kTourHeight);
+    }
+
+    Place& place_;
+    const MapKit& kit_;
+};
+
+void ReadRoomHead(const Line& line, Place& place) {
+    place.world = line.Int("world");
+    place.room.key = fmt::format("room_{}", place.index);
+    place.room.size = PointOf(line.Field("size"));
+    place.room.wall = ColorOf(line.Field("wall"));
+    place.room.floor = ColorOf(line.Field("floor"));
+    place.room.tiled = line.Flag("tiled");
+    if (const Value* music = line.Find("music")) {
+        place.music = static_cast<IndoorMusicType>(music->OneOf({"house", "shop", "gym"}));
+    }
+}
+
+void ReadOutdoorHead(const Line& line, const MapKit& kit, const GridFinder& findGrid, Place& place) {
+    std::vector<std::string_view> themes;
+    for (const Theme& theme : kit.themes) themes.push_back(theme.data.name);
+    place.theme = &kit.themes[line.Field("theme").OneOf(themes)];
+    place.grid = findGrid(line.Field("grid"));
+    if (place.kind != PlaceKind::City) return;
+    place.world = place.index;
+    place.name = line.Arg(1).Text();
+}
+
+}  // namespace
+
+Place ReadPlace(const Line& line, const MapKit& kit, const GridFinder& findGrid) {
+    Place place;
+    place.where = line.Where();
+    place.kind = static_cast<PlaceKind>(Value(line.Keyword(), line.Where()).OneOf({"city", "room", "arena", "intro"}));
+    place.index = line.Arg(0).Int(0, kMostIds);
+
+    PlaceReader reader(place, kit);
+    if (place.kind == PlaceKind::Room) {
+        ReadRoomHead(line, place);
+        reader.AddArea(line, SpecialAreaType::MoveOutdoor, {0, kExitStep - place.room.size.y / 2});
+    } else {
+        ReadOutdoorHead(line, kit, findGrid, place);
+    }
+    for (const Line& child : line.Children()) reader.Read(child);
+
+    if (place.kind == PlaceKind::City && place.start == Vec2(0))
+        line.Fail("a city needs a start other than the origin");
+    if (place.kind == PlaceKind::Room) {
+        for (const PlacedProp& prop : place.props)
+            place.room.furniture.push_back({prop.key, OnGround(prop.at), prop.yaw});
+    }
+    return place;
+}
+
+}  // namespace wt::content
