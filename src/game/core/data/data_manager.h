@@ -116,6 +116,7 @@ private:
 
     std::unique_ptr<SaveFolder> saves_;
     bool isSaving_ = false;
+    int filesToClear_ = 0;  // Left to do in a running reset.
     RoutineHandle saveRoutine_;
     RoutineHandle clearRoutine_;
 };

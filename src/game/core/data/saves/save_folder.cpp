@@ -1,0 +1,93 @@
+#include "game/core/data/saves/save_folder.h"
+
+#include "engine/core/log.h"
+#include "engine/io/compression.h"
+#include "engine/io/files.h"
+
+namespace wt {
+namespace {
+
+/// For a file and for its text alike: some hundred times a full profile.
+constexpr std::size_t kLimitBytes = 8 << 20;
+
+}  // namespace
+
+void SaveFolder::Load() {
+    WaitForWorker();
+    for (const SaveFile file : kSaveFiles) {
+        records_.Reset(file);
+        try {
+            const std::optional<std::string> bytes = Files::Read(PathOf(file), kLimitBytes);
+            if (bytes) records_.Replace(file, Zlib::Decompress(*bytes, kLimitBytes));
+        } catch (const std::exception& error) {
+            Files::KeepUnreadable(PathOf(file), error.what());
+        }
+        stored_[file] = records_.TextOf(file);
+    }
+}
+
+void SaveFolder::Save(std::span<const SaveFile> files) {
+    NoteWritten(Write(Snapshot(files, false)));
+}
+
+void SaveFolder::SaveChanges() {
+    NoteWritten(Write(Snapshot(kSaveFiles, true)));
+}
+
+void SaveFolder::StartWorkerSave() {
+    Texts texts = Snapshot(kSaveFiles, false);
+    worker_ = std::async(std::launch::async, &SaveFolder::Write, this, std::move(texts));
+}
+
+bool SaveFolder::IsWorkerBusy() const {
+    return worker_.valid() && worker_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void SaveFolder::WaitForWorker() {
+    if (worker_.valid()) NoteWritten(worker_.get());
+}
+
+void SaveFolder::Clear(SaveFile file) {
+    WaitForWorker();
+    records_.Reset(file);
+    try {
+        Files::Remove(PathOf(file));
+        stored_[file] = records_.TextOf(file);
+    } catch (const IoError& error) {
+        Log::Warning("{}", error.what());
+    }
+}
+
+std::string SaveFolder::PathOf(SaveFile file) const {
+    return fmt::format("{}/{}", path_, FileNameOf(file));
+}
+
+SaveFolder::Texts SaveFolder::Snapshot(std::span<const SaveFile> files, bool onlyChanges) {
+    WaitForWorker();
+    Texts texts;
+    for (const SaveFile file : files) {
+        const bool forced = file == SaveFile::Other ? std::exchange(records_.other->IsChanged, false) : !onlyChanges;
+        std::string text = records_.TextOf(file);
+        if (forced || text != stored_[file]) texts[file] = std::move(text);
+    }
+    return texts;
+}
+
+SaveFolder::Texts SaveFolder::Write(Texts texts) const {
+    Texts written;
+    for (auto& [file, text] : texts) {
+        try {
+            Files::WriteAtomic(PathOf(file), Zlib::Compress(text));
+            written[file] = std::move(text);
+        } catch (const std::exception& error) {
+            Log::Warning("{}", error.what());
+        }
+    }
+    return written;
+}
+
+void SaveFolder::NoteWritten(Texts written) {
+    for (auto& [file, text] : written) stored_[file] = std::move(text);
+}
+
+}  // namespace wt
