@@ -9,8 +9,9 @@ using Type = Column::Type;
 
 Column ReadColumn(const Line& line) {
     Column column{.name = line.Keyword()};
-    column.type = static_cast<Type>(line.Arg(0).OneOf({"key", "int", "float", "bool", "text", "enum", "word", "ref", "icon",
-                                                       "model", "reward_kind", "reward_id", "team", "object", "rows"}));
+    column.type =
+        static_cast<Type>(line.Arg(0).OneOf({"key", "int", "float", "bool", "text", "enum", "word", "ref", "icon",
+                                             "model", "reward_kind", "reward_id", "team", "object", "rows"}));
     if (column.type == Type::Enum || column.type == Type::Word) {
         for (const Value& word : line.Arg(1).List()) column.words.push_back(word.Text());
     } else if (column.type == Type::Ref || column.type == Type::Rows) {

@@ -10,7 +10,23 @@ namespace wt::content {
 
 /// One declared column of a table. docs/content.md describes the types.
 struct Column {
-    enum class Type { Key, Int, Float, Bool, Text, Enum, Word, Ref, Icon, Model, RewardKind, RewardId, Team, Object, Rows };
+    enum class Type {
+        Key,
+        Int,
+        Float,
+        Bool,
+        Text,
+        Enum,
+        Word,
+        Ref,
+        Icon,
+        Model,
+        RewardKind,
+        RewardId,
+        Team,
+        Object,
+        Rows
+    };
 
     std::string name;
     Type type = Type::Int;

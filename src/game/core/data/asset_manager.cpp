@@ -13,7 +13,8 @@ namespace {
 const std::vector<MonsterAsset>& Monsters() {
     static const auto rows = [] {
         std::vector<MonsterAsset> assets;
-        for (const MonsterDataConfig& row : ConfigTables::MonsterRawDatas()) assets.push_back({row.id, row.names.at(0)});
+        for (const MonsterDataConfig& row : ConfigTables::MonsterRawDatas())
+            assets.push_back({row.id, row.names.at(0)});
         return assets;
     }();
     return rows;

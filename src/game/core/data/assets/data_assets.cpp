@@ -17,11 +17,11 @@ struct SkillIcons : std::map<std::pair<int, int>, Sprite> {};
 
 Sprite OnDisc(Sprite icon, const std::string& color) {
     constexpr float kIconShare = 0.72f;
-    const Sprite disc = Sprite::FromSvg(fmt::format(
-        R"(<svg width="256" height="256" viewBox="0 0 128 128">)"
-        R"(<circle cx="64" cy="64" r="59" fill="{}" stroke="#2B2D4A" stroke-width="6.5"/>)"
-        R"(<circle cx="64" cy="64" r="48" fill="#FFFFFF" opacity=".35"/></svg>)",
-        color));
+    const Sprite disc =
+        Sprite::FromSvg(fmt::format(R"(<svg width="256" height="256" viewBox="0 0 128 128">)"
+                                    R"(<circle cx="64" cy="64" r="59" fill="{}" stroke="#2B2D4A" stroke-width="6.5"/>)"
+                                    R"(<circle cx="64" cy="64" r="48" fill="#FFFFFF" opacity=".35"/></svg>)",
+                                    color));
     return Sprite::FromPainter(icon.Name() + color, disc.NativeSize(), [disc, icon](IVec2 size) {
         Bitmap picture = disc.ToBitmap(size);
         const Bitmap top = icon.ToBitmap(IVec2(Vec2(picture.Size()) * kIconShare) + 1);

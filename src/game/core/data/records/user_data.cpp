@@ -164,7 +164,8 @@ bool UserDataRuntime::CheckMonsterProgress(const UserMonsterDataRuntime& monster
 void UserDataRuntime::CheckUpgradeMonster() const {
     if (unlockedMonsters.empty()) return;
     OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
-    other.notifyUpgrade = std::ranges::any_of(unlockedMonsters, [this](auto& one) { return CheckMonsterProgress(one); });
+    other.notifyUpgrade =
+        std::ranges::any_of(unlockedMonsters, [this](auto& one) { return CheckMonsterProgress(one); });
     other.IsChanged = true;
     DataManager::upgradeNoticeChanged->Emit();
 }

@@ -18,8 +18,9 @@ namespace wt {
 /// The seven save files, in the order in which they are written and cleared.
 enum class SaveFile { User, World, Transform, SpecialArea, Daily, Achievement, Other };
 
-inline constexpr std::array kSaveFiles = {SaveFile::User,  SaveFile::World,       SaveFile::Transform, SaveFile::SpecialArea,
-                                          SaveFile::Daily, SaveFile::Achievement, SaveFile::Other};
+inline constexpr std::array kSaveFiles = {SaveFile::User,        SaveFile::World, SaveFile::Transform,
+                                          SaveFile::SpecialArea, SaveFile::Daily, SaveFile::Achievement,
+                                          SaveFile::Other};
 
 constexpr std::string_view FileNameOf(SaveFile file) {
     constexpr std::array<std::string_view, kSaveFiles.size()> kNames = {

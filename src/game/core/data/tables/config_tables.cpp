@@ -40,7 +40,8 @@ const auto& DialogueLines() {
         std::map<std::string, std::string, std::less<>> byKey;
         for (DialogTextConfig& row : LoadTable<DialogTextConfig>("dialogue")) byKey.emplace(row.key, row.en);
         if (Content::Exists(kCastDialogue)) {
-            for (auto& row : FromJsonArray<DialogTextConfig>(Content::Read(kCastDialogue))) byKey.emplace(row.key, row.en);
+            for (auto& row : FromJsonArray<DialogTextConfig>(Content::Read(kCastDialogue)))
+                byKey.emplace(row.key, row.en);
         }
         return byKey;
     }();
