@@ -9,8 +9,7 @@ void AchievementHandler::OnPerformAchievementQuest(AchievementType achievementTy
     for (AchievementDataRuntime* achievement : GetAchievementDataRuntime(achievementType)) {
         const AchievementQuestDataConfig& step = achievement->CurrentStep();
         if (condition == step.conditionValue) AddSaturating(achievement->completion, completion);
-        // Only a reward that is still to be claimed deserves the red dot.
-        if (!achievement->IsClaimable()) continue;
+        if (achievement->completion < step.completeValue) continue;
         DataManager::InstanceOtherDataRuntime().notifyAchievement = true;
         OnCompleteAchievement->Emit();
     }

@@ -11,7 +11,7 @@ namespace wt {
 /// Counts what the player does towards the achievements.
 class AchievementHandler {
 public:
-    /// Raised for each achievement of a reported type that has a reward to claim.
+    /// Raised for each achievement whose current step a report leaves reached.
     static inline PerRun<Signal<>> OnCompleteAchievement;
 
     /// Adds `completion` to every achievement of that type whose current step asks for `condition`.

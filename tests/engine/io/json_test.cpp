@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/record_json.h"
+#include "engine/io/stable_list.h"
+#include "engine/math/math.h"
+
+namespace wt {
+namespace {
+
+enum class Mood { Calm, Wild };
+
+struct Entry {
+    int id = 7;
+
+    void Fields(auto& field) { field("id", id); }
+};
+
+struct Sample {
+    std::int16_t small = 1;
+    float ratio = 0.1f;
+    std::string name;
+    Mood mood = Mood::Wild;
+    Vec3 place{0, 60, 0.5f};
+    std::vector<bool> flags = {true, false};
+    std::array<int, 2> pair = {3, 4};
+    StableList<Entry> entries;
+
+    void Fields(auto& field) {
+        field("small", small);
+        field("ratio", ratio);
+        field("name", name);
+        field("mood", mood);
+        field("place", place);
+        field("flags", flags);
+        field("pair", pair);
+        field("entries", entries);
+    }
+};
+
+TEST(RecordJson, WritesCompactlyInFieldOrderAndReadsItBack) {
+    Sample sample{.name = "Zoë \"Z\"\n"};
+    sample.entries.push_back({});
+    const std::string text = ToJson(sample);
+    EXPECT_EQ(text, R"({"small":1,"ratio":0.1,"name":"Zoë \"Z\"\n","mood":1,"place":{"x":0.0,"y":60.0,"z":0.5},)"
+                    R"("flags":[true,false],"pair":[3,4],"entries":[{"id":7}]})");
+    EXPECT_EQ(ToJson(FromJson<Sample>(text)), text);
+    EXPECT_EQ(Json::Parse(Json::Parse(text).Dump(true)).Dump(), text);
+    EXPECT_EQ(ToJsonArray<Entry>({}), R"({"Items":[]})");
+}
+
+TEST(RecordJson, MissingKeysKeepDefaultsAndUnknownOnesAreIgnored) {
+    const auto sample = FromJson<Sample>(R"({"extra":[1],"ratio":2,"flags":[],"pair":[9],"entries":[{}]})");
+    EXPECT_EQ(sample.ratio, 2);
+    EXPECT_EQ(sample.mood, Mood::Wild);
+    EXPECT_TRUE(sample.flags.empty());
+    EXPECT_THAT(sample.pair, testing::ElementsAre(9, 4));
+    EXPECT_EQ(sample.entries[0].id, 7);
+
+    EXPECT_EQ(FromJson<Sample>(R"({"small":null})", {.ignoreNulls = true}).small, 1);
+    EXPECT_THROW(FromJson<Sample>(R"({"entries":[{"di":1}]})", {.rejectUnknownKeys = true}), JsonError);
+}
+
+TEST(RecordJson, RefusesWrongKindsAndBrokenText) {
+    for (const std::string text :
+         {"", "[]", "{} x", R"({"small":1)", R"({"small":"1"})", R"({"small":1.5})", R"({"small":40000})",
+          R"({"small":null})", R"({"ratio":1e60})", R"({"place":3})", R"({"flags":[1]})", R"({"entries":{}})"}) {
+        EXPECT_THROW(FromJson<Sample>(text), JsonError) << text;
+    }
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+    EXPECT_THAT([] { FromJson<Sample>(R"({"entries":[{"id":true}]})"); },
+                testing::ThrowsMessage<JsonError>("entries: id: expected a whole number"));
+}
+
+TEST(RecordJson, WhateverIsWrittenCanBeReadAgain) {
+    const auto sample = FromJson<Sample>(ToJson(Sample{.ratio = NAN, .name = "a\x01\xC3"}));
+    EXPECT_EQ(sample.ratio, 0);
+    EXPECT_EQ(sample.name, "a\x01\uFFFD");
+}
+
+TEST(StableList, EntriesStayPutThroughGrowthSortingAndRemoval) {
+    StableList<Entry> list;
+    Entry& first = list.FindOrAdd(&Entry::id, 0);
+    for (int id = 1; id < 100; ++id) list.push_back({id});
+    list.Sort([](const Entry& a, const Entry& b) { return a.id > b.id; });
+    EXPECT_EQ(&list[99], &first);
+    EXPECT_EQ(&list.FindOrAdd(&Entry::id, 0), &first);
+
+    list.Remove(&first);
+    EXPECT_EQ(list.FindBy(&Entry::id, 0), nullptr);
+    EXPECT_NE(&list.push_back({500}), &first);
+    EXPECT_EQ(first.id, 0);
+}
+
+}  // namespace
+}  // namespace wt

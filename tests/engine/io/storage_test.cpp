@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/io/compression.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "support/temp_folder.h"
+
+namespace wt {
+namespace {
+
+using testing::SizeIs;
+
+TEST(Compression, RoundTripsAndRefusesCutOrOversizedStreams) {
+    const std::string text(100'000, 'a');
+    const std::string stream = Zlib::Compress(text);
+    EXPECT_TRUE(stream.starts_with("\x78\xDA"));
+    EXPECT_EQ(Zlib::Decompress(stream, text.size()), text);
+    EXPECT_EQ(Zlib::DecompressFromBase64(Zlib::CompressToBase64("")), "");
+
+    EXPECT_THROW(Zlib::Decompress(stream, text.size() - 1), IoError);
+    EXPECT_THROW(Zlib::Decompress(stream.substr(0, stream.size() - 1)), IoError);
+    EXPECT_THROW(Zlib::Decompress(""), IoError);
+}
+
+TEST(Base64, UsesTheStandardAlphabetWithPadding) {
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFB\xFF\xBF", "+/+/"}}) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg=a", "Z!=="}) EXPECT_THROW(Base64::Decode(text), IoError) << text;
+}
+
+struct PrefsTest : testing::Test {
+    TempFolder folder;
+    std::string path = folder / "prefs.json";
+};
+
+TEST_F(PrefsTest, TypedValuesOutliveTheRun) {
+    {
+        Runtime runtime;
+        Prefs::Open(path);
+        Prefs::SetInt("count", 3);
+        Prefs::SetFloat("volume", 0.3f);
+        Prefs::SetString("name", "Ada");
+        Prefs::SetInt("gone", 1);
+        Prefs::DeleteKey("gone");
+    }
+    EXPECT_EQ(Files::Read(path), R"({"count":3,"name":"Ada","volume":0.3})");
+
+    Runtime runtime;
+    Prefs::Open(path);
+    EXPECT_EQ(Prefs::GetInt("count"), 3);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    EXPECT_EQ(Prefs::GetInt("gone", 9), 9);
+}
+
+TEST_F(PrefsTest, WritesSoonAfterAChangeAndAtFocusLossButNotPerWrite) {
+    Runtime runtime;
+    Prefs::Open(path);
+    int writes = 0;
+    const Files::FaultInjection counter(
+        [&](Files::WriteStep step, auto&) { writes += step == Files::WriteStep::Open; });
+    for (int frame = 0; frame < 150; ++frame) {
+        Prefs::SetInt("frame", frame);
+        runtime.Step();
+    }
+    EXPECT_EQ(writes, 2);
+
+    Runtime::SetFocused(false);
+    EXPECT_EQ(Files::Read(path), R"({"frame":149})");
+    Prefs::SetInt("frame", 149);
+    runtime.Run(2);
+    EXPECT_EQ(writes, 3);
+}
+
+TEST_F(PrefsTest, AFailedWriteIsTriedAgain) {
+    Runtime runtime;
+    Prefs::Open(path);
+    Prefs::SetInt("count", 1);
+    {
+        const Files::FaultInjection fullDisk([](auto, auto&) { throw IoError("no space"); });
+        runtime.Run(2);
+    }
+    runtime.Run(31);
+    EXPECT_EQ(Files::Read(path), R"({"count":1})");
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsLoggedAndKept) {
+    const std::string oversized = R"({"count":1})" + std::string(9 << 20, ' ');
+    for (const std::string& bytes : std::vector<std::string>{"", R"({"count":)", "\x9C\xFF", "[1]", R"({"count":[1]})",
+                                                             R"({"count":"one"})", oversized}) {
+        SCOPED_TRACE(bytes.substr(0, 20));
+        Files::WriteAtomic(path, bytes);
+        Log::Capture log;
+        Runtime runtime;
+        Prefs::Open(path);
+        EXPECT_EQ(Prefs::GetInt("count", 5), 5);
+        Prefs::SetInt("count", 6);
+        Prefs::Save();
+        EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+        EXPECT_TRUE(Files::Read(path + ".bad") == bytes);
+    }
+}
+
+}  // namespace
+}  // namespace wt
