@@ -13,6 +13,7 @@
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/saves/saved_records.h"
+#include "game/core/data/saves/simple_data_save.h"
 #include "support/temp_folder.h"
 
 namespace wt {
@@ -100,6 +101,16 @@ TEST_F(SavesTest, AProfileSurvivesQuitAndRestart) {
               DateTime(2030, 1, 11));
     EXPECT_EQ(DataManager::InstanceUserOffer().userType, UserType::UserIAP1);
     EXPECT_EQ(Prefs::GetString("VERSION"), "2.0");
+}
+
+TEST_F(SavesTest, ARecordOrAListCanHaveAFileOfItsOwn) {
+    const std::string path = folder / "spare/player.zpl";
+    EXPECT_TRUE(SimpleDataSave::DeleteData(path));
+    EXPECT_FALSE(SimpleDataSave::LoadData<PlayerInfo>(path));
+    SimpleDataSave::SaveData(PlayerInfo{.rankPoint = 7}, path);
+    EXPECT_EQ(SimpleDataSave::LoadData<PlayerInfo>(path).value().rankPoint, 7);
+    SimpleDataSave::SaveArrayData(std::vector<PlayerInfo>(2), path);
+    EXPECT_THAT(SimpleDataSave::LoadArrayData<PlayerInfo>(path).value(), SizeIs(2));
 }
 
 TEST_F(SavesTest, AFailureAtAnyStepCostsAtMostThatFilesNewVersion) {

@@ -1,27 +1,16 @@
 #include "game/core/data/saves/save_folder.h"
 
-#include "engine/core/log.h"
-#include "engine/io/compression.h"
-#include "engine/io/files.h"
+#include <fmt/core.h>
+
+#include "game/core/data/saves/simple_data_save.h"
 
 namespace wt {
-namespace {
-
-/// For a file and for its text alike: some hundred times a full profile.
-constexpr std::size_t kLimitBytes = 8 << 20;
-
-}  // namespace
 
 void SaveFolder::Load() {
     WaitForWorker();
     for (const SaveFile file : kSaveFiles) {
         records_.Reset(file);
-        try {
-            const std::optional<std::string> bytes = Files::Read(PathOf(file), kLimitBytes);
-            if (bytes) records_.Replace(file, Zlib::Decompress(*bytes, kLimitBytes));
-        } catch (const std::exception& error) {
-            Files::KeepUnreadable(PathOf(file), error.what());
-        }
+        SimpleDataSave::LoadText(PathOf(file), [&](std::string_view json) { records_.Replace(file, json); });
         stored_[file] = records_.TextOf(file);
     }
 }
@@ -50,12 +39,7 @@ void SaveFolder::WaitForWorker() {
 void SaveFolder::Clear(SaveFile file) {
     WaitForWorker();
     records_.Reset(file);
-    try {
-        Files::Remove(PathOf(file));
-        stored_[file] = records_.TextOf(file);
-    } catch (const IoError& error) {
-        Log::Warning("{}", error.what());
-    }
+    if (SimpleDataSave::DeleteData(PathOf(file))) stored_[file] = records_.TextOf(file);
 }
 
 std::string SaveFolder::PathOf(SaveFile file) const {
@@ -76,12 +60,7 @@ SaveFolder::Texts SaveFolder::Snapshot(std::span<const SaveFile> files, bool onl
 SaveFolder::Texts SaveFolder::Write(Texts texts) const {
     Texts written;
     for (auto& [file, text] : texts) {
-        try {
-            Files::WriteAtomic(PathOf(file), Zlib::Compress(text));
-            written[file] = std::move(text);
-        } catch (const std::exception& error) {
-            Log::Warning("{}", error.what());
-        }
+        if (SimpleDataSave::SaveText(text, PathOf(file))) written[file] = std::move(text);
     }
     return written;
 }

@@ -4,15 +4,13 @@
 #include <map>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "game/core/data/saves/saved_records.h"
 
 namespace wt {
 
-/// Moves records to and from their files: each a zlib stream of the record's JSON, replaced atomically.
-/// A failure is a warning, and the other files are still dealt with. Every call first waits for the worker,
-/// so that file operations never overlap.
+/// Moves the records to and from their files; when one file fails, the others are still dealt with.
+/// Every call first waits for the worker, so that file operations never overlap.
 class SaveFolder {
 public:
     SaveFolder(std::string path, SavedRecords& records) : path_(std::move(path)), records_(records) {}
