@@ -1,0 +1,56 @@
+#include "engine/ui/graphics/particles.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+
+namespace wt::ui {
+
+void Particles::OnEnable() {
+    particles_.clear();
+    Play();
+}
+
+void Particles::Play() {
+    owed_ += static_cast<float>(burst);
+}
+
+void Particles::Emit() {
+    auto& random = Runtime::Get<RandomStream>();
+    const auto pick = [&](Vec2 range) { return random.Range(range.x, range.y); };
+    const Area area = Owner().Get<Rect>().LocalArea();
+    const float angle = pick(direction) * kDegToRad;
+    particles_.push_back({{pick({area.min.x, area.max.x}), pick({area.min.y, area.max.y})},
+                          Vec2(std::cos(angle), std::sin(angle)) * pick(speed),
+                          colors.at(random.Range(0, static_cast<int>(colors.size()))),
+                          pick(size),
+                          pick({-6, 6}),
+                          pick(seconds)});
+}
+
+void Particles::Update() {
+    constexpr float kDragPerSecond = 1.2f;
+    const float delta = Time::RealDelta();
+    for (owed_ += rate * delta; owed_ >= 1; --owed_) Emit();
+    for (Particle& particle : particles_) {
+        particle.age += delta;
+        particle.velocity -= (particle.velocity * kDragPerSecond + Vec2(0, gravity)) * delta;
+        particle.position += particle.velocity * delta;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+void Particles::Paint(const Brush& brush) {
+    for (const Particle& particle : particles_) {
+        const float left = Clamp01(3 * (1 - particle.age / particle.life));
+        const float turn = particle.spin * particle.age;
+        const Vec2 x = Vec2(std::cos(turn), std::sin(turn)) * (particle.size * left / 2);
+        const Vec2 y(-x.y, x.x);
+        const Vec2 p = particle.position;
+        brush.list.AddSprite(
+            {brush.Point(p - x - y), brush.Point(p - x + y), brush.Point(p + x + y), brush.Point(p + x - y)}, sprite,
+            brush.Faded(particle.color * color));
+    }
+}
+
+}  // namespace wt::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/drawables/drawable.h"
+#include "engine/ui/layout/rect.h"
+
+namespace wt::ui {
+
+/// The root of an interface tree: its rectangle covers the screen, and its world units are screen pixels.
+/// Inside another canvas it only serves to lift a subtree to an order of its own.
+class Canvas : public Component {
+public:
+    int order = 0;               ///< Higher is drawn later, and tapped first.
+    bool overrideOrder = false;  ///< For a nested canvas.
+    Vec2 reference{1080, 1920};
+    float match = 0.5f;  ///< 0 scales with the screen's width, 1 with its height; between, logarithmically.
+
+    bool IsRoot() const;
+    /// Screen pixels in a unit.
+    float ScaleFactor() const;
+    /// The screen, in units.
+    Vec2 Size() const;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void FitScreen();
+};
+
+/// An interface tree in the world, such as a name tag. Scale its object: a unit of the canvas is one of the object's.
+/// It takes no taps.
+class WorldCanvas : public Drawable {
+public:
+    bool faceCamera = true;
+    bool alwaysOnTop = true;
+
+    void Submit(RenderQueue& queue) override;
+};
+
+/// Gives a subtree one opacity, and can switch its controls off.
+class Group : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;  ///< While false its controls swallow taps and do nothing.
+    bool blocksHits = true;    ///< While false taps go through it.
+};
+
+/// Hides whatever of the subtree lies outside the upright bounds of its rectangle.
+class Mask : public Component {};
+
+}  // namespace wt::ui

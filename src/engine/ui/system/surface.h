@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/system/canvas.h"
+
+namespace wt::ui {
+
+class Graphic;
+class PointerHandler;
+
+/// One graphic or one pointer handler of an active interface tree, with what its ancestors do to it.
+struct Element {
+    Rect* rect = nullptr;
+    Graphic* graphic = nullptr;
+    PointerHandler* handler = nullptr;
+    std::optional<Area> clip;
+    float alpha = 1;
+    int order = 0;
+    bool takesHits = true;
+    bool greyed = false;
+
+    bool IsClippedAt(Vec2 point) const;
+};
+
+/// The elements of a tree, bottom first.
+std::vector<Element> CollectElements(Object& root);
+/// `toList` takes world positions to the list's.
+void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList);
+/// The object that a tap at `point` lands on; null when it goes through to the world.
+Object* HitTest(const std::vector<Element>& elements, Vec2 point);
+
+/// All the screen's canvases together.
+class Surface {
+public:
+    Surface();
+
+    void Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
+    /// Bottom first.
+    std::vector<Element> Elements();
+
+private:
+    std::vector<Ref<Canvas>> canvases_;
+};
+
+}  // namespace wt::ui

@@ -1,0 +1,115 @@
+#include "engine/ui/text/text.h"
+
+#include "engine/ui/text/font.h"
+
+namespace wt::ui {
+namespace {
+
+constexpr float kUnlimited = 1e9f;
+constexpr float kShrinkStep = 0.95f;
+/// The blank above and below the letters of a line, in ems. It may stick out of a tight rectangle.
+constexpr float kLeading = (Font::kLineHeight - Font::kCapHeight) / 2;
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Reparse();
+}
+
+void Text::SetFontSize(float size) {
+    fontSize_ = size;
+    Reparse();
+}
+
+void Text::Reparse() {
+    rich_ = RichText::Parse(text_, fontSize_);
+    naturalWidth_ = rich_.Typeset(kUnlimited).x * fontSize_;
+    fittedRoom_ = Vec2(-1);
+    if (auto* rect = Owner().TryGet<Rect>()) rect->MarkDirty();
+}
+
+void Text::Fit(Vec2 room) {
+    if (std::exchange(fittedRoom_, room) == room) return;
+    const float least = std::min(minFontSize, fontSize_);
+    for (fittedFontSize_ = fontSize_;; fittedFontSize_ = std::max(fittedFontSize_ * kShrinkStep, least)) {
+        fittedSize_ = rich_.Typeset(wrap ? room.x / fittedFontSize_ : kUnlimited) * fittedFontSize_;
+        overflows_ = fittedSize_.x > room.x + 0.5f || fittedSize_.y - kLeading * fittedFontSize_ > room.y + 0.5f;
+        if (!overflows_ || fittedFontSize_ <= least) return;
+    }
+}
+
+Area Text::FitIn(const Area& area) {
+    Fit(area.max - area.min);
+    const Vec2 corner = area.min + (area.max - area.min - fittedSize_) * align;
+    return {corner, corner + fittedSize_};
+}
+
+float Text::PreferredWidth() {
+    return naturalWidth_;
+}
+
+float Text::PreferredHeight(float width) {
+    if (width < naturalWidth_ || rich_.lineWidths.size() > 1 || fittedRoom_.x < naturalWidth_ ||
+        fittedFontSize_ < fontSize_) {
+        Fit({width, kUnlimited});
+    }
+    return fittedSize_.y;
+}
+
+float Text::ShownFontSize() {
+    FitIn(Owner().Get<Rect>().LocalArea());
+    return fittedFontSize_;
+}
+
+bool Text::Overflows() {
+    FitIn(Owner().Get<Rect>().LocalArea());
+    return overflows_;
+}
+
+Area Text::InkArea() {
+    const Area block = FitIn(Owner().Get<Rect>().LocalArea());
+    const Vec2 blank(0, kLeading * fittedFontSize_);
+    const Vec2 a = Owner().ToWorld(Vec3(block.min + blank, 0));
+    const Vec2 b = Owner().ToWorld(Vec3(block.max - blank, 0));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+void Text::Paint(const Brush& brush) {
+    if (color.a <= 0 || rich_.letters.empty()) return;
+    const Area block = FitIn(brush.area);
+    Font& font = Font::Get();
+    std::vector<GlyphQuad> glyphs;
+    std::vector<GlyphQuad> shadows;
+    const int count = visibleCharacters < 0 ? CharacterCount() : std::min(visibleCharacters, CharacterCount());
+
+    for (const RichLetter& letter : std::span(rich_.letters).first(count)) {
+        const float indent = (fittedSize_.x - rich_.lineWidths[letter.line] * fittedFontSize_) * align.x;
+        const Vec2 pen = Vec2(block.min.x + indent, block.max.y) + Vec2(letter.pen.x, -letter.pen.y) * fittedFontSize_;
+        const auto quadOf = [&](const Area& box, float drop = 0) {
+            const float em = fittedFontSize_ * letter.scale;
+            return brush.QuadOf({pen + (box.min - Vec2(0, drop)) * em, pen + (box.max - Vec2(0, drop)) * em});
+        };
+        if (letter.sprite >= static_cast<int>(sprites.size()) || letter.code == U'\n') continue;
+        if (letter.sprite >= 0) {
+            brush.list.AddSprite(quadOf({{0, -0.25f}, {1.2f, 0.95f}}), sprites[letter.sprite],
+                                 brush.Faded(kWhite.WithAlpha(color.a)));
+            continue;
+        }
+        const Font::Glyph& glyph = font.GlyphOf(letter.code);
+        if (glyph.box.IsEmpty()) continue;
+        const Color ink = brush.Faded(letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color);
+        glyphs.push_back({quadOf(glyph.box), glyph.uvTopLeft, glyph.uvBottomRight, ink});
+        if (shadowDrop == 0) continue;
+        shadows.push_back(
+            {quadOf(glyph.box, shadowDrop), glyph.uvTopLeft, glyph.uvBottomRight, outlineColor.WithAlpha(ink.a)});
+    }
+
+    constexpr float kWeightTexels = 0.5f;
+    const float outline = outlineWidth * Font::kTexelsPerEm;
+    if (!shadows.empty()) brush.list.AddGlyphs(font.Atlas(), shadows, {Font::kSpreadTexels, kWeightTexels + outline});
+    brush.list.AddGlyphs(font.Atlas(), glyphs, {Font::kSpreadTexels, kWeightTexels, outline, outlineColor});
+}
+
+}  // namespace wt::ui
