@@ -60,7 +60,8 @@ struct Slide {
         }
         if (isLedge && mayStep && glm::dot(motion, level) < 0) return kUp * rise;
         // A steep face is a wall to one who walks, and a slide to one who falls.
-        if (motion.y == 0 && level != kZero) return level * (contact.depth / std::max(glm::dot(level, contact.normal), 0.5f));
+        if (motion.y == 0 && level != kZero)
+            return level * (contact.depth / std::max(glm::dot(level, contact.normal), 0.5f));
         return contact.normal * contact.depth;
     }
 

@@ -58,7 +58,8 @@ public:
 
 class SphereCollider : public Collider {
 public:
-    explicit SphereCollider(float radius = 0.5f, Vec3 center = kZero) : Collider(Shape::Sphere, Vec3(2 * radius), center) {}
+    explicit SphereCollider(float radius = 0.5f, Vec3 center = kZero)
+        : Collider(Shape::Sphere, Vec3(2 * radius), center) {}
 
     float Radius() const { return size_.x / 2; }
     void SetRadius(float radius) { Resize(Vec3(2 * radius)); }

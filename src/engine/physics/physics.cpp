@@ -35,7 +35,8 @@ void RigidBody::OnDisable() {
     World().RemoveBody(*this);
 }
 
-std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Triggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                           Triggers triggers) {
     constexpr float kFarthest = 1000;
     const Ray ray{origin, Normalized(direction)};
     const float length = std::min(maxDistance, kFarthest);

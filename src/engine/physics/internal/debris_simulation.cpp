@@ -70,10 +70,12 @@ void DebrisSimulation::Step() {
         btRigidBody& piece = *moving.emplace_back(&dynamics_->Add(volume, body->mass, body->bounciness));
         piece.setLinearVelocity(ToBullet(body->velocity));
         piece.setAngularVelocity(ToBullet(body->spin));
-        for (const auto* near : world_.Near(volume.center, volume.Reach() + glm::abs(body->velocity) * Time::kFixedDelta)) {
+        for (const auto* near :
+             world_.Near(volume.center, volume.Reach() + glm::abs(body->velocity) * Time::kFixedDelta)) {
             const Object& object = near->collider.Owner();
             if (near->collider.IsTrigger() || near->isCharacter || object.TryGet<RigidBody>()) continue;
-            if (!world_.LayersMeet(object.layer, body->Owner().layer) || std::ranges::count(scenery, near) > 0) continue;
+            if (!world_.LayersMeet(object.layer, body->Owner().layer) || std::ranges::count(scenery, near) > 0)
+                continue;
             dynamics_->Add(scenery.emplace_back(near)->volume, 0, 1);
         }
     }
@@ -83,7 +85,8 @@ void DebrisSimulation::Step() {
         Object& object = bodies_[i]->Owner();
         object.GetOrAdd<SmoothMotion>().NoteStepBegins();
         object.SetRotation(FromBullet(moving[i]->getOrientation()));
-        object.Translate(FromBullet(moving[i]->getCenterOfMassPosition()) - object.ToWorld(object.Get<Collider>().Center()));
+        object.Translate(FromBullet(moving[i]->getCenterOfMassPosition()) -
+                         object.ToWorld(object.Get<Collider>().Center()));
         bodies_[i]->velocity = FromBullet(moving[i]->getLinearVelocity());
         bodies_[i]->spin = FromBullet(moving[i]->getAngularVelocity());
     }

@@ -110,7 +110,8 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
 
 void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
     for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
-        ignoredLayers_.at(layer) = (ignoredLayers_.at(layer) & ~Physics::MaskOf(other)) | (meet ? 0 : Physics::MaskOf(other));
+        ignoredLayers_.at(layer) =
+            (ignoredLayers_.at(layer) & ~Physics::MaskOf(other)) | (meet ? 0 : Physics::MaskOf(other));
     }
 }
 
@@ -134,7 +135,9 @@ bool PhysicsWorld::Meet(const Proxy& a, const Proxy& b) const {
 // Events are gathered first and delivered afterwards, since a handler may switch any collider on or off.
 void PhysicsWorld::RaiseTriggerEvents() {
     std::vector<Event> events;
-    const auto note = [&](Send send, const Pair& pair) { events.push_back({send, pair.first->collider, pair.second->collider}); };
+    const auto note = [&](Send send, const Pair& pair) {
+        events.push_back({send, pair.first->collider, pair.second->collider});
+    };
     std::erase_if(pairs_, [&](const Pair& pair) {
         const bool parted = (pair.first->disturbed || pair.second->disturbed) && !Meet(*pair.first, *pair.second);
         note(parted ? &Object::SendTriggerExit : &Object::SendTriggerStay, pair);

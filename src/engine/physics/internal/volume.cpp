@@ -74,7 +74,8 @@ bool Overlap(const Volume& a, const Volume& b) {
     boxA.setMargin(0);
     boxB.setMargin(0);
     btGjkEpaSolver2::sResults result;
-    return !btGjkEpaSolver2::Distance(&boxA, ToBullet(a.center, a.rotation), &boxB, ToBullet(b.center, b.rotation), {1, 0, 0}, result);
+    return !btGjkEpaSolver2::Distance(&boxA, ToBullet(a.center, a.rotation), &boxB, ToBullet(b.center, b.rotation),
+                                      {1, 0, 0}, result);
 }
 
 std::optional<float> RayDistance(const Ray& ray, float length, const Volume& volume) {
