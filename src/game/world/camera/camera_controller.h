@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace wt {
+
+class CameraDirector;
+class VirtualCamera;
+
+/// The world's camera rig. At most one of its virtual cameras is on; blend times are seconds.
+class CameraController : public Component {
+public:
+    /// A new child of `parent` with the main camera, the virtual cameras and the culling volume.
+    static CameraController& Build(Object& parent);
+
+    Ref<CameraDirector> cameraMain;  ///< Beside the main `Camera`.
+    Ref<Object> introGame;
+    Ref<VirtualCamera> basicMovementCam, runningCam, inHouseCam, diggingCam;
+    Ref<VirtualCamera> tutBikeCamera, tutGymCamera, tutMonsterLegendCamera, tutDiggingCamera, tutDiggingCamera2;
+    Ref<VirtualCamera> tutMinigameCamera, tutMiningCamera, tutGym2Camera, tutPvpCamera;
+    Ref<Object> cullingVolume;
+
+    void SetBasicCamera(float blendTime) { Follow(basicMovementCam, blendTime); }
+    void SetInHouseCamera(float blendTime) { Follow(inHouseCam, blendTime); }
+    void SetDiggingCam(float blendTime) { Follow(diggingCam, blendTime); }
+    /// From behind a course that runs along `dir`.
+    void SetRunningCamera(Vec3 dir, float blendTime);
+
+    void SetMissionBikeCamera(float blendTime) { Show(tutBikeCamera, blendTime); }
+    void SetMissionGymCamera(float blendTime) { Show(tutGymCamera, blendTime); }
+    void SetMissionGym2Camera(float blendTime) { Show(tutGym2Camera, blendTime); }
+    void SetMissionPvpCamera(float blendTime) { Show(tutPvpCamera, blendTime); }
+    void SetMonsterLegendCamera(float blendTime) { Show(tutMonsterLegendCamera, blendTime); }
+    void SetMissionMonsterCamera(float blendTime) { Show(tutMonsterLegendCamera, blendTime); }
+    void SetMissionTutDiggingCamera(float blendTime) { Show(tutDiggingCamera, blendTime); }
+    void SetMissionTutDiggingCamera2(float blendTime) { Show(tutDiggingCamera2, blendTime); }
+    void SetMissionMinigameCamera(float blendTime) { Show(tutMinigameCamera, blendTime); }
+    void SetMissionMiningCamera(float blendTime) { Show(tutMiningCamera, blendTime); }
+
+    /// For a mode that has cameras of its own.
+    void TurnOffCamera();
+    /// Flies over the first city and down to the player.
+    void SetIntroCamera();
+    void FollowPlayer(const Ref<VirtualCamera>& camera);
+
+private:
+    void LateUpdate() override;
+
+    void Follow(const Ref<VirtualCamera>& camera, float blendTime);
+    void Show(const Ref<VirtualCamera>& camera, float blendTime);
+    std::vector<Ref<VirtualCamera>> Cameras() const;
+
+    Vec3 lastPlayerPosition_{0};
+};
+
+}  // namespace wt

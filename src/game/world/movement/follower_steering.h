@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace wt {
+
+/// The way that the player has come, as points at height 0, oldest first.
+class PlayerTrail : public Component {
+public:
+    float minStep = 0.5f;
+    int maxPoints = 100;
+    float stoppingDistance = 0.3f;  ///< Squared: the follower stops this near.
+
+    int Count() const { return static_cast<int>(_points.size()); }
+    Vec3 GetPoint(int index) const { return _points.at(index); }
+    /// The older of equals; -1 when there are no points.
+    int FindNearestIndex(Vec3 fromPos) const;
+    /// Drops that many old points, unless none would be left.
+    void Prune(int pointsToPrune);
+    void Clear() { _points.clear(); }
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+
+    std::vector<Vec3> _points;
+    Vec3 _lastPoint{0};
+};
+
+/// Leads the follower along the trail.
+class FollowerSteering {
+public:
+    static constexpr float ReanchorCooldown = 0.5f;  ///< Seconds.
+    static constexpr int LookAhead = 2;              ///< Points.
+    static constexpr float ReachRadius = 0.25f;
+
+    /// Where a follower at `follower` should head this frame.
+    Vec3 GetFollowerInput(PlayerTrail& trail, Vec3 follower, float seconds);
+    /// Its next speed factor, which grows with its distance from the player.
+    float UpdateFollowerSpeed(PlayerTrail& trail, Vec3 follower, float adjustedSpeed, float seconds) const;
+
+private:
+    Vec3 OffsetToTarget(const PlayerTrail& trail, Vec3 follower) const;
+    int TargetIndex(const PlayerTrail& trail) const;
+
+    int trailIndex = -1;
+    float reanchorTimer = 0;
+};
+
+}  // namespace wt
