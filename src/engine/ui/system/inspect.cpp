@@ -23,10 +23,6 @@ Elements OnScreen() {
     return Runtime::Get<Surface>().Elements();
 }
 
-Area Intersect(const Area& a, const Area& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 Area ScreenArea() {
     return {Vec2(0), Vec2(Screen::Size())};
 }
@@ -41,7 +37,7 @@ Area WholeArea(const Element& element) {
 
 Area ShownArea(const Element& element) {
     const Area area = Intersect(WholeArea(element), ScreenArea());
-    return element.clip ? Intersect(area, *element.clip) : area;
+    return element.isClipped ? Intersect(area, element.clip) : area;
 }
 
 bool IsShown(const Element& element) {
@@ -86,7 +82,7 @@ void AuditOne(const Element& element, std::vector<std::string>& faults) {
     };
     const Area area = WholeArea(element);
     const Area allowed{-Vec2(kSlackPixels), Vec2(Screen::Size()) + kSlackPixels};
-    if (!element.clip && Intersect(area, allowed) != area) report("is partly off screen");
+    if (!element.isClipped && Intersect(area, allowed) != area) report("is partly off screen");
 
     if (Text* text = TextOf(element)) {
         if (text->Overflows()) report(fmt::format("\"{}\" does not fit", text->PlainText()));

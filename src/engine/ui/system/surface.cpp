@@ -18,12 +18,12 @@ void Inherit(Component& component, Element& state) {
     } else if (const auto* canvas = dynamic_cast<Canvas*>(&component)) {
         if (!canvas->overrideOrder && !canvas->IsRoot()) return;
         state.order = canvas->order;
-        state.clip.reset();
+        state.isClipped = false;
     } else if (const auto* button = dynamic_cast<Button*>(&component)) {
         state.greyed |= !button->interactable && button->greyWhenOff;
     } else if (state.rect && dynamic_cast<Mask*>(&component)) {
         const Area area = state.rect->WorldArea();
-        state.clip = state.clip ? Area{glm::max(area.min, state.clip->min), glm::min(area.max, state.clip->max)} : area;
+        state.clip = std::exchange(state.isClipped, true) ? Intersect(area, state.clip) : area;
     }
 }
 
@@ -50,8 +50,12 @@ bool IsOnAButton(const Object& object) {
 
 }  // namespace
 
+Area Intersect(const Area& a, const Area& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 bool Element::IsClippedAt(Vec2 point) const {
-    return clip && !clip->Overlaps({point, point});
+    return isClipped && !clip.Overlaps({point, point});
 }
 
 std::vector<Element> CollectElements(Object& root) {
@@ -64,13 +68,13 @@ std::vector<Element> CollectElements(Object& root) {
 void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList) {
     for (const Element& element : elements) {
         if (!element.graphic || element.alpha <= 0) continue;
-        if (element.clip && !element.clip->Overlaps(element.rect->WorldArea())) continue;
+        if (element.isClipped && !element.clip.Overlaps(element.rect->WorldArea())) continue;
         const Brush brush{list, toList * element.rect->Owner().WorldMatrix(), element.rect->LocalArea(), element.alpha};
         list.greyscale = element.greyed || element.graphic->greyscale;
         list.additive = element.graphic->additive;
-        if (element.clip) list.PushClip(*element.clip);
+        if (element.isClipped) list.PushClip(element.clip);
         element.graphic->Paint(brush);
-        if (element.clip) list.PopClip();
+        if (element.isClipped) list.PopClip();
     }
     list.greyscale = list.additive = false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/ui/system/canvas.h"
@@ -15,7 +14,8 @@ struct Element {
     Rect* rect = nullptr;
     Graphic* graphic = nullptr;
     PointerHandler* handler = nullptr;
-    std::optional<Area> clip;
+    Area clip;
+    bool isClipped = false;
     float alpha = 1;
     int order = 0;
     bool takesHits = true;
@@ -23,6 +23,8 @@ struct Element {
 
     bool IsClippedAt(Vec2 point) const;
 };
+
+Area Intersect(const Area& a, const Area& b);
 
 /// The elements of a tree, bottom first.
 std::vector<Element> CollectElements(Object& root);
