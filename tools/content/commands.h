@@ -18,7 +18,8 @@ void CompileTables(const Job& job);
 
 void CompileMaps(const Job& job);
 
-/// Renders the scores named by the arguments to music/NAME.ogg.
+/// Takes a sound font and a score as arguments. A score in music/ becomes the loop music/NAME.ogg; any other, the
+/// effect sounds/NAME.wav.
 void CompileMusic(const Job& job);
 
 /// Synthesises every effect to sounds/NAME.wav.

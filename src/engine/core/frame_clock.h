@@ -15,7 +15,7 @@ struct FrameClock {
     std::int64_t frame = 0;
     bool inFixedStep = false;
 
-    void BeginFrame(float realSeconds);
+    void BeginFrame(float realSeconds, bool paused);
     /// Takes one fixed step's worth of time, if that much has gathered.
     bool TakeFixedStep();
 };

@@ -69,7 +69,7 @@ void Runtime::Step(float realSeconds) {
     RoutineScheduler& routines = Get<RoutineScheduler>();
     detail::FrameClock& clock = detail::TheFrameClock();
 
-    clock.BeginFrame(realSeconds);
+    clock.BeginFrame(realSeconds, IsPaused());
     On(Phase::Input).Emit();
     while (clock.TakeFixedStep()) {
         graph.Run(FrameHook::FixedUpdate);

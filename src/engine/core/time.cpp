@@ -18,10 +18,10 @@ detail::FrameClock& detail::TheFrameClock() {
     return frameClock;
 }
 
-void detail::FrameClock::BeginFrame(float realSeconds) {
+void detail::FrameClock::BeginFrame(float realSeconds, bool paused) {
     ++frame;
     realDelta = realSeconds;
-    delta = std::min(realSeconds, kLongestFrameSeconds) * scale;
+    delta = paused ? 0 : std::min(realSeconds, kLongestFrameSeconds) * scale;
     realNow += realDelta;
     now += delta;
     unsteppedSeconds += delta;

@@ -1,0 +1,32 @@
+#include "game/services/ads/ump_manager.h"
+
+#include "engine/core/log.h"
+#include "vendors/vendors.h"
+
+namespace wt {
+namespace {
+
+ConsentService& Consent() {
+    return *Vendors::Get().consent;
+}
+
+bool Succeeded(const std::string& error) {
+    if (!error.empty()) Log::Error("consent: {}", error);
+    return error.empty();
+}
+
+}  // namespace
+
+void UmpManager::LoadUMP() {
+    Consent().RequestUpdate(/*underAgeOfConsent=*/false, OnConsentInfoUpdated);
+}
+
+void UmpManager::OnConsentInfoUpdated(const std::string& error) {
+    if (Succeeded(error) && Consent().IsFormAvailable()) Consent().LoadForm(OnLoadConsentForm);
+}
+
+void UmpManager::OnLoadConsentForm(const std::string& error) {
+    if (Succeeded(error) && Consent().Status() == ConsentStatus::Required) Consent().ShowForm(Succeeded);
+}
+
+}  // namespace wt
