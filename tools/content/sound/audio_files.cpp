@@ -109,7 +109,8 @@ std::string EncodeWav(const Samples& mono) {
     AppendLittleEndian(bytes, 36 + dataBytes, 4);
     bytes += "WAVEfmt ";
     // The size of this chunk; plain samples; one channel; samples and bytes a second; bytes and bits a sample.
-    const std::pair<int, int> format[] = {{16, 4}, {1, 2}, {1, 2}, {kSampleRate, 4}, {kSampleRate * 2, 4}, {2, 2}, {16, 2}};
+    const std::pair<int, int> format[] = {{16, 4}, {1, 2}, {1, 2}, {kSampleRate, 4}, {kSampleRate * 2, 4},
+                                          {2, 2},  {16, 2}};
     for (const auto& [value, size] : format) AppendLittleEndian(bytes, value, size);
     bytes += "data";
     AppendLittleEndian(bytes, dataBytes, 4);

@@ -130,7 +130,8 @@ void CompileMusic(const Job& job) {
     const std::string& score = job.arguments[1];
     const std::string path = job.sourceDir + "/" + score;
     if (!score.starts_with("music/")) {
-        return WriteIfChanged(job.outputDir + "/sounds/" + FileStem(score) + ".wav", MakeJingle(Perform(path, soundFont)));
+        return WriteIfChanged(job.outputDir + "/sounds/" + FileStem(score) + ".wav",
+                              MakeJingle(Perform(path, soundFont)));
     }
     const double seconds = LoopSeconds(ReadFile(path), path);
     Samples loop = FoldIntoLoop(Perform(path, soundFont), seconds);

@@ -123,7 +123,8 @@ float Tone(const Layer& layer, float phase, float hz, float progress) {
         case Wave::Triangle: return Harmonics(phase, hz, 7, [&](float n) { return odd(n) / (n * n); });
         case Wave::Square: return Harmonics(phase, hz, 7, [&](float n) { return odd(n) / n; });
         case Wave::Saw: return Harmonics(phase, hz, 10, [](float n) { return 0.7f / n; });
-        case Wave::Bell: return partial(1, 0) + 0.35f * partial(2, 3) + 0.2f * partial(3.01f, 6) + 0.12f * partial(5.4f, 12);
+        case Wave::Bell:
+            return partial(1, 0) + 0.35f * partial(2, 3) + 0.2f * partial(3.01f, 6) + 0.12f * partial(5.4f, 12);
         case Wave::Mallet: return partial(1, 2) + 0.45f * partial(4, 16);
         case Wave::Voice: {
             const float mouthHz = GlideAt(layer.mouth, progress);

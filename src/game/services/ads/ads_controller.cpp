@@ -57,9 +57,8 @@ void AdsController::Awake() {
 }
 
 Routine AdsController::ie_InitalAds() {
-    co_await Until([] {
-        return DataManager::Instance() && FirebaseManager::Instance() && FirebaseManager::Instance()->initDone;
-    });
+    co_await Until(
+        [] { return DataManager::Instance() && FirebaseManager::Instance() && FirebaseManager::Instance()->initDone; });
     maxInstances = Owner().Get<MaxInstances>();
     maxInstances->maxCallback = this;
     maxInstances->InitMAXSDK();
@@ -116,8 +115,9 @@ void AdsController::OnInterShowResult(bool /*complete*/) {
 }
 
 bool AdsController::ShowReward(Action callback, const std::string& placement, Action callbackFail) {
-    Analytics::LogEvent("AdsReward_ClickButton",
-                        {{"Placement", placement}, {"LastCheckPoint", FirebaseManager::Instance()->firebaseCached.lastPoint}});
+    Analytics::LogEvent(
+        "AdsReward_ClickButton",
+        {{"Placement", placement}, {"LastCheckPoint", FirebaseManager::Instance()->firebaseCached.lastPoint}});
     Analytics::SendAttribution("AF_AdsReward_ClickButton", {{"Placement", placement}});
     if (dontShowForTest || AdSafetyManager::IsLowDevice()) {
         if (callback) callback();

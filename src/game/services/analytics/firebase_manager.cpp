@@ -56,7 +56,8 @@ void FirebaseManager::OnDependenciesChecked(const std::string& problem) {
 void FirebaseManager::StartPushMessaging() {
     PushService& push = *Vendors::Get().push;
     push.tokenReceived.Connect(Ref(this), SendTokenToAttribution);
-    push.messageReceived.Connect(Ref(this), [](const std::string& message) { Log::Debug("Push message: {}", message); });
+    push.messageReceived.Connect(Ref(this),
+                                 [](const std::string& message) { Log::Debug("Push message: {}", message); });
     push.RequestToken(SendTokenToAttribution);
 }
 
