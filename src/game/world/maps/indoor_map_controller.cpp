@@ -2,6 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "game/core/data/data_manager.h"
+#include "game/ui/audio/audio_manager.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/piece_drawers.h"
@@ -53,6 +54,8 @@ void IndoorMapController::ClearMap() {
 void IndoorMapController::ShowMap() {
     SetActive(true);
     *CurrentIndoorMusicType = _currentIndoorMusicType;
+    AudioManager& audio = *AudioManager::Instance();
+    _currentIndoorMusicType == IndoorMusicType::Shop ? audio.PlayInShopMusic() : audio.PlayInHouseMusic();
     MapLayoutDataSO::Get().ShowSky(SkyBoxType::Gym);
 }
 

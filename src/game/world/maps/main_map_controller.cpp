@@ -2,6 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "game/core/data/data_manager.h"
+#include "game/ui/audio/audio_manager.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/piece_drawers.h"
@@ -64,6 +65,7 @@ void MainMapController::ClearMap() {
 
 void MainMapController::ShowMap() {
     SetActive(true);
+    AudioManager::Instance()->PlayMainMusicBG(DataManager::InstanceTransformDataRuntime().currentWorldID);
     MapLayoutDataSO::Get().ShowSky(SkyBoxType::MidDay);
 }
 

@@ -20,6 +20,8 @@ constexpr float kFillReach = 0.51f;
 struct Band {
     Vec2 from, to;
     Color fromColor, toColor;
+    /// How far each border moves where the outline bulges. Where it does not, a rugged band has a dark crease.
+    Vec2 fromBulge{0}, toBulge{0};
 };
 
 struct Surface {
@@ -34,6 +36,7 @@ struct Surface {
 
 struct OutlinePoint {
     Vec2 at, outwards;
+    float bulge = 0;  ///< 0..1, and 0 where tiles meet.
 
     Vec3 Offset(Vec2 by) const { return {at.x + outwards.x * by.x, by.y, at.y + outwards.y * by.x}; }
 };
@@ -45,10 +48,13 @@ struct Shape {
 };
 
 template <class PointAt>
-std::vector<OutlinePoint> Sample(const PointAt& pointAt) {
+std::vector<OutlinePoint> Sample(const PointAt& pointAt, int variant = 0) {
+    constexpr float kBulges[][kOutlineSteps + 1] = {
+        {0, 0.8f, 1, 0.7f, 0}, {0, 1, 0.1f, 0.8f, 0}, {0, 0.6f, 0.8f, 1, 0}};
     std::vector<OutlinePoint> points;
-    for (int step = 0; step <= kOutlineSteps; ++step)
-        points.push_back(pointAt(static_cast<float>(step) / kOutlineSteps));
+    for (int step = 0; step <= kOutlineSteps; ++step) {
+        points.emplace_back(pointAt(static_cast<float>(step) / kOutlineSteps)).bulge = kBulges[variant][step];
+    }
     return points;
 }
 
@@ -77,18 +83,22 @@ Shape Edge(const Surface& surface, int variant) {
         const float wander = kWander[variant][RoundToInt(t * kOutlineSteps)] * surface.wobble;
         return OutlinePoint{{t - 0.5f, surface.grow + wander}, {0, 1}};
     };
-    return {Sample(pointAt), {{0, -kFillReach}, Vec2(-kFillReach)}, {{kFillReach, -kFillReach}}};
+    return {Sample(pointAt, variant), {{0, -kFillReach}, Vec2(-kFillReach)}, {{kFillReach, -kFillReach}}};
 }
 
 void Sweep(Mesh& mesh, const std::vector<OutlinePoint>& outline, const Band& band, std::uint8_t innerGlow = 0) {
     const Vec2 slope = glm::normalize(band.to - band.from);
     for (const OutlinePoint& point : outline) {
         const Vec3 normal(point.outwards.x * -slope.y, slope.x, point.outwards.y * -slope.y);
-        const std::uint32_t inner = mesh.AddVertex({.position = point.Offset(band.from),
-                                                    .normal = normal,
-                                                    .color = band.fromColor.Packed(),
-                                                    .glow = innerGlow});
-        mesh.AddVertex({.position = point.Offset(band.to), .normal = normal, .color = band.toColor.Packed()});
+        const float shade = band.fromBulge == Vec2(0) ? 1 : Lerp(0.82f, 1.06f, point.bulge);
+        const auto add = [&](Vec2 border, Vec2 bulge, Color color, std::uint8_t glow) {
+            return mesh.AddVertex({.position = point.Offset(border + bulge * point.bulge),
+                                   .normal = normal,
+                                   .color = color.Scaled(shade).Packed(),
+                                   .glow = glow});
+        };
+        const std::uint32_t inner = add(band.from, band.fromBulge, band.fromColor, innerGlow);
+        add(band.to, band.toBulge, band.toColor, 0);
         if (&point != outline.data()) mesh.AddQuad(inner - 2, inner - 1, inner + 1, inner);
     }
 }
@@ -116,33 +126,40 @@ Band Flat(float from, float to, Color color) {
     return {{from, 0}, {to, 0}, color, color};
 }
 
-std::vector<Surface> SurfacesOf(const ThemeData& theme) {
-    const Color lip = Lerp(theme.ground, theme.wild, 0.7f);
+Surface Land(const ThemeData& theme) {
+    const Band lip{{0, 0}, {0.05f, -0.04f}, theme.ground, Lerp(theme.ground, theme.wild, 0.7f)};
+    const Band bank{{0.04f, -0.04f}, {0.1f, kWaterLevel}, theme.bank, theme.bank.Scaled(0.85f)};
+    return {.key = "ground",
+            .color = theme.ground,
+            .grow = 0.02f,
+            .wobble = 0.04f,
+            .bands = {lip, bank},
+            .meetsWater = true};
+}
+
+/// Scalloped turf over two courses of boulders.
+Surface Cliff(const ThemeData& theme) {
+    const Color turf = Lerp(theme.ground, theme.woods, 0.35f);
     const Color rock = theme.cliff;
-    const float foot = -kCliffHeight - 0.03f;
-    const Color pathRim = Lerp(theme.path, theme.bank, 0.35f);
+    const Vec2 upper(0.08f, 0), ledge(0.1f, 0.09f), lower(0.15f, 0.07f);
+    const std::vector<Band> bands = {
+        {{0, 0}, {0.07f, -0.07f}, turf, Lerp(turf, theme.wild, 0.8f), {}, {0.1f, -0.07f}},
+        {{0.02f, -0.05f}, {0.06f, -0.46f}, rock.Scaled(0.9f), rock.Scaled(1.05f), upper, ledge},
+        {{0.06f, -0.46f}, {0.11f, -0.51f}, rock.Scaled(1.12f), rock.Scaled(1.08f), ledge, lower},
+        {{0.11f, -0.51f}, {0.15f, -kCliffHeight - 0.03f}, rock.Scaled(1.05f), rock.Scaled(0.88f), lower, {0.15f, 0}},
+    };
+    return {"cliff", turf, -0.26f, 0.04f, bands};
+}
+
+std::vector<Surface> SurfacesOf(const ThemeData& theme) {
     return {
-        {"ground",
-         theme.ground,
-         0.02f,
-         0.04f,
-         {{{0, 0}, {0.05f, -0.04f}, theme.ground, lip},
-          {{0.04f, -0.04f}, {0.1f, kWaterLevel}, theme.bank, theme.bank.Scaled(0.85f)}},
-         false,
-         true},
+        Land(theme),
+        Cliff(theme),
         {"woods", theme.woods, -0.16f, 0.05f, {{{0, 0}, {0.14f, 0}, theme.woods, theme.ground}}},
         {"patch", theme.patch, -0.12f, 0.05f, {Flat(0, 0.07f, Lerp(theme.patch, kWhite, 0.45f))}},
         {"wild", theme.wild, -0.1f, 0.06f, {Flat(0, 0.06f, Lerp(theme.wild, theme.ground, 0.5f))}},
-        {"path", theme.path, -0.06f, 0.035f, {Flat(0, 0.05f, pathRim)}},
+        {"path", theme.path, -0.06f, 0.035f, {Flat(0, 0.05f, Lerp(theme.path, theme.bank, 0.35f))}},
         {"paving", theme.paving, -0.17f, 0, {}, true},
-        {"cliff",
-         Lerp(theme.ground, theme.woods, 0.35f),
-         -0.26f,
-         0.05f,
-         {{{0, 0}, {0.1f, -0.1f}, theme.ground, lip},
-          {{0.06f, -0.1f}, {0.11f, -0.42f}, rock.Scaled(0.86f), rock},
-          {{0.11f, -0.42f}, {0.16f, -0.46f}, rock.Scaled(1.1f), rock.Scaled(1.1f)},
-          {{0.16f, -0.46f}, {0.22f, foot}, rock, rock.Scaled(0.8f)}}},
     };
 }
 

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/maps/build/layout_builder.h"
+#include "content/maps/checks/walk_map.h"
+#include "content/maps/map_sources.h"
+#include "engine/io/record_json.h"
+
+namespace wt::content {
+namespace {
+
+const MapTexts& RealTexts() {
+    static const MapTexts texts = ReadMapTexts(WILDTRAIL_CONTENT_SOURCES);
+    return texts;
+}
+
+struct Damage {
+    std::string file;
+    std::string text;
+    std::string replacement;
+    std::string reason;
+};
+
+std::string FaultAfter(const Damage& damage) {
+    MapTexts texts = RealTexts();
+    const auto file =
+        std::ranges::find_if(texts, [&](const auto& entry) { return entry.first.ends_with(damage.file); });
+    file->second.replace(file->second.find(damage.text), damage.text.size(), damage.replacement);
+    try {
+        const MapSources sources(texts);
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
+    const std::string vale = "cities/clover_vale.map";
+    const std::string quay = "cities/coral_quay.map";
+    const std::string pine = "cities/frostpine.map";
+    const Damage damages[] = {
+        {"clover_vale.grid", "TTT", "T?T", "no kind of cell"},
+        {vale, "put windmill", "put watermill", "no prop 'watermill'"},
+        {vale, "put windmill", "npc 99 0 -27\n    put windmill", "character 99 is in no cast"},
+        {vale, "ball 1 ", "ball 0 ", "id 0 is taken"},
+        {vale, "ball 0 -8 0", "ball 0 -6 0", "in this trigger and in that of line"},
+        {vale, "ball 0 -8 0", "ball 0 -8 -5", "cannot get here"},
+        {vale, "put windmill", "put rock 0 -23.4\n    put windmill", "between its post and a player"},
+        {vale, "-23.4 push=south", "-23.4 push=east", "cannot be pushed out"},
+        {vale, "box=-2.5,-25,2.5", "box=-1,-25,2.5", "walk round"},
+        {vale, "story 0 1 2 3 6 9 24", "story 0 1 2 3 6 24 9", "against the story's order"},
+        {vale, "room=4", "room=10", "no room 10"},
+        {vale, "to=1", "to=2", "no road leads back"},
+        {quay, "area digging -14 4", "area digging -4 18.6", "cannot be had before it"},
+        {quay, "key=0 facing=south", "key=0 facing=north", "land in the water"},
+        {pine, "pole landing -7.4 2.4", "", "on each bank"},
+        {"clover_vale.cast", "\"Erik\"", "\"Eric\"", "the story fixes"},
+        {"clover_vale.cast", " team ", " team 40:0 ", "40"},
+        {"clover_vale.cast", "mission=Ticket_Legend_0", "mission=Tut_rod", "block for ever"},
+    };
+    for (const Damage& damage : damages) {
+        EXPECT_THAT(FaultAfter(damage), testing::AllOf(testing::ContainsRegex("\\.(map|grid|cast):[0-9]+: "),
+                                                       testing::HasSubstr(damage.reason)));
+    }
+}
+
+TEST(MapSources, TheFirstCitysVersionsDifferOnlyInTeams) {
+    const MapSources sources(RealTexts());
+    std::set<std::string> whole, withoutTeams;
+    for (const std::string& starter : map_files::kStarters) {
+        MapLayoutDataConfig layout = BuildOutdoors(sources.places[0], sources.kit, starter);
+        whole.insert(ToJson(layout));
+        for (NPCDataConfig& npc : layout.npcDatas) npc.npcDataConfig.monsters.clear();
+        withoutTeams.insert(ToJson(layout));
+    }
+    EXPECT_GT(whole.size(), 1u);
+    EXPECT_EQ(withoutTeams.size(), 1u);
+}
+
+TEST(WalkMap, WallsHoldAtCornersAndAGapIsADrop) {
+    Place yard;
+    yard.grid = Grid::Parse("..T\n..T\nTT.\n", "yard.grid");
+    std::vector<MapColliderDataConfig> colliders = BuildColliders(yard, {});
+    const WalkMap walled(colliders);
+    const WalkMap::Reach reach = walled.Flood({0, 0}, {}, {});
+    EXPECT_TRUE(reach.Has({-1, 1}));
+    EXPECT_FALSE(reach.Has({1, -1})) << "cells that meet at a corner are not joined";
+    EXPECT_FALSE(reach.drop);
+
+    std::erase_if(colliders, [](const auto& wall) { return wall.center.z > 1.5f; });
+    const WalkMap breached(colliders);
+    EXPECT_TRUE(breached.Flood({0, 0}, {}, {}).drop);
+}
+
+}  // namespace
+}  // namespace wt::content

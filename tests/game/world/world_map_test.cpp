@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/view/camera.h"
+#include "game/world/maps/battle_map_controller.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/maps/drawers/map_collider_drawer.h"
+#include "game/world/maps/drawers/piece_drawers.h"
+#include "game/world/maps/indoor_map_controller.h"
+#include "game/world/maps/main_map_controller.h"
+#include "game/world/maps/world_map_controller.h"
+
+namespace wt {
+namespace {
+
+TEST(WorldMap, ShowsOneMapAtATimeAndPublishesTheRoomsMusic) {
+    constexpr int kGym = 5;
+    Runtime runtime;
+    WorldMapController& maps = BuildWorldMap(Object::Create("World"));
+    const auto shown = [&] {
+        return std::tuple(maps.mainMapController->IsActive(), maps.indoorMapController->IsActive(),
+                          maps.battleMapController->IsActive());
+    };
+    maps.InitWorld(0, -1);
+    maps.ShowMainMap();
+    EXPECT_EQ(shown(), std::tuple(true, false, false));
+
+    maps.ShowIndoorMap(kGym);
+    EXPECT_EQ(shown(), std::tuple(false, true, false));
+    EXPECT_EQ(*IndoorMapController::CurrentIndoorMusicType, IndoorMusicType::Gym);
+
+    maps.ShowBattleMap(1);
+    EXPECT_EQ(shown(), std::tuple(false, false, true));
+    EXPECT_EQ(*IndoorMapController::CurrentIndoorMusicType, IndoorMusicType::Default);
+}
+
+TEST(WorldMap, ACityLeavesNoWallsBehindForTheNext) {
+    Runtime runtime;
+    WorldMapController& maps = BuildWorldMap(Object::Create("World"));
+    const auto wallsAround = [&](int world) {
+        maps.InitWorld(world, -1);
+        maps.ShowMainMap();
+        std::vector<float> distances;
+        for (Vec3 way : {kRight, -kRight, -kUp}) {
+            distances.push_back(
+                Physics::Raycast(maps.mainMapController->StartPos + kUp * 0.5f, way, 100).value().distance);
+        }
+        return distances;
+    };
+    const std::vector<float> first = wallsAround(1);
+    EXPECT_NEAR(first.back(), 0.5f, 0.01f);
+    wallsAround(0);
+    EXPECT_EQ(wallsAround(1), first);
+}
+
+TEST(WorldMap, AWalkerSlidesAlongTheWallsThroughTheNarrowFirstRoad) {
+    Runtime runtime;
+    Object& city = Object::Create("City");
+    std::vector<MapColliderDataConfig> walls = ReadMapLayout(WorldTextAssetDataSO::Get().fireStartMap).mapColliderDatas;
+    std::erase_if(walls, [](const auto& collider) { return collider.isFromDecor; });
+    city.Add<MapColliderDrawer>().DrawMapCollider(walls);
+
+    auto& walker = city.AddChild<CharacterController>("Walker", {2, 0, -29});
+    const Vec3 step = Vec3(0.35f, -1, 1) * 0.06f;
+    for (int i = 0; i < 190; ++i) walker.Move(step);
+    EXPECT_GT(walker.Owner().Position().z, -19.5f);
+    EXPECT_LT(walker.Owner().Position().x, 3.5f);
+    EXPECT_NEAR(walker.Owner().Position().y, 0, 0.05f);
+}
+
+TEST(WorldMap, SceneryLeavesRoomForCharactersInEveryView) {
+    constexpr int kMostTriangles = 17000;
+    constexpr int kMostDrawCalls = 110;
+    const Vec3 cameraOffset(0, 9.5f, -9);
+    Runtime runtime;
+    Screen::SetWindowSize({90, 160});
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.fieldOfView = 42;
+    for (const WorldTextAssetData& world : WorldTextAssetDataSO::Get().worldTextAssetDatas) {
+        const MapLayoutDataConfig layout = ReadMapLayout(world.mapMainTextAsset);
+        Object& city = Object::Create("City");
+        MapTileDrawer::Build(city).DrawMapTile(layout);
+        city.Add<MapDecorDrawer>().DrawMapDecor(layout);
+        MapLayoutDataSO::Get().SpawnWater(layout, city);
+        // The characters stand all over the city, and so make good samples of where a player goes.
+        for (const NPCDataConfig& npc : layout.npcDatas) {
+            camera.Owner().SetPosition(npc.localPosition + cameraOffset);
+            camera.Owner().LookAt(npc.localPosition);
+            Renderer::DrawFrame();
+            EXPECT_LE(Renderer::Stats().triangles, kMostTriangles) << world.mapName << ", at character " << npc.id;
+            EXPECT_LE(Renderer::Stats().drawCalls, kMostDrawCalls) << world.mapName << ", at character " << npc.id;
+        }
+        Demolish(city);
+    }
+}
+
+}  // namespace
+}  // namespace wt
