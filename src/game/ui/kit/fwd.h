@@ -8,6 +8,7 @@ namespace wt::ui {
 class Box;
 class Button;
 class Canvas;
+class DimLayer;
 class Group;
 class Image;
 class Joystick;

@@ -83,7 +83,7 @@ Widget Rays(float diameter = 700, Color color = theme::Pale(theme::kGold));
 Widget Glow(float diameter = 400, Color color = kWhite);
 /// Twinkles over the parent.
 Widget Sparkles(int count = 7);
-/// A padlock on the parent's lower right corner.
+/// A padlock on the parent's upper right corner.
 Widget Lock();
 /// A red notice dot on the parent's upper right corner.
 Widget Dot();
@@ -100,7 +100,7 @@ Widget PriceButton(std::string text, Sprite currency, std::string price, Color c
 Widget AdButton(std::string text);
 Widget IconButton(Sprite icon, Color color = theme::kInfo, float side = theme::kTap);
 /// A large picture with a caption under it, as on the home screen.
-Widget MenuButton(Sprite icon, std::string text, Color color = theme::kCream);
+Widget MenuButton(Sprite icon, std::string text, Color color = theme::kCream, float side = 148);
 /// A button's body around a row of anything.
 Widget ButtonOf(Color color, Children children);
 /// Named "Close" and "Back".
@@ -114,6 +114,8 @@ Widget Tabs(std::vector<std::string> texts, std::function<void(int index)> onTap
 Widget Bar(Color color = theme::kGo, float value = 0);
 /// A `ui::Slider` from 0 to 1, as wide as its parent unless sized.
 Widget Slider(Color color = theme::kGo);
+/// A `ui::Joystick` that takes drags anywhere on the parent, and rests `y` above its bottom edge.
+Widget Joystick(float diameter = 300, float y = 190);
 /// A `ui::TextInput`.
 Widget TextField(std::string placeholder, int maxLength);
 

@@ -13,7 +13,7 @@ public:
 
     Type type;
 
-    void MoneyChangedFunc(int value, bool flag);
+    void MoneyChangedFunc(int value);
 
 private:
     void Awake() override;

@@ -9,7 +9,7 @@ namespace wt {
 /// Dims everything but one button or world object, points at it, and lets the player go on only by tapping it.
 class TutUI : public Component {
 public:
-    Ref<ui::Box> bg;
+    Ref<ui::DimLayer> bg;
     Ref<ui::Rect> focus;
     Ref<ui::Rect> hand;
     Ref<ui::Rect> highLight;

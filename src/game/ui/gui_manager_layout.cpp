@@ -1,0 +1,84 @@
+// Every screen, popup and overlay of the gameplay scene, from the bottom up.
+
+#include "engine/ui/ui.h"
+#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/wait_ads_screen.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/overlays/custom_notify_text.h"
+#include "game/ui/overlays/internet_checking_screen.h"
+#include "game/ui/overlays/intro_panel.h"
+#include "game/ui/rewards/collect_reward_popup.h"
+#include "game/ui/rewards/fly_overs.h"
+#include "game/ui/rewards/fly_ups.h"
+#include "game/ui/tutorial/tut_ui.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+template <class T>
+Widget FlyUps(std::vector<Ref<T>>& pool) {
+    constexpr int kPoolSize = 8;
+    return Each(kPoolSize, [&pool](int) { return Make<T>().Into(pool); });
+}
+
+}  // namespace
+
+Widget GuiManager::Screens() {
+    return std::vector<Widget>{
+        Managed(GUIScreenType::HomeScreen, Make<HomeScreen>().Into(homeScreen)),
+    };
+}
+
+Widget GuiManager::Popups() {
+    return std::vector<Widget>{
+        Layer(FlyUps(coincols), FlyUps(goldcols), FlyUps(diamondcols), FlyUps(textCols)).Name("FlyUps"),
+        Make<CollectionPanel>().Into(collectionPanel),
+        Make<IntroPanel>().Into(introPanel),
+        homeScreen->Popups(),
+        Make<TicketController>().Into(ticketController),
+        Make<CollectRewardPopup>().Into(collectionPopup),
+        Make<CollectRewardPopup>(CollectRewardPopup::Purpose::Expiry).Name("ExpiredPopup").Into(expiredPopup),
+        Make<TutUI>().Into(tut),
+        Make<InternetCheckingScreen>().Into(internetCheckingScreen),
+        Dim().Name("Fade").Tint(kClear).Order(theme::order::kFade).Hidden().Into(fadeImage),
+    };
+}
+
+Widget GuiManager::Overlays() {
+    return std::vector<Widget>{
+        Make<WaitAdsScreen>().Into(waitAdsScreen),
+        Make<CustomNotifyText>().Name("Toast").Order(theme::order::kToast).Into(toast_).Into(textNotify),
+        Toast("No ad is available right now.\nPlease try again later.")
+            .Name("AdsNotAvailable")
+            .Order(theme::order::kToast)
+            .Hidden()
+            .Into(adsCheckingToast),
+    };
+}
+
+Widget GuiManager::Managed(GUIScreenType type, const Widget& screen) {
+    return screen.Hidden().Into(screens_[type]);
+}
+
+GuiManager& GuiManager::Build(Object& sceneRoot) {
+    Object& object = Object::CreateInactive("GuiManager", &sceneRoot);
+    auto& gui = object.Add<GuiManager>();
+    gui.frame = MakeCanvas(object, theme::order::kScreens);
+    gui.Screens().BuildIn(gui.frame);
+    gui.Popups().BuildIn(gui.frame);
+
+    Object& overlays = Object::CreateInactive("Overlays", &sceneRoot);
+    gui.overlayFrame = MakeCanvas(overlays, theme::order::kAdWait);
+    gui.Overlays().BuildIn(gui.overlayFrame);
+
+    object.SetActive(true);
+    overlays.SetActive(true);
+    return gui;
+}
+
+}  // namespace wt

@@ -1,0 +1,152 @@
+#include "game/ui/home/home_screen.h"
+
+#include "engine/ui/ui.h"
+#include "game/core/data/achievement_handler.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/services/analytics/analytics.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/rewards/receive_item.h"
+#include "game/ui/tutorial/tut_base.h"
+
+namespace wt {
+
+namespace {
+
+void SetUnlocked(ui::Button& button, Object& lock, bool unlocked) {
+    button.interactable = unlocked;
+    lock.SetActive(!unlocked);
+}
+
+}  // namespace
+
+void HomeScreen::Awake() {
+    moveTut->SetActive(DataManager::InstanceOtherDataRuntime().tutMove);
+    joystick->onPress.Connect(this, &HomeScreen::OnClick_HideTutMove);
+    OnUpgradeNotify.Connect(this, &HomeScreen::CheckUpgradeNotify);
+    DataManager::upgradeNoticeChanged->Connect(this, [this] { OnUpgradeNotify.Emit(); });
+    offerTime = FirebaseManager::Instance()->timeCapingOffer;
+}
+
+void HomeScreen::OnEnable() {
+    GameplayManager::Instance()->worldSpeed = 1;
+    mapTut2->SetActive(false);
+    cheatBtn->SetActive(false);
+    RefreshLocks();
+    CheckUpgradeFood();
+    ResumeMapTut();
+    RefreshDots();
+    AchievementHandler::OnCompleteAchievement->Connect(this, &HomeScreen::NotifyAchievement);
+}
+
+void HomeScreen::OnDisable() {
+    if (GameplayManager::CheckIfExist()) GameplayManager::Instance()->worldSpeed = 0;
+    AchievementHandler::OnCompleteAchievement->Disconnect(this, &HomeScreen::NotifyAchievement);
+}
+
+void HomeScreen::RefreshLocks() {
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    SetUnlocked(*upgradeBtn, *upgradeLockObj, !other.tutUpgrade);
+    SetUnlocked(*bagBtn, *bagLockObj, !other.tutMap);
+    SetUnlocked(*dailyBtn, *dailyLockObj, GameplayManager::IsDailyTutPoint());
+    SetUnlocked(*achievementBtn, *achievementLockObj, GameplayManager::IsAchievementTutPoint());
+    SetUnlocked(*shopBtn, *shopLockObj, GameplayManager::IsShopTutPoint());
+    packBtn->SetActive(GameplayManager::IsOfferTutPoint());
+    subBtn->SetActive(GameplayManager::IsOfferTutPoint());
+
+    if (DataManager::InstanceUserData().bag.BadgesCount() > 0) other.noelUnlocked = other.towerUnlocked = true;
+    pvpLockObj->SetActive(!other.pvpUnlocked);
+    noelLockObj->SetActive(!other.noelUnlocked);
+    towerLockObj->SetActive(!other.towerUnlocked);
+}
+
+void HomeScreen::RefreshDots() {
+    const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    bagNotify->SetActive(other.notifyBag && !other.tutMap);
+    dailyNotify->SetActive(other.notifyDaily && GameplayManager::IsDailyTutPoint());
+    NotifyAchievement();
+    NotifySubpack();
+    DataManager::InstanceUserData().CheckUpgradeMonster();
+    CheckUpgradeNotify();
+}
+
+void HomeScreen::CheckUpgradeNotify() {
+    const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    upgradeNotify->SetActive(other.notifyUpgrade && !other.tutUpgrade);
+}
+
+void HomeScreen::NotifyAchievement() {
+    achievementNotify->SetActive(DataManager::InstanceOtherDataRuntime().notifyAchievement &&
+                                 GameplayManager::IsAchievementTutPoint());
+}
+
+void HomeScreen::NotifySubpack() {
+    subNotify->SetActive(!DataManager::InstanceUserData().subpackClaimed);
+}
+
+void HomeScreen::OnCheckShopNotify() {
+    shopNotify->SetActive(false);
+}
+
+Vec3 HomeScreen::PlayerInput() const {
+    const Vec2 direction = joystick->Direction();
+    return {direction.x, 0, direction.y};
+}
+
+void HomeScreen::JoystickOn() {
+    joystick->SetActive(true);
+}
+
+void HomeScreen::JoystickOff() {
+    joystick->SetActive(false);
+}
+
+void HomeScreen::ShowMainPanel(bool show) {
+    mainPanel->SetActive(show);
+}
+
+void HomeScreen::ShowJumpingPanel(bool show) {
+    joystick->SetActive(!show);
+    topPanel->SetActive(!show);
+}
+
+void HomeScreen::SetListenerSurfing(Action callback) {
+    surfingCallback = std::move(callback);
+}
+
+void HomeScreen::UpdateOffer(float seconds) {
+    const Ref<FirebaseManager> hub = FirebaseManager::Instance();
+    offerTime -= seconds;
+    if (offerTime <= 0) {
+        suggested = !suggested;
+        offerTime = suggested ? hub->timeShowOffer : hub->timeCapingOffer;
+        offerBtn->SetActive(suggested);
+        if (suggested) Analytics::LogEvent("AdsOffer_Apple_ShowButton");
+    }
+    if (!suggested) return;
+    const int left = static_cast<int>(offerTime);
+    quantityTxt->SetText(fmt::format("x{}", hub->rewardQuantity));
+    timeTxt->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+}
+
+void HomeScreen::ShowReceiveItem(int id) {
+    receiveItem->SetActive(true);
+    receiveItem->Receive(id);
+}
+
+void HomeScreen::ShowReciveEquipment(int id) {
+    receiveItem->SetActive(true);
+    receiveItem->ReciveEquipment(id);
+}
+
+void HomeScreen::ShowReciveEgg(int id) {
+    receiveItem->SetActive(true);
+    receiveItem->ReciveEgg(id);
+}
+
+void HomeScreen::ShowMonster(int id, int level) {
+    receiveItem->SetActive(true);
+    receiveItem->ReceiveMonster(id, level);
+}
+
+}  // namespace wt

@@ -1,0 +1,118 @@
+// The pointers with which the story introduces the home screen's buttons.
+
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/time/timer.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/rewards/collect_reward_popup.h"
+#include "game/ui/tutorial/tut_ui.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+
+namespace wt {
+
+namespace {
+
+constexpr float kPointerDelaySeconds = 0.5f;
+constexpr float kAtRightEdge = 0.85f;
+constexpr float kAtLeftEdge = 0.15f;
+constexpr float kCentred = 0.5f;
+
+void Unlock(ui::Button& button, Object& lock) {
+    button.interactable = true;
+    lock.SetActive(false);
+}
+
+bool IsMapTutPending() {
+    const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    return !other.tutUpgrade && other.tutMap;
+}
+
+bool HasPassedMapGiver() {
+    const int starter = DataManager::InstanceUserData().firstMonsterFollow;
+    const MapLayoutDataConfig city = ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(0, starter));
+    MapDataRuntime& progress = DataManager::InstanceWorldDataRuntime().GetMapDataRuntime(0);
+    return std::ranges::any_of(city.npcDatas, [&](const NPCDataConfig& npc) {
+        return npc.missionType == MissionType::Complete_fight_tut_1 && progress.GetNPCDataRuntime(npc.id).canPass;
+    });
+}
+
+}  // namespace
+
+void HomeScreen::PointAt(Ref<ui::Button> button, std::string text, float pivot, Action onTap) {
+    Timer::Schedule(this, kPointerDelaySeconds, [=, this] {
+        JoystickOff();
+        const auto tapped = [this, onTap] {
+            JoystickOn();
+            if (onTap) onTap();
+        };
+        GuiManager::Instance()->tut->Show(button, tapped, text, pivot);
+    });
+}
+
+void HomeScreen::CheckUpgradeFood() {
+    const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    if (other.tutFood || !other.tutUpgrade) return;
+    upgradeLockObj->SetActive(false);
+    JoystickOff();
+    GuiManager::Instance()->tut->Show(
+        upgradeBtn, [this] { JoystickOn(); }, "Now proceed to upgrade your monsters", kAtRightEdge);
+}
+
+void HomeScreen::ShowMapTut() {
+    if (!IsMapTutPending()) return;
+    ShowReceiveItem(ItemID::Map);
+    PointAtMap();
+}
+
+// The map is handed over only once, and its pointer is the only way into the bag, so it must outlast a restart.
+void HomeScreen::ResumeMapTut() {
+    if (IsMapTutPending() && HasPassedMapGiver()) PointAtMap();
+}
+
+void HomeScreen::PointAtMap() {
+    Unlock(*bagBtn, *bagLockObj);
+    PointAt(bagBtn, "Now go into the bag to use the map", kAtRightEdge);
+}
+
+void HomeScreen::ShowDailyTut(Action done) {
+    Unlock(*dailyBtn, *dailyLockObj);
+    PointAt(dailyBtn, "Daily Reward unlocked!", kAtLeftEdge, done);
+}
+
+void HomeScreen::ShowAchievementTut(Action done) {
+    Unlock(*achievementBtn, *achievementLockObj);
+    PointAt(achievementBtn, "Achievement unlocked—check it out!", kAtLeftEdge, done);
+}
+
+void HomeScreen::ShowShopTut(Action done) {
+    Unlock(*shopBtn, *shopLockObj);
+    PointAt(shopBtn, "Shop unlocked—check it out!", kAtLeftEdge, done);
+}
+
+void HomeScreen::ShowBikeTut() {
+    DataManager::InstanceOtherDataRuntime().tutBike = 1;
+    ShowReciveEquipment(EquipmentID::Bicycle);
+    Timer::Schedule(this, kPointerDelaySeconds, [this] {
+        GuiManager::Instance()->tut->Show(bagBtn, {}, "Now go into the bag to use the bike", kAtRightEdge);
+    });
+}
+
+void HomeScreen::ShowEggTut(int id) {
+    ShowReceiveItem(id);
+    GuiManager::Instance()->collectionPopup->Show({{false, id, 1, BagAssetType::Item}});
+
+    int& step = DataManager::InstanceOtherDataRuntime().tutEgg;
+    if (step != 0) return;
+    step = 1;
+    Timer::Schedule(this, kPointerDelaySeconds,
+                    [this] { GuiManager::Instance()->tut->Show(bagBtn, {}, {}, kCentred); });
+}
+
+void HomeScreen::OnClick_HideTutMove() {
+    if (!moveTut->IsActive()) return;
+    DataManager::InstanceOtherDataRuntime().tutMove = false;
+    moveTut->SetActive(false);
+}
+
+}  // namespace wt

@@ -1,0 +1,52 @@
+#include "game/ui/kit/controls.h"
+
+#include "engine/ui/ui.h"
+#include "game/ui/theme.h"
+
+namespace wt::kit {
+
+void Skin::SetColor(Color color) {
+    color_ = color;
+    const bool light = std::min({color.r, color.g, color.b}) > 0.7f;
+    lip->color = light ? color * Color{0.89f, 0.82f, 0.74f} : theme::Shade(color);
+    face->color = theme::Pale(color, 0.24f);
+    face->bottomColor = color;
+}
+
+void Meter::SetValue(float value) {
+    Tweens::Kill(this);
+    Show(value);
+}
+
+void Meter::Show(float value) {
+    fill->fillAmount = value_ = Clamp01(value);
+}
+
+Tween Meter::GlideTo(float value, float seconds) {
+    Tweens::Kill(this);
+    return Tweens::Value(this, value_, value, seconds, [this](float now) { Show(now); });
+}
+
+void Meter::SetCount(int have, int need) {
+    SetValue(need > 0 ? static_cast<float>(have) / need : 1);
+    label->SetText(fmt::format("{}/{}", have, need));
+}
+
+void Meter::SetColor(Color color) {
+    fill->color = theme::Pale(color);
+    fill->bottomColor = color;
+}
+
+void TabBar::Select(int index) {
+    selected_ = index;
+    for (int i = 0; i < std::ssize(tabs); ++i) {
+        tabs[i]->Owner().Get<Skin>().SetColor(i == index ? theme::kGold : theme::Pale(theme::kNight, 0.18f));
+    }
+}
+
+void ItemSlot::Show(const Sprite& sprite, std::string amountText) {
+    icon->sprite = sprite;
+    amount->SetText(std::move(amountText));
+}
+
+}  // namespace wt::kit

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/render/pictures/sprite.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+/// Grows `root` from half size, hops it towards the middle of the screen, then lets it rise.
+Tween HopAndRise(Object& root, float jumpHeight, float jumpSeconds, float riseSeconds);
+
+/// A piece of currency that hops out of the world. Showing it plays it; it pays when it ends, and hides itself.
+class CurrencyFlyUp : public Component {
+public:
+    float timeJump = 0.5f;
+    float timeMove = 0.6f;
+    Vec2 jumpPowerInterval{40, 80};
+    Ref<ui::Group> canvasGroup;
+    Ref<Object> root;
+    int rewardVal = 0;
+    Ref<ui::Text> rewardValText;
+
+    kit::Widget Layout();
+
+    /// What a fly-up of `value` that starts now is worth: all of it in the digging game, else 1.
+    static int AmountFor(int value);
+    virtual void Grant(int amount) const = 0;
+
+private:
+    void OnEnable() override;
+    virtual Sprite Picture() const = 0;
+    virtual int Shown() const { return rewardVal; }
+
+    bool inFlight_ = false;
+};
+
+class FoodCollection : public CurrencyFlyUp {
+public:
+    void Grant(int amount) const override;
+
+private:
+    Sprite Picture() const override { return "food"; }
+    int Shown() const override { return AmountFor(rewardVal); }
+};
+
+class CoinCollection : public CurrencyFlyUp {
+public:
+    void Grant(int amount) const override;
+
+private:
+    Sprite Picture() const override { return "coin"; }
+};
+
+class DiamondCollection : public CurrencyFlyUp {
+public:
+    void Grant(int amount) const override;
+
+private:
+    Sprite Picture() const override { return "diamond"; }
+};
+
+/// The "-1" that floats up from a dug block.
+class TextCollection : public Component {
+public:
+    Ref<ui::Group> canvasGroup;
+    Ref<Object> root;
+    int rewardVal = 0;
+    Ref<ui::Text> rewardValText;
+
+    kit::Widget Layout();
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace wt

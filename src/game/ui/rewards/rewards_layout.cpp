@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "engine/ui/ui.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/collect_reward_popup.h"
+#include "game/ui/rewards/fly_overs.h"
+#include "game/ui/rewards/fly_ups.h"
+#include "game/ui/rewards/receive_item.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+constexpr int kRewardSlots = 24;
+constexpr int kSlotsPerLine = 6;
+constexpr float kLinePitch = 182;
+constexpr float kOneLineHeight = 452;
+constexpr float kRewardPanelWidth = 1016;
+constexpr float kLineWidth = 972;
+constexpr int kFlockSize = 8;
+
+Widget FlockPiece(Sprite picture) {
+    return Icon(picture, 80).At(Anchor::Center).Hidden();
+}
+
+}  // namespace
+
+Widget CollectRewardItem::Layout() {
+    return Stack(Disc(theme::kSand, 152).At(Anchor::Center), Icon({}).At(Anchor::Center).Into(iconImage),
+                 Caption("", 38).Size(156, 76).At(Anchor::Center, 0, -62).Into(amountText))
+        .Size(160)
+        .At(Anchor::Center);
+}
+
+Widget CollectRewardPopup::Layout(Purpose purpose) {
+    purpose_ = purpose;
+    const bool reward = purpose == Purpose::Reward;
+    const auto slot = [this](int) { return Make<CollectRewardItem>().Into(items); };
+    const Widget panel =
+        Panel()
+            .Size(kRewardPanelWidth, kOneLineHeight)
+            .With(Each(kRewardSlots, slot))
+            .With(Ribbon(reward ? "You received" : "Time is up", reward ? theme::kOrange : theme::kNight)
+                      .At(Anchor::Top, 0, 70))
+            .Into(rectPanel);
+    const Widget buttons =
+        Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
+            Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));
+    return Layer(Dim(), reward ? Rays(1700).At(Anchor::Center, 0, 90) : Widget(),
+                 Column(reward ? panel.With(Sparkles(9)) : panel, buttons).Gap(56).At(Anchor::Center).PopIn())
+        .Alpha(0)
+        .Into(groupReward)
+        .Order(theme::order::kReward)
+        .Hidden();
+}
+
+// A short line is spread out and enlarged, so that a single reward fills the panel as well as six do.
+void CollectRewardPopup::Arrange(int rowCount) {
+    constexpr float kLargestScale = 1.5f;
+    constexpr float kWidestPitch = 420;
+    constexpr float kDropBelowRibbon = 8;
+    const int lines = std::max(rowCount - 1, 0) / kSlotsPerLine + 1;
+    rectPanel->SetSize({kRewardPanelWidth, kOneLineHeight + (lines - 1) * kLinePitch});
+
+    const float pitch = std::min(kLineWidth / std::clamp(rowCount, 1, kSlotsPerLine), kWidestPitch);
+    const float scale = std::min(pitch * kSlotsPerLine / kLineWidth, kLargestScale);
+    for (int i = 0; i < rowCount; ++i) {
+        const int line = i / kSlotsPerLine;
+        const int inLine = std::min(rowCount - line * kSlotsPerLine, kSlotsPerLine);
+        const float x = (i % kSlotsPerLine - (inLine - 1) / 2.0f) * pitch;
+        const float y = ((lines - 1) / 2.0f - line) * kLinePitch - kDropBelowRibbon;
+        items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({x, y});
+        items[i]->Owner().SetLocalScale(scale);
+        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({(pitch - 6) / scale, 76});
+    }
+}
+
+Widget CurrencyFlyUp::Layout() {
+    return Row(Icon(Picture(), 130), Caption("", 84).Into(rewardValText))
+        .Gap(8)
+        .At(Anchor::Center)
+        .Alpha(1)
+        .Into(canvasGroup)
+        .Into(root)
+        .Hidden();
+}
+
+Widget TextCollection::Layout() {
+    return Row(Icon("energy", 100), Caption("", 84).Into(rewardValText))
+        .Gap(4)
+        .At(Anchor::Center)
+        .Alpha(1)
+        .Into(canvasGroup)
+        .Into(root)
+        .Hidden();
+}
+
+Widget ReceiveItemPool::Layout() {
+    return Pill(Stack(Glow(200, theme::kGold), Icon({}).At(Anchor::Center).Into(itemIcon)).Size(96),
+                Caption("", theme::kTextLarge).Into(itemName))
+        .At(Anchor::Center)
+        .Into(root);
+}
+
+Widget ReceiveItem::Layout() {
+    itemPrefab = TemplateOf<ReceiveItemPool>();
+    return Stack().Size(0).At(Anchor::Center, 0, 120).Scale(1.3f);
+}
+
+Widget CollectionPanel::Layout() {
+    const auto flock = [](Item& item, const char* picture, float targetX) {
+        return Layer(Widget("Target").Size(0).At(Anchor::Top, targetX, -90).Into(item.target),
+                     Each(kFlockSize, [&](int) { return FlockPiece(picture).Into(item.items); }));
+    };
+    return Layer(flock(coin, "coin", -460), flock(food, "food", -170), flock(diamond, "diamond", 120));
+}
+
+Widget CollectionMover::Layout() {
+    return Layer(Each(kFlockSize, [this](int) { return FlockPiece({}).Into(collections); }));
+}
+
+}  // namespace wt
