@@ -21,7 +21,7 @@ inline constexpr Color kTeal = Color::Hex(0x2EC4B6);
 inline constexpr Color kNight = Color::Hex(0x4B4F8F);
 inline constexpr Color kMuted = Color::Hex(0xA9B1CC);
 inline constexpr Color kGlass = kInk.WithAlpha(0.62f);  ///< Behind white text that lies over the world.
-inline constexpr Color kDim = Color::Hex(0x14152B, 0.75f);
+inline constexpr Color kDim = Color::Hex(0x14123F, 0.75f);
 
 /// By element id: Grass, Fire, Water, Ghost, Ice, Electric.
 inline constexpr Color kElements[] = {Color::Hex(0x62C554), Color::Hex(0xFF7043), Color::Hex(0x3D9BF2),

@@ -16,7 +16,7 @@ using namespace kit;
 namespace {
 
 constexpr float kMenuTop = -200;
-constexpr float kMenuGap = 30;
+constexpr float kMenuGap = 40;
 constexpr float kStickY = 190;
 constexpr float kStickSide = 300;
 

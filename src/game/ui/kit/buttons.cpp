@@ -77,8 +77,8 @@ Widget IconButton(Sprite icon, Color color, float side) {
 }
 
 Widget MenuButton(Sprite icon, std::string text, Color color, float side) {
-    return ButtonOf(color, Icon(icon, side * 0.8f).At(Anchor::Center, 0, side * 0.1f),
-                    Caption(text, side * 0.235f).At(Anchor::Bottom, 0, -14))
+    return ButtonOf(color, Icon(icon, side * 0.72f).At(Anchor::Center, 0, side * 0.085f),
+                    Caption(text, side * 0.235f).At(Anchor::Bottom, 0, -16))
         .Name(text)
         .Size(side)
         .Radius(side * 0.28f);

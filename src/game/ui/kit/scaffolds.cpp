@@ -23,8 +23,8 @@ Widget Pattern() {
 Widget PageHeader(const PageOptions& options) {
     const Widget back =
         BackButton().OnClick(options.onBack ? options.onBack : [] { GuiManager::Instance()->BaseOnClickBack(); });
-    const Widget title =
-        options.title.empty() ? Widget() : Ribbon(options.title, Lerp(options.color, theme::kNight, 0.55f));
+    const Color contrast = options.color.b > options.color.r ? theme::kOrange : theme::kInfo;
+    const Widget title = options.title.empty() ? Widget() : Ribbon(options.title, contrast);
     if (!options.currencies) return Stack(title, back.At(Anchor::Left)).Height(theme::kTap + 16).Wide();
     return Column(Row(back, Spacer(), CurrencyBar()).Gap(0).Wide(), title).Gap(0).Wide();
 }

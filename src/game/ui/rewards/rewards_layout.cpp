@@ -48,7 +48,11 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
     const Widget buttons =
         Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
             Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));
-    return Layer(Dim(), reward ? Rays(1700).At(Anchor::Center, 0, 90) : Widget(),
+    return Layer(Dim(),
+                 reward ? Rays(1700, theme::kOrange.WithAlpha(0.8f))
+                              .Do([](Object& rays) { rays.Get<ui::Image>().additive = true; })
+                              .At(Anchor::Center, 0, 90)
+                        : Widget(),
                  Column(reward ? panel.With(Sparkles(9)) : panel, buttons).Gap(56).At(Anchor::Center).PopIn())
         .Alpha(0)
         .Into(groupReward)

@@ -1,0 +1,167 @@
+#include "game/ui/kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/system/inspect.h"
+#include "engine/ui/ui.h"
+#include "game/ui/popups/base_panel.h"
+#include "game/ui/popups/base_popup.h"
+#include "game/ui/transitions/cloud_transition.h"
+
+namespace wt {
+namespace {
+
+using namespace kit;
+
+class KitTest : public testing::Test {
+protected:
+    KitTest() {
+        Object& canvas = Object::CreateInactive("Canvas");
+        frame = MakeCanvas(canvas);
+        canvas.SetActive(true);
+    }
+
+    template <class T>
+    T& Build() {
+        return Make<T>().BuildIn(frame).template Get<T>();
+    }
+
+    void Tap(std::string_view name) {
+        Input::Feed::Press(Ref(frame->FindDeep(name))->Get<ui::Rect>().WorldCenter());
+        Input::Feed::Release();
+        runtime.Run(0.05f);
+    }
+
+    Runtime runtime;
+    Ref<Object> frame;
+};
+
+struct NotingPopup : BasePopup {
+    Widget Layout() {
+        return Popup(*this, {.title = "Notes"}, Button("Press").OnClick([this] { notes += "press "; }));
+    }
+    void OnPreShow() override { notes += "preShow "; }
+    void OnAfterShow() override { notes += "afterShow "; }
+    void OnPreClose() override { notes += "preClose "; }
+    void OnAfterClose() override { notes += "afterClose "; }
+
+    std::string notes;
+};
+
+TEST_F(KitTest, TheFrameAlwaysHoldsTheWholeDesignAndCoversTheScreen) {
+    for (const IVec2 window : {IVec2(540, 960), IVec2(540, 1260), IVec2(720, 960)}) {
+        Screen::SetWindowSize(window);
+        auto& rect = frame->Get<ui::Rect>();
+        const Vec2 spare = rect.Size() - Vec2(theme::kWidth, theme::kHeight);
+        EXPECT_NEAR(std::min(spare.x, spare.y), 0, 0.5f);
+        EXPECT_LT(glm::distance(rect.WorldArea().max, Vec2(window)), 0.5f);
+    }
+}
+
+TEST_F(KitTest, IntoFindsObjectsComponentsPartsAndLists) {
+    Ref<Object> button;
+    Ref<ui::Text> verb;
+    Ref<ui::Text> price;
+    std::vector<Ref<ItemSlot>> slots;
+    const Object& row = Row(PriceButton("Buy", "coin", "25").Hidden().Into(button).Into(verb).Into(price, "Price"),
+                            Widget(), Each(3, [](int) { return Slot(); }).Into(slots))
+                            .BuildIn(frame);
+    EXPECT_EQ(row.ChildCount(), 4);
+    EXPECT_EQ(button->name, "Buy");
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_EQ(verb->GetText(), "Buy");
+    EXPECT_EQ(price->GetText(), "25");
+    EXPECT_EQ(slots.size(), 3u);
+    EXPECT_THROW(Row().Into(verb, "Missing").BuildIn(frame), std::out_of_range);
+}
+
+TEST_F(KitTest, TabsTellOfTapsButNotOfSelectionByCode) {
+    std::vector<int> taps;
+    auto& bar = Tabs({"A", "B", "C"}, [&](int tab) { taps.push_back(tab); }).Width(900).BuildIn(frame).Get<TabBar>();
+    bar.Select(1);
+    Tap("C");
+    EXPECT_EQ(taps, std::vector{2});
+    EXPECT_EQ(bar.Selected(), 2);
+}
+
+TEST_F(KitTest, APopupRunsItsHooksInOrderWhileTimeStandsStillAndTakesNoTapsWhileMoving) {
+    auto& popup = Build<NotingPopup>();
+    EXPECT_FALSE(popup.IsActive());
+    Time::SetScale(0);
+
+    popup.Show([&] { popup.notes += "(pre) "; }, [&] { popup.notes += "(after) "; });
+    runtime.Run(0.3f);
+    Tap("Press");
+    runtime.Run(0.3f);
+    Tap("Press");
+    Tap("Close");
+    runtime.Run(0.6f);
+
+    EXPECT_EQ(popup.notes, "preShow (pre) afterShow (after) press preClose afterClose ");
+    EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(KitTest, APopupShownAgainWhileItClosesStaysOpen) {
+    auto& popup = Build<NotingPopup>();
+    popup.Show();
+    runtime.Run(0.6f);
+    popup.Close();
+    runtime.Run(0.2f);
+    popup.Show();
+    runtime.Run(1);
+    EXPECT_TRUE(popup.IsActive());
+    EXPECT_EQ(popup.popupPanel->LocalScale(), kOne);
+    EXPECT_EQ(popup.notes, "preShow afterShow preClose afterClose preShow afterShow ");
+}
+
+TEST_F(KitTest, APopupShrinksOnAScreenNarrowerThanItsReference) {
+    Screen::SetWindowSize({540, 1170});
+    auto& popup = Build<NotingPopup>();
+    popup._referenceAspect = 0.5625f;
+    popup.Show();
+    runtime.Run(0.6f);
+    EXPECT_NEAR(popup.popupPanel->LocalScale().x, 0.82f, 0.005f);
+    EXPECT_EQ(popup.popupPanel->LocalScale().z, 1);
+}
+
+TEST_F(KitTest, APanelBlocksTapsUntilItsSubclassSaysThatItIsShown) {
+    struct SlowPanel : BasePanel {
+        Widget Layout() { return Layer(Dim().Into(_blockPanel)).Hidden(); }
+        void OnPreShow() override {}
+    };
+    auto& panel = Build<SlowPanel>();
+    bool shown = false;
+    panel.Show({}, [&] { shown = true; });
+    runtime.Run(1);
+    EXPECT_TRUE(!shown && panel._blockPanel->IsActive());
+
+    panel.IsShow = true;
+    runtime.Step();
+    EXPECT_TRUE(shown && !panel._blockPanel->IsActive());
+
+    panel.Close();
+    runtime.Step();
+    EXPECT_FALSE(panel.IsActive());
+}
+
+TEST_F(KitTest, CloudsThatAreCalledBackCloseFromWhereTheyAre) {
+    auto& clouds = Build<CloudTransition>();
+    clouds.FadeIn();
+    runtime.Run(1.1f);
+    clouds.FadeOut([] { ADD_FAILURE() << "the parting was called off"; });
+    runtime.Run(0.5f);
+    bool closed = false;
+    clouds.FadeIn([&] { closed = true; });
+    runtime.Run(1.1f);
+    EXPECT_TRUE(closed && clouds.IsActive());
+    EXPECT_EQ(clouds.left->LocalPosition().x, -250);
+
+    clouds.FadeOut();
+    runtime.Run(1.1f);
+    EXPECT_FALSE(clouds.IsActive());
+}
+
+}  // namespace
+}  // namespace wt
