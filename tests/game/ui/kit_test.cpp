@@ -51,7 +51,7 @@ struct NotingPopup : BasePopup {
 };
 
 TEST_F(KitTest, TheFrameAlwaysHoldsTheWholeDesignAndCoversTheScreen) {
-    for (const IVec2 window : {IVec2(540, 960), IVec2(540, 1260), IVec2(720, 960)}) {
+    for (const IVec2& window : {IVec2(540, 960), IVec2(540, 1260), IVec2(720, 960)}) {
         Screen::SetWindowSize(window);
         auto& rect = frame->Get<ui::Rect>();
         const Vec2 spare = rect.Size() - Vec2(theme::kWidth, theme::kHeight);
