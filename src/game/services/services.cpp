@@ -8,6 +8,7 @@
 #include "game/services/analytics/attribution.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/services/host/native_manager.h"
+#include "game/services/presenters/vendor_screens.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "vendors/vendors.h"
 
@@ -26,6 +27,7 @@ void BuildServices(Object& sceneRoot) {
     DataManager::analyticsEventRaised->Connect(
         [](const std::string& name, const Json& parameters) { Analytics::LogEvent(name, parameters.AsObject()); });
 
+    sceneRoot.AddChild<VendorScreens>("VendorScreens");
     sceneRoot.AddChild<FirebaseManager>("AnalyticsHub");
     sceneRoot.AddChild<AppMetricaManager>("Metrics");
     sceneRoot.AddChild<UmpManager>("Consent");

@@ -38,7 +38,7 @@ public:
     int levelToDisableAdsUpgrade = 59;
     bool showOpenAds = true;
     std::vector<int> adsUnlockSlotPet = {1, 2, 3};
-    std::vector<int> rewardWinCheckpointFood = {30, 60, 70, 80};
+    std::vector<int> rewardWinCheckpointFood = {9, 29, 37, 46};
     /// Keys of the world characters after whom an offer opens, in story order.
     std::array<std::string, kOfferCheckpointCount> checkPoints = {"25_0_-1", "0_0_5",  "2_1_-1", "8_1_-1",
                                                                   "12_1_-1", "2_2_-1", "8_2_-1"};
