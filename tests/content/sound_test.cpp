@@ -64,7 +64,7 @@ TEST(Score, RefusesBrokenScores) {
         {Tune(15), "a.abc:6: 15 bars are too few"},
         {Tune(16, "CEGc|"), "no chords"},
         {Tune(16) + "|:CEGc:|\n", "a.abc:7: write repeats out in full"},
-        {Tune(16) + "CEG|CEGc|\n", "a.abc:7: Bar 16 has"},
+        {Tune(16) + "CEG|CEGc|\n", "a.abc:7: Track 1 Bar 16 has"},
     };
     const TempFolder folder;
     for (const auto& bad : cases) {

@@ -70,6 +70,7 @@ inline constexpr int kAdWait = 40;
 inline constexpr int kToast = 50;
 inline constexpr int kFade = 60;
 inline constexpr int kTransition = 70;
+inline constexpr int kVendor = 100;  ///< Ads, the store sheet and the consent form.
 }  // namespace order
 
 }  // namespace wt::theme

@@ -65,7 +65,8 @@ Widget WaitAdsScreen::Layout() {
                                return Disc(theme::Pale(theme::kAd, 0.2f + 0.1f * static_cast<float>(i)), 24.0f + 4 * i)
                                    .At(Anchor::Center, 165 * std::sin(angle), 165 * std::cos(angle));
                            })).Size(400);
-    return Layer(Dim(), Column(Stack(spinner.Spin(-220), Icon("ad", 190)).Size(400), Title("Ad break")).At(Anchor::Center))
+    return Layer(Dim(),
+                 Column(Stack(spinner.Spin(-220), Icon("ad", 190)).Size(400), Title("Ad break")).At(Anchor::Center))
         .Order(theme::order::kAdWait)
         .Hidden();
 }

@@ -113,7 +113,9 @@ void RateManager::DirectlyOpen() {
 
 void RateLauncher::CallRatePopup() {
     if (!panel_) {
-        panel_ = kit::Make<RateManager>().BuildIn(canvasTrans ? canvasTrans : GuiManager::Instance()->frame).Get<RateManager>();
+        panel_ = kit::Make<RateManager>()
+                     .BuildIn(canvasTrans ? canvasTrans : GuiManager::Instance()->frame)
+                     .Get<RateManager>();
     }
     panel_->ShowPopup();
 }

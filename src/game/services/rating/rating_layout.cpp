@@ -38,13 +38,12 @@ Widget RatePopup::Layout() {
 Widget RateManager::Layout() {
     const auto dismiss = [this] { OnClick_Backdrop(); };
     const Widget title = Column(Icon("heart", 190).Pulse(), Label("Tell us how we are doing", theme::kTextLarge));
-    const Widget submit =
-        Stack(Button("Send", theme::kMuted)
-                  .Name("SendOff")
-                  .Do([](Object& button) { button.GetOrAdd<ui::Button>().interactable = false; })
-                  .Into(objSubmitGray),
-              Button("Send").OnClick(this, &RateManager::OnClick_Submit).Into(objSubmitGreen))
-            .Size(theme::kButtonWidth, theme::kButtonHeight);
+    const Widget submit = Stack(Button("Send", theme::kMuted)
+                                    .Name("SendOff")
+                                    .Do([](Object& button) { button.GetOrAdd<ui::Button>().interactable = false; })
+                                    .Into(objSubmitGray),
+                                Button("Send").OnClick(this, &RateManager::OnClick_Submit).Into(objSubmitGreen))
+                              .Size(theme::kButtonWidth, theme::kButtonHeight);
     const Widget sheet =
         Panel(title.At(Anchor::Top, 0, -70).Into(titleObject),
               Widget("TopPoint").Size(kStarSide).At(Anchor::Top, 0, -90).Into(topPoint),
