@@ -152,7 +152,7 @@ private:
     void TrackPosition();
 
     void PlaceAtStart();
-    void Travel(Action arrive);
+    void Travel(void (GameplayManager::*arrive)());
     void ArriveByRoad();
     void ArriveInRoom();
     void ArriveOutdoors();

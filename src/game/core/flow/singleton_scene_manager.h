@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/core/util/singleton.h"
+#include "game/ui/kit/fwd.h"
 
 namespace wt {
 
@@ -25,6 +26,8 @@ public:
     float _referenceAspect = 0.5625f;
     Vec3 _fadeImageScale{1};
 
+    kit::Widget Layout();
+
     void LoadSingleGameplayScene(Action onLoadComplete = {});
     void LoadAdditiveMonsterRaceScene(Action onReturn, Action onComplete, Action onLoadComplete);
     void UnloadAdditiveMonsterRaceScene(std::uint8_t status);
@@ -39,6 +42,8 @@ private:
 
     void OnCreatedSingleton() override;
 
+    void EnterMode(Cover cover, std::string_view scene, Action onReturn, Action onComplete, Action afterwards);
+    void LeaveMode(Cover cover, std::string_view scene, Action afterwards);
     void Transition(Cover cover, SceneChange change, Action afterwards);
     Routine IEChangeScene(Cover cover, SceneChange change, Action afterwards);
     void Uncover(Cover cover);

@@ -1,0 +1,26 @@
+#include "app/game.h"
+
+#include "app/scenes/scenes.h"
+#include "engine/input/input.h"
+#include "engine/io/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "vendors/vendors.h"
+
+namespace wt {
+
+Game::Game(const GameOptions& options)
+    : dataFolder_(options.dataDir.empty() ? UserDataFolder("Wildtrail") : options.dataDir), lock_(dataFolder_) {
+    const Settings settings = options.settingsFile.empty() ? Settings() : Settings::Load(options.settingsFile);
+    Prefs::Open(dataFolder_ + "/prefs.json");
+    Vendors::Get().Configure(dataFolder_, settings);
+    Screen::SetWindowSize(options.size);
+    Input::SetMultiTouch(false);
+}
+
+void Game::Boot() {
+    RegisterScenes(dataFolder_);
+    Scenes::Load(kBootScene);
+}
+
+}  // namespace wt

@@ -1,0 +1,44 @@
+#include "app/scenes/scenes.h"
+#include "engine/render/view/light.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/preview/character_view.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/maps/world_map_controller.h"
+#include "game/world/player/movement_states.h"
+
+namespace wt {
+namespace {
+
+using GameState = GameplayManager::GameState;
+
+void BuildWorld(GameplayManager& manager) {
+    Object& world = manager.Owner();
+    Object& sun = world.AddChild("Sun");
+    sun.SetLocalEuler({50, 40, 0});
+    sun.Add<Light>();
+    manager.gamePlayLight = sun;
+
+    manager.worldMapController = BuildWorldMap(world);
+    manager.cameraController = CameraController::Build(world);
+}
+
+void AddStates(GameplayManager& manager) {
+    manager.basicMovementState = manager.AddState<BasicMovementState>(GameState::BasicMovement);
+    manager.vehicleState = manager.AddState<VehicleState>(GameState::Vehicle);
+    manager.surfingState = manager.AddState<SurfingState>(GameState::Surfing);
+}
+
+}  // namespace
+
+void BuildGameplayScene(Object& root) {
+    root.AddChild<AudioManager>("AudioManager");
+    auto& manager = root.AddChild<GameplayManager>("GameplayManager");
+    BuildWorld(manager);
+    manager.characterView = CharacterView::Build(root);
+    GuiManager::Build(root);
+    AddStates(manager);
+}
+
+}  // namespace wt

@@ -1,0 +1,42 @@
+#include "app/scenes/scenes.h"
+
+#include "game/core/boot/build_switches.h"
+#include "game/core/boot/loading_manager.h"
+#include "game/core/boot/version.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/singleton_scene_manager.h"
+#include "game/services/services.h"
+#include "game/ui/kit/kit.h"
+
+namespace wt {
+namespace {
+
+void BuildSceneManager(Object& root) {
+    auto& manager = root.AddChild<SingletonSceneManager>("SingletonSceneManager");
+    manager.Layout().BuildIn(kit::MakeCanvas(manager.Owner(), theme::order::kTransition));
+}
+
+/// The boot screen, and the managers that last the whole run.
+void BuildBootScene(Object& root, const std::string& dataFolder) {
+    Object& switches = root.AddChild("Switches");
+    switches.Add<DontLogIfProd>();
+    switches.Add<AvoidNativeResolution>();
+
+    auto& data = root.AddChild<DataManager>("DataManager");
+    data.dataFolder = dataFolder;
+    data.appVersion = kAppVersion;
+    BuildServices(root);
+    BuildSceneManager(root);
+
+    Object& screen = kit::Make<LoadingManager>().BuildIn(kit::MakeCanvas(root.AddChild("Canvas")));
+    screen.Get<LoadingManager>().sceneLoad = SingletonSceneManager::GAMEPLAY_SCENE;
+}
+
+}  // namespace
+
+void RegisterScenes(const std::string& dataFolder) {
+    Scenes::Register(kBootScene, [dataFolder](Object& root) { BuildBootScene(root, dataFolder); });
+    Scenes::Register(std::string(SingletonSceneManager::GAMEPLAY_SCENE), BuildGameplayScene);
+}
+
+}  // namespace wt

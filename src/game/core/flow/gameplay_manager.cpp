@@ -1,0 +1,105 @@
+#include "game/core/flow/gameplay_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/time/time_counter.h"
+#include "game/core/time/timer.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+constexpr float kOpeningOfferDelaySeconds = 0.5f;
+
+}  // namespace
+
+void GameplayManager::Start() {
+    canBattle = true;
+    const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+    const auto audio = AudioManager::Instance();
+    audio->PlayMainMusicBG(place.currentWorldID);
+    audio->TweeningBGMusicVolumn(0, 0);
+    audio->TweeningBGMusicVolumn(1, 1);
+
+    if (DataManager::InstanceUserData().ShowCustomizePanel()) {
+        state = GameState::Customize;
+    } else {
+        InitGame();
+        CheckStartState(DataManager::InstanceUserData().currentVehicleID);
+    }
+    InitDaily();
+    ChangeCurrentState();
+    cState->OnBegin();
+
+    Timer::Schedule(this, kOpeningOfferDelaySeconds, [this] { ShowOpeningOffer(); });
+    SetPvPHallShown(place.currentIndoorID == kPvPHallRoom);
+    CheckTutFood();
+}
+
+void GameplayManager::Update() {
+    if (cState) cState->OnUpdate();
+    TrackPosition();
+    GuiManager::Instance()->homeScreen->OnCheckShopNotify();
+    CheckNetwork();
+}
+
+void GameplayManager::CheckStartState(int vehicleID) {
+    if (DataManager::InstanceTransformDataRuntime().canSurf) {
+        state = GameState::Surfing;
+    } else {
+        state = vehicleID == -1 ? GameState::BasicMovement : GameState::Vehicle;
+    }
+}
+
+void GameplayManager::InitDaily() {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    if (!RealTimeCounter::CheckIfPassADay(user.LastTimeEnterGame())) return;
+    DataManager::InstanceDailyDataRuntime().hasClaimedRewardToday = false;
+    DataManager::InstanceOtherDataRuntime().notifyDaily = true;
+    user.SetLastTimeEnterGame(RealTimeCounter::CurrentDate());
+    user.subpackClaimed = false;
+}
+
+void GameplayManager::ShowOpeningOffer() {
+    Log::Debug("Check Point 2 ");
+    isStartGame = true;
+}
+
+void GameplayManager::CheckNetwork() {
+    if (!Device::IsOnline()) GuiManager::Instance()->ShowInternetCheckingScreen();
+}
+
+bool GameplayManager::ChangeState(GameState target) {
+    if (target == state && target != GameState::None) return false;
+    if (target == GameState::BasicMovement) DataManager::InstanceUserData().currentVehicleID = -1;
+    cState->OnEnd();
+    state = target;
+    if (target == GameState::None) return true;
+    ChangeCurrentState();
+    cState->OnBegin();
+    return true;
+}
+
+void GameplayManager::ChangeCurrentState() {
+    if (const auto& object = states_.at(static_cast<std::size_t>(state))) cState = object.get();
+}
+
+void GameplayManager::ChangeVehicleState() {
+    ChangeState(DataManager::InstanceUserData().currentVehicleID == -1 ? GameState::BasicMovement : GameState::Vehicle);
+}
+
+void GameplayManager::EndCustomizeState() {
+    InitGame();
+    cameraController->SetIntroCamera();
+}
+
+void GameplayManager::SetupLightGameplay(bool on) {
+    gamePlayLight->SetActive(on);
+}
+
+}  // namespace wt

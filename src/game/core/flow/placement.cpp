@@ -1,0 +1,28 @@
+#include "game/core/flow/placement.h"
+
+#include "game/world/maps/indoor_map_controller.h"
+#include "game/world/maps/main_map_controller.h"
+#include "game/world/maps/world_map_controller.h"
+#include "game/world/player/base_controller.h"
+
+namespace wt {
+
+void Place(BaseController& character, const Pose& pose) {
+    character.SetPosition(pose.position);
+    character.SetRotation(pose.rotation);
+}
+
+Quat FacingTheCamera() {
+    return Euler(0, 180, 0);
+}
+
+Pose CityStart(const WorldMapController& world) {
+    return {world.mainMapController->StartPos, Euler(world.mainMapController->StartEulerAngle)};
+}
+
+Pose RoomEntrance(const WorldMapController& world) {
+    const IndoorMapController& room = *world.indoorMapController;
+    return {room.Owner().Position()};
+}
+
+}  // namespace wt

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+
+namespace wt {
+class Game;
+}
+
+namespace wt::playtest {
+
+/// A step that could not be done, or an error that the game logged meanwhile.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    GameOptions game{};  ///< With no data folder it plays in a temporary one.
+    std::uint64_t seed = 1;
+    std::string clock = "2030-01-10T12:00:00";
+    std::string profile{};  ///< A ready profile to start from.
+};
+
+/// Plays the real game without a window, on a virtual clock, and only as a finger can. Every step throws `Failure`.
+///
+/// A target is an object's name, the end of its path ("SettingPopup/Close", where steps between may be left out),
+/// or a visible text in double quotes. Points are screenshot pixels, from the top left.
+class Driver {
+public:
+    static constexpr float kPatienceSeconds = 30;
+
+    /// Starts the game at its boot screen.
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    /// Does one line of a script, and returns what it prints.
+    std::string Run(std::string_view line);
+
+    // Time
+
+    void Step();
+    void Wait(float seconds);
+    /// False when the time ran out.
+    bool TryUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
+    void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kPatienceSeconds);
+    void Until(std::string_view target, float seconds = kPatienceSeconds);
+    void Gone(std::string_view target, float seconds = kPatienceSeconds);
+    /// Through the boot screen, until the game's first state has begun.
+    void Boot();
+
+    // Eyes
+
+    /// The topmost visible match, one that can be tapped if there is any; null when there is none.
+    Object* Find(std::string_view target) const;
+    bool Sees(std::string_view target) const { return Find(target) != nullptr; }
+    bool CanTap(std::string_view target) const;
+    /// The visible texts in or under a target, joined by spaces.
+    std::string TextOf(std::string_view target) const;
+    void Shot(const std::string& pngPath);
+    /// One JSON line each.
+    std::string DescribeUi() const;
+    std::string DescribeState() const;
+
+    // Fingers
+
+    /// Fails when it is not visible, or something covers it.
+    void Tap(std::string_view target);
+    void Tap(Object& object);
+    void Tap(Vec2 point);
+    /// Waits until it can be tapped and has come to rest.
+    void TapWhenReady(std::string_view target, float seconds = kPatienceSeconds);
+    /// Taps it when it can be tapped at this moment.
+    bool TapIfReady(std::string_view target);
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    void Type(std::string_view text);
+
+    /// Holds the joystick; up is +y, and the world's +z.
+    void Stick(Vec2 direction, float seconds);
+    /// Steers along a free path to a point (x, z) of the world. False when the game took the controls on the way.
+    bool GoTo(Vec2 point, float seconds = 90);
+    /// Random taps, drags, walks and changes of focus.
+    void Monkey(float seconds);
+
+    // The device
+
+    void Focus(bool focused);
+    /// Moves the wall clock.
+    void Skip(double seconds);
+    void Device(std::string_view key, std::string_view value);
+    /// Quits as closing the window does, and starts again at the boot screen.
+    void Restart();
+    /// The same, but nothing more reaches the disk.
+    void KillAndRestart();
+    /// Quits, and reports what that logs. No step may follow.
+    void Quit();
+    const std::string& DataFolder() const { return options_.game.dataDir; }
+
+private:
+    void Launch();
+    void CheckLog();
+    /// False when the joystick cannot be reached.
+    bool GrabStick();
+    void PushStick(Vec2 direction);
+
+    DriverOptions options_;
+    bool ownsFolder_;
+    Log::Capture log_;
+    std::unique_ptr<Game> game_;
+    Vec2 stickCenter_{0};
+    float stickReach_ = 0;
+};
+
+/// Writes the saves and preferences of tests/play/saves/NAME into a data folder.
+void InstallProfile(const std::string& name, const std::string& dataFolder);
+
+}  // namespace wt::playtest

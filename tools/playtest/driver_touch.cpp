@@ -1,0 +1,185 @@
+// The driver's eyes and fingers.
+
+#include <fmt/format.h>
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/io/json.h"
+#include "engine/math/random.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/system/inspect.h"
+#include "engine/ui/ui.h"
+#include "playtest/driver.h"
+
+namespace wt::playtest {
+namespace {
+
+bool EndsWithPath(const Object& object, std::string_view path) {
+    if (object.name == path) return true;
+    const std::size_t slash = path.rfind('/');
+    if (slash == path.npos || object.name != path.substr(slash + 1)) return false;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        if (EndsWithPath(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+void GatherByPath(Object& object, std::string_view path, std::vector<Object*>& found) {
+    if (!object.IsActive()) return;
+    if (EndsWithPath(object, path) && (!object.TryGet<ui::Rect>() || ui::IsVisible(object))) found.push_back(&object);
+    for (Object* child : object.Children()) GatherByPath(*child, path, found);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
+std::vector<Object*> Matches(std::string_view target) {
+    std::vector<Object*> found;
+    if (target.size() >= 2 && target.starts_with('"') && target.ends_with('"')) {
+        const std::string_view text = Trimmed(target.substr(1, target.size() - 2));
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            if (!item.isControl && Trimmed(item.text) == text) found.push_back(item.object);
+        }
+    } else {
+        for (Object* root : Scenes::Roots()) GatherByPath(*root, target, found);
+    }
+    return found;
+}
+
+Vec2 RandomPoint(RandomStream& random) {
+    return Screen::ToWindow(Vec2(random.Value(), random.Value()) * Vec2(Screen::Size()));
+}
+
+}  // namespace
+
+Object* Driver::Find(std::string_view target) const {
+    const std::vector<Object*> matches = Matches(target);
+    for (Object* match : matches | std::views::reverse) {
+        if (matches.size() > 1 && ui::TapPointOf(*match)) return match;
+    }
+    return matches.empty() ? nullptr : matches.back();
+}
+
+bool Driver::CanTap(std::string_view target) const {
+    Object* object = Find(target);
+    const auto point = object ? ui::TapPointOf(*object) : std::nullopt;
+    const ui::PointerHandler* handler = point ? ui::PressHandlerOf(*ui::HitAt(*point)) : nullptr;
+    return handler && handler->IsUsable();
+}
+
+std::string Driver::TextOf(std::string_view target) const {
+    const Object* object = Find(target);
+    if (!object) throw Failure(fmt::format("{} is not visible", target));
+    std::vector<std::string> texts;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.isControl && item.object->IsInside(*object)) texts.emplace_back(Trimmed(item.text));
+    }
+    return fmt::format("{}", fmt::join(texts, " "));
+}
+
+std::string Driver::DescribeUi() const {
+    Json items = Json::Array();
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        const IVec2 corner = glm::round(Screen::ToWindow({item.area.min.x, item.area.max.y}));
+        const IVec2 size = glm::round(item.area.max - item.area.min);
+        items.Add(Json::Object{{"path", item.object->Path()},
+                               {"text", item.text},
+                               {"rect", Json::Array{corner.x, corner.y, size.x, size.y}},
+                               {"tappable", item.tappable}});
+    }
+    return items.Dump();
+}
+
+void Driver::Tap(std::string_view target) {
+    Object* object = Find(target);
+    if (!object) throw Failure(fmt::format("{} is not visible", target));
+    Tap(*object);
+}
+
+void Driver::Tap(Object& object) {
+    if (const auto point = ui::TapPointOf(object)) return Tap(Screen::ToWindow(*point));
+    auto* rect = object.TryGet<ui::Rect>();
+    const Object* cover = rect ? ui::HitAt(rect->WorldCenter()) : nullptr;
+    throw Failure(fmt::format("{} {}", object.Path(), cover ? "is covered by " + cover->Path() : "takes no taps"));
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Driver::TapWhenReady(std::string_view target, float seconds) {
+    constexpr float kRestingPixels = 3;
+    std::optional<Vec2> before;
+    const auto isReady = [&] {
+        const auto now = CanTap(target) ? ui::TapPointOf(*Find(target)) : std::nullopt;
+        const bool resting = now && before && glm::distance(*now, *before) < kRestingPixels;
+        before = now;
+        return resting;
+    };
+    Until(isReady, fmt::format("{} to take taps", target), seconds);
+    Tap(target);
+}
+
+bool Driver::TapIfReady(std::string_view target) {
+    if (!CanTap(target)) return false;
+    Tap(target);
+    return true;
+}
+
+void Driver::Press(Vec2 point) {
+    Input::Feed::Press(Screen::FromWindow(point));
+    Step();
+}
+
+void Driver::Move(Vec2 point) {
+    Input::Feed::Move(Screen::FromWindow(point));
+    Step();
+}
+
+void Driver::Release() {
+    Input::Feed::Release();
+    Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    const int frames = std::max(1, RoundToInt(seconds * 60));
+    Press(from);
+    for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Release();
+}
+
+void Driver::Type(std::string_view text) {
+    Input::Feed::Text(text);
+    Step();
+}
+
+void Driver::Monkey(float seconds) {
+    RandomStream random(options_.seed + Time::Frame());
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end; Wait(random.Range(0.0f, 0.6f))) {
+        const int roll = random.Range(0, 100);
+        std::vector<ui::VisibleItem> controls = ui::VisibleItems();
+        std::erase_if(controls, [](const ui::VisibleItem& item) { return !item.isControl || !item.tappable; });
+        const Vec2 point = RandomPoint(random);
+        if (roll < 25 && GrabStick()) {
+            PushStick(Normalized(random.InsideUnitCircle()));
+            Wait(random.Range(0.3f, 2.5f));
+            Release();
+        } else if (roll < 70 && !controls.empty()) {
+            Tap(*controls[random.Range(0, static_cast<int>(controls.size()))].object);
+        } else if (roll < 88) {
+            Tap(point);
+        } else if (roll < 98) {
+            Drag(point, RandomPoint(random));
+        } else if (!Runtime::IsPaused()) {
+            Focus(false);
+            Focus(true);
+        }
+    }
+}
+
+}  // namespace wt::playtest
