@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/text/text.h"
 
 namespace wt::ui {
@@ -48,7 +49,7 @@ void Slider::Show() {
 
 Vec2 Joystick::Direction() const {
     if (!IsActiveAndEnabled()) return Vec2(0);
-    if (!held_) return Normalized(Input::Arrows());
+    if (!held_) return steeredByKeys_ ? Normalized(Input::Arrows()) : Vec2(0);
     return ClampLength(Vec3(ToLocal(Input::PointerPosition()) - center_, 0) / radius, 1);
 }
 
@@ -67,7 +68,8 @@ void Joystick::OnPointerUp(const PointerEvent&) {
 }
 
 void Joystick::Update() {
-    const bool keys = Input::Arrows() != Vec2(0);
+    // The keys stand in for a finger, so they do nothing under a popup.
+    const bool keys = Input::Arrows() != Vec2(0) && GroupsAllow() && TapPointOf(Owner());
     if (!std::exchange(steeredByKeys_, keys) && keys) onPress.Emit();
     if (knob) knob->SetLocalPosition(Vec3(Direction() * radius, 0));
 }

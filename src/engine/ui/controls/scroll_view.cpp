@@ -20,6 +20,14 @@ Area BoundsOf(Rect& content) {
     return {position + area.min * scale, position + area.max * scale};
 }
 
+/// Hidden trees are not laid out, but a list may be scrolled just before its screen is shown.
+void RebuildIfHidden(Object& object) {
+    if (object.IsActiveInHierarchy()) return;
+    if (object.Parent()) RebuildIfHidden(*object.Parent());
+    auto* rect = object.TryGet<Rect>();
+    if (rect && !object.IsActive()) rect->Rebuild();
+}
+
 }  // namespace
 
 void ScrollView::SetContent(Rect& child) {
@@ -42,7 +50,7 @@ Vec2 ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(Vec2 offset) {
-    if (!Owner().IsActiveInHierarchy()) content->Rebuild();
+    RebuildIfHidden(Owner());
     velocity_ = Vec2(0);
     Slide(offset);
 }
@@ -59,11 +67,12 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
-    if (!Owner().IsActiveInHierarchy()) content->Rebuild();
+    RebuildIfHidden(Owner());
     SetOffset(Vec2(position.x, 1 - position.y) * MaxOffset());
 }
 
 void ScrollView::ScrollTo(Rect& item) {
+    RebuildIfHidden(Owner());
     const Vec2 fromMiddle = ToLocal(item.WorldCenter()) - ToLocal(Owner().Get<Rect>().WorldCenter());
     SetOffset(Offset() - fromMiddle * kOffsetSign);
 }

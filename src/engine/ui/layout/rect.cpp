@@ -1,5 +1,6 @@
 #include "engine/ui/layout/rect.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/layout/layout.h"
 
@@ -21,7 +22,9 @@ public:
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             Rect* rect = pending_[i].Get();
             if (!rect) continue;
-            if (rect->Owner().IsActiveInHierarchy() && !rect->InFlow()) rect->Arrange();
+            if (rect->Owner().IsActiveInHierarchy() && !rect->InFlow()) {
+                Log::Guarded("layout", [rect] { rect->Arrange(); });
+            }
             rect->queued_ = false;
         }
         pending_.clear();
@@ -37,8 +40,21 @@ void FlushLayout() {
     Runtime::Get<LayoutQueue>().Flush();
 }
 
-Vec2 Rect::Size() {
+namespace {
+
+/// A screen's hook may ask for a size before the rectangles inside the screen have been enabled and queued themselves.
+void BringUpToDate(Rect& rect) {
+    for (Rect* waking = &rect; waking && !waking->IsActiveAndEnabled() && waking->Owner().IsActiveInHierarchy();) {
+        waking->MarkDirty();
+        waking = waking->Owner().Parent()->TryGet<Rect>();
+    }
     FlushLayout();
+}
+
+}  // namespace
+
+Vec2 Rect::Size() {
+    BringUpToDate(*this);
     return size_;
 }
 
@@ -61,7 +77,7 @@ void Rect::SetHeight(float height) {
 }
 
 Vec2 Rect::AnchoredPosition() {
-    FlushLayout();
+    BringUpToDate(*this);
     return Vec2(Owner().LocalPosition()) - anchorPoint_;
 }
 
@@ -149,6 +165,7 @@ void Rect::MarkDirty() {
 }
 
 void Rect::Rebuild() {
+    if (InFlow() && IsActive()) return ParentRect()->Rebuild();
     for (Rect* rect : Owner().FindAllInChildren<Rect>()) {
         rect->FollowParent();
         if (rect == this || !rect->InFlow()) rect->Arrange();

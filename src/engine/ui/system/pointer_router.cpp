@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/system/inspect.h"
 
 namespace wt::ui {
@@ -41,6 +42,8 @@ void PointerRouter::Press() {
     moved_ = false;
     dragged_ = nullptr;
     hit_ = HitAt(event_.position);
+    // A finger catches a list in flight, also when it lands on one of the list's buttons.
+    if (auto* view = hit_ ? hit_->FindInParents<ScrollView>() : nullptr) view->OnPointerDown(event_);
     pressed_ = hit_ ? PressHandlerOf(*hit_) : nullptr;
     if (pressed_ && !pressed_->GroupsAllow()) pressed_ = nullptr;
     if (pressed_) pressed_->OnPointerDown(event_);

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/controls.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace wt::ui {
@@ -44,8 +45,11 @@ void Collect(Object& object, Element state, std::vector<Element>& elements) {
     }
 }
 
-bool IsOnAButton(const Object& object) {
-    return dynamic_cast<Button*>(PressHandlerOf(object)) != nullptr;
+/// Fields such as a joystick's are large enough to give up their edge to a small button.
+bool IsOnASmallControl(const Object& object) {
+    const PointerHandler* handler = PressHandlerOf(object);
+    return dynamic_cast<const Button*>(handler) || dynamic_cast<const Slider*>(handler) ||
+           dynamic_cast<const TextInput*>(handler);
 }
 
 }  // namespace
@@ -85,7 +89,7 @@ Object* HitTest(const std::vector<Element>& elements, Vec2 point) {
         if (!element.takesHits || element.IsClippedAt(point)) continue;
         Object& object = element.rect->Owner();
         const bool solid = element.handler || element.graphic->Blocks(point);
-        if (solid && element.rect->Contains(point)) return nearMiss && !IsOnAButton(object) ? nearMiss : &object;
+        if (solid && element.rect->Contains(point)) return nearMiss && !IsOnASmallControl(object) ? nearMiss : &object;
         auto* button = dynamic_cast<Button*>(element.handler);
         if (!nearMiss && button && button->TapArea().Overlaps({point, point})) nearMiss = &object;
     }

@@ -9,6 +9,20 @@ constexpr float kUnlimited = 1e9f;
 constexpr float kShrinkStep = 0.95f;
 /// The blank above and below the letters of a line, in ems. It may stick out of a tight rectangle.
 constexpr float kLeading = (Font::kLineHeight - Font::kCapHeight) / 2;
+/// Among dark letters, which stand on a pale panel, a tagged colour is deepened to this brightness to stay readable.
+constexpr float kBrightestOnPale = 0.6f;
+
+float Brightness(Color color) {
+    return glm::dot(color.Rgb(), Vec3(0.3f, 0.59f, 0.11f));
+}
+
+Color InkOf(const RichLetter& letter, const Text& text) {
+    if (!letter.color) return text.color;
+    const Color tagged = letter.color->WithAlpha(letter.color->a * text.color.a);
+    const bool onPale = text.outlineWidth == 0 && Brightness(text.color) < kBrightestOnPale;
+    return onPale && Brightness(tagged) > kBrightestOnPale ? tagged.Scaled(kBrightestOnPale / Brightness(tagged))
+                                                           : tagged;
+}
 
 }  // namespace
 
@@ -80,6 +94,9 @@ void Text::Paint(const Brush& brush) {
     if (color.a <= 0 || rich_.letters.empty()) return;
     const Area block = FitIn(brush.area);
     Font& font = Font::Get();
+    // The outline and the shadow lie under the letters: they fade sooner, or they would show through as mud.
+    const float opacity = color.a * brush.alpha;
+    const Color rim = outlineColor.WithAlpha(outlineColor.a * opacity);
     std::vector<GlyphQuad> glyphs;
     std::vector<GlyphQuad> shadows;
     const int count = visibleCharacters < 0 ? CharacterCount() : std::min(visibleCharacters, CharacterCount());
@@ -99,17 +116,17 @@ void Text::Paint(const Brush& brush) {
         }
         const Font::Glyph& glyph = font.GlyphOf(letter.code);
         if (glyph.box.IsEmpty()) continue;
-        const Color ink = brush.Faded(letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color);
+        const Color ink = brush.Faded(InkOf(letter, *this));
         glyphs.push_back({quadOf(glyph.box), glyph.uvTopLeft, glyph.uvBottomRight, ink});
         if (shadowDrop == 0) continue;
-        shadows.push_back(
-            {quadOf(glyph.box, shadowDrop), glyph.uvTopLeft, glyph.uvBottomRight, outlineColor.WithAlpha(ink.a)});
+        shadows.push_back({quadOf(glyph.box, shadowDrop), glyph.uvTopLeft, glyph.uvBottomRight,
+                           rim.WithAlpha(rim.a * opacity * ink.a)});
     }
 
     constexpr float kWeightTexels = 0.5f;
     const float outline = outlineWidth * Font::kTexelsPerEm;
     if (!shadows.empty()) brush.list.AddGlyphs(font.Atlas(), shadows, {Font::kSpreadTexels, kWeightTexels + outline});
-    brush.list.AddGlyphs(font.Atlas(), glyphs, {Font::kSpreadTexels, kWeightTexels, outline, outlineColor});
+    brush.list.AddGlyphs(font.Atlas(), glyphs, {Font::kSpreadTexels, kWeightTexels, outline, rim});
 }
 
 }  // namespace wt::ui

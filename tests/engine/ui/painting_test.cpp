@@ -1,0 +1,66 @@
+#include "canvas_fixture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/view/camera.h"
+
+namespace wt::ui {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+
+class Painting : public CanvasTest {
+protected:
+    static constexpr int kUnitsPerPixel = 5;
+
+    Painting() {
+        Screen::SetWindowSize(IVec2(1080, 1920) / kUnitsPerPixel);
+        auto& camera = Object::Create("Camera").Add<Camera>();
+        camera.backdrop = Backdrop::Color;
+        camera.clearColor = kBlue;
+    }
+
+    /// The colour that many units from the middle of the screen.
+    Color At(Vec2 offset) const {
+        const IVec2 pixel = Screen::ToWindow((kMiddle + offset) / float{kUnitsPerPixel});
+        return Renderer::Screenshot().At(pixel.x, pixel.y);
+    }
+};
+
+TEST_F(Painting, MasksCutAndFlippedCardsStillShow) {
+    auto& box = Add<Box>(Add<Mask>(canvas, Vec2(200)), Vec2(600));
+    box.color = kRed;
+    box.Owner().SetLocalEuler({0, 150, 0});
+    EXPECT_EQ(At({80, 80}), kRed);
+    EXPECT_EQ(At({120, 80}), kBlue);
+}
+
+TEST_F(Painting, ARadialFillRunsClockwiseFromTheTop) {
+    auto& image = Add<Image>(canvas, Vec2(400));
+    image.sprite = Sprite::FromBitmap(Bitmap(8, 8, kRed));
+    image.fill = Fill::Clockwise;
+    image.fillAmount = 0.3f;
+    EXPECT_EQ(At({100, 100}), kRed);
+    EXPECT_EQ(At({100, -100}), kBlue);
+    EXPECT_EQ(At({-100, 100}), kBlue);
+}
+
+TEST_F(Painting, ADimLayerLeavesItsHoleClear) {
+    auto& dim = Add<DimLayer>(canvas, Vec2(2000));
+    dim.color = kRed;
+    dim.hole = AddRect(canvas, Vec2(200), {300, 0});
+    EXPECT_EQ(At({300, 0}), kBlue);
+    EXPECT_EQ(At({390, 90}), kRed);
+    EXPECT_EQ(At({-530, -950}), kRed);
+}
+
+TEST_F(Painting, AWorldCanvasFacesTheCameraHoweverItIsTurned) {
+    Object& tag = Object::Create("Tag");
+    tag.SetLocalPose({0, 0, 5}, Euler(0, 90, 0), Vec3(0.003f));
+    tag.Add<Rect>();
+    tag.Add<WorldCanvas>();
+    Add<Box>(tag, Vec2(300), {200, 0}).color = kRed;
+    EXPECT_EQ(At({200, 0}), kRed);
+    EXPECT_EQ(At({-200, 0}), kBlue);
+}
+
+}  // namespace
+}  // namespace wt::ui
