@@ -1,7 +1,7 @@
 #include "game/core/flow/gameplay_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
+#include "engine/platform/device_facts.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
 #include "game/core/time/timer.h"
@@ -9,7 +9,6 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/camera_controller.h"
-#include "game/world/player/player_controller.h"
 
 namespace wt {
 namespace {
@@ -23,7 +22,7 @@ void GameplayManager::Start() {
     const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
     const auto audio = AudioManager::Instance();
     audio->PlayMainMusicBG(place.currentWorldID);
-    audio->TweeningBGMusicVolumn(0, 0);
+    audio->SetBGMusicVolumn(0);
     audio->TweeningBGMusicVolumn(1, 1);
 
     if (DataManager::InstanceUserData().ShowCustomizePanel()) {
@@ -71,7 +70,7 @@ void GameplayManager::ShowOpeningOffer() {
 }
 
 void GameplayManager::CheckNetwork() {
-    if (!Device::IsOnline()) GuiManager::Instance()->ShowInternetCheckingScreen();
+    if (!DeviceFacts::Current().online) GuiManager::Instance()->ShowInternetCheckingScreen();
 }
 
 bool GameplayManager::ChangeState(GameState target) {

@@ -1,11 +1,11 @@
 // The gameplay manager's care of the avatar and the follower.
 
 #include "engine/scene/pool.h"
-#include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
 #include "game/monsters/body/monster_controller.h"
+#include "game/monsters/body/monster_template.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/player_controller.h"
@@ -19,7 +19,7 @@ constexpr int kFoxRide = 10;
 constexpr int kReindeerRide = 11;
 
 Template<PlayerController> AvatarTemplate() {
-    return AssetManager::Instance().GetPlayerPrefab(DataManager::InstanceUserData().currentSkinID);
+    return GetPlayerPrefab(DataManager::InstanceUserData().currentSkinID);
 }
 
 Template<MonsterController> FollowerTemplate() {
@@ -29,7 +29,7 @@ Template<MonsterController> FollowerTemplate() {
         follower = &user.GetFirstUnlockedMonster();
         user.currentMonsterFollow = follower->uniqueID;
     }
-    return AssetManager::Instance().GetMonsterPrefab(follower->id,
+    return GetMonsterPrefab(follower->id,
                                                      DataManager::GetEvolutionLevel(follower->id, follower->level));
 }
 

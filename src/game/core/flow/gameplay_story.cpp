@@ -4,7 +4,7 @@
 
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/world/player/arrow.h"
+#include "game/world/player/arrows.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {

@@ -8,7 +8,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
 #include "game/monsters/body/monster_controller.h"
-#include "game/services/analytics/firebase_manager.h"
+#include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -54,7 +54,7 @@ constexpr DoorEvent kExitEvents[] = {
 
 void ReportDoor(std::span<const DoorEvent> events, int room) {
     FunnelFlags& flags = DataManager::InstanceOtherDataRuntime();
-    const int badges = DataManager::InstanceUserData().bag.BadgeCount();
+    const int badges = DataManager::InstanceUserData().bag.BadgesCount();
     for (const DoorEvent& event : events) {
         if (event.room != room || (event.badges != DoorEvent::kAnyBadges && event.badges != badges)) continue;
         if (std::exchange(flags.*event.sent, true)) continue;
@@ -151,12 +151,11 @@ void GameplayManager::ArriveOutdoors() {
     const float scatterZ = Random::Range(-kFollowerScatter, kFollowerScatter);
     monster->SetActive(true);
     Place(*monster, {SaveWorldPosition + Vec3(scatterX, 0, scatterZ), FacingTheCamera()});
-    monster->characterController->SetEnabled(true);
 
     SaveTFDataRuntime();
     FadeMusicTo(1);
     LiftFade();
-    player->characterController->SetEnabled(true);
+    player->SetCapsuleEnabled(true);
 }
 
 void GameplayManager::ReloadAdditiveScene() {
@@ -176,7 +175,12 @@ Routine GameplayManager::IEReloadDiggingScene() {
 }
 
 void GameplayManager::SetPvPHallShown(bool shown) {
-    if (player) player->ShowPlayerNameWhenGoingPVP(shown);
+    if (!player) return;
+    if (shown) {
+        player->ShowPlayerNameWhenGoingPVP();
+    } else {
+        player->HideName();
+    }
 }
 
 }  // namespace wt

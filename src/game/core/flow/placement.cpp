@@ -3,7 +3,7 @@
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
-#include "game/world/player/base_controller.h"
+#include "game/world/movement/base_controller.h"
 
 namespace wt {
 
