@@ -77,7 +77,8 @@ bool Driver::GoTo(Vec2 point, float seconds) {
         }
         if (path.empty() || frame > RoundToInt(seconds * 60)) {
             Release();
-            throw Failure(fmt::format("found no way from {:.1f} {:.1f} to {} {}", PlayerPoint().x, PlayerPoint().y, point.x, point.y));
+            throw Failure(fmt::format("found no way from {:.1f} {:.1f} to {} {}", PlayerPoint().x, PlayerPoint().y,
+                                      point.x, point.y));
         }
         while (next + 1 < path.size() && glm::distance(path[next], PlayerPoint()) < kLookAhead) ++next;
         const Vec2 way = path[next] - PlayerPoint();

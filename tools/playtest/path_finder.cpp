@@ -68,7 +68,8 @@ private:
             if (collider->Owner().IsInside(walker_)) continue;
             if (!collider->IsTrigger() && !dynamic_cast<CharacterController*>(collider)) return kBlocked;
             const Bounds bounds = collider->WorldBounds();
-            if (bounds.max.x - bounds.min.x < kWidestAvoided && std::ranges::count(atGoal_, collider) == 0) toll = kTriggerCost;
+            if (bounds.max.x - bounds.min.x < kWidestAvoided && std::ranges::count(atGoal_, collider) == 0)
+                toll = kTriggerCost;
         }
         return toll;
     }

@@ -43,7 +43,8 @@ public:
             if (!minimised_ || std::exchange(owesFrame_, false)) runtime_.Step(passed.count());
             if (!minimised_) Renderer::DrawFrame();
             ServeDisplay();
-            std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / display_.targetFrameRate - kWakeEarlyMicros));
+            std::this_thread::sleep_until(
+                now + std::chrono::microseconds(1'000'000 / display_.targetFrameRate - kWakeEarlyMicros));
         }
         Runtime::SetFocused(false);
         runtime_.Step();
@@ -63,14 +64,16 @@ private:
             case SDL_MOUSEWHEEL: Input::Feed::Wheel(static_cast<float>(event.wheel.y)); break;
             case SDL_TEXTINPUT: Input::Feed::Text(event.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) Input::Feed::Press(ScreenPoint(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    Input::Feed::Press(ScreenPoint(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) Input::Feed::Release();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (const auto key = KeyOf(event.key.keysym.sym)) Input::Feed::KeyChange(*key, event.type == SDL_KEYDOWN);
+                if (const auto key = KeyOf(event.key.keysym.sym))
+                    Input::Feed::KeyChange(*key, event.type == SDL_KEYDOWN);
                 break;
         }
     }

@@ -31,9 +31,9 @@ void PivotAtLeftEnd(Object& object) {
 Widget LoadingManager::Layout() {
     const Widget runner = Stack(Starter("monsters/10-0", 150)).Size(150).At(Anchor::Right, 60, 85).Into(monsterRunImg);
     const Widget fill = Plate(theme::kGold, kBarHeight / 2).Size(kBarWidth, kBarHeight).At(Anchor::Left);
-    const Widget bar = Stack(Plate(theme::kInk, kBarHeight).Fill(-10),
-                             fill.With(runner).Do(PivotAtLeftEnd).Into(progressBar.image))
-                           .Size(kBarWidth, kBarHeight);
+    const Widget bar =
+        Stack(Plate(theme::kInk, kBarHeight).Fill(-10), fill.With(runner).Do(PivotAtLeftEnd).Into(progressBar.image))
+            .Size(kBarWidth, kBarHeight);
 
     return Layer(Wallpaper(theme::kInfo), Rays(1900).At(Anchor::Center, 0, 60),
                  Hill(theme::Shade(theme::kGo), 1900, -620, -20), Hill(theme::Shade(theme::kGo), 1700, 640, -60),
@@ -41,8 +41,8 @@ Widget LoadingManager::Layout() {
                  Caption("Every path leads to a new friend", theme::kTextLarge).At(Anchor::Center, 0, 410),
                  Starter("monsters/2-0", 400).At(Anchor::Center, -330, -40),
                  Starter("monsters/16-0", 400).At(Anchor::Center, 330, -50),
-                 Starter("monsters/10-0", 500).At(Anchor::Center, 0, -110), Sparkles(9),
-                 bar.At(Anchor::Bottom, 0, 260), Caption("Loading...").At(Anchor::Bottom, 0, 170).Into(progressBar.text),
+                 Starter("monsters/10-0", 500).At(Anchor::Center, 0, -110), Sparkles(9), bar.At(Anchor::Bottom, 0, 260),
+                 Caption("Loading...").At(Anchor::Bottom, 0, 170).Into(progressBar.text),
                  Caption("", theme::kTextSmall).Width(500).At(Anchor::Bottom, 0, 50).Into(mVersion));
 }
 

@@ -58,7 +58,7 @@ void GameplayManager::CheckStartState(int vehicleID) {
 void GameplayManager::InitDaily() {
     UserDataRuntime& user = DataManager::InstanceUserData();
     if (!RealTimeCounter::CheckIfPassADay(user.LastTimeEnterGame())) return;
-    DataManager::InstanceDailyDataRuntime().hasClaimedRewardToday = false;
+    DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime.hasClaimedRewardToday = false;
     DataManager::InstanceOtherDataRuntime().notifyDaily = true;
     user.SetLastTimeEnterGame(RealTimeCounter::CurrentDate());
     user.subpackClaimed = false;

@@ -86,7 +86,7 @@ void SingletonSceneManager::UnloadAdditiveMonopolyScene() {
 }
 
 void SingletonSceneManager::EnterMode(Cover cover, std::string_view scene, Action onReturn, Action onComplete,
-                                     Action afterwards) {
+                                      Action afterwards) {
     if (busy_) return;
     _onReturn = std::move(onReturn);
     _onComplete = std::move(onComplete);
