@@ -1,0 +1,137 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "bench/bench.h"
+#include "engine/core/runtime.h"
+#include "engine/io/json.h"
+#include "engine/render/renderer.h"
+#include "game/core/data/saves/save_folder.h"
+#include "game/core/data/saves/saved_records.h"
+
+namespace wt::bench {
+namespace {
+
+constexpr int kUpdatedFrames = 600;
+constexpr int kFramesPerDrawn = 5;
+
+class Stopwatch {
+public:
+    double Ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_ = Clock::now();
+};
+
+/// Notes how long each frame takes, for as long as it lives.
+class FrameTimes : public Tracked {
+public:
+    FrameTimes() {
+        // Starts at the end of the frame before, since scenes load before any later listener hears of the new one.
+        Runtime::On(Phase::FrameEnd).Connect(this, [this] { ms.push_back(std::exchange(watch, {}).Ms()); });
+    }
+
+    Stopwatch watch;
+    std::vector<double> ms;
+};
+
+Json Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+Json Percentiles(std::vector<double> values) {
+    std::ranges::sort(values);
+    return Json::Object{{"p50", Rounded(values[values.size() / 2])},
+                        {"p99", Rounded(values[values.size() * 99 / 100])}};
+}
+
+double FirstFrameMs() {
+    const Stopwatch watch;
+    const playtest::Driver game;
+    Renderer::DrawFrame();
+    return watch.Ms();
+}
+
+double SaveMainThreadMs() {
+    playtest::Driver game({.profile = "all-unlocked"});
+    game.Boot();
+    SaveFolder folder(game.DataFolder() + "/bench", Runtime::Get<SavedRecords>());
+    const Stopwatch watch;
+    folder.StartWorkerSave();
+    return watch.Ms();
+}
+
+void RunAll(std::string_view filter) {
+    const double firstFrameMs = FirstFrameMs();
+    for (const auto& [name, play] : Scene::All()) {
+        if (name.find(filter) == name.npos) continue;
+        playtest::Driver game({.profile = "all-unlocked"});
+        game.Boot();
+        Run run(game);
+        play(run);
+    }
+    const double saveMs = SaveMainThreadMs();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const Json totals = Json::Object{{"firstFrameMs", Rounded(firstFrameMs)},
+                                     {"peakRssMb", usage.ru_maxrss / 1024},
+                                     {"saveMainThreadMs", Rounded(saveMs)}};
+    fmt::print("{}\n", totals.Dump());
+}
+
+}  // namespace
+
+std::map<std::string, Scene::Play>& Scene::All() {
+    static std::map<std::string, Play> scenes;
+    return scenes;
+}
+
+void Run::Load(const std::function<void()>& steps) {
+    FrameTimes frames;
+    steps();
+    game.Step();
+    loadMs_ = std::ranges::max(frames.ms);
+}
+
+void Run::Measure(const std::string& scene, const std::function<void(int)>& eachFrame) {
+    Renderer::DrawFrame();
+    std::vector<double> updates;
+    std::vector<double> frames;
+    RenderStats most;
+    for (int frame = 0; frame < kUpdatedFrames; ++frame) {
+        if (eachFrame) eachFrame(frame);
+        const Stopwatch watch;
+        game.Step();
+        updates.push_back(watch.Ms());
+        if (frame % kFramesPerDrawn != 0) continue;
+        Renderer::DrawFrame();
+        frames.push_back(watch.Ms());
+        most = {std::max(most.drawCalls, Renderer::Stats().drawCalls),
+                std::max(most.triangles, Renderer::Stats().triangles)};
+    }
+    const Json line = Json::Object{{"scene", scene},
+                                   {"updateMs", Percentiles(updates)},
+                                   {"frameMs", Percentiles(frames)},
+                                   {"drawCalls", most.drawCalls},
+                                   {"triangles", most.triangles},
+                                   {"loadMs", Rounded(loadMs_)}};
+    fmt::print("{}\n", line.Dump());
+}
+
+}  // namespace wt::bench
+
+int main(int argc, char** argv) try {
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        throw std::invalid_argument("usage: bench [FILTER]  (only the scenes whose name contains FILTER)");
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    wt::bench::RunAll(argc == 2 ? argv[1] : "");
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "bench: {}\n", failure.what());
+    return EXIT_FAILURE;
+}

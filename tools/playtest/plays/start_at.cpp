@@ -1,0 +1,21 @@
+#include "playtest/plays/start_at.h"
+
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+
+namespace wt::playtest {
+
+void StartAt(Driver& game, int world, Vec2 point) {
+    GameplayManager::Instance()->StopTrackingPosition();
+    DataManager::InstanceTransformDataRuntime() = {.worldPos = {point.x, 0, point.y}, .currentWorldID = world};
+    game.Restart();
+    game.Boot();
+    CloseOffers(game);
+}
+
+void CloseOffers(Driver& game) {
+    game.Wait(0.5f);
+    game.Until([&] { return !game.TapIfReady("Close") && game.CanTap("Joystick"); }, "the home screen");
+}
+
+}  // namespace wt::playtest
