@@ -3,6 +3,7 @@
 #include "engine/scene/pool.h"
 #include "game/core/data/data_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/world/areas/travel_areas.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/piece_drawers.h"
@@ -38,6 +39,11 @@ void IndoorMapController::LoadMap(const std::string& textAsset) {
     const IndoorLayoutDataConfig layout = ReadIndoorLayout(textAsset);
     indoorGameObjectDrawer->DrawIndoorGameObject(layout);
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
+    for (const SpecialAreaDataConfig& row : layout.specialAreaDatas) {
+        SpecialArea* area =
+            PlaceArea(IndoorLayoutDataSO::Get().specialAreaDictionary, row, nullptr, *specialAreaHolder);
+        if (auto* exit = dynamic_cast<MoveOutdoorAreaController*>(area)) MoveOutDoorAreaController = exit;
+    }
     _currentIndoorMusicType = layout.indoorMusicType;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/pool.h"
 #include "game/core/data/data_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/world/areas/special_area.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/piece_drawers.h"
@@ -44,7 +45,18 @@ void MainMapController::LoadMap(const std::string& textAsset, int /*worldMap*/) 
     mapTileDrawer->DrawMapTile(layout);
     mapDecorDrawer->DrawMapDecor(layout);
     mapColliderDrawer->DrawMapCollider(layout.mapColliderDatas);
+    PlaceAreas(layout);
     _listWater = MapLayoutDataSO::Get().SpawnWater(layout, Owner());
+}
+
+void MainMapController::PlaceAreas(const MapLayoutDataConfig& layout) {
+    for (const SpecialAreaDataConfig& row : layout.specialAreaDatas) {
+        SpecialArea* area = PlaceArea(MapLayoutDataSO::Get().specialAreaDictionary, row,
+                                      &DataManager::InstanceSpecialAreaDataRuntime(), *specialAreaHolder);
+        if (area && row.specialArenaType == SpecialAreaType::Running) {
+            _listRunningAreaController.push_back({row.value1, area});
+        }
+    }
 }
 
 void MainMapController::ClearMap() {
@@ -73,7 +85,7 @@ void MainMapController::HideMap() {
     SetActive(false);
 }
 
-RunningAreaController* MainMapController::GetCurrentRunningArea() const {
+SpecialArea* MainMapController::GetCurrentRunningArea() const {
     const int from = DataManager::InstanceTransformDataRuntime().currentWorldID;
     const auto road = std::ranges::find(_listRunningAreaController, from, &Road::toCityIndex);
     return road == _listRunningAreaController.end() ? nullptr : road->area.Get();

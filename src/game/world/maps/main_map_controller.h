@@ -12,7 +12,7 @@ class MapColliderDrawer;
 class MapDecorDrawer;
 class MapTileDrawer;
 class NpcController;
-class RunningAreaController;
+class SpecialArea;
 struct MapDataRuntime;
 struct MapLayoutDataConfig;
 
@@ -48,13 +48,15 @@ public:
     void ShowMap();
     void HideMap();
     /// The first road that leads to the world in the saved position; null when there is none.
-    RunningAreaController* GetCurrentRunningArea() const;
+    SpecialArea* GetCurrentRunningArea() const;
 
 private:
     struct Road {
         int toCityIndex = 0;
-        Ref<RunningAreaController> area;
+        Ref<SpecialArea> area;
     };
+
+    void PlaceAreas(const MapLayoutDataConfig& layout);
 
     int world_ = 0;
     std::vector<Road> _listRunningAreaController;

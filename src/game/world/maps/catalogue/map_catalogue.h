@@ -8,6 +8,7 @@
 
 #include "engine/render/view/atmosphere.h"
 #include "engine/scene/template.h"
+#include "game/world/areas/area_templates.h"
 #include "game/world/maps/layout/map_catalogue_data.h"
 #include "game/world/maps/layout/map_layout.h"
 
@@ -41,6 +42,7 @@ public:
     std::map<MapLayoutType, PieceDictionary<MapLayoutDecorGameObject>> mapDecorLayoutDictionary;
     std::map<SkyBoxType, Atmosphere> skyboxDictionary;
     Template<> water;
+    SpecialAreaDictionary specialAreaDictionary = OutdoorAreaTemplates();
 
     /// Both throw, naming the key, when the catalogue lacks it.
     const Template<MapLayoutTileGameObject>& Tile(const MapLayoutTileGODataConfig& tile) const;
@@ -58,6 +60,7 @@ public:
     static IndoorLayoutDataSO& Get();
 
     std::map<IndoorLayoutType, PieceDictionary<IndoorGameObject>> indoorLayoutGameObjectDictionary;
+    SpecialAreaDictionary specialAreaDictionary = IndoorAreaTemplates();
 
     const Template<IndoorGameObject>& RoomObject(const IndoorGameObjectDataConfig& object) const;
 };

@@ -1,0 +1,37 @@
+#include "game/world/areas/area_templates.h"
+
+#include "game/world/areas/travel_areas.h"
+
+namespace wt {
+namespace {
+
+template <class Kind>
+Template<SpecialArea> Area(std::string name) {
+    return {std::move(name), [](Object& root) { root.Add<Kind>().Build(); }};
+}
+
+}  // namespace
+
+SpecialAreaDictionary OutdoorAreaTemplates() {
+    SpecialAreaDictionary areas = IndoorAreaTemplates();
+    areas[SpecialAreaType::MoveIndoor] = Area<MoveIndoorAreaController>("Door");
+    areas[SpecialAreaType::ComingSoon] = Area<ComingSoonArea>("RoadEnd");
+    areas[SpecialAreaType::Surfing] = Area<SurfingAreaController>("Surf");
+    areas[SpecialAreaType::Jump] = Area<JumpAreaController>("Jump");
+    return areas;
+}
+
+SpecialAreaDictionary IndoorAreaTemplates() {
+    return {{SpecialAreaType::MoveOutdoor, Area<MoveOutdoorAreaController>("Exit")}};
+}
+
+SpecialArea* PlaceArea(const SpecialAreaDictionary& templates, const SpecialAreaDataConfig& row,
+                       SpecialAreaDataRuntime* record, Object& holder) {
+    const auto entry = templates.find(row.specialArenaType);
+    if (entry == templates.end()) return nullptr;
+    SpecialArea& area = entry->second.Instantiate(holder);
+    area.Init(row, record);
+    return &area;
+}
+
+}  // namespace wt

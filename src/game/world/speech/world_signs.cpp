@@ -1,0 +1,43 @@
+#include "game/world/speech/world_signs.h"
+
+#include "engine/ui/ui.h"
+#include "game/ui/theme.h"
+
+namespace wt {
+namespace {
+
+constexpr float kUnitsPerCanvasUnit = 0.0046f;
+constexpr float kBobsPerSecond = 0.55f;
+
+}  // namespace
+
+ui::Text& BuildWorldLabel(Object& object) {
+    object.SetLocalScale(kUnitsPerCanvasUnit);
+    object.Add<ui::Rect>().SetSize({700, 70});
+    object.Add<ui::WorldCanvas>();
+
+    Object& line = object.AddChild("Text");
+    line.Add<ui::Rect>().Stretch();
+    auto& text = line.Add<ui::Text>();
+    text.SetFontSize(theme::kTextBody);
+    text.wrap = false;
+    text.color = kWhite;
+    text.outlineColor = theme::kInk;
+    text.outlineWidth = 0.16f;
+    text.shadowDrop = 0.06f;
+    return text;
+}
+
+void Hover::Awake() {
+    restPosition_ = Owner().LocalPosition();
+    restScale_ = Owner().LocalScale();
+}
+
+void Hover::Update() {
+    const double now = Time::Now();
+    const auto wave = static_cast<float>(std::sin(now * kBobsPerSecond * 2 * kPi));
+    const Quat turn = Euler(0, static_cast<float>(std::fmod(now * spin, 360)), 0);
+    Owner().SetLocalPose(restPosition_ + kUp * (rise * wave), turn, restScale_ * (1 + swell * wave));
+}
+
+}  // namespace wt
