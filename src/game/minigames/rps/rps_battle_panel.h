@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "game/minigames/rps/rps_rules.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+namespace ui {
+class Particles;
+}
+struct RPSAreaDataRuntime;
+
+/// A card of the betting game. It moves on real time.
+class RPSElementCard : public Component {
+public:
+    Ref<Object> bgCard;
+    Ref<Object> fgCard;
+    Ref<ui::Button> btnSelectCard;
+    Ref<ui::Image> imageFGCard;
+    Ref<ui::Image> imageFGIcon;
+    int Index = -1;  ///< Its slot in the hand.
+    RPSElements CurrentRPSElement = RPSElements::Fire;
+
+    kit::Widget Layout();
+
+    void SetElement(RPSElements element);
+    void SetCardClickable(bool clickable);
+    void TurnInstantly(bool faceUp);
+    Tween DoTurnCard(bool faceUp, float seconds);
+    Tween DoMoveCard(Vec2 place, float seconds);
+    void DoStopAll() { Tweens::Kill(Owner()); }
+
+private:
+    void OnDisable() override { DoStopAll(); }
+};
+
+/// Plays one match of element cards against the house.
+class RPSBattlePanel : public Component {
+public:
+    enum class RPSBattleState { Draw, Select, StandBy, Conclude };
+    static constexpr int kHandSize = 3;
+    static constexpr int kMostDuels = 5;
+
+    /// One player's cards, and where on the table they go.
+    struct Hand {
+        float side;  ///< -1 at the bottom of the screen, 1 at the top.
+        std::vector<Ref<RPSElementCard>> cards{};
+        Ref<RPSElementCard> played{};
+        int winCount = 0;
+
+        Vec2 Slot(int index) const { return {(index - kHandSize / 2) * 300.0f, side * 610}; }
+        Vec2 Center() const { return Slot(kHandSize / 2); }
+        Vec2 Deck() const { return {side * -1100, side * 610}; }
+        Vec2 FightPlace() const { return {0, side * 245}; }
+    };
+
+    Hand player{-1};
+    Hand enemy{1};
+    Ref<ui::Text> Result;
+    Ref<ui::Group> groupCountdown;
+    Ref<ui::Particles> hitParticle;
+    Ref<ui::Box> flashImage;
+    std::vector<Ref<ui::Image>> matches;
+    RPSBattleState RpsBattleState = RPSBattleState::Draw;
+    /// Raised with whether the player has won the match.
+    Signal<bool> matchEnded;
+
+    kit::Widget Layout();
+
+    void InitMatch(int duels, RPSAreaDataRuntime& area);
+    void StartMatch() { StartRoutine(IEPlayMatch()); }
+    void OnClickSelectElemtalCard(RPSElementCard& card);
+
+private:
+    void OnDisable() override { Tweens::Kill(this); }
+
+    Routine IEPlayMatch();
+    Routine IEPlay(Tween tween);
+    Routine PlayCountdown();
+    Tween DrawPhase();
+    Tween Deal(Hand& hand, const std::vector<int>& slots);
+    Tween StandByPhase();
+    void ConcludeMatch();
+    void PlayFightSequence(DuelResult result);
+    Tween Aftermath(const Hand& hand, bool won);
+    void Say(const char* text);
+
+    int currentMatch = 0;
+    int maxMatch = 1;
+    RPSAreaDataRuntime* _rpsAreaDataRuntime = nullptr;
+};
+
+}  // namespace wt
