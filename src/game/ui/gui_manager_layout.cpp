@@ -1,6 +1,7 @@
 // Every screen, popup and overlay of the gameplay scene, from the bottom up.
 
 #include "engine/ui/ui.h"
+#include "game/minigames/rps/rps_screen.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
 #include "game/ui/gui_manager.h"
@@ -31,6 +32,7 @@ Widget FlyUps(std::vector<Ref<T>>& pool) {
 Widget GuiManager::Screens() {
     return std::vector<Widget>{
         Managed(GUIScreenType::HomeScreen, Make<HomeScreen>().Into(homeScreen)),
+        Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
     };
 }
 

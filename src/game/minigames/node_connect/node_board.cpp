@@ -115,7 +115,8 @@ int NodeBoard::StaticNodes() const {
 }
 
 int NodeBoard::CompletedStaticNodes() const {
-    return static_cast<int>(std::ranges::count_if(cells_, [](const Cell& c) { return c.isOriginal && c.IsCompleted(); }));
+    return static_cast<int>(
+        std::ranges::count_if(cells_, [](const Cell& c) { return c.isOriginal && c.IsCompleted(); }));
 }
 
 }  // namespace wt::nodes

@@ -32,7 +32,8 @@ void nodes::Node::Nodes_Init(const NodeBoard::Cell& cell) {
 
 void nodes::Node::ShowPower(const NodeBoard::Cell& cell, bool solved) {
     const int live = solved ? 2 : 1;
-    for (int pipe = 0; pipe < kDirections; ++pipe) pipe_Imgs[pipe]->color = kPowerColors[cell.pipesStatus[pipe] ? live : 0];
+    for (int pipe = 0; pipe < kDirections; ++pipe)
+        pipe_Imgs[pipe]->color = kPowerColors[cell.pipesStatus[pipe] ? live : 0];
     dynamicCore->color = kPowerColors[cell.coreLit && cell.hasElectric ? live : 0];
     staticCore->color = cell.IsCompleted() ? kPowerColors[2] : cell.LitPipes() > 0 ? kPowerColors[1] : kWhite;
 }
@@ -59,7 +60,8 @@ void NodeConnectScreen::Rotate(int index) {
     view.btn->interactable = false;
     board_.Rotate(index);
     AudioManager::Instance()->PlaySoundSFX("rotate");
-    Tweens::RotateLocal(view.turntable, view.turntable->LocalEuler() + kRotVector, kTurnSeconds, Tweens::Turn::Beyond360)
+    Tweens::RotateLocal(view.turntable, view.turntable->LocalEuler() + kRotVector, kTurnSeconds,
+                        Tweens::Turn::Beyond360)
         .OnComplete([this, index] { OnTurned(index); });
 }
 

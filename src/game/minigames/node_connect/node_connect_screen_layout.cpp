@@ -22,7 +22,8 @@ Widget nodes::Node::Layout() {
         return Stack(casing, wire).Size(kPipeWidth, kPitch).Turn(-60.0f * direction).Into(pipes);
     };
     return Stack(Icon({}, kPitch * 1.14f).Into(base_Img), Stack(Each(kDirections, pipe)).Size(kPitch).Into(turntable),
-                 Disc(kWhite, 78).Into(dynamicCore).With(Ring(theme::kInk, 8)), Icon("hex_crystal", 124).Into(staticCore))
+                 Disc(kWhite, 78).Into(dynamicCore).With(Ring(theme::kInk, 8)),
+                 Icon("hex_crystal", 124).Into(staticCore))
         .Size(kColumnPitch - 6, kPitch - 6);
 }
 
@@ -37,11 +38,14 @@ Widget NodeConnectScreen::Layout() {
             .Do([](Object& node) { node.Get<nodes::Node>().btn = node.Get<ui::Button>(); })
             .Into(nodeViews);
     };
-    const Widget board = Stack(Plate(theme::kNight).Fill(), Each(nodes::ROW * nodes::COL, cell)).Size(936, 3.5f * kPitch + 50);
+    const Widget board =
+        Stack(Plate(theme::kNight).Fill(), Each(nodes::ROW * nodes::COL, cell)).Size(936, 3.5f * kPitch + 50);
     return Dialog({.title = "Laser Lock", .color = theme::kAd, .onClose = [this] { OnClick_Close(); }, .width = 1016},
                   Row(Icon({}, 190).Into(titleImg), Icon("hex_crystal", 90).Tint(theme::kGold),
                       Label("0 / 0", theme::kTextTitle).Into(progressText)),
-                  board, Paragraph("Tap the tiles to turn them. Join a wire to every wire of every crystal.").Into(tapToCloseText))
+                  board,
+                  Paragraph("Tap the tiles to turn them. Join a wire to every wire of every crystal.")
+                      .Into(tapToCloseText))
         .Hidden();
 }
 

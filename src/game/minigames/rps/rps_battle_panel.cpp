@@ -137,7 +137,8 @@ Tween RPSBattlePanel::Deal(Hand& hand, const std::vector<int>& slots) {
 void RPSBattlePanel::OnClickSelectElemtalCard(RPSElementCard& card) {
     if (RpsBattleState != RPSBattleState::Select) return;
     AudioManager::Instance()->PlaySoundBtnSelect();
-    const bool firstOfTheDay = DataManager::InstanceSpecialAreaDataRuntime().rpsAreaGlobalAreaDataRuntime.firstTimeInDay;
+    const bool firstOfTheDay =
+        DataManager::InstanceSpecialAreaDataRuntime().rpsAreaGlobalAreaDataRuntime.firstTimeInDay;
     const bool enemyLoses = CheckAILoseCondition(firstOfTheDay, _rpsAreaDataRuntime->winCount, currentMatch);
     player.played = card;
     enemy.played = Random::Pick(enemy.cards);
@@ -181,13 +182,14 @@ void RPSBattlePanel::PlayFightSequence(DuelResult result) {
     for (const Hand* hand : {&player, &enemy}) {
         const auto& card = hand->played;
         const float height = hand->FightPlace().y;
-        fight.Join(Tweens::Sequence(this)
-                       .Append(card->DoTurnCard(true, 1))
-                       .AppendInterval(0.5f)
-                       .Append(Tweens::MoveLocal(card, Axis::Y, height + hand->side * kWindUpUnits, 0.3f).Ease(Ease::OutCubic))
-                       .Join(Tweens::Scale(card, 1.4f, 0.3f).Ease(Ease::Linear))
-                       .AppendInterval(0.15f)
-                       .Append(Tweens::MoveLocal(card, Axis::Y, -height, 0.15f).Ease(Ease::InCubic)));
+        fight.Join(
+            Tweens::Sequence(this)
+                .Append(card->DoTurnCard(true, 1))
+                .AppendInterval(0.5f)
+                .Append(Tweens::MoveLocal(card, Axis::Y, height + hand->side * kWindUpUnits, 0.3f).Ease(Ease::OutCubic))
+                .Join(Tweens::Scale(card, 1.4f, 0.3f).Ease(Ease::Linear))
+                .AppendInterval(0.15f)
+                .Append(Tweens::MoveLocal(card, Axis::Y, -height, 0.15f).Ease(Ease::InCubic)));
     }
     fight.AppendCallback([this, result] {
         hitParticle->Play();

@@ -56,7 +56,8 @@ void RPSNoticePopup::Init(const RPSBet& bet) {
     textBettingValue->SetText(std::to_string(stake));
     message->SetText(kind_ == Kind::Win    ? fmt::format("You gain <color=green>{}</color> {}", stake, name)
                      : kind_ == Kind::Lose ? fmt::format("You lose <color=red>{}</color> {}", stake, name)
-                                           : fmt::format("Win <color=green>{}</color> out of <color=red>{}</color>", (duels + 1) / 2, duels));
+                                           : fmt::format("Win <color=green>{}</color> out of <color=red>{}</color>",
+                                                         (duels + 1) / 2, duels));
 }
 
 void RPSScreen::Init(const RPSDataSO& bets, RPSAreaDataRuntime& area) {

@@ -16,8 +16,8 @@ const Vec2 kCardSize{270, 324};
 /// What beats what.
 Widget Rules(float side) {
     const Widget beats = Icon("next", side * 0.45f);
-    return Row(Icon("element_fire", side), beats, Icon("element_grass", side), beats, Icon("element_water", side), beats,
-               Icon("element_fire", side))
+    return Row(Icon("element_fire", side), beats, Icon("element_grass", side), beats, Icon("element_water", side),
+               beats, Icon("element_fire", side))
         .Gap(side / 8);
 }
 
@@ -27,7 +27,8 @@ Widget ShowCard(const char* frame, const char* element, float x, float y, float 
 
 Widget Fan() {
     return Stack(Rays(760), ShowCard("frame_fire", "element_fire", -230, -25, 14),
-                 ShowCard("frame_water", "element_water", 230, -25, -14), ShowCard("frame_grass", "element_grass", 0, 15, 0))
+                 ShowCard("frame_water", "element_water", 230, -25, -14),
+                 ShowCard("frame_grass", "element_grass", 0, 15, 0))
         .Size(800, 400);
 }
 
@@ -64,13 +65,16 @@ Widget RPSBattlePanel::Layout() {
     const auto tray = [](const Hand& owner) {
         return Plate(theme::kInk.WithAlpha(0.25f), 48).Size(980, 390).At(Anchor::Center, 0, owner.Center().y);
     };
-    const auto marker = [this](int) { return Disc(theme::kCream, 92).With(Ring(theme::kInk, 6)).With(Icon({}, 70).Into(matches)); };
-    return Layer(Wallpaper(kFelt), Ring(kWhite.WithAlpha(0.22f), 14).Size(760).Radius(380).At(Anchor::Center), tray(player),
-                 tray(enemy), Pill(Each(kMostDuels, marker)).Pad(20, 12).Radius(60).At(Anchor::Center, 0, 880),
-                 Rules(92).At(Anchor::Center, 0, -875), Layer(hand(enemy, "EnemyCard"), hand(player, "PlayerCard")),
-                 Widget("Sparks").At(Anchor::Center).Do(MakeSparks).Into(hitParticle),
-                 Caption("", 100).Name("Result").Width(1000).At(Anchor::Center).Into(Result).Alpha(0).Into(groupCountdown),
-                 Plate(kWhite, 0).Name("Flash").Fill().Into(flashImage).Do(LetTapsThrough));
+    const auto marker = [this](int) {
+        return Disc(theme::kCream, 92).With(Ring(theme::kInk, 6)).With(Icon({}, 70).Into(matches));
+    };
+    return Layer(
+        Wallpaper(kFelt), Ring(kWhite.WithAlpha(0.22f), 14).Size(760).Radius(380).At(Anchor::Center), tray(player),
+        tray(enemy), Pill(Each(kMostDuels, marker)).Pad(20, 12).Radius(60).At(Anchor::Center, 0, 880),
+        Rules(92).At(Anchor::Center, 0, -875), Layer(hand(enemy, "EnemyCard"), hand(player, "PlayerCard")),
+        Widget("Sparks").At(Anchor::Center).Do(MakeSparks).Into(hitParticle),
+        Caption("", 100).Name("Result").Width(1000).At(Anchor::Center).Into(Result).Alpha(0).Into(groupCountdown),
+        Plate(kWhite, 0).Name("Flash").Fill().Into(flashImage).Do(LetTapsThrough));
 }
 
 Widget RPSBettingSelectionUI::Layout() {
@@ -102,12 +106,12 @@ Widget RPSNoticePopup::Layout(Kind kind) {
 Widget RPSScreen::Layout() {
     using Kind = RPSNoticePopup::Kind;
     const Widget lobby = Page({.title = "Card Duel", .color = kFelt, .onBack = [this] { OnClick_Back(); }}, Fan(),
-                              Panel(Label("Pick a card that beats your rival's, and double your bet!").Wide(), Rules(110),
-                                    ScrollList().Into(betList, "Content"))
+                              Panel(Label("Pick a card that beats your rival's, and double your bet!").Wide(),
+                                    Rules(110), ScrollList().Into(betList, "Content"))
                                   .Grow());
     return Layer(lobby.Name("Bets").Into(rpsBettingPanel), Make<RPSBattlePanel>().Hidden().Into(rpsBattlePanel),
-                 Make<RPSNoticePopup>(Kind::Betting).Into(rpsBettingPopup), Make<RPSNoticePopup>(Kind::Win).Into(rpsWinPopup),
-                 Make<RPSNoticePopup>(Kind::Lose).Into(rpsLosePopup))
+                 Make<RPSNoticePopup>(Kind::Betting).Into(rpsBettingPopup),
+                 Make<RPSNoticePopup>(Kind::Win).Into(rpsWinPopup), Make<RPSNoticePopup>(Kind::Lose).Into(rpsLosePopup))
         .Do([this](Object&) {
             rpsBattlePanel->matchEnded.Connect([this](bool won) { won ? OnWinBetting() : OnLoseBetting(); });
         });

@@ -5,6 +5,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
+#include "game/minigames/node_connect/node_connect_screen.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/analytics.h"
@@ -195,6 +196,7 @@ void HomeScreen::OnClick_Jumping() {
 
 void HomeScreen::OnClick_ShowConnectUI() {
     Audio().PlaySoundBtnClick();
+    nodeConnectScreenPannel->SetActive(true);
 }
 
 void HomeScreen::OnClick_RPS() {

@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "game/minigames/node_connect/node_connect_screen.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -165,6 +166,7 @@ Widget HomeScreen::Popups() {
         LockedNotice(noelEventPopup, "menu_event", "Winter Event", "Win your first gym badge to join the winter event.",
                      theme::kInfo)
             .Name("EventLocked"),
+        Make<NodeConnectScreen>().Into(nodeConnectScreenPannel),
         Make<AdOfferPopup>().Into(offerPopup),
         Make<SettingPopup>().Into(settingPopup),
         Make<ComingSoonPopup>().Into(comingSoonPopup),

@@ -1,5 +1,6 @@
 #include "game/world/areas/area_templates.h"
 
+#include "game/minigames/rps/rps_screen.h"
 #include "game/world/areas/travel_areas.h"
 
 namespace wt {
@@ -18,6 +19,7 @@ SpecialAreaDictionary OutdoorAreaTemplates() {
     areas[SpecialAreaType::ComingSoon] = Area<ComingSoonArea>("RoadEnd");
     areas[SpecialAreaType::Surfing] = Area<SurfingAreaController>("Surf");
     areas[SpecialAreaType::Jump] = Area<JumpAreaController>("Jump");
+    areas[SpecialAreaType::RPS] = Area<RPSAreaController>("CardDuel");
     return areas;
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/maps/catalogue/special_decor.h"
 
 #include "engine/render/geometry/primitives.h"
+#include "game/minigames/node_connect/barrier.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
 #include "game/world/maps/layout/map_keys.h"
 
@@ -46,7 +47,7 @@ PieceDictionary<MapLayoutDecorGameObject> SpecialDecor() {
     };
     add(map_keys::kHookPole, BuildHookPole);
     add(map_keys::kLandingPole, BuildLandingPole);
-    add(map_keys::kBarrier);
+    add(map_keys::kBarrier, Barrier::Build);
     add(map_keys::kTourGym1);
     add(map_keys::kTourLegend);
     add(map_keys::kTourGym2);
