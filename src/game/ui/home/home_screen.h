@@ -13,6 +13,7 @@ class CheatPopup;
 class ComingSoonPopup;
 class NodeConnectScreen;
 class ReceiveItem;
+class RatePopup;
 class RewardPopup;
 class SettingPopup;
 class TutBase;
@@ -44,6 +45,7 @@ public:
     Ref<BarkUI> barkUI;
     Ref<TutBase> mapTut2;
     Ref<SettingPopup> settingPopup;
+    Ref<RatePopup> ratePopup;
     Ref<ComingSoonPopup> comingSoonPopup;
     Ref<CheatPopup> cheatPopup;
     Ref<RewardPopup> rewardPopup;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 #include "game/minigames/node_connect/node_connect_screen.h"
 #include "game/services/ads/ad_offer_popup.h"
+#include "game/services/rating/rate_popup.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"
@@ -169,6 +170,7 @@ Widget HomeScreen::Popups() {
         Make<NodeConnectScreen>().Into(nodeConnectScreenPannel),
         Make<AdOfferPopup>().Into(offerPopup),
         Make<SettingPopup>().Into(settingPopup),
+        Make<RatePopup>().Into(ratePopup),
         Make<ComingSoonPopup>().Into(comingSoonPopup),
         Make<CheatPopup>().Into(cheatPopup),
     };

@@ -3,6 +3,10 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/services/services.h"
+#include "game/services/rating/rate_manager.h"
+#include "game/services/rating/rate_popup.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/popups/reset_popup.h"
 
@@ -50,6 +54,16 @@ void SettingPopup::OnBtnClick_ResetGame() {
 void SettingPopup::OnBtnClick_Fanpage() {
     AudioManager::Instance()->PlaySoundBtnClick();
     OpenSocialPage();
+}
+
+void SettingPopup::OnBtnClick_Rate() {
+    AudioManager::Instance()->PlaySoundBtnClick();
+    Close({}, [] { GuiManager::Instance()->homeScreen->ratePopup->Show(); });
+}
+
+void SettingPopup::OnBtnClick_Feedback() {
+    AudioManager::Instance()->PlaySoundBtnClick();
+    rateLauncher->CallRatePopup();
 }
 
 void SettingPopup::OnButtonClick_Close() {

@@ -4,6 +4,7 @@
 
 namespace wt {
 
+class RateLauncher;
 class ResetPopup;
 
 /// Volumes, vibration, the social page, and the way to start over.
@@ -15,6 +16,7 @@ public:
     Ref<ui::Button> btnVibrationOff;
     Ref<ui::Text> versionTxt;
     Ref<ResetPopup> popupReset;
+    Ref<RateLauncher> rateLauncher;
 
     kit::Widget Layout();
 
@@ -23,6 +25,8 @@ public:
     void OnBtnClick_Vibration();
     void OnBtnClick_ResetGame();
     void OnBtnClick_Fanpage();
+    void OnBtnClick_Rate();
+    void OnBtnClick_Feedback();
     void OnButtonClick_Close();
 
 private:

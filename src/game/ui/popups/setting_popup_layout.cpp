@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "game/services/rating/rate_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/popups/reset_popup.h"
 #include "game/ui/popups/setting_popup.h"
@@ -43,6 +44,9 @@ Widget SettingPopup::Layout() {
                                                .Into(on ? btnVibrationOn : btnVibrationOff);
                                        }))))
                    .Gap(12)
+                   .Wide(),
+               Row(Button("star", "Rate us", theme::kPink).OnClick(this, &SettingPopup::OnBtnClick_Rate).Wide(),
+                   Button("help", "Feedback", theme::kTeal).OnClick(this, &SettingPopup::OnBtnClick_Feedback).Add<RateLauncher>().Into(rateLauncher).Wide())
                    .Wide(),
                Row(Button("heart", "Follow us", theme::kInfo).OnClick(this, &SettingPopup::OnBtnClick_Fanpage).Wide(),
                    Button("retry", "Reset", theme::kDanger).OnClick(this, &SettingPopup::OnBtnClick_ResetGame).Wide())
