@@ -169,14 +169,14 @@ TEST_F(Ads, ABoughtRemoveAdsPackLeavesOnlyRewardedAds) {
 TEST_F(Ads, LoadingBacksOffAndRecovers) {
     Launch(R"({"ads":"none"})");
     runtime->Run(6);
-    EXPECT_EQ(spy->Count("AdsInter_CallLoad"), 1) << "the retry after 2 s meets the 5 s guard";
+    EXPECT_EQ(spy->Count("AdsInter_LoadFail"), 1) << "the retry after 2 s meets the 5 s guard";
     Wrapper().maxInstances->LoadInterstitial();
     runtime->Run(6);
     Wrapper().maxInstances->LoadInterstitial();
     runtime->Run(7.8f);
     EXPECT_EQ(spy->Last("AF_AdsInter_LoadFail"), R"({"failcount":"3","errormsg":"NoFill"})");
     runtime->Run(0.4f);
-    EXPECT_EQ(spy->Count("AdsInter_CallLoad"), 4);
+    EXPECT_EQ(spy->Count("AdsInter_LoadFail"), 4);
 
     Vendors::Get().ChangeSetting("ads", "pay");
     EXPECT_TRUE(Wrapper().ShowReward({}, "Box"));

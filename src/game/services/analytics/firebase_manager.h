@@ -40,13 +40,12 @@ public:
     std::vector<int> adsUnlockSlotPet = {1, 2, 3};
     std::vector<int> rewardWinCheckpointFood = {9, 29, 37, 46};
     /// Keys of the world characters after whom an offer opens, in story order.
-    std::array<std::string, kOfferCheckpointCount> checkPoints = {"25_0_-1", "0_0_5",  "2_1_-1", "8_1_-1",
-                                                                  "12_1_-1", "2_2_-1", "8_2_-1"};
-    UserOfferID userFreeOffer = {5, 0, 3, 6, 1, 4, 9};
-    UserOfferID userReward1Offer = {5, 0, 3, 6, 10, 4, 9};
-    UserOfferID userReward2Offer = {5, 1, 3, 6, 10, 4, 11};
-    UserOfferID userIap1Offer = {5, 9, 3, 8, 10, 4, 11};
-    UserOfferID userIap2Offer = {9, 8, 3, 10, 6, 4, 11};
+    std::array<std::string, kOfferCheckpointCount> checkPoints = {"1_0_5", "0_0_5", "2_1_-1", "8_1_-1", "0_1_8", "2_2_-1", "8_2_-1"};
+    UserOfferID userFreeOffer = {5, 3, 0, 6, 4, 1, 9};
+    UserOfferID userReward1Offer = {5, 3, 0, 6, 4, 10, 9};
+    UserOfferID userReward2Offer = {5, 3, 1, 6, 4, 10, 11};
+    UserOfferID userIap1Offer = {5, 3, 9, 8, 4, 10, 11};
+    UserOfferID userIap2Offer = {9, 3, 8, 10, 4, 6, 11};
 
     // Tuning that they do not.
     int adsMonetizingValue = 1;  ///< Factor on the diamond prices in battle.

@@ -7,7 +7,7 @@ namespace wt {
 const StoreProduct& ProductOf(ShopProductNames name) {
     static const StoreProduct products[] = {
         {"starter_pack", "Starter pack", "gift", 299},
-        {"remove_ads", "No more ads", "no_ads", 499},
+        {"remove_ads", "No more ads", "ad", 499},
         {"supply_sale1", "Supply sale", "gift", 199},
         {"supply_sale2", "Big supply sale", "gift", 699},
         {"ball_master_pack", "Ball master pack", "ball_gold", 499},
@@ -38,7 +38,7 @@ const StoreProduct& ProductOf(ShopProductNames name) {
         {"Small_Ticket_5", "Cart of tickets", "ticket_ad", 1999},
         {"Small_Ticket_6", "Mountain of tickets", "ticket_ad", 4999},
         {"Ball_master_special", "Ball master special", "ball_gold", 399},
-        {"Remove_ads_special", "No more ads special", "no_ads", 399},
+        {"Remove_ads_special", "No more ads special", "ad", 399},
         {"Starter_special", "Starter special", "gift", 199},
         {"Diamond_special", "Diamond special", "diamond", 699},
         {"Apple_special", "Apple special", "food", 299},
