@@ -36,19 +36,23 @@ protected:
         Object& root = Object::CreateInactive("Boot");
         root.AddChild<DataManager>("Data").dataFolder = folder.Path();
         BuildServices(root);
+        BuildGui(root);
+        root.SetActive(true);
+        runtime->Run(0.2f);
+    }
+
+    virtual void BuildGui(Object& root) {
         auto& gui = root.AddChild<GuiManager>("Gui");
         gui.frame = kit::MakeCanvas(gui.Owner(), theme::order::kScreens);
         kit::Layer(kit::Make<TicketController>().Into(gui.ticketController),
                    kit::Make<WaitAdsScreen>().Into(gui.waitAdsScreen),
                    kit::Widget("Toast").Hidden().Into(gui.adsCheckingToast))
             .BuildIn(gui.frame);
-        root.SetActive(true);
-        runtime->Run(0.2f);
     }
 
     /// Taps the first object of that name that a finger can reach.
     void Tap(std::string_view name) {
-        runtime->Run(0.5f);
+        runtime->Run(0.7f);
         for (const ui::VisibleItem& item : ui::VisibleItems()) {
             if (item.object->name != name || !item.tappable) continue;
             Input::Feed::Press(ui::TapPointOf(*item.object).value());
