@@ -6,7 +6,6 @@
 #include "game/ui/popups/coming_soon_popup.h"
 #include "game/ui/popups/setting_popup.h"
 #include "services_fixture.h"
-#include "engine/render/renderer.h" //SCRATCH
 
 namespace wt {
 namespace {
@@ -108,7 +107,6 @@ TEST_F(ServicePopups, EachFitsEveryScreenShape) {
             openers[i]();
             runtime->Run(2);
             EXPECT_THAT(ui::AuditLayout(), testing::IsEmpty()) << "popup " << i << " at height " << height;
-            if (height == 960) Renderer::Screenshot().SavePng(fmt::format("/tmp/sound_s/{}.png", i)); //SCRATCH
         }
     }
 }
