@@ -78,9 +78,10 @@ TEST_F(Ads, APaidAdReportsItsFunnelInOrder) {
         EXPECT_TRUE(Wrapper().ShowReward({}, "Box"));
         runtime->Run(0.1f);
         if (ad > 1) continue;
-        EXPECT_THAT(spy->Names("analytics"),
-                    ElementsAre("AdsReward_ClickButton", "AdsReward_PassedLogic", "AdsReward_CallShow", "First_ads",
-                                "AdsReward_Displayed", "ad_impression", "AdsReward_ReceivedReward", "AdsReward_Closed"));
+        EXPECT_THAT(
+            spy->Names("analytics"),
+            ElementsAre("AdsReward_ClickButton", "AdsReward_PassedLogic", "AdsReward_CallShow", "First_ads",
+                        "AdsReward_Displayed", "ad_impression", "AdsReward_ReceivedReward", "AdsReward_Closed"));
     }
     EXPECT_EQ(spy->Last("AdsReward_Closed"), R"({"Placement":"Box","LastCheckPoint":"3_0_-1"})");
     EXPECT_EQ(spy->Last("AF_AdsReward_Closed"), R"({"Placement":"Box"})");
@@ -107,8 +108,8 @@ TEST_F(Ads, TheGateTakesATicketOnlyWhenThereIsOne) {
 }
 
 TEST_F(Ads, AnInterstitialAlwaysLetsItsCallerGoOnOnce) {
-    for (const char* settings : {R"({"ads":"pay"})", R"({"ads":"close"})", R"({"ads":"fail"})", R"({"ads":"none"})",
-                                 R"({"memoryMb":0})"}) {
+    for (const char* settings :
+         {R"({"ads":"pay"})", R"({"ads":"close"})", R"({"ads":"fail"})", R"({"ads":"none"})", R"({"memoryMb":0})"}) {
         SCOPED_TRACE(settings);
         Launch(settings);
         EXPECT_FALSE(Wrapper().ShowInter(Note("first"), "", /*forceInter=*/true));

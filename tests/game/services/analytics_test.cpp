@@ -77,7 +77,8 @@ TEST_F(Services, TheRemoveAdsOfferComesBackAfterTwoInterstitialsAndThenThree) {
     for (const int expected : {2, 3, 3}) {
         Hub().Event_ResetShowRemoveAdsOffer();
         int shown = 0;
-        for (; shown < 9 && !Hub().firebaseCached.readyToShowAdsRemoveOffer; ++shown) Hub().Event_CheckShowRemoveAdsOffer();
+        for (; shown < 9 && !Hub().firebaseCached.readyToShowAdsRemoveOffer; ++shown)
+            Hub().Event_CheckShowRemoveAdsOffer();
         EXPECT_EQ(shown, expected);
     }
 }

@@ -40,7 +40,8 @@ public:
     std::vector<int> adsUnlockSlotPet = {1, 2, 3};
     std::vector<int> rewardWinCheckpointFood = {9, 29, 37, 46};
     /// Keys of the world characters after whom an offer opens, in story order.
-    std::array<std::string, kOfferCheckpointCount> checkPoints = {"1_0_5", "0_0_5", "2_1_-1", "8_1_-1", "0_1_8", "2_2_-1", "8_2_-1"};
+    std::array<std::string, kOfferCheckpointCount> checkPoints = {"1_0_5", "0_0_5",  "2_1_-1", "8_1_-1",
+                                                                  "0_1_8", "2_2_-1", "8_2_-1"};
     UserOfferID userFreeOffer = {5, 3, 0, 6, 4, 1, 9};
     UserOfferID userReward1Offer = {5, 3, 0, 6, 4, 10, 9};
     UserOfferID userReward2Offer = {5, 3, 1, 6, 4, 10, 11};

@@ -2,12 +2,12 @@
 
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
-#include "game/services/services.h"
 #include "game/services/rating/rate_manager.h"
 #include "game/services/rating/rate_popup.h"
+#include "game/services/services.h"
+#include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
-#include "game/ui/audio/audio_manager.h"
 #include "game/ui/popups/reset_popup.h"
 
 namespace wt {

@@ -46,7 +46,11 @@ Widget SettingPopup::Layout() {
                    .Gap(12)
                    .Wide(),
                Row(Button("star", "Rate us", theme::kPink).OnClick(this, &SettingPopup::OnBtnClick_Rate).Wide(),
-                   Button("help", "Feedback", theme::kTeal).OnClick(this, &SettingPopup::OnBtnClick_Feedback).Add<RateLauncher>().Into(rateLauncher).Wide())
+                   Button("help", "Feedback", theme::kTeal)
+                       .OnClick(this, &SettingPopup::OnBtnClick_Feedback)
+                       .Add<RateLauncher>()
+                       .Into(rateLauncher)
+                       .Wide())
                    .Wide(),
                Row(Button("heart", "Follow us", theme::kInfo).OnClick(this, &SettingPopup::OnBtnClick_Fanpage).Wide(),
                    Button("retry", "Reset", theme::kDanger).OnClick(this, &SettingPopup::OnBtnClick_ResetGame).Wide())
