@@ -71,7 +71,8 @@ private:
     /// A state that is playing. Each fades in over those before it.
     struct Layer {
         const AnimatorState* state = nullptr;
-        double progress = 0;
+        float progress = 0;  ///< 0..1 within the present loop.
+        int loops = 0;
         float weight = 1;
         float fadeSeconds = 0;
         bool begun = false;  ///< Whether the events at its very start have been raised.
@@ -96,9 +97,9 @@ private:
     void Enter(const AnimatorState* state, float fadeSeconds);
     void FollowParameters();
     const Transition* FinishedTransition() const;
-    float AdvanceToNextStop(float seconds);
+    bool AdvanceToNextStop(float& seconds);
     void AdvanceFades(float seconds);
-    void RaiseEvents(const Clip& clip, float atSeconds);
+    void RaiseEvents(const Clip& clip, float progress);
     void BindObjects();
     void ApplyBindings();
 

@@ -1,0 +1,59 @@
+#include "engine/anim/portraits.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/anim/models.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/studio/studio.h"
+
+namespace wt::Portraits {
+namespace {
+
+constexpr float kNativeSize = 256;
+constexpr float kOutlineShare = 0.014f;  // Of the picture's width.
+constexpr float kShoulderShare = 0.22f;  // Of the head's height, shown below it.
+
+struct Album {
+    std::map<std::pair<std::string, Framing>, Sprite> sprites;
+};
+
+std::optional<Bounds> BustOf(const Model& model) {
+    const int head = model.FindJoint("head");
+    Bounds bust;
+    for (const Vertex& vertex : model.mesh->vertices) {
+        if (vertex.joint == head) bust.Add(vertex.position);
+    }
+    if (bust.IsEmpty()) return std::nullopt;
+    bust.min.y = model.joints[head].pivot.y - bust.Size().y * kShoulderShare;
+    bust.min.z = bust.max.z = bust.Center().z;
+    return bust;
+}
+
+Bitmap Paint(const Model& model, Framing framing, IVec2 size) {
+    return Studio::Photograph(model.mesh, {.size = size,
+                                           .yaw = 28,
+                                           .pitch = 10,
+                                           .margin = 0.04f,
+                                           .frame = framing == Framing::Bust ? BustOf(model) : std::nullopt,
+                                           .outline = std::max(1.0f, size.x * kOutlineShare)});
+}
+
+}  // namespace
+
+Sprite Get(std::string_view model, Framing framing) {
+    if (!Models::Has(model)) {
+        Log::Error("There is no model \"{}\" to take a portrait of", model);
+        return {};
+    }
+    const std::string name(model);
+    Sprite& sprite = Runtime::Get<Album>().sprites[{name, framing}];
+    if (!sprite) {
+        sprite = Sprite::FromPainter(name, Vec2(kNativeSize),
+                                     [name, framing](IVec2 size) { return Paint(*Models::Get(name), framing, size); });
+    }
+    return sprite;
+}
+
+}  // namespace wt::Portraits
