@@ -12,7 +12,11 @@ struct Job {
     std::vector<std::string> arguments;
 };
 
+/// Compiles the model files named by the arguments; with none, compiles the rigs and checks all files together.
 void CompileModels(const Job& job);
+
+/// Draws models into the picture `outputDir`. Arguments: model files, parts of names to keep, and `clip=NAME|all`.
+void PreviewModels(const Job& job);
 
 void CompileTables(const Job& job);
 

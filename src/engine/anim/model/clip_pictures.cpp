@@ -1,0 +1,20 @@
+#include "engine/anim/model/clip_pictures.h"
+
+#include "engine/anim/models.h"
+#include "engine/render/studio/studio.h"
+
+namespace wt {
+
+std::vector<Bitmap> PhotographClip(ModelInstance& instance, std::string_view state, int frames, int pixels) {
+    Bounds stage = instance.LocalBounds();
+    stage.max += stage.Size() * Vec3(0, 0.2f, 0.2f);
+    std::vector<Bitmap> pictures;
+    for (int frame = 0; frame < frames; ++frame) {
+        instance.animator->Play(state, static_cast<float>(frame) / (frames - 1));
+        pictures.push_back(
+            Studio::Photograph(instance.Owner(), {.size = IVec2(pixels), .yaw = 55, .margin = 0, .frame = stage}));
+    }
+    return pictures;
+}
+
+}  // namespace wt
