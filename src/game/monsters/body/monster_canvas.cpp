@@ -1,0 +1,129 @@
+#include "game/monsters/body/monster_canvas.h"
+
+#include <algorithm>
+
+#include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
+#include "game/core/data/tables/config_tables.h"
+#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/tower_fight.h"
+#include "game/monsters/body/stage_marks.h"
+#include "game/ui/kit/kit.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kTowerShadowDelaySeconds = 0.12f;
+
+Color HealthColor(float share) {
+    if (share > 0.4f) return Lerp(theme::kGold, theme::kGo, InverseLerp(0.45f, 0.65f, share));
+    return Lerp(theme::kDanger, theme::kGold, InverseLerp(0.2f, 0.35f, share));
+}
+
+}  // namespace
+
+Widget MonsterSkillQueuePanel::Layout() {
+    return Disc(theme::kCream, 72).With(Icon({}, 68).Into(icon)).With(Caption("", 36).At(Anchor::BottomRight, 6, -8).Into(countTxt));
+}
+
+void MonsterSkillQueuePanel::Init(int skillId, bool hideTurn) {
+    const SkillDataSO& skill = *AssetManager::GetSkillAsset(skillId);
+    ID = skillId;
+    TurnCount = skill.turnCount;
+    icon->sprite = skill.icon;
+    countTxt->SetText(std::to_string(TurnCount));
+    countTxt->SetActive(!hideTurn);
+}
+
+void MonsterSkillQueuePanel::UseSkill() {
+    if (TurnCount > 0) countTxt->SetText(std::to_string(--TurnCount));
+}
+
+Widget MonsterHealthBar::Layout() {
+    return Plate(theme::kInk, 26).With(Plate(theme::kCream, 19).Fill(7).Into(shadowBar)).With(Plate(theme::kGo, 19).Fill(7).Into(fillBar));
+}
+
+void MonsterHealthBar::Init(float indexColor) {
+    indexColor_ = indexColor;
+    SetValue(1, true);
+}
+
+void MonsterHealthBar::ShowFill(float value) {
+    fillBar->fillAmount = value;
+    const Color color = HealthColor(indexColor_ < 0 ? value : indexColor_);
+    fillBar->color = theme::Pale(color, 0.2f);
+    fillBar->bottomColor = color.Scaled(0.88f);
+}
+
+void MonsterHealthBar::SetValue(float value, bool isSkip) {
+    Tweens::Kill(this);
+    if (isSkip) {
+        Tweens::Kill(shadowBar);
+        shadowBar->fillAmount = value;
+        return ShowFill(value);
+    }
+    const Tween drain = Tweens::Value(this, fillBar->fillAmount, value, timeFill, [this](float now) { ShowFill(now); });
+    // In a turn battle the shadow stays until the monster's next turn.
+    if (BattleState::Current().IsTower()) drain.OnComplete([this] { SetShadow(kTowerShadowDelaySeconds); });
+}
+
+void MonsterHealthBar::SetShadow(float timeDelay) {
+    Tweens::Kill(shadowBar);
+    Tweens::Value(shadowBar, &ui::Box::fillAmount, fillBar->fillAmount, timeShadow).Delay(std::max(timeDelay, 0.0f));
+}
+
+Widget MonsterCanvas::Layout() {
+    const Widget bar = Make<MonsterHealthBar>().Size(244, 54).Into(monsterHealthBar).With(Caption("", 32).Fill(16, 0, 10, 0).Into(healthText));
+    const Widget content =
+        Stack(bar.At(Anchor::Center, 30, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27),
+              StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18), Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
+              Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
+    return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>();
+}
+
+void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMonster, float indexHp) {
+    ShowStageMark(levelIcons, ConfigTables::GetEvolutionLevel(id, level), isLegendMonster);
+    skillToast->SetActive(false);
+    levelTxt->SetText(std::to_string(level + 1));
+    monsterHealthBar->Init(indexHp);
+    SetHealthValue(maxHealth, maxHealth, true);
+    Pool::DespawnChildren(queue);
+    skills.clear();
+
+    const BattleState& battle = BattleState::Current();
+    content_->SetLocalScale(battle.IsTower() ? battle.battleController->towerBattleController->scaleHpBar : kOne);
+}
+
+void MonsterCanvas::SetHealthValue(float healthValue, float maxHealth, bool isSkip) {
+    healthText->SetText(fmt::format("{} / {}", healthValue, maxHealth));
+    monsterHealthBar->SetValue(healthValue / maxHealth, isSkip);
+}
+
+void MonsterCanvas::AddSkill(int id, bool hideTurn) {
+    skills.push_back(Pool::Spawn(TemplateOf<MonsterSkillQueuePanel>(), queue));
+    skills.back()->Init(id, hideTurn);
+}
+
+bool MonsterCanvas::UseSkill(int id) {
+    const auto oldest = std::ranges::find_if(skills, [id](const auto& status) { return status->ID == id; });
+    if (oldest == skills.end() || (*oldest)->TurnCount <= 0) return false;
+    (*oldest)->UseSkill();
+    if ((*oldest)->TurnCount == 0) {
+        Pool::Despawn(*oldest);
+        skills.erase(oldest);
+    }
+    return true;
+}
+
+void MonsterCanvas::ShowSkillToast(std::string content) {
+    skillToast->SetText(std::move(content));
+    skillToast->SetActive(true);
+    skillToast->Owner().Get<ui::Rect>().SetAnchoredPosition({0, 93});
+    Tweens::MoveAnchored(skillToast, Tweens::Axis::Y, 250, 2).OnComplete([this] { skillToast->SetActive(false); });
+}
+
+}  // namespace wt

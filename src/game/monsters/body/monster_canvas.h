@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+/// One status over a monster, with the turns that it has left.
+class MonsterSkillQueuePanel : public Component {
+public:
+    Ref<ui::Image> icon;
+    Ref<ui::Text> countTxt;
+    int ID = 0;
+    int TurnCount = 0;
+
+    kit::Widget Layout();
+
+    void Init(int skillId, bool hideTurn);
+    /// Counts a turn down.
+    void UseSkill();
+};
+
+/// A health bar with a shadow that shows what has just been lost.
+class MonsterHealthBar : public Component {
+public:
+    Ref<ui::Box> fillBar, shadowBar;
+    float timeFill = 0.3f;
+    float timeShadow = 0.5f;
+
+    kit::Widget Layout();
+
+    /// Fills it. `indexColor` fixes its colour, from red at 0 to green at 1; below 0 the colour follows the health.
+    void Init(float indexColor);
+    void SetValue(float value, bool isSkip);
+    /// Lets the shadow catch up with the fill, after a delay.
+    void SetShadow(float timeDelay);
+
+private:
+    void ShowFill(float value);
+
+    float indexColor_ = -1;
+};
+
+/// What hangs over a fighting monster: its level, its health and its statuses.
+class MonsterCanvas : public Component {
+public:
+    Ref<ui::Text> healthText, levelTxt;
+    Ref<ui::Text> skillToast;
+    Ref<Object> queue;
+    Ref<MonsterHealthBar> monsterHealthBar;
+    std::vector<Ref<Object>> levelIcons;
+    std::vector<Ref<MonsterSkillQueuePanel>> skills;  ///< In order of arrival.
+
+    /// Its origin is the top of the bar.
+    kit::Widget Layout();
+
+    void OnLoad(float maxHealth, int level, int id, bool isLegendMonster, float indexHp);
+    void SetHealthValue(float healthValue, float maxHealth, bool isSkip);
+    void ResetShadownBar() { monsterHealthBar->SetShadow(0); }
+    void AddSkill(int id, bool hideTurn);
+    /// Takes a turn from the oldest status of that kind; false when there is none.
+    bool UseSkill(int id);
+    void ShowSkillToast(std::string content);
+
+private:
+    Ref<Object> content_;
+};
+
+}  // namespace wt

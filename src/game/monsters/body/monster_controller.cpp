@@ -1,0 +1,144 @@
+#include "game/monsters/body/monster_controller.h"
+
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "game/core/data/tables/config_tables.h"
+#include "game/core/time/timer.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/body/monster_canvas.h"
+#include "game/monsters/effects/effect_manager.h"
+#include "game/monsters/effects/world_toast_panel.h"
+#include "game/ui/audio/audio_manager.h"
+
+namespace wt {
+
+namespace {
+
+constexpr int kQualityWithoutBlobShadows = 4;
+constexpr float kJumpBoostSeconds = 0.5f;
+
+}  // namespace
+
+void MonsterController::Awake() {
+    BaseController::Awake();
+    InitMonsterCanvas();
+    Quality::Changed().Connect(this, [this](auto...) { OnQualityChange(); });
+}
+
+void MonsterController::OnEnable() {
+    skin->tint = kWhite;
+    skin->SetEnabled(true);
+    OnQualityChange();
+}
+
+void MonsterController::OnDisable() {
+    BaseController::OnDisable();
+    isBattleTower = false;  // The pool may hand this body to the walking player next.
+}
+
+void MonsterController::InitMonsterCanvas() {
+    warningSign->SetCharacterSign(characterSign);
+    StartFollow();
+}
+
+void MonsterController::OnQualityChange() {
+    blobShadow->SetActive(Quality::Level() != kQualityWithoutBlobShadows);
+}
+
+void MonsterController::StartFollow() {
+    HideMonsterCanvas();
+    HideWarningSign();
+}
+
+void MonsterController::DoJumpBooster(float height) {
+    const float usualSpeed = _bonusSpeed;
+    DoJump(height);
+    SetBonusSpeed(usualSpeed * 2);
+    Timer::Schedule(this, kJumpBoostSeconds, [this, usualSpeed] { SetBonusSpeed(usualSpeed); });
+}
+
+void MonsterController::PlayVoiceSfx() const {
+    AudioManager::Instance()->PlaySoundSFX(voiceSfx);
+}
+
+void MonsterController::SetView(Vec3 position) {
+    SetCapsuleEnabled(false);
+    Owner().SetPosition(position);
+    Owner().SetLocalRotation(kNoRotation);
+    InitMonsterCanvas();
+}
+
+void MonsterController::LoadData(std::array<int, 2> records) {
+    Id = records[0];
+    level = records[1];
+    const MonsterDataConfig& species = ConfigTables::GetMonsterDataConfig(Id);
+    const int stage = ConfigTables::GetEvolutionLevel(Id, level);
+    MonsterName = species.names.at(stage);
+    type = ConfigTables::GetMonsterType(Id);
+    rarity = species.rarity;
+    skillID_1 = species.skills.at(0);
+    skillID_2 = species.skills.at(1);
+
+    attackStat = FightingAttack(ConfigTables::GetAttackStat(Id, level), level, Random::Range(kLeastAttackLuck, 1.0f));
+    chealth = healthStat = ConfigTables::GetHealthStat(Id, level);
+    speedStat = ConfigTables::GetSpeedStat(Id, level);
+    critStat = ConfigTables::GetCritStat(Id, level);
+
+    canUseSkill_1 = stage > 0;
+    canUseSkill_2 = stage > 1;
+    skill0 = skill3 = skill8 = false;
+    lastDamage = -1;
+    attackBonus = speedBonus = 1;
+    SetCrit();
+}
+
+void MonsterController::SetCrit() {
+    crit_.Restart(ConfigTables::GetCritRate(critStat));
+}
+
+void MonsterController::StartBattle(Vec3 position, Quat rotation, float indexHp) {
+    stillAlive = true;
+    playerAnimator->EventCallback = [this](auto event) { AnimationEventFunc(event); };
+    playerAnimator->OnBattleMode(true);
+    SetCapsuleEnabled(false);
+    Owner().SetPosition(position);
+    Owner().SetRotation(rotation);
+    monsterCanvas->OnLoad(std::trunc(healthStat), level, Id, rarity != 0, indexHp);
+    ShowMonsterCanvas();
+
+    Object& model = *playerAnimator->animRoot;
+    model.SetLocalScale(0.2f);
+    Tweens::Scale(model, 1, 0.4f).Ease(Ease::OutBack).Unscaled();
+}
+
+void MonsterController::EndBattle() {
+    playerAnimator->EventCallback = nullptr;
+    specialSkill = nullptr;
+    HideMonsterCanvas();
+    StopAllRoutines();
+    Tweens::Kill(Owner());
+    Tweens::Kill(playerAnimator->animRoot, true);
+}
+
+void MonsterController::ShowMonsterCanvas() {
+    monsterCanvas->SetActive(true);
+    HideWarningSign();
+}
+
+void MonsterController::HideMonsterCanvas() {
+    monsterCanvas->SetActive(false);
+}
+
+std::string MonsterController::GetMonsterNameColor() const {
+    return fmt::format("<color={}>{}</color>", BattleState::Current().isOpponent(*this) ? "red" : "blue", MonsterName);
+}
+
+std::string MonsterController::GetMonsterTypeColor() const {
+    return fmt::format("<color=orange>{}</color>", ConfigTables::GetTypeName(type));
+}
+
+void MonsterController::Toast(std::string text) const {
+    EffectManager::Instance()->GetWorldToastPanel(monsterCanvas->Owner().Position() + kUp * 0.05f).Show(std::move(text));
+}
+
+}  // namespace wt

@@ -1,0 +1,189 @@
+#include "game/monsters/screens/pickup/pickup_panel.h"
+
+#include <algorithm>
+
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/time/timer.h"
+#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/battle_events.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/cards/monster_card_pickup.h"
+#include "game/monsters/screens/pickup/unlock_slot_popup.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/tutorial/tut_ui.h"
+
+namespace wt {
+
+namespace {
+
+constexpr int kFreeSlots = 2;
+constexpr int kLeastGridCards = 12;
+constexpr float kSelectSeconds = 0.25f;
+constexpr float kUnselectSeconds = 0.2f;
+constexpr float kVersusMarkSeconds = 0.4f;
+
+AudioManager::MUSIC_TYPE Music() {
+    return BattleState::Current().IsInGym() ? AudioManager::MUSIC_TYPE::GYM : AudioManager::MUSIC_TYPE::NORMAL;
+}
+
+bool IsTutorial() {
+    return DataManager::InstanceOtherDataRuntime().tutBattle;
+}
+
+std::string Header(std::string_view name, std::ptrdiff_t count) {
+    return fmt::format("{} <color=green>({}/{})</color>", name, count, PickupPanel::kSlots);
+}
+
+}  // namespace
+
+void PickupPanel::OnEnable() {
+    const BattleState& battle = BattleState::Current();
+    SetAdTargets();
+    AudioManager::Instance()->PlayPickupMusicBG(Music());
+    AudioManager::Instance()->SetBGMusicVolumn(0.35f);
+
+    canAction = true;
+    unlockSlotPopup->SetActive(false);
+    FillOpponentSlots();
+    ShowLineUp(playerCards, false);
+    FillGrid();
+    RefreshHeaders();
+    runBtn->SetActive(battle.canRun && !battle.isPvP);
+    vsObject->SetActive(false);
+    Timer::Schedule(this, kVersusMarkSeconds, [this] { vsObject->SetActive(true); }, true);
+    if (IsTutorial()) {
+        GuiManager::Instance()->tut->Show(monsterCards.front()->button, {}, "First choose a monster to start the battle!", 0.25f);
+    }
+}
+
+void PickupPanel::SetAdTargets() {
+    const std::vector<int>& targets = FirebaseManager::Instance()->adsUnlockSlotPet;
+    for (std::size_t i = 0; i < kSlots - kFreeSlots; ++i) {
+        playerCards[kFreeSlots + i]->curMaxAds = targets.empty() ? 1 : targets[std::min(i, targets.size() - 1)];
+    }
+}
+
+void PickupPanel::FillOpponentSlots() {
+    const auto& monsters = BattleState::Current().enemyDatas.monsters;
+    for (std::size_t i = 0; i < opponentCards.size(); ++i) {
+        opponentCards[i]->Clear();
+        if (i < monsters.size()) opponentCards[i]->Init(monsters[i].monster_id, monsters[i].monster_level, -1);
+    }
+}
+
+void PickupPanel::ShowLineUp(const Cards& slots, bool displayOnly) {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    std::erase_if(user.monsterLineup, [&](const auto& entry) { return !user.GetUnlockedMonter(entry.uniqueID); });
+    for (int i = 0; i < kFreeSlots; ++i) user.UnlockMonsterSlot(i);
+
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        MonsterCardPickup& slot = *slots[i];
+        slot.Clear();
+        slot.CardID = i;
+        const bool filled = i < std::ssize(user.monsterLineup);
+        if (filled) {
+            const MonsterLineUpDataRuntime& entry = user.monsterLineup[i];
+            slot.Init(entry.id, entry.level, entry.uniqueID);
+            slot.RefreshMonsterInfo(entry.uniqueID);
+        }
+        filled || user.IsMonsterSlotUnlocked(i) ? slot.SetCardUnlocked() : slot.SetCardLocked(displayOnly);
+    }
+}
+
+void PickupPanel::FillGrid() {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    const int owned = user.UnlockedMonstersCount();
+    Pool::DespawnChildren(cardRoot);
+    monsterCards.clear();
+    for (int i = std::max(kLeastGridCards, (owned / kGridColumns + 1) * kGridColumns); i > 0; --i) {
+        monsterCards.push_back(Pool::Spawn(cardPrefab, cardRoot));
+        monsterCards.back()->Clear();
+    }
+
+    auto next = monsterCards.begin();
+    for (int i = 0; i < owned; ++i) {
+        const UserMonsterDataRuntime& monster = user.GetUnlockMonsterAt(i);
+        if (!user.IsLineupContain(monster.uniqueID)) (*next++)->Init(monster.id, monster.level, monster.uniqueID);
+    }
+    cardRoot->FindInParents<ui::ScrollView>()->SetOffset({0, 0});
+}
+
+void PickupPanel::SelectCard(MonsterCardPickup& gridCard) {
+    const auto vacant =
+        std::ranges::find_if(playerCards, [](const auto& slot) { return slot->CanFill() && slot->IsCardUnlocked(); });
+    if (!canAction || vacant == playerCards.end()) return;
+    canAction = false;
+    AudioManager::Instance()->PlaySoundSFX(
+        AudioManager::MonsterVoice(gridCard.id, DataManager::GetEvolutionLevel(gridCard.id, gridCard.level)));
+
+    MonsterCardPickup& slot = **vacant;
+    gridCard.MoveTo(slot.Owner().Position(), kSelectSeconds, [this, &gridCard, &slot] {
+        slot.Init(gridCard.id, gridCard.level, gridCard.uniqueId);
+        if (!IsTutorial()) DataManager::InstanceUserData().AddMonsterLineup({slot.id, slot.level, slot.uniqueId});
+        gridCard.Clear();
+        MoveToGridEnd(gridCard);
+        RefreshHeaders();
+        canAction = true;
+        if (IsTutorial()) GuiManager::Instance()->tut->Show(readyBtn, {}, "Now you can start the battle!", 0.25f);
+    });
+}
+
+void PickupPanel::MoveToGridEnd(MonsterCardPickup& gridCard) {
+    gridCard.Owner().MoveToLast();
+    std::ranges::stable_partition(monsterCards, [&](const auto& other) { return other != &gridCard; });
+}
+
+void PickupPanel::UnselectCard(MonsterCardPickup& slot) {
+    if (!std::exchange(canAction, false)) return;
+    AudioManager::Instance()->PlaySoundBtnSelect();
+    const Vec3 firstPlace = cardRoot->Child(0).Position();
+    const auto vacant = std::ranges::find_if(monsterCards, [](const auto& card) { return card->CanFill(); });
+    MonsterCardPickup& gridCard = **vacant;
+    gridCard.Owner().MoveToFirst();
+    std::rotate(monsterCards.begin(), vacant, vacant + 1);
+
+    slot.MoveTo(firstPlace, kUnselectSeconds, [this, &gridCard, &slot] {
+        gridCard.Init(slot.id, slot.level, slot.uniqueId);
+        DataManager::InstanceUserData().RemoveMonsterLineup(slot.uniqueId);
+        slot.Clear();
+        RefreshHeaders();
+        canAction = true;
+    });
+}
+
+void PickupPanel::RefreshHeaders() {
+    const EnemyDataConfig& enemy = BattleState::Current().enemyDatas;
+    const UserDataRuntime& user = DataManager::InstanceUserData();
+    const auto picked = std::ranges::count_if(playerCards, [](const auto& slot) { return !slot->CanFill(); });
+    enemyNameTxt->SetText(Header(enemy.name, std::ssize(enemy.monsters)));
+    playerNameTxt->SetText(Header(user.userName, picked));
+    monsterText->SetText(Header("Your monster", user.UnlockedMonstersCount() - picked));
+    readyBtn->interactable = picked > 0;
+}
+
+void PickupPanel::RefreshUnlockedMonsterSlot(int slotIndex) {
+    if (slotIndex + 1 < std::ssize(playerCards)) playerCards[slotIndex + 1]->SetCardLocked(false);
+}
+
+void PickupPanel::OnClick_Ready() {
+    if (!canAction) return;
+    AudioManager::Instance()->PlaySoundBtnClick();
+    BattleState::Current().battleController->LoadPlayerData(playerCards);
+    BattleState::Screen().ShowIngamePanel();
+    AudioManager::Instance()->PlayBattleMusicBG(Music());
+    AudioManager::Instance()->SetBGMusicVolumn(0.4f);
+    BattleEvents::Ready();
+}
+
+void PickupPanel::OnClick_RunAway() {
+    if (!canAction) return;
+    AudioManager::Instance()->PlaySoundBtnClose();
+    if (!BattleState::Current().isPvP) BattleEvents::RanAway();
+    GameplayManager::Instance()->ReturnFromBattle();
+}
+
+}  // namespace wt

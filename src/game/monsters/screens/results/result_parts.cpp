@@ -1,0 +1,141 @@
+#include "game/monsters/screens/results/result_parts.h"
+
+#include "engine/anim/animator.h"
+#include "game/core/data/asset_manager.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/time/timer.h"
+#include "game/monsters/screens/battle_purchases.h"
+#include "game/monsters/screens/battle_widgets.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCountSeconds = 2;
+constexpr float kFinalScale = 1.5f;
+
+std::string PointsText(int points) {
+    return fmt::format("<sprite=0>{}", points);
+}
+
+std::string ChangeText(int change, bool gained) {
+    return fmt::format("<color={}>{}{}</color>", gained ? "green" : "red", gained ? "+" : "-", std::abs(change));
+}
+
+RigPtr BannerRig() {
+    Rig rig;
+    rig.Add({.name = "Enter",
+             .seconds = 0.6f,
+             .tracks = {{"root", Channel::Scale, {{0, 0}, {0.22f, 1.25f}, {0.4f, 0.94f}, {0.6f, 1}}},
+                        {"root", Channel::Roll, {{0, 14}, {0.25f, -5}, {0.6f, 0}}}}});
+    rig.Add({.name = "Sway",
+             .seconds = 3,
+             .loop = true,
+             .tracks = {{"root", Channel::Roll, {{0, 0}, {0.75f, 1.5f}, {2.25f, -1.5f}, {3, 0}}}}});
+    return std::make_shared<Rig>(std::move(rig));
+}
+
+}  // namespace
+
+Widget EndgameRewardPanel::Layout(const char* icon) {
+    return Stack(Disc(theme::kSand, 168).At(Anchor::Top), Icon(icon, 140).At(Anchor::Top, 0, -12).Into(itemIcon),
+                 Caption("1", 56).Size(176, 68).At(Anchor::Bottom).Into(countTxt),
+                 Icon("check", 56).At(Anchor::TopRight).Into(claimedTxt),
+                 Icon("ad", 56).At(Anchor::TopRight).Into(adsIcon).Hidden(),
+                 Chip("Get now", theme::kAd).At(Anchor::Center).Into(getNowTxt).Hidden(),
+                 TapArea([this] { OnClick_Btn(); }).Into(btn).Hidden())
+        .Size(176, 212)
+        .PopIn(0.3f);
+}
+
+void EndgameRewardPanel::Init(int item, int amount, bool isClaimed) {
+    itemID = item;
+    count = amount;
+    claimed = isClaimed;
+    if (DataManager::IsBallItem(item)) itemIcon->sprite = AssetManager::GetItemAsset(item).icon;
+    countTxt->SetText(std::to_string(count));
+    Refresh();
+    if (claimed) ClaimReward();
+}
+
+void EndgameRewardPanel::Grant(int item, int amount) {
+    SetActive(amount > 0);
+    if (amount > 0) Init(item, amount, true);
+}
+
+void EndgameRewardPanel::Refresh() {
+    claimedTxt->SetActive(claimed);
+    getNowTxt->SetActive(!claimed);
+    adsIcon->SetActive(!claimed);
+    btn->SetActive(!claimed);
+}
+
+void EndgameRewardPanel::ClaimReward() {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    if (itemID == kFood) return user.AddFood(count, kCountUpSeconds, "End_battle");
+    if (itemID == kCoins) return user.AddCoin(count, kCountUpSeconds, "End_battle");
+    user.bag.AddItem(itemID, count);
+}
+
+void EndgameRewardPanel::OnClick_Btn() {
+    if (!claimed) Init(itemID, count, true);
+}
+
+Widget RankPointCounter::Layout() {
+    return Row(WithSprite(Label("", 60), "rank_points").Into(curPointTxt), Label("", 60).Into(addedPointTxt)).Gap(48).Height(110);
+}
+
+void RankPointCounter::Show(int points, int change, float delaySeconds) {
+    curPointTxt->SetText(PointsText(points));
+    curPointTxt->Owner().SetLocalScale(change == 0 ? kFinalScale : 1);
+    addedPointTxt->SetActive(change != 0);
+    if (change == 0) return;
+    addedPointTxt->SetText(ChangeText(change, change > 0));
+    Timer::Schedule(this, delaySeconds, [this, points, change] { CountUp(points, change); }, true);
+}
+
+void RankPointCounter::CountUp(int points, int change) {
+    const Tween pulse = Tweens::Scale(curPointTxt, 1.1f, 0.2f).Loops(kLoopForever).Target(this);
+    Tweens::Value(this, points, points + change, kCountSeconds, [this](int now) { curPointTxt->SetText(PointsText(now)); });
+    Tweens::Value(this, change, 0, kCountSeconds, [this, change](int left) {
+        addedPointTxt->SetText(ChangeText(left, change > 0));
+    }).OnComplete([this, pulse] {
+        pulse.Kill();
+        Tweens::Scale(curPointTxt, kFinalScale, 1).Target(this);
+        addedPointTxt->SetActive(false);
+    });
+}
+
+void RankPointCounter::OnDisable() {
+    Tweens::Kill(this);
+}
+
+Widget TitlePanel::Layout(const char* title, Color color, float delaySeconds) {
+    timeShow = delaySeconds;
+    const auto animate = [this](Object& banner) {
+        skeletonAnimation = banner.Add<Animator>(BannerRig());
+        skeletonAnimation->unscaledTime = true;
+        skeletonAnimation->Drive("root", [&banner](const Pose& pose) {
+            banner.SetLocalScale(pose.scale);
+            banner.SetLocalRotation(pose.rotation);
+        });
+    };
+    return Stack(Stack(Ribbon(title, color).Scale(1.35f), Sparkles()).Size(900, 220).Do(animate)).Size(900, 220);
+}
+
+void TitlePanel::OnEnable() {
+    skeletonAnimation->SetActive(false);
+    StartRoutine(IEShow());
+}
+
+Routine TitlePanel::IEShow() {
+    co_await RealSeconds(timeShow);
+    skeletonAnimation->SetActive(true);
+    skeletonAnimation->Play(anim1);
+    co_await RealSeconds(timeBetween);
+    skeletonAnimation->Play(anim2);
+}
+
+}  // namespace wt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+class Animator;
+
+/// One reward of a battle.
+class EndgameRewardPanel : public Component {
+public:
+    static constexpr int kFood = -2;
+    static constexpr int kCoins = -1;
+
+    Ref<ui::Image> itemIcon;
+    Ref<Object> adsIcon, claimedTxt, getNowTxt;
+    Ref<ui::Text> countTxt;
+    Ref<ui::Button> btn;
+    int itemID = 0;  ///< `kFood`, `kCoins` or a bag item.
+    int count = 0;
+    bool claimed = true;
+
+    kit::Widget Layout(const char* icon);
+
+    /// A row that starts out claimed is paid inside this call.
+    void Init(int item, int amount, bool isClaimed);
+    /// Shows the row and pays it, or hides it when there is nothing to pay.
+    void Grant(int item, int amount);
+    void Refresh();
+    void ClaimReward();
+    void OnClick_Btn();
+};
+
+/// The player's rank points, counting to their new value after a PvP battle.
+class RankPointCounter : public Component {
+public:
+    Ref<ui::Text> curPointTxt, addedPointTxt;
+
+    kit::Widget Layout();
+
+    /// Starts to count after real seconds. With no change, it only shows the points.
+    void Show(int points, int change, float delaySeconds);
+
+private:
+    void OnDisable() override;
+    void CountUp(int points, int change);
+};
+
+/// A banner that makes its entrance each time its panel is shown, and then sways. It runs on real time.
+class TitlePanel : public Component {
+public:
+    std::string anim1 = "Enter";
+    std::string anim2 = "Sway";
+    float timeBetween = 0.6f;
+    float timeShow = 1;
+    Ref<Animator> skeletonAnimation;
+
+    kit::Widget Layout(const char* title, Color color, float delaySeconds);
+
+private:
+    void OnEnable() override;
+    Routine IEShow();
+};
+
+}  // namespace wt

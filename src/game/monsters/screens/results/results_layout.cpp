@@ -1,0 +1,105 @@
+#include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
+#include "game/monsters/screens/results/catch_panel.h"
+#include "game/monsters/screens/results/result_panels.h"
+#include "game/monsters/screens/results/result_parts.h"
+#include "game/ui/kit/kit.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kSheetWidth = theme::kWidth - 2 * theme::kMargin;
+
+/// A panel along the bottom, which leaves the arena in view.
+Widget Sheet(Children children) {
+    return Panel(children).Width(kSheetWidth).Pad(28, 32, 28, 40).At(Anchor::Bottom, 0, theme::kMargin).PopIn();
+}
+
+Widget Banner(const char* title, Color color) {
+    return Make<TitlePanel>(title, color, 0.1f).At(Anchor::Top, 0, -130);
+}
+
+Widget RewardRow(const char* icon, Ref<EndgameRewardPanel>& row) {
+    return Make<EndgameRewardPanel>(icon).Into(row);
+}
+
+Widget ClaimButtons(Action onContinue, Action onTriple) {
+    return Row(AdButton("Claim x3").Width(450).OnClick(std::move(onTriple)),
+               Button("Continue").Width(450).OnClick(std::move(onContinue)));
+}
+
+Widget Stat(Sprite icon, std::string name, Ref<ui::Text>& value) {
+    return Well(Icon(icon, 76), Label("", 48).Wide().Height(58).Into(value), Note(std::move(name))).Gap(2).Pad(8, 16).Wide();
+}
+
+Widget BallCard(CatchPanel::Ball& ball, int itemId, Color color) {
+    const ItemAsset& item = AssetManager::GetItemAsset(itemId);
+    return Card(Label(item.name, 36).Wide().Height(48), Icon(item.icon, 150), Label("", theme::kTextLeast).Wide().Height(40).Into(ball.rateTxt),
+                Note("").Into(ball.limitTxt))
+        .Tint(theme::Pale(color, 0.78f))
+        .Width(308)
+        .Pad(10, 20, 10, 30)
+        .Gap(6)
+        .With(Chip("0", theme::kNight).At(Anchor::Center, 84, -12).Into(ball.countTxt).Into(ball.countObj))
+        .With(Icon("ad", 76).At(Anchor::Center, 84, -4).Into(ball.adsObj))
+        .With(Plate(theme::kMuted.WithAlpha(0.35f)).Fill().Into(ball.empty));
+}
+
+}  // namespace
+
+Widget CatchPanel::Layout() {
+    return Layer(
+        Sheet({Label("It is worn out. Catch it?", theme::kTextLarge),
+               Row(Button("Release", theme::kOrange).Width(380).OnClick(this, &CatchPanel::OnClick_Release),
+                   Button("ball_teal", "Catch").Width(520).OnClick(this, &CatchPanel::OnClick_Catch).Into(catchBtn))})
+            .Into(panel1),
+        Sheet({Row(BackButton().OnClick(this, &CatchPanel::OnClick_BackPanel1), Label("Choose a ball", theme::kTextLarge).Wide(),
+                   Space(theme::kTap))
+                   .Wide(),
+               Row(BallCard(normalBall, ItemID::Ball_0, theme::kTeal).Name("NormalBall").OnClick(this, &CatchPanel::OnClick_NormalBall).Into(normalBall.button),
+                   BallCard(speciaBall, ItemID::Ball_1, theme::kAd).Name("SpecialBall").OnClick(this, &CatchPanel::OnClick_SpecialBall).Into(speciaBall.button),
+                   BallCard(epicBall, ItemID::Ball_2, theme::kGold).Name("EpicBall").OnClick(this, &CatchPanel::OnClick_EpicBall).Into(epicBall.button))
+                   .Gap(14)})
+            .Into(panel2));
+}
+
+Widget MonsterWinPanel::CaughtLayout() {
+    return Layer(Wallpaper(theme::kTeal), Stack(Rays(1300), Preview(900), Sparkles(10)).Size(900).At(Anchor::Center, 0, 200),
+                 Banner("Caught!", theme::kOrange),
+                 Sheet({Row(Icon({}, 84).Into(typeIcon), Label("", 64).Into(nameTxt), Chip("", theme::kInfo).Into(levelTxt)),
+                        Row(Stat("stat_attack", "Attack", atkTxt), Stat("stat_health", "Health", healthTxt),
+                            Stat("stat_speed", "Speed", speedTxt), Stat("stat_crit", "Crit", critTxt))
+                            .Gap(14)
+                            .Wide(),
+                        Button("book", "Add to collection").Name("Keep").Width(720).OnClick(this, &MonsterWinPanel::OnClick_AddToZephdex)}));
+}
+
+Widget MonsterWinPanel::Layout() {
+    return Layer(CaughtLayout().Into(catchedObj),
+                 Layer(Banner("Victory!", theme::kOrange),
+                       Sheet({Label("You let it go home.", theme::kTextLarge), Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd)),
+                              ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_ClaimX3(); })}))
+                     .Into(catchFailedObj));
+}
+
+Widget TrainerWinPanel::Layout() {
+    return Layer(Banner("Victory!", theme::kOrange), Preview(500).At(Anchor::Center, 0, 260).Into(badgeImg).Hidden(),
+                 Sheet({Label("Rewards", theme::kTextLarge),
+                        Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd), RewardRow("ball_teal", ballRwd),
+                            RewardRow("box_normal", giftBoxRwd), RewardRow("box_rare", giftBoxRareRwd)),
+                        Make<RankPointCounter>().Into(rankPoints),
+                        ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_Claimx3(); })}));
+}
+
+Widget DefeatedPanel::Layout() {
+    return Layer(Dim(), Stack(Glow(900, theme::kNight), Preview(800)).Size(800).At(Anchor::Center, 0, 180),
+                 Banner("Defeated", theme::kNight),
+                 Sheet({Paragraph("Don't give up! Feed your monsters to make them stronger, then try again.", 46),
+                        Make<RankPointCounter>().Into(pvpRankPoint),
+                        Button("Home").Width(520).OnClick(this, &DefeatedPanel::OnClick_Home)}));
+}
+
+}  // namespace wt

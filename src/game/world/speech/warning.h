@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace wt {
+
+class SpriteRenderer;
+
+enum class CharacterSign { Dangerous, SpecialGift, GymOwner };
+
+/// The sign that pops up over someone who is about to fight.
+class Warning : public Component {
+public:
+    /// A new hidden child of `body`, with its foot `height` above the body's.
+    static Warning& Build(Object& body, float height);
+
+    Ref<SpriteRenderer> picture;
+
+    void SetCharacterSign(CharacterSign sign);
+
+private:
+    void OnEnable() override;
+};
+
+/// A row of signs that appear one by one while a wild monster loses its patience.
+class DelayWarning : public Component {
+public:
+    static DelayWarning& Build(Object& body, float height);
+
+    std::vector<Ref<Warning>> warnings;
+
+    /// `done` runs half a second after the last sign, unless it is stopped first.
+    void StartWarning(Action done);
+    void StopWarning();
+
+private:
+    void Update() override;
+    void OnDisable() override { StopWarning(); }
+    Routine IEReveal(Action done);
+};
+
+}  // namespace wt
