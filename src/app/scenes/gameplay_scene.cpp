@@ -1,6 +1,8 @@
 #include "app/scenes/scenes.h"
 #include "engine/render/view/light.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/battle/battle_stage.h"
+#include "game/monsters/effects/effect_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/preview/character_view.h"
@@ -36,6 +38,8 @@ void BuildGameplayScene(Object& root) {
     root.AddChild<AudioManager>("AudioManager");
     auto& manager = root.AddChild<GameplayManager>("GameplayManager");
     BuildWorld(manager);
+    BuildBattleStage(manager);
+    EffectManager::Build(root);
     manager.characterView = CharacterView::Build(root);
     GuiManager::Build(root);
     AddStates(manager);

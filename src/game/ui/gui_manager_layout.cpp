@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/minigames/rps/rps_screen.h"
+#include "game/monsters/screens/battle_screen.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
 #include "game/ui/gui_manager.h"
@@ -32,6 +33,7 @@ Widget FlyUps(std::vector<Ref<T>>& pool) {
 Widget GuiManager::Screens() {
     return std::vector<Widget>{
         Managed(GUIScreenType::HomeScreen, Make<HomeScreen>().Into(homeScreen)),
+        Managed(GUIScreenType::BattleScreen, Make<BattleScreen>().Into(battleScreen)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
     };
 }

@@ -54,18 +54,32 @@ RigPtr OpeningRig() {
              .seconds = 0.3f,
              .loop = true,
              .tracks = {{"root", Channel::Scale, {{0, 1.3f}, {0.15f, 1.5f}, {0.3f, 1.3f}}}}});
-    rig.transitions = {{"Shut", "Open", Transition::When::True, "Open"}, {"Open", "Shut", Transition::When::False, "Open"}};
+    rig.transitions = {{"Shut", "Open", Transition::When::True, "Open"},
+                       {"Open", "Shut", Transition::When::False, "Open"}};
     return std::make_shared<Rig>(std::move(rig));
 }
 
 fx::Layers Suction() {
     const fx::Colors colors = {kWhite, theme::kGold, theme::Pale(theme::kTeal)};
-    const ParticleSettings sparks = {.sprite = Shapes::Sparkle(), .rate = 60, .loop = true, .radius = 0.8f,
-                                     .lifetime = 0.25f, .speed = -2.2f, .size = {0.08f, 0.16f}, .colors = colors,
+    const ParticleSettings sparks = {.sprite = Shapes::Sparkle(),
+                                     .rate = 60,
+                                     .loop = true,
+                                     .radius = 0.8f,
+                                     .lifetime = 0.25f,
+                                     .speed = -2.2f,
+                                     .size = {0.08f, 0.16f},
+                                     .colors = colors,
                                      .worldSpace = false};
-    const ParticleSettings rings = {.sprite = Shapes::Ring(), .rate = 4, .loop = true, .lifetime = 0.5f, .speed = 0,
-                                    .size = 1.2f, .colors = colors, .colorOverLife = {kWhite.WithAlpha(0), kWhite},
-                                    .sizeOverLife = {1, 0.1f}, .worldSpace = false};
+    const ParticleSettings rings = {.sprite = Shapes::Ring(),
+                                    .rate = 4,
+                                    .loop = true,
+                                    .lifetime = 0.5f,
+                                    .speed = 0,
+                                    .size = 1.2f,
+                                    .colors = colors,
+                                    .colorOverLife = {kWhite.WithAlpha(0), kWhite},
+                                    .sizeOverLife = {1, 0.1f},
+                                    .worldSpace = false};
     return {sparks, rings};
 }
 
@@ -82,9 +96,10 @@ void BuildBall(Object& root) {
     trail.seconds = 0.22f;
 
     self.catchEffect = fx::AddEmitter(root, "Suction", Suction());
-    self.starEffect = fx::AddEmitter(root, "Stars",
-                                     {fx::Flash(theme::kGold, 1), fx::Wave(theme::kGold, 1.2f),
-                                      fx::Burst(Shapes::Star(), {theme::kGold, theme::Pale(theme::kGold)}, 12, 2.4f, 0.13f)});
+    self.starEffect =
+        fx::AddEmitter(root, "Stars",
+                       {fx::Flash(theme::kGold, 1), fx::Wave(theme::kGold, 1.2f),
+                        fx::Burst(Shapes::Star(), {theme::kGold, theme::Pale(theme::kGold)}, 12, 2.4f, 0.13f)});
 }
 
 }  // namespace
@@ -199,7 +214,12 @@ Routine BattleBall::IEDrawIn(Ref<MonsterController> target, float groundHeight) 
 void BattleBall::Wobble() {
     Owner().SetRotation(LookRotation(Flat(Camera::Main()->Owner().Position() - Owner().Position())));
     const auto rattle = [] { PlaySound("ball_shake"); };
-    Tweens::ShakeRotation(spinner, 1, Vec3(25)).Loops(kWobbles).Unscaled().Target(Owner()).OnStart(rattle).OnLoop(rattle);
+    Tweens::ShakeRotation(spinner, 1, Vec3(25))
+        .Loops(kWobbles)
+        .Unscaled()
+        .Target(Owner())
+        .OnStart(rattle)
+        .OnLoop(rattle);
     Cameras().SetBallZoomCamera(true);
 }
 

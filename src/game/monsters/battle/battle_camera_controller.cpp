@@ -35,9 +35,9 @@ void BattleCameraController::BlendTo(const Ref<VirtualCamera>& camera, float sec
 }
 
 void BattleCameraController::SetCamera(const Ref<VirtualCamera>& live) {
-    for (const auto& camera : {gameplayCamera, skillPlayerCamera, throwBallCamera, skillSpecialCamera, endgameCamera,
-                               badgeCamera, megaCamera, catchCamera, ballZoomingCamera, camPickupMonsterTower,
-                               camGameplayTower}) {
+    for (const auto& camera :
+         {gameplayCamera, skillPlayerCamera, throwBallCamera, skillSpecialCamera, endgameCamera, badgeCamera,
+          megaCamera, catchCamera, ballZoomingCamera, camPickupMonsterTower, camGameplayTower}) {
         camera->SetActive(camera == live);
     }
 }

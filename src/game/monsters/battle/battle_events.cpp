@@ -51,8 +51,8 @@ void Ready() {
              {{"Restart", Opponent().WinCount() + 1},
               {"TotalMonster", user.GetAllMonsterStr()},
               {"MonsterBattle", BattleState::Current().battleController->GetPlayerMonsterIdStr()}});
-    LogDated(EventName(fmt::format("Interact_{}_{}_{}", user.GetMonsterUnlockedLevel(0), user.GetMonsterUnlockedLevel(1),
-                                   user.GetMonsterUnlockedLevel(2))),
+    LogDated(EventName(fmt::format("Interact_{}_{}_{}", user.GetMonsterUnlockedLevel(0),
+                                   user.GetMonsterUnlockedLevel(1), user.GetMonsterUnlockedLevel(2))),
              {{"InteractResult", "Ready"}});
     LogDated("Resources_At_" + Opponent().EventFirebaseNameID(), {{"Resource", user.GetResourceEventStr()}});
     AppMetricaManager::Instance()->StartBattle(Opponent().EventFirebaseNameID());

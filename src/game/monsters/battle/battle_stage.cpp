@@ -21,7 +21,8 @@ const Vec3 kPlayer{1.65f, 0, -1.5f};
 const Vec3 kTrainer{0.55f, 0, 2.7f};
 const Vec3 kCatcher{0.85f, 0, 0.5f};
 /// The player's side; the enemy's is the same turned round.
-const Vec3 kTowerSlots[] = {{-0.65f, 0, -1.3f}, {0.65f, 0, -1.3f}, {-1.25f, 0, -2.6f}, {0, 0, -2.6f}, {1.25f, 0, -2.6f}};
+const Vec3 kTowerSlots[] = {
+    {-0.65f, 0, -1.3f}, {0.65f, 0, -1.3f}, {-1.25f, 0, -2.6f}, {0, 0, -2.6f}, {1.25f, 0, -2.6f}};
 
 constexpr float kFieldOfView = 40;
 
@@ -100,7 +101,8 @@ VirtualCamera& AddCamera(Object& rig, std::string name, const Shot& shot) {
 /// It jerks closer with each wobble of the ball.
 VirtualCamera& AddBallCamera(Object& rig, Vec3 ball) {
     VirtualCamera& camera = AddCamera(rig, "BallZoom", {ball + Vec3(0.15f, 0.75f, -2.1f), ball + kUp * 0.15f});
-    const std::vector<ClipKey> zoom = {{0.9f, 1}, {1.1f, 1.2f}, {1.9f, 1.22f}, {2.1f, 1.45f}, {2.9f, 1.48f}, {3.1f, 1.8f}};
+    const std::vector<ClipKey> zoom = {{0.9f, 1},     {1.1f, 1.2f},  {1.9f, 1.22f},
+                                       {2.1f, 1.45f}, {2.9f, 1.48f}, {3.1f, 1.8f}};
     Rig clips;
     clips.Add({.name = "Zoom", .seconds = 4, .tracks = {{"lens", Channel::Scale, zoom}}});
     camera.Owner().Add<Animator>(std::make_shared<Rig>(std::move(clips))).Drive("lens", [&camera](const Pose& lens) {

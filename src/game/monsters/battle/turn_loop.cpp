@@ -55,7 +55,8 @@ void BattleState::UpdateTurn() {
 }
 
 void BattleState::NextTurn() {
-    Bark(isPlayerTurn ? "higherSpeed1Description" : "higherSpeed2Description", {GetCurrentTurn()->GetMonsterNameColor()});
+    Bark(isPlayerTurn ? "higherSpeed1Description" : "higherSpeed2Description",
+         {GetCurrentTurn()->GetMonsterNameColor()});
     Later(kSpeedLineSeconds, [this] {
         Screen().ingamePanel->HideToast();
         TryNextTurn();

@@ -27,7 +27,9 @@ Color HealthColor(float share) {
 }  // namespace
 
 Widget MonsterSkillQueuePanel::Layout() {
-    return Disc(theme::kCream, 72).With(Icon({}, 68).Into(icon)).With(Caption("", 36).At(Anchor::BottomRight, 6, -8).Into(countTxt));
+    return Disc(theme::kCream, 72)
+        .With(Icon({}, 68).Into(icon))
+        .With(Caption("", 36).At(Anchor::BottomRight, 6, -8).Into(countTxt));
 }
 
 void MonsterSkillQueuePanel::Init(int skillId, bool hideTurn) {
@@ -44,7 +46,9 @@ void MonsterSkillQueuePanel::UseSkill() {
 }
 
 Widget MonsterHealthBar::Layout() {
-    return Plate(theme::kInk, 26).With(Plate(theme::kCream, 19).Fill(7).Into(shadowBar)).With(Plate(theme::kGo, 19).Fill(7).Into(fillBar));
+    return Plate(theme::kInk, 26)
+        .With(Plate(theme::kCream, 19).Fill(7).Into(shadowBar))
+        .With(Plate(theme::kGo, 19).Fill(7).Into(fillBar));
 }
 
 void MonsterHealthBar::Init(float indexColor) {
@@ -77,11 +81,14 @@ void MonsterHealthBar::SetShadow(float timeDelay) {
 }
 
 Widget MonsterCanvas::Layout() {
-    const Widget bar = Make<MonsterHealthBar>().Size(244, 54).Into(monsterHealthBar).With(Caption("", 32).Fill(16, 0, 10, 0).Into(healthText));
-    const Widget content =
-        Stack(bar.At(Anchor::Center, 30, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27),
-              StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18), Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
-              Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
+    const Widget bar = Make<MonsterHealthBar>()
+                           .Size(244, 54)
+                           .Into(monsterHealthBar)
+                           .With(Caption("", 32).Fill(16, 0, 10, 0).Into(healthText));
+    const Widget content = Stack(bar.At(Anchor::Center, 30, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27),
+                                 StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18),
+                                 Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
+                                 Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
     return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>();
 }
 

@@ -52,7 +52,8 @@ void MonsterController::UseSkill(bool isPlayer, MonsterController& target, bool 
 
     const SkillDataSO& skill = *AssetManager::GetSkillAsset(useSkill_1 ? skillID_1 : skillID_2);
     HideMonsterCanvas();
-    BattleState::Bark("SkillDescription", {GetMonsterNameColor(), fmt::format("<color=orange>{}</color>", skill.skillName)});
+    BattleState::Bark("SkillDescription",
+                      {GetMonsterNameColor(), fmt::format("<color=orange>{}</color>", skill.skillName)});
     Charge(GetAttackPrefab(AttackOfSkill(skill.skillID), type), target);
     if (!target.CheckDodge()) (skill.IsAffectYourself ? *this : target).monsterCanvas->AddSkill(skill.skillID, false);
 }

@@ -37,7 +37,8 @@ Layers Ripple() {
 }
 
 Layers Arrival(Color color) {
-    return {Wave(Pale(color), 2), Raised(Puffs({kWhite, kCream}, 12, 2.6f, 0.45f), 0.1f), Raised(Flash(color, 1.8f), 0.3f),
+    return {Wave(Pale(color), 2), Raised(Puffs({kWhite, kCream}, 12, 2.6f, 0.45f), 0.1f),
+            Raised(Flash(color, 1.8f), 0.3f),
             Raised(Burst(Shapes::Star(), {kGold, kLemon, color}, 14, 4, 0.17f), 0.3f)};
 }
 
@@ -101,7 +102,8 @@ Layers DizzyStars() {
 /// The skill's own icon floats up over pieces in its colour, so that a status can be told at a glance.
 Layers StatusLook(int skillID) {
     const auto aura = [](Sprite sprite, Color color, float size) {
-        return Layers{Wave(color, 1.5f), Rising(std::move(sprite), {color, Pale(color, 0.5f)}, 16, size, kStatusSeconds)};
+        return Layers{Wave(color, 1.5f),
+                      Rising(std::move(sprite), {color, Pale(color, 0.5f)}, 16, size, kStatusSeconds)};
     };
     const Layers looks[Status::Count] = {DizzyStars(),
                                          aura(Shapes::Bubble(), kAd, 0.22f),

@@ -26,26 +26,62 @@ Sprite Crescent() {
 
 /// Power gathers from all round.
 Layers Charge(const ElementLook& look) {
-    return {{.sprite = look.piece, .rate = 45, .loop = true, .radius = 0.75f, .lifetime = 0.3f, .speed = -1.9f,
-             .size = {0.1f, 0.17f}, .rotation = {0, 360}, .colors = look.colors,
-             .colorOverLife = {kWhite.WithAlpha(0), kWhite, kWhite}, .worldSpace = false},
-            {.sprite = Shapes::Ring(), .rate = 5, .loop = true, .lifetime = 0.4f, .speed = 0, .size = 1.2f,
-             .colors = {theme::Pale(look.color)}, .colorOverLife = {kWhite.WithAlpha(0), kWhite},
-             .sizeOverLife = {1, 0.1f}, .worldSpace = false},
-            {.additive = true, .rate = 10, .loop = true, .lifetime = 0.3f, .speed = 0, .size = 0.7f,
-             .colors = {look.color}, .worldSpace = false}};
+    return {{.sprite = look.piece,
+             .rate = 45,
+             .loop = true,
+             .radius = 0.75f,
+             .lifetime = 0.3f,
+             .speed = -1.9f,
+             .size = {0.1f, 0.17f},
+             .rotation = {0, 360},
+             .colors = look.colors,
+             .colorOverLife = {kWhite.WithAlpha(0), kWhite, kWhite},
+             .worldSpace = false},
+            {.sprite = Shapes::Ring(),
+             .rate = 5,
+             .loop = true,
+             .lifetime = 0.4f,
+             .speed = 0,
+             .size = 1.2f,
+             .colors = {theme::Pale(look.color)},
+             .colorOverLife = {kWhite.WithAlpha(0), kWhite},
+             .sizeOverLife = {1, 0.1f},
+             .worldSpace = false},
+            {.additive = true,
+             .rate = 10,
+             .loop = true,
+             .lifetime = 0.3f,
+             .speed = 0,
+             .size = 0.7f,
+             .colors = {look.color},
+             .worldSpace = false}};
 }
 
 Layers Orb(const ElementLook& look) {
     const auto disc = [](Color color, float size) {
-        return ParticleSettings{.sprite = Shapes::Disc(), .burst = 1, .lifetime = 6, .speed = 0, .size = size,
-                                .colors = {color}, .colorOverLife = {kWhite},
-                                .sizeOverLife = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, .worldSpace = false,
+        return ParticleSettings{.sprite = Shapes::Disc(),
+                                .burst = 1,
+                                .lifetime = 6,
+                                .speed = 0,
+                                .size = size,
+                                .colors = {color},
+                                .colorOverLife = {kWhite},
+                                .sizeOverLife = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                                .worldSpace = false,
                                 .alwaysOnTop = true};
     };
-    return {{.sprite = look.piece, .rate = 20, .ratePerDistance = 26, .loop = true, .radius = 0.14f,
-             .lifetime = {0.25f, 0.45f}, .speed = 0.5f, .size = {0.16f, 0.28f}, .rotation = {0, 360},
-             .spin = {-200, 200}, .colors = look.colors, .sizeOverLife = {1, 0.3f}},
+    return {{.sprite = look.piece,
+             .rate = 20,
+             .ratePerDistance = 26,
+             .loop = true,
+             .radius = 0.14f,
+             .lifetime = {0.25f, 0.45f},
+             .speed = 0.5f,
+             .size = {0.16f, 0.28f},
+             .rotation = {0, 360},
+             .spin = {-200, 200},
+             .colors = look.colors,
+             .sizeOverLife = {1, 0.3f}},
             disc(look.color, 0.38f),
             disc(theme::Pale(look.color, 0.8f), 0.25f)};
 }
@@ -58,10 +94,19 @@ Layers Explosion(const ElementLook& look) {
 
 /// It leaves along the emitter's up.
 Layers Stream(const ElementLook& look) {
-    const ParticleSettings pieces = {.sprite = look.piece, .rate = 90, .loop = true, .shape = EmitterShape::Cone,
-                                     .radius = 0.04f, .coneAngle = 9, .lifetime = {0.36f, 0.46f}, .speed = {4.4f, 5.2f},
-                                     .size = {0.22f, 0.34f}, .rotation = {0, 360}, .spin = {-400, 400},
-                                     .colors = look.colors, .sizeOverLife = {0.3f, 0.8f, 1, 1.1f}};
+    const ParticleSettings pieces = {.sprite = look.piece,
+                                     .rate = 90,
+                                     .loop = true,
+                                     .shape = EmitterShape::Cone,
+                                     .radius = 0.04f,
+                                     .coneAngle = 9,
+                                     .lifetime = {0.36f, 0.46f},
+                                     .speed = {4.4f, 5.2f},
+                                     .size = {0.22f, 0.34f},
+                                     .rotation = {0, 360},
+                                     .spin = {-400, 400},
+                                     .colors = look.colors,
+                                     .sizeOverLife = {0.3f, 0.8f, 1, 1.1f}};
     ParticleSettings mist = pieces;
     mist.sprite = Shapes::Puff();
     mist.rate = 40;
@@ -81,10 +126,18 @@ Layers Slashes(const ElementLook& look, float firstHitSeconds) {
     Layers layers;
     for (int i = 1; i <= kEruptions; ++i) {
         const float share = static_cast<float>(i) / kEruptions;
-        layers.push_back({.sprite = look.piece, .burst = 7, .delay = firstHitSeconds * share, .shape = EmitterShape::Cone,
-                          .radius = 0.12f, .offset = {0, 0.08f, kReach * share}, .lifetime = {0.45f, 0.7f},
-                          .speed = {1.2f, 2 + share}, .size = {0.16f, 0.2f + 0.16f * share}, .rotation = {-25, 25},
-                          .gravity = 6, .colors = look.colors});
+        layers.push_back({.sprite = look.piece,
+                          .burst = 7,
+                          .delay = firstHitSeconds * share,
+                          .shape = EmitterShape::Cone,
+                          .radius = 0.12f,
+                          .offset = {0, 0.08f, kReach * share},
+                          .lifetime = {0.45f, 0.7f},
+                          .speed = {1.2f, 2 + share},
+                          .size = {0.16f, 0.2f + 0.16f * share},
+                          .rotation = {-25, 25},
+                          .gravity = 6,
+                          .colors = look.colors});
     }
     float delay = firstHitSeconds;
     for (const float degrees : {40.0f, -50.0f, 175.0f}) {
@@ -104,17 +157,45 @@ Layers Slashes(const ElementLook& look, float firstHitSeconds) {
 Layers Downpour(const ElementLook& look) {
     constexpr float kCloudHeight = 1.75f;
     constexpr float kFallSpeed = 5;
-    return {{.sprite = look.piece, .rate = 48, .delay = 0.1f, .loop = true, .shape = EmitterShape::Box,
-             .boxSize = {0.9f, 0.1f, 0.9f}, .offset = {0, kCloudHeight - 0.15f, 0}, .lifetime = kCloudHeight / kFallSpeed,
-             .speed = 0, .size = {0.2f, 0.32f}, .rotation = {-14, 14}, .drift = {0, -kFallSpeed, 0},
-             .colors = look.colors, .colorOverLife = {kWhite}},
-            {.sprite = Shapes::Puff(), .burst = 8, .rate = 14, .duration = 3, .shape = EmitterShape::Box,
-             .boxSize = {0.9f, 0.15f, 0.6f}, .offset = {0, kCloudHeight, 0}, .lifetime = 0.8f, .speed = 0.05f,
-             .size = {0.5f, 0.75f}, .colors = {theme::Pale(look.color, 0.45f), theme::Pale(look.color, 0.75f)},
+    return {{.sprite = look.piece,
+             .rate = 48,
+             .delay = 0.1f,
+             .loop = true,
+             .shape = EmitterShape::Box,
+             .boxSize = {0.9f, 0.1f, 0.9f},
+             .offset = {0, kCloudHeight - 0.15f, 0},
+             .lifetime = kCloudHeight / kFallSpeed,
+             .speed = 0,
+             .size = {0.2f, 0.32f},
+             .rotation = {-14, 14},
+             .drift = {0, -kFallSpeed, 0},
+             .colors = look.colors,
+             .colorOverLife = {kWhite}},
+            {.sprite = Shapes::Puff(),
+             .burst = 8,
+             .rate = 14,
+             .duration = 3,
+             .shape = EmitterShape::Box,
+             .boxSize = {0.9f, 0.15f, 0.6f},
+             .offset = {0, kCloudHeight, 0},
+             .lifetime = 0.8f,
+             .speed = 0.05f,
+             .size = {0.5f, 0.75f},
+             .colors = {theme::Pale(look.color, 0.45f), theme::Pale(look.color, 0.75f)},
              .sizeOverLife = {0.4f, 1, 1, 0.7f}},
-            {.sprite = Shapes::Ring(), .rate = 16, .delay = 0.4f, .duration = 3, .shape = EmitterShape::Box,
-             .boxSize = {1, 0, 1}, .offset = {0, 0.03f, 0}, .lifetime = 0.35f, .speed = 0, .size = 0.5f,
-             .colors = look.colors, .sizeOverLife = {0.2f, 1}, .facing = ParticleFacing::Up}};
+            {.sprite = Shapes::Ring(),
+             .rate = 16,
+             .delay = 0.4f,
+             .duration = 3,
+             .shape = EmitterShape::Box,
+             .boxSize = {1, 0, 1},
+             .offset = {0, 0.03f, 0},
+             .lifetime = 0.35f,
+             .speed = 0,
+             .size = 0.5f,
+             .colors = look.colors,
+             .sizeOverLife = {0.2f, 1},
+             .facing = ParticleFacing::Up}};
 }
 
 template <class Skill>
@@ -139,7 +220,9 @@ void BuildAttack(Object& root, AttackKind kind, int element) {
     const ElementLook look = LookOf(element);
     switch (kind) {
         case AttackKind::Cleave:
-            AddVolley<BattleCleaveSkill>(root, element, 0.3f, Slashes(look, 0.3f)).powerUpFx->Owner().Translate(kUp * 0.35f);
+            AddVolley<BattleCleaveSkill>(root, element, 0.3f, Slashes(look, 0.3f))
+                .powerUpFx->Owner()
+                .Translate(kUp * 0.35f);
             break;
         case AttackKind::Spray:
             AddVolley<BattleSpraySkill>(root, element, 0.35f, Stream(look)).sprayFx->Owner().SetLocalEuler({90, 0, 0});

@@ -103,9 +103,9 @@ void BattleMissilesSkill::FireFx(MonsterController& atker) {
     EffectManager::Instance()->PlaySound(shotSound);
     const Vec3 aim = target->hitPoint->Position();
     const float seconds = glm::distance(Owner().Position(), target->Owner().Position()) / speed;
-    Tweens::Move(this, Vec3(aim.x, atker.firePoint->Position().y, aim.z), seconds).Ease(Ease::Linear).OnComplete([this] {
-        Explode();
-    });
+    Tweens::Move(this, Vec3(aim.x, atker.firePoint->Position().y, aim.z), seconds)
+        .Ease(Ease::Linear)
+        .OnComplete([this] { Explode(); });
 }
 
 void BattleMissilesSkill::Explode() {
@@ -120,7 +120,8 @@ void BattleMissilesSkill::Explode() {
         attacker->Strike(*target, RoundWhole(attacker->GetAttack() * battle.damageBonus));
     } else if (target->stillAlive) {
         TowerFight& tower = *battle.battleController->towerBattleController;
-        const float damage = RoundWhole(tower.DamageBonusOf(*attacker) * attacker->GetAttack() * tower.mulAttackMonster);
+        const float damage =
+            RoundWhole(tower.DamageBonusOf(*attacker) * attacker->GetAttack() * tower.mulAttackMonster);
         tower.SetDameTotal(*attacker, attacker->Strike(*target, damage));
     }
     Hide(kAfterglowSeconds);

@@ -79,7 +79,9 @@ float EnemyTactics::BonusOfCode(int code) {
 
 float EnemyTactics::SkillChance(const SkillDataSO& skill, Health own, Health target) const {
     const SkillDataSO::Config& when = skill.config;
-    const auto& chances = own.IsAtMost(when.cond1) ? when.true1 : target.IsAtMost(when.cond2) ? when.true2 : when.false2;
+    const auto& chances = own.IsAtMost(when.cond1)      ? when.true1
+                          : target.IsAtMost(when.cond2) ? when.true2
+                                                        : when.false2;
     return chances.at(Column());
 }
 

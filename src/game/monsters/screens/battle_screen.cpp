@@ -35,11 +35,11 @@ constexpr float kCaughtSeconds = 1;
 
 kit::Widget BattleScreen::Layout() {
     using kit::Make;
-    return kit::Layer(Make<IngamePanel>().Into(ingamePanel).Hidden(), Make<VersusPanel>().Into(versusPanel).Hidden(),
-                      Make<PickupPanel>().Into(pickupPanel).Hidden(), Make<CatchPanel>().Into(catchPanel).Hidden(),
-                      Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden(),
-                      Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden(),
-                      Make<DefeatedPanel>().Into(defeatedPanel).Hidden(), Make<BattlePausePopup>().Into(pausePopup).Hidden());
+    return kit::Layer(
+        Make<IngamePanel>().Into(ingamePanel).Hidden(), Make<VersusPanel>().Into(versusPanel).Hidden(),
+        Make<PickupPanel>().Into(pickupPanel).Hidden(), Make<CatchPanel>().Into(catchPanel).Hidden(),
+        Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden(), Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden(),
+        Make<DefeatedPanel>().Into(defeatedPanel).Hidden(), Make<BattlePausePopup>().Into(pausePopup).Hidden());
 }
 
 void BattleScreen::OnEnable() {

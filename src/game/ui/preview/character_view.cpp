@@ -7,6 +7,9 @@
 #include "engine/render/view/camera.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/monsters/body/monster_template.h"
+#include "game/monsters/screens/versus/versus_view.h"
 #include "game/ui/preview/badges.h"
 #include "game/world/player/player_controller.h"
 
@@ -87,7 +90,8 @@ void CharacterView::EndViewBadges() {
 
 void CharacterView::StartViewMonster(int id, int level, bool isEvoLevel) {
     const int stage = isEvoLevel ? level : DataManager::GetEvolutionLevel(id, level);
-    ReplaceModel(Exhibit(AssetManager::GetMonsterAsset(id).Model(stage)));
+    ReplaceModel(GetMonsterPrefab(id, stage));
+    currentView->Get<MonsterController>().PlayVoiceSfx();
     currentView->SetLocalScale(kMonsterScales.at(stage));
 }
 
@@ -151,6 +155,17 @@ void CharacterView::EndViewBox(ObjectArg box) {
 }
 
 void CharacterView::ShowOfferView(int /*index*/) {}
+
+void CharacterView::ShowVersusView(int playerID, int EnemyID, int EnemyLevel) {
+    ShowCamera(false);
+    versusView->SetActive(true);
+    versusView->Show(playerID, EnemyID, EnemyLevel);
+}
+
+void CharacterView::HideVersusView() {
+    versusView->Hide();
+    versusView->SetActive(false);
+}
 
 void CharacterView::ShowUIDragonOfferView() {
     ShowOfferView(0);

@@ -1,4 +1,5 @@
 #include "engine/render/view/camera.h"
+#include "game/monsters/screens/versus/versus_view.h"
 #include "game/ui/preview/character_view.h"
 
 namespace wt {
@@ -38,6 +39,7 @@ CharacterView& CharacterView::Build(Object& parent) {
     camera.target = Picture();
     camera.SetActive(false);
     self.cameraView = camera;
+    self.versusView = VersusView::Build(stage);
 
     stage.SetActive(true);
     return self;

@@ -24,7 +24,9 @@ Warning& Warning::Build(Object& body, float height) {
 }
 
 void Warning::SetCharacterSign(CharacterSign sign) {
-    picture->sprite = sign == CharacterSign::GymOwner ? "sign_gym" : sign == CharacterSign::SpecialGift ? "sign_gift" : "sign_danger";
+    picture->sprite = sign == CharacterSign::GymOwner      ? "sign_gym"
+                      : sign == CharacterSign::SpecialGift ? "sign_gift"
+                                                           : "sign_danger";
 }
 
 void Warning::OnEnable() {

@@ -44,7 +44,8 @@ Routine WordWriting::IEType(std::string line, Action done) {
 void WordWriting::ShowUpTo(const std::string& line, std::size_t end) {
     auto& label = Owner().Get<ui::Text>();
     if (!leadingChar.empty()) return label.SetText(line.substr(0, end) + leadingChar);
-    label.visibleCharacters = static_cast<int>(ui::RichText::Parse(line.substr(0, end), label.FontSize()).letters.size());
+    label.visibleCharacters =
+        static_cast<int>(ui::RichText::Parse(line.substr(0, end), label.FontSize()).letters.size());
 }
 
 }  // namespace wt

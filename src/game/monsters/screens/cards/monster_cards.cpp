@@ -53,7 +53,8 @@ void MonsterCardBase::Draw() {
     levelTxt->SetText(std::to_string(level + 1));
     attackStatText->SetText(StatText(DataManager::GetAttackStat(id, level)));
     healthStatText->SetText(StatText(DataManager::GetHealthStat(id, level)));
-    ShowStageMark(levelIcon, DataManager::GetEvolutionLevel(id, level), DataManager::GetMonsterDataConfig(id).rarity != 0);
+    ShowStageMark(levelIcon, DataManager::GetEvolutionLevel(id, level),
+                  DataManager::GetMonsterDataConfig(id).rarity != 0);
 }
 
 void MonsterCardBase::MoveTo(Vec3 position, float seconds, Action onComplete) {

@@ -20,7 +20,8 @@ Widget StatLine(Sprite icon) {
 
 Widget MonsterCardBase::Face() {
     const auto stretch = [](Object& frame) { frame.Get<ui::Image>().keepAspect = false; };
-    return Stack(Icon({}).Fill(-4).Do(stretch).Into(frameImage), Icon({}, 168).At(Anchor::Top, 0, -10).Into(monsterIcon),
+    return Stack(Icon({}).Fill(-4).Do(stretch).Into(frameImage),
+                 Icon({}, 168).At(Anchor::Top, 0, -10).Into(monsterIcon),
                  Plate(theme::kGlass, 18).Size(160, 78).At(Anchor::Bottom, 0, 14),
                  StatLine("stat_attack").At(Anchor::Bottom, 0, 52).Into(attackStatText),
                  StatLine("stat_health").At(Anchor::Bottom, 0, 16).Into(healthStatText),
@@ -34,7 +35,8 @@ Widget MonsterCardBase::Face() {
 
 Widget MonsterCardBase::Layout() {
     return Stack(Plate(theme::kInk.WithAlpha(0.14f), kCorner).Fill(6).Into(unLockObj),
-                 Plate(theme::kInk.WithAlpha(0.45f), kCorner).Fill(6).With(Icon("lock", 84)).Into(lockObj).Hidden(), Face())
+                 Plate(theme::kInk.WithAlpha(0.45f), kCorner).Fill(6).With(Icon("lock", 84)).Into(lockObj).Hidden(),
+                 Face())
         .Size(kWidth, kHeight);
 }
 
@@ -58,7 +60,10 @@ Widget MonsterCardPickup::Layout(PickUpAction tapAction) {
 Widget MonsterCardSelection::Layout() {
     const Widget offer =
         Stack(Plate(theme::kInk.WithAlpha(0.88f), kCorner).Fill(2), Icon("revive", 112).At(Anchor::Top, 0, -20).Pulse(),
-              Column(Caption("<color=orange>Revive</color>", 38), Icon("ad", 56)).Gap(0).At(Anchor::Bottom, 0, 14).Into(reviveAds),
+              Column(Caption("<color=orange>Revive</color>", 38), Icon("ad", 56))
+                  .Gap(0)
+                  .At(Anchor::Bottom, 0, 14)
+                  .Into(reviveAds),
               WithSprite(Caption("", 38), "diamond").Size(150, 104).At(Anchor::Bottom, 0, 14).Into(reviveDiamond))
             .Name("Revive")
             .Fill();

@@ -33,7 +33,9 @@ constexpr float kSweepSeconds = 1.15f;
 RigPtr CursorRig() {
     constexpr float kEnd = kBarWidth / 2;
     Clip sweep{.name = "Sweep", .seconds = 2 * kSweepSeconds, .loop = true};
-    sweep.tracks = {{"cursor", Channel::X, {{0, -kEnd}, {kSweepSeconds, kEnd, KeyEase::Linear}, {sweep.seconds, -kEnd, KeyEase::Linear}}}};
+    sweep.tracks = {{"cursor",
+                     Channel::X,
+                     {{0, -kEnd}, {kSweepSeconds, kEnd, KeyEase::Linear}, {sweep.seconds, -kEnd, KeyEase::Linear}}}};
     for (int zone = 0; zone < kZones; ++zone) sweep.events.push_back({kZoneEdges[zone] * kSweepSeconds, "Zone", zone});
     for (int zone = kZones - 2; zone >= 0; --zone) {
         sweep.events.push_back({(2 - kZoneEdges[zone + 1]) * kSweepSeconds, "Zone", zone});
@@ -116,15 +118,23 @@ Widget BattleBarkUI::Layout() {
 Widget BattlePausePopup::Layout() {
     return Dialog({.title = "Paused"}, Space(8),
                   Button("play", "Continue").Width(560).OnClick(this, &BattlePausePopup::OnClick_Continue),
-                  Button("run_away", "Run away", theme::kDanger).Width(560).OnClick(this, &BattlePausePopup::OnClick_RunAway).Into(runAwayBtn),
-                  Button("run_away", "Surrender", theme::kDanger).Width(560).OnClick(this, &BattlePausePopup::OnClick_Surrender).Into(surrenderBtn));
+                  Button("run_away", "Run away", theme::kDanger)
+                      .Width(560)
+                      .OnClick(this, &BattlePausePopup::OnClick_RunAway)
+                      .Into(runAwayBtn),
+                  Button("run_away", "Surrender", theme::kDanger)
+                      .Width(560)
+                      .OnClick(this, &BattlePausePopup::OnClick_Surrender)
+                      .Into(surrenderBtn));
 }
 
 Widget IngamePanel::EnemyRow() {
     return Plate(theme::kGlass, 40)
         .Size(700, 236)
         .With(Caption("", 46).Size(640, 60).Align(Anchor::Left).At(Anchor::Top, 0, -10).Into(enemyName))
-        .With(Row(Each(kEnemySlots, [this](int) { return Make<EnemyCardElement>().Into(enemyCards); })).Gap(10).At(Anchor::Bottom, 0, 18));
+        .With(Row(Each(kEnemySlots, [this](int) { return Make<EnemyCardElement>().Into(enemyCards); }))
+                  .Gap(10)
+                  .At(Anchor::Bottom, 0, 18));
 }
 
 Widget IngamePanel::SpeedButton() {
@@ -150,16 +160,18 @@ Widget IngamePanel::AttackButtons() {
     return Row(Make<MonsterSkillPanel>(true).Name("Skill1").Into(skill1Panel),
                Make<MonsterSkillPanel>(false).Name("Skill2").Into(skill2Panel),
                AttackButton().Name("FirstAttack").OnClick(this, &IngamePanel::OnClick_NormalAtk).Into(attackTutBtn),
-               AttackButton().Name("Attack").OnClick(this, &IngamePanel::OnClick_NormalAtk).Into(attackBtn), SuperCritButton())
+               AttackButton().Name("Attack").OnClick(this, &IngamePanel::OnClick_NormalAtk).Into(attackBtn),
+               SuperCritButton())
         .Gap(20);
 }
 
 Widget IngamePanel::TimingLesson() {
-    return Layer(TapArea([this] { ShowTutAttack(); }).Name("TimingLesson"),
-                 Panel(Paragraph("Attack while the arrow is in the <color=orange>middle</color> for the strongest hit!", 46))
-                     .Width(900)
-                     .At(Anchor::Bottom, 0, kAttackPanelHeight + 100)
-                     .PopIn());
+    return Layer(
+        TapArea([this] { ShowTutAttack(); }).Name("TimingLesson"),
+        Panel(Paragraph("Attack while the arrow is in the <color=orange>middle</color> for the strongest hit!", 46))
+            .Width(900)
+            .At(Anchor::Bottom, 0, kAttackPanelHeight + 100)
+            .PopIn());
 }
 
 Widget IngamePanel::Layout() {

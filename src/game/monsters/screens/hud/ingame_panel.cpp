@@ -142,7 +142,8 @@ void IngamePanel::UpdateEnemyCard() {
         if (i < waiting.size()) {
             enemyCards[i]->Init(waiting[i].id, waiting[i].level);
         } else {
-            enemyCards[i]->Init(i < Stage().enemyIds.size() ? EnemyCardElement::kDefeated : EnemyCardElement::kVacant, -1);
+            enemyCards[i]->Init(i < Stage().enemyIds.size() ? EnemyCardElement::kDefeated : EnemyCardElement::kVacant,
+                                -1);
         }
     }
     if (!waiting.empty()) enemyName->SetText(DataManager::GetMonsterName(waiting[0].id, waiting[0].level));

@@ -25,7 +25,7 @@ public:
     Ref<Object> attackPanel;
     Ref<DamageBonusPanel> damageBonusPanel;
     Ref<ui::Button> attackTutBtn, attackBtn;
-    Ref<ui::Button> attackAdsBtn;              ///< The x3 attack.
+    Ref<ui::Button> attackAdsBtn;             ///< The x3 attack.
     Ref<Object> adMark, freeMark, priceMark;  ///< What it costs.
     Ref<ui::Text> superCritCostTxt;
     Ref<MonsterSkillPanel> skill1Panel, skill2Panel;

@@ -55,8 +55,14 @@ Widget PickupPanel::Layout() {
                             .Grow()
                             .Pad(24)
                             .Gap(8),
-                        Row(Button("run_away", "Run", theme::kDanger).Width(340).OnClick(this, &PickupPanel::OnClick_RunAway).Into(runBtn),
-                            Button("stat_attack", "Ready").Width(520).OnClick(this, &PickupPanel::OnClick_Ready).Into(readyBtn)))
+                        Row(Button("run_away", "Run", theme::kDanger)
+                                .Width(340)
+                                .OnClick(this, &PickupPanel::OnClick_RunAway)
+                                .Into(runBtn),
+                            Button("stat_attack", "Ready")
+                                .Width(520)
+                                .OnClick(this, &PickupPanel::OnClick_Ready)
+                                .Into(readyBtn)))
                      .Fill(theme::kMargin),
                  Make<UnlockSlotPopUp>().Into(unlockSlotPopup))
         .Do(priceSlots);
@@ -64,7 +70,8 @@ Widget PickupPanel::Layout() {
 
 Widget UnlockSlotPopUp::Layout() {
     return Dialog({.title = "New slot", .color = theme::kTeal, .onClose = [this] { Close(); }},
-                  Stack(Rays(420), Icon("lock", 200).Pulse()).Size(300), Paragraph("").Into(description), CurrencyBar(false),
+                  Stack(Rays(420), Icon("lock", 200).Pulse()).Size(300), Paragraph("").Into(description),
+                  CurrencyBar(false),
                   PriceButton("Unlock", "coin", "")
                       .Name("PayCoins")
                       .OnClick(this, &UnlockSlotPopUp::OnClick_UsingGold)

@@ -54,9 +54,11 @@ void PickupPanel::OnEnable() {
     RefreshHeaders();
     runBtn->SetActive(battle.canRun && !battle.isPvP);
     vsObject->SetActive(false);
-    Timer::Schedule(this, kVersusMarkSeconds, [this] { vsObject->SetActive(true); }, true);
+    Timer::Schedule(
+        this, kVersusMarkSeconds, [this] { vsObject->SetActive(true); }, true);
     if (IsTutorial()) {
-        GuiManager::Instance()->tut->Show(monsterCards.front()->button, {}, "First choose a monster to start the battle!", 0.25f);
+        GuiManager::Instance()->tut->Show(monsterCards.front()->button, {},
+                                          "First choose a monster to start the battle!", 0.25f);
     }
 }
 

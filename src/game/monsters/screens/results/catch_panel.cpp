@@ -65,7 +65,8 @@ void CatchPanel::OnClick_Catch() {
     if (!other.tutCatch) return;
     BattleEvents::Once(other.Catch_click_button, "Catch_click_button");
     const auto pointAtBall = [this] {
-        if (panel2->IsActive()) GuiManager::Instance()->tut->Show(normalBall.button, {}, "Now choose the ball to catch", 0.25f);
+        if (panel2->IsActive())
+            GuiManager::Instance()->tut->Show(normalBall.button, {}, "Now choose the ball to catch", 0.25f);
     };
     Timer::Schedule(this, 0.1f, pointAtBall, true);
 }

@@ -84,7 +84,9 @@ void EndgameRewardPanel::OnClick_Btn() {
 }
 
 Widget RankPointCounter::Layout() {
-    return Row(WithSprite(Label("", 60), "rank_points").Into(curPointTxt), Label("", 60).Into(addedPointTxt)).Gap(48).Height(110);
+    return Row(WithSprite(Label("", 60), "rank_points").Into(curPointTxt), Label("", 60).Into(addedPointTxt))
+        .Gap(48)
+        .Height(110);
 }
 
 void RankPointCounter::Show(int points, int change, float delaySeconds) {
@@ -93,12 +95,14 @@ void RankPointCounter::Show(int points, int change, float delaySeconds) {
     addedPointTxt->SetActive(change != 0);
     if (change == 0) return;
     addedPointTxt->SetText(ChangeText(change, change > 0));
-    Timer::Schedule(this, delaySeconds, [this, points, change] { CountUp(points, change); }, true);
+    Timer::Schedule(
+        this, delaySeconds, [this, points, change] { CountUp(points, change); }, true);
 }
 
 void RankPointCounter::CountUp(int points, int change) {
     const Tween pulse = Tweens::Scale(curPointTxt, 1.1f, 0.2f).Loops(kLoopForever).Target(this);
-    Tweens::Value(this, points, points + change, kCountSeconds, [this](int now) { curPointTxt->SetText(PointsText(now)); });
+    Tweens::Value(this, points, points + change, kCountSeconds,
+                  [this](int now) { curPointTxt->SetText(PointsText(now)); });
     Tweens::Value(this, change, 0, kCountSeconds, [this, change](int left) {
         addedPointTxt->SetText(ChangeText(left, change > 0));
     }).OnComplete([this, pulse] {

@@ -32,13 +32,16 @@ Widget ClaimButtons(Action onContinue, Action onTriple) {
 }
 
 Widget Stat(Sprite icon, std::string name, Ref<ui::Text>& value) {
-    return Well(Icon(icon, 76), Label("", 48).Wide().Height(58).Into(value), Note(std::move(name))).Gap(2).Pad(8, 16).Wide();
+    return Well(Icon(icon, 76), Label("", 48).Wide().Height(58).Into(value), Note(std::move(name)))
+        .Gap(2)
+        .Pad(8, 16)
+        .Wide();
 }
 
 Widget BallCard(CatchPanel::Ball& ball, int itemId, Color color) {
     const ItemAsset& item = AssetManager::GetItemAsset(itemId);
-    return Card(Label(item.name, 36).Wide().Height(48), Icon(item.icon, 150), Label("", theme::kTextLeast).Wide().Height(40).Into(ball.rateTxt),
-                Note("").Into(ball.limitTxt))
+    return Card(Label(item.name, 36).Wide().Height(48), Icon(item.icon, 150),
+                Label("", theme::kTextLeast).Wide().Height(40).Into(ball.rateTxt), Note("").Into(ball.limitTxt))
         .Tint(theme::Pale(color, 0.78f))
         .Width(308)
         .Pad(10, 20, 10, 30)
@@ -56,31 +59,45 @@ Widget CatchPanel::Layout() {
                Row(Button("Release", theme::kOrange).Width(380).OnClick(this, &CatchPanel::OnClick_Release),
                    Button("ball_teal", "Catch").Width(520).OnClick(this, &CatchPanel::OnClick_Catch).Into(catchBtn))})
             .Into(panel1),
-        Sheet({Row(BackButton().OnClick(this, &CatchPanel::OnClick_BackPanel1), Label("Choose a ball", theme::kTextLarge).Wide(),
-                   Space(theme::kTap))
+        Sheet({Row(BackButton().OnClick(this, &CatchPanel::OnClick_BackPanel1),
+                   Label("Choose a ball", theme::kTextLarge).Wide(), Space(theme::kTap))
                    .Wide(),
-               Row(BallCard(normalBall, ItemID::Ball_0, theme::kTeal).Name("NormalBall").OnClick(this, &CatchPanel::OnClick_NormalBall).Into(normalBall.button),
-                   BallCard(speciaBall, ItemID::Ball_1, theme::kAd).Name("SpecialBall").OnClick(this, &CatchPanel::OnClick_SpecialBall).Into(speciaBall.button),
-                   BallCard(epicBall, ItemID::Ball_2, theme::kGold).Name("EpicBall").OnClick(this, &CatchPanel::OnClick_EpicBall).Into(epicBall.button))
+               Row(BallCard(normalBall, ItemID::Ball_0, theme::kTeal)
+                       .Name("NormalBall")
+                       .OnClick(this, &CatchPanel::OnClick_NormalBall)
+                       .Into(normalBall.button),
+                   BallCard(speciaBall, ItemID::Ball_1, theme::kAd)
+                       .Name("SpecialBall")
+                       .OnClick(this, &CatchPanel::OnClick_SpecialBall)
+                       .Into(speciaBall.button),
+                   BallCard(epicBall, ItemID::Ball_2, theme::kGold)
+                       .Name("EpicBall")
+                       .OnClick(this, &CatchPanel::OnClick_EpicBall)
+                       .Into(epicBall.button))
                    .Gap(14)})
             .Into(panel2));
 }
 
 Widget MonsterWinPanel::CaughtLayout() {
-    return Layer(Wallpaper(theme::kTeal), Stack(Rays(1300), Preview(900), Sparkles(10)).Size(900).At(Anchor::Center, 0, 200),
-                 Banner("Caught!", theme::kOrange),
-                 Sheet({Row(Icon({}, 84).Into(typeIcon), Label("", 64).Into(nameTxt), Chip("", theme::kInfo).Into(levelTxt)),
-                        Row(Stat("stat_attack", "Attack", atkTxt), Stat("stat_health", "Health", healthTxt),
-                            Stat("stat_speed", "Speed", speedTxt), Stat("stat_crit", "Crit", critTxt))
-                            .Gap(14)
-                            .Wide(),
-                        Button("book", "Add to collection").Name("Keep").Width(720).OnClick(this, &MonsterWinPanel::OnClick_AddToZephdex)}));
+    return Layer(
+        Wallpaper(theme::kTeal), Stack(Rays(1300), Preview(900), Sparkles(10)).Size(900).At(Anchor::Center, 0, 200),
+        Banner("Caught!", theme::kOrange),
+        Sheet({Row(Icon({}, 84).Into(typeIcon), Label("", 64).Into(nameTxt), Chip("", theme::kInfo).Into(levelTxt)),
+               Row(Stat("stat_attack", "Attack", atkTxt), Stat("stat_health", "Health", healthTxt),
+                   Stat("stat_speed", "Speed", speedTxt), Stat("stat_crit", "Crit", critTxt))
+                   .Gap(14)
+                   .Wide(),
+               Button("book", "Add to collection")
+                   .Name("Keep")
+                   .Width(720)
+                   .OnClick(this, &MonsterWinPanel::OnClick_AddToZephdex)}));
 }
 
 Widget MonsterWinPanel::Layout() {
     return Layer(CaughtLayout().Into(catchedObj),
                  Layer(Banner("Victory!", theme::kOrange),
-                       Sheet({Label("You let it go home.", theme::kTextLarge), Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd)),
+                       Sheet({Label("You let it go home.", theme::kTextLarge),
+                              Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd)),
                               ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_ClaimX3(); })}))
                      .Into(catchFailedObj));
 }

@@ -58,7 +58,8 @@ void VersusView::Show(int skinId, int enemyId, int enemyLevel) {
         enemy = Stand(GetMonsterPrefab(enemyId, ConfigTables::GetEvolutionLevel(enemyId, enemyLevel)), *enemySpawner);
         enemy.As<MonsterController>()->PlayVoiceSfx();
     } else {
-        enemy = Stand(BattleState::Current().isPvP ? GetOpponentPVPPrefab(enemyId) : GetEnemyPrefab(enemyId), *enemySpawner);
+        enemy = Stand(BattleState::Current().isPvP ? GetOpponentPVPPrefab(enemyId) : GetEnemyPrefab(enemyId),
+                      *enemySpawner);
     }
     const auto strikePoses = [this, wild] {
         player->playerAnimator->OnBattleCheering();
