@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/preview/character_view.h"
+#include "game/ui/rewards/collect_reward_popup.h"
+#include "game/ui/tutorial/tut_ui.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+namespace {
+
+using Row = CollectRewardPopup::Item;
+
+constexpr const char* kResetReady = "\"Yes, I want to reset all game!\"";
+constexpr const char* kMapHint = "\"Now go into the bag to use the map\"";
+const Row kCoins{false, -1, 5, BagAssetType::Coin};
+
+class ShellTest : public testing::Test {
+protected:
+    ShellTest() { BootToHome(game); }
+
+    static GuiManager& Gui() { return *GuiManager::Instance(); }
+    static GameplayManager& World() { return *GameplayManager::Instance(); }
+    static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
+
+    Driver game{{.profile = "after-tutorial"}};
+};
+
+TEST_F(ShellTest, SettingsStopTheWorldAndOutlastARestart) {
+    using Preferences = DataManager::PlayerPrefManager;
+    game.Tap("Settings");
+    EXPECT_EQ(World().worldSpeed, 0);
+    game.TapWhenReady("SettingPopup/VibrationOn");
+    game.Tap("SettingPopup/Music");
+    game.Tap("SettingPopup/Close");
+    EXPECT_EQ(World().worldSpeed, 1);
+
+    game.Restart();
+    BootToHome(game);
+    game.Tap("Settings");
+    game.Until("SettingPopup/VibrationOff");
+    EXPECT_NEAR(Preferences::Music(), 0.5f, 0.02f);
+    EXPECT_EQ(Preferences::SoundFX(), 1);
+}
+
+TEST_F(ShellTest, ResetWaitsItsFullCountdownEvenWhenReopenedAndThenWipesTheSaves) {
+    game.Tap("Settings");
+    game.TapWhenReady("SettingPopup/Reset");
+    game.TapWhenReady("ResetPopup/Cancel");
+    game.Gone("ResetPopup");
+    game.TapWhenReady("SettingPopup/Reset");
+    game.Wait(3.2f);
+    EXPECT_FALSE(game.CanTap("ResetPopup/Confirm"));
+
+    game.Until(kResetReady, 0.6f);
+    game.Tap("ResetPopup/Confirm");
+    game.Wait(4);
+    EXPECT_EQ(User().UnlockedMonstersCount(), 0);
+    EXPECT_TRUE(DataManager::InstanceTransformDataRuntime().IsDefaultPosition());
+    EXPECT_EQ(World().state, GameplayManager::GameState::Customize);
+}
+
+TEST_F(ShellTest, OneBadgeUnlocksTheTowerAndTheEventWhenHomeIsNextShown) {
+    game.Tap("HomeScreen/Tower");
+    game.TapWhenReady("TowerLocked/Close");
+    User().bag.AddBadges(0);
+    Gui().HideAllScreen();
+    EXPECT_EQ(World().worldSpeed, 0);
+    Gui().ShowHomeScreen();
+    EXPECT_FALSE(game.Sees("HomeScreen/Tower/Lock") || game.Sees("HomeScreen/Event/Lock"));
+    EXPECT_TRUE(game.Sees("HomeScreen/PvP/Lock"));
+}
+
+TEST_F(ShellTest, FlyUpsPayWhatTheyWereWorthAtTheStartAlsoWhenThePoolRunsOut) {
+    const int before = User().coin;
+    Gui().GoldCoinCol(0, 0, 0, 50);
+    World().isOnDiggingProgress = true;
+    const int count = std::ssize(Gui().goldcols) + 3;
+    for (int i = 0; i < count; ++i) Gui().GoldCoinCol(0, 0, 0, 50);
+    World().isOnDiggingProgress = false;
+    game.Wait(3);
+    EXPECT_EQ(User().coin - before, 1 + count * 50);
+    EXPECT_EQ(std::stoi(game.TextOf("HomeScreen/Coins/Count")), User().coin);
+}
+
+TEST_F(ShellTest, RewardRowsAreWordedByKindAndBoundedByTheSlots) {
+    CollectRewardPopup& popup = *Gui().collectionPopup;
+    const std::pair<Row, std::string> wordings[] = {
+        {kCoins, "5"},
+        {{true, StarterID::Fire, 0}, DataManager::GetMonsterName(StarterID::Fire, 0) + " - Lv.1"},
+        {{false, ItemID::Artifact, 1}, "Relic Of The Pass"},
+        {{false, EquipmentID::Bicycle, 1500, BagAssetType::Equipment}, "1 Days 60 Mins"},
+    };
+    for (const auto& [row, text] : wordings) {
+        popup.Show({row});
+        EXPECT_EQ(popup.items[0]->amountText->GetText(), text);
+    }
+    for (const auto& [rows, height] : {std::pair{6, 452}, {7, 634}, {100, 998}}) {
+        popup.Show(std::vector<Row>(rows, kCoins));
+        EXPECT_EQ(popup.rectPanel->Size().y, height);
+    }
+}
+
+TEST_F(ShellTest, TheExpiryNoticeNeitherDropsNorRepeatsARewardsCallback) {
+    int calls = 0;
+    Gui().collectionPopup->Show({kCoins});
+    *CollectRewardPopup::callBack = [&] { ++calls; };
+    Gui().expiredPopup->Show({kCoins});
+    game.TapWhenReady("ExpiredPopup/Continue");
+    game.Wait(0.5f);
+    EXPECT_EQ(calls, 0);
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    game.Wait(0.5f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ShellTest, ThePointerLetsOnlyItsButtonBeTappedAndClicksItLastEvenWhenLocked) {
+    const Ref<ui::Button> tower = Gui().homeScreen->towerBtn;
+    tower->interactable = false;
+    bool actedFirst = false;
+    Gui().tut->Show(tower, [&] { actedFirst = !Gui().tut->IsActive() && !Gui().homeScreen->towerPopup->IsActive(); });
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.CanTap("Settings"));
+    game.Tap("TutUI/Hole");
+    EXPECT_TRUE(actedFirst);
+    game.Until("TowerLocked");
+}
+
+TEST_F(ShellTest, TheMapPointerComesBackAfterARestartOnceItsGiverIsPassed) {
+    const auto restartWithGiverPassed = [&](bool passed) {
+        DataManager::InstanceOtherDataRuntime().tutMap = true;
+        const auto city = ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(0, User().firstMonsterFollow));
+        const auto giver = std::ranges::find(city.npcDatas, MissionType::Complete_fight_tut_1, &NPCDataConfig::missionType);
+        DataManager::InstanceWorldDataRuntime().GetMapDataRuntime(0).GetNPCDataRuntime(giver->id).canPass = passed;
+        game.Restart();
+        BootToHome(game);
+    };
+    restartWithGiverPassed(false);
+    EXPECT_FALSE(game.Sees(kMapHint));
+    restartWithGiverPassed(true);
+    EXPECT_TRUE(game.Sees(kMapHint));
+    EXPECT_TRUE(Gui().homeScreen->bagBtn->interactable);
+}
+
+TEST_F(ShellTest, APoliteToastWaitsItsTurnAndAnUrgentOneDoesNot) {
+    Gui().ShowNotifyTextWithOutTurnOffTheLastOne("first");
+    Gui().ShowNotifyTextWithOutTurnOffTheLastOne("second");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("Toast"), "first");
+    Gui().ShowNotifyText("third");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("Toast"), "third");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Gui().NotifyStatus());
+}
+
+TEST_F(ShellTest, TheStageHoldsOneModelAtATime) {
+    CharacterView& stage = *World().characterView;
+    stage.StartViewCharacter(EquipmentID::Male_Skin_1);
+    stage.StartViewMonster(StarterID::Fire, 2, true);
+    EXPECT_EQ(stage.root->ChildCount(), 1);
+    EXPECT_EQ(stage.CurrentView()->LocalScale(), Vec3(0.65f));
+    stage.EndViewMonster();
+    stage.EndViewMonster();
+    EXPECT_EQ(stage.root->ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace wt::playtest

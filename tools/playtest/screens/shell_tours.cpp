@@ -1,0 +1,101 @@
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/overlays/intro_panel.h"
+#include "game/ui/popups/cheat_popup.h"
+#include "game/ui/rewards/collect_reward_popup.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+
+namespace {
+
+constexpr float kSettleSeconds = 0.7f;
+
+/// Looks at what has just been opened, and leaves it by `exit`.
+void Visit(Driver& game, const Look& look, const std::string& screen, std::string_view exit) {
+    game.Wait(kSettleSeconds);
+    look(screen);
+    game.Tap(exit);
+    game.Wait(kSettleSeconds);
+}
+
+}  // namespace
+
+void TourHome(Driver& game, const Look& look) {
+    BootToHome(game);
+    HomeScreen& home = *GuiManager::Instance()->homeScreen;
+    home.goInsideBtn->SetActive(true);
+    Visit(game, look, "home", "Settings");
+    Visit(game, look, "settings", "SettingPopup/Reset");
+    game.Until("\"Yes, I want to reset all game!\"");
+    Visit(game, look, "reset", "ResetPopup/Cancel");
+    game.Tap("SettingPopup/Close");
+    game.Wait(kSettleSeconds);
+
+    home.OnClick_ComingSoon();
+    Visit(game, look, "coming-soon", "ComingSoonPopup/Close");
+    home.cheatPopup->OnButtonClick_Show();
+    Visit(game, look, "debug", "CheatPopup/Close");
+}
+
+void TourLockedHome(Driver& game, const Look& look) {
+    BootToHome(game);
+    HomeScreen& home = *GuiManager::Instance()->homeScreen;
+    home.moveTut->SetActive(true);
+    look("home");
+    home.OnClick_HideTutMove();
+    for (const std::string mode : {"PvP", "Tower", "Event"}) {
+        game.Tap("HomeScreen/" + mode);
+        Visit(game, look, mode, mode + "Locked/Close");
+    }
+    home.ShowAchievementTut({});
+    game.Wait(1);
+    look("pointer-left");
+    home.ShowBikeTut();
+    game.Wait(1);
+    look("pointer-right");
+}
+
+void TourOverlays(Driver& game, const Look& look) {
+    using Row = CollectRewardPopup::Item;
+    BootToHome(game);
+    GuiManager& gui = *GuiManager::Instance();
+
+    std::vector<Row> rows = {{false, -1, 250, BagAssetType::Coin}};
+    gui.collectionPopup->Show(rows);
+    Visit(game, look, "reward", "CollectRewardPopup/Continue");
+    rows.push_back({true, StarterID::Fire, 11});
+    rows.push_back({false, ItemID::Artifact, 1});
+    gui.collectionPopup->Show(rows);
+    Visit(game, look, "reward-few", "CollectRewardPopup/Continue");
+    rows.push_back({false, EquipmentID::Bicycle, 1500, BagAssetType::Equipment});
+    for (int id = ItemID::Potion_Attack_1; id <= ItemID::Potion_Crit_3; ++id) rows.push_back({false, id, id * 5});
+    gui.collectionPopup->Show(rows);
+    Visit(game, look, "reward-many", "CollectRewardPopup/Continue");
+    gui.expiredPopup->Show({{false, EquipmentID::Scooter, 0, BagAssetType::Equipment}});
+    Visit(game, look, "expired", "ExpiredPopup/Continue");
+
+    for (const int mode : {0, 1, 2}) {
+        gui.introPanel->Show(mode, 0, 1.2f);
+        game.Wait(1);
+        look("intro-" + std::to_string(mode));
+        game.Gone("IntroPanel");
+    }
+
+    game.Device("online", "false");
+    game.Until("InternetCheckingScreen");
+    game.Device("online", "true");
+    Visit(game, look, "offline", "Retry");
+
+    gui.ShowNotifyText("Complete the tutorial to unlock the feature!");
+    game.Wait(kSettleSeconds);
+    look("toast");
+    game.Gone("Toast");
+    gui.ShowAdsNotAvailable();
+    game.Step();
+    look("no-ad");
+}
+
+}  // namespace wt::playtest

@@ -1,0 +1,35 @@
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+
+// Each is in a file of its own in this folder.
+void TourHome(Driver& game, const Look& look);
+void TourLockedHome(Driver& game, const Look& look);
+void TourOverlays(Driver& game, const Look& look);
+
+const std::vector<Tour>& AllTours() {
+    static const std::vector<Tour> tours = {
+        {"home", TourHome},
+        {"locked", TourLockedHome, "after-tutorial"},
+        {"overlays", TourOverlays},
+    };
+    return tours;
+}
+
+void Walk(const Tour& tour, IVec2 window, const std::function<void(Driver&, const std::string& screen)>& look) {
+    DriverOptions options{.profile = tour.profile};
+    options.game.size = window;
+    Driver game(options);
+    tour.walk(game, [&](const std::string& screen) { look(game, screen); });
+}
+
+void BootToHome(Driver& game) {
+    constexpr int kMostPopups = 5;
+    game.Boot();
+    for (int i = 0; i < kMostPopups; ++i) {
+        game.Wait(1.5f);
+        if (!game.TapIfReady("Close")) return;
+    }
+}
+
+}  // namespace wt::playtest

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/driver.h"
+
+namespace wt::playtest {
+
+/// Says that the screen of that name is up and at rest. The layout test audits it; the gallery takes its picture.
+using Look = std::function<void(const std::string& screen)>;
+
+/// A walk through the screens and popups of one feature.
+struct Tour {
+    std::string name;  ///< Letters and digits only.
+    /// Gets the game at its boot screen.
+    void (*walk)(Driver& game, const Look& look);
+    std::string profile = "all-unlocked";
+};
+
+const std::vector<Tour>& AllTours();
+
+/// Starts the game in a window of that size, and walks the tour.
+void Walk(const Tour& tour, IVec2 window, const std::function<void(Driver&, const std::string& screen)>& look);
+
+/// Boots, and closes whatever opens by itself over the home screen.
+void BootToHome(Driver& game);
+
+}  // namespace wt::playtest
