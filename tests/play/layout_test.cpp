@@ -23,7 +23,8 @@ TEST_P(LayoutTest, NothingIsCutOverlappingOffScreenOrTooSmall) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, testing::Combine(testing::ValuesIn(AllTours()), testing::ValuesIn(kShapes)),
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
+                         testing::Combine(testing::ValuesIn(AllTours()), testing::ValuesIn(kShapes)),
                          [](const auto& info) {
                              return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });

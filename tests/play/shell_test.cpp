@@ -135,7 +135,8 @@ TEST_F(ShellTest, TheMapPointerComesBackAfterARestartOnceItsGiverIsPassed) {
     const auto restartWithGiverPassed = [&](bool passed) {
         DataManager::InstanceOtherDataRuntime().tutMap = true;
         const auto city = ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(0, User().firstMonsterFollow));
-        const auto giver = std::ranges::find(city.npcDatas, MissionType::Complete_fight_tut_1, &NPCDataConfig::missionType);
+        const auto giver =
+            std::ranges::find(city.npcDatas, MissionType::Complete_fight_tut_1, &NPCDataConfig::missionType);
         DataManager::InstanceWorldDataRuntime().GetMapDataRuntime(0).GetNPCDataRuntime(giver->id).canPass = passed;
         game.Restart();
         BootToHome(game);
