@@ -56,7 +56,7 @@ void AddProp(MapPiece& piece, const PropData& prop, Vec3 position, float yaw) {
     const auto add = [&](MeshPtr mesh, MapMaterialsPtr materials) {
         piece.AddPart(std::move(mesh), std::move(materials)).SetLocalPose(position, Euler(0, yaw, 0), kOne);
     };
-    if (Models::Has("props/" + prop.key)) add(Models::GetMesh("props/" + prop.key), PropMaterials());
+    add(Models::GetMesh("props/" + prop.key), PropMaterials());
     if (prop.shadow.x > 0) add(ShadowMesh(prop), Runtime::Get<SharedMaterials>().shadow);
 }
 
