@@ -111,7 +111,7 @@ private:
     /// Every cell at the wood's edge holds something, so that the eye sees where walking ends.
     void PlantWoods(IVec2 at) {
         const bool atEdge = IsBeside(at, kWalkableCells);
-        if (TryTree(at, atEdge ? 0.85f : 0.58f)) return;
+        if (TryTree(at, atEdge ? 0.8f : 0.52f)) return;
         if (atEdge || Roll(at, kDetail) < 0.12f) return Plant(theme_.bushes, at, 0.1f);
         Sprinkle(Roll(at, kDetailPick) < 0.3f ? Bloom(at) : "tuft", at, 0.35f, 0.25f);
     }
