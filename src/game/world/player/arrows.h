@@ -6,8 +6,6 @@
 
 namespace wt {
 
-class Collider;
-
 /// A pole on which a jumping course ends.
 class FinishJumpingPoint : public Component {
 public:
@@ -18,6 +16,9 @@ public:
 /// Points from the player to the first trainer, and aims the hook. Without a target it spins.
 class Arrow : public Component {
 public:
+    /// A new, hidden child of the player.
+    static Arrow& Build(Object& player);
+
     Ref<Object> target;
 
     /// Points at the nearest pole, or other free-standing piece, of the city.
@@ -45,6 +46,9 @@ private:
 /// Leads the player to a place in a tutorial, and goes once they are there.
 class ArrowInside : public Component {
 public:
+    /// A new, hidden child of the player.
+    static ArrowInside& Build(Object& player);
+
     Ref<Object> tutArrow;
     Ref<Object> target;
 

@@ -19,7 +19,7 @@ private:
     void SteerFollower();
 
     FollowerSteering steering_;
-    float stuckSeconds_ = 0;
+    float lostSeconds_ = 0;
 };
 
 class BasicMovementState : public LeadingState {

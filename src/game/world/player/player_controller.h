@@ -133,7 +133,6 @@ private:
     void Ride(VehicleStates state, float vehicleSpeed);
     void PlayStepSound();
     void StepInPit();
-    Vec3 ThrowingHand() const;
 
     VehicleStates _vehicleState = VehicleStates::Foot;
     float _countdownFoodstep = 0;
@@ -142,7 +141,6 @@ private:
     Action _onCollideWithObstacle, _onReachFinishLine;
     float _saveCurrentBoostSpeed = 0;
     RoutineHandle boostEnd_;
-    RoutineHandle hookThrow_;
 };
 
 /// The avatar in a costume, by equipment id.

@@ -3,7 +3,10 @@
 #include "engine/render/geometry/primitives.h"
 #include "game/minigames/node_connect/barrier.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
+#include "engine/physics/collider.h"
 #include "game/world/maps/layout/map_keys.h"
+#include "game/world/movement/world_layers.h"
+#include "game/world/player/arrows.h"
 
 namespace wt {
 namespace {
@@ -26,11 +29,20 @@ MeshPtr PoleMesh(Color ring) {
     return Share(std::move(mesh));
 }
 
+/// Wider than the log, so that a throw need not be perfect.
+void MakeHookable(Object& pole) {
+    pole.layer = world_layer::kHookPole;
+    pole.Add<CapsuleCollider>(0.7f, 3.0f);
+}
+
 void BuildHookPole(MapLayoutDecorGameObject& pole) {
+    MakeHookable(pole.Owner());
     pole.AddPart(PoleMesh(kPlainRing), PropMaterials());
 }
 
 void BuildLandingPole(MapLayoutDecorGameObject& pole) {
+    MakeHookable(pole.Owner());
+    pole.Owner().Add<FinishJumpingPoint>();
     pole.AddPart(PoleMesh(kLandingRing), PropMaterials());
 }
 

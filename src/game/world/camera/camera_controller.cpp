@@ -1,0 +1,86 @@
+#include "game/world/camera/camera_controller.h"
+
+#include "engine/anim/camera/camera_director.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/core/time/timer.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+constexpr float kIntroSeconds = 7;
+constexpr float kIntroFlightSeconds = 6;
+/// From the player to where the intro's flight begins, over the village.
+const Vec3 kIntroStart{-7, 0, 38};
+constexpr float kIntroDistanceFactor = 1.35f;
+
+constexpr float kRunningSideOffset = -10;
+constexpr float kRunningBackOffset = -3.5f;
+constexpr float kTeleportDistance = 2;  // In one frame.
+constexpr float kCullingReach = 12;     // From the camera to the middle of what it sees.
+
+}  // namespace
+
+std::vector<Ref<VirtualCamera>> CameraController::Cameras() const {
+    return {basicMovementCam,  runningCam,      inHouseCam,       diggingCam,
+            tutBikeCamera,     tutGymCamera,    tutDiggingCamera, tutDiggingCamera2,
+            tutMinigameCamera, tutMiningCamera, tutGym2Camera,    tutMonsterLegendCamera,
+            tutPvpCamera};
+}
+
+void CameraController::Show(const Ref<VirtualCamera>& camera, float blendTime) {
+    cameraMain->blendSeconds = blendTime;
+    for (const auto& other : Cameras()) {
+        if (other) other->SetActive(other == camera);
+    }
+}
+
+void CameraController::Follow(const Ref<VirtualCamera>& camera, float blendTime) {
+    FollowPlayer(camera);
+    Show(camera, blendTime);
+}
+
+void CameraController::FollowPlayer(const Ref<VirtualCamera>& camera) {
+    const auto game = GameplayManager::Instance();
+    if (camera && game && game->player) camera->follow = camera->lookAt = game->player->Owner();
+}
+
+void CameraController::SetRunningCamera(Vec3 dir, float blendTime) {
+    runningCam->followOffset.x = dir.x * kRunningSideOffset;
+    runningCam->followOffset.z = dir.z * kRunningBackOffset;
+    cameraMain->blendStyle = BlendStyle::EaseOut;
+    Follow(runningCam, blendTime);
+}
+
+void CameraController::TurnOffCamera() {
+    Show(nullptr, cameraMain->blendSeconds);
+}
+
+// The flight ends exactly as the walking camera stands, so that the cut between them does not show.
+void CameraController::SetIntroCamera() {
+    const Ref<VirtualCamera> flight = introGame->Get<VirtualCamera>();
+    for (const auto& camera : {basicMovementCam, inHouseCam, flight}) FollowPlayer(camera);
+    flight->followOffset = kIntroStart + basicMovementCam->followOffset * kIntroDistanceFactor;
+    flight->lookAtOffset = kIntroStart;
+    Tweens::Value(flight, &VirtualCamera::followOffset, basicMovementCam->followOffset, kIntroFlightSeconds)
+        .Ease(Ease::InOutSine);
+    Tweens::Value(flight, &VirtualCamera::lookAtOffset, basicMovementCam->lookAtOffset, kIntroFlightSeconds)
+        .Ease(Ease::InOutSine);
+    introGame->SetActive(true);
+    Timer::Schedule(this, kIntroSeconds, [this] { introGame->SetActive(false); });
+}
+
+void CameraController::LateUpdate() {
+    // In whole units, so that the physics is not asked about it in every step.
+    const Object& eye = cameraMain->Owner();
+    const Vec3 seen = glm::round(eye.Position() + eye.Forward() * kCullingReach);
+    if (seen != cullingVolume->Position()) cullingVolume->SetPosition(seen);
+
+    const auto game = GameplayManager::Instance();
+    if (!game || !game->player) return;
+    const Vec3 player = game->player->Owner().Position();
+    if (glm::distance(std::exchange(lastPlayerPosition_, player), player) < kTeleportDistance) return;
+    for (const auto& camera : {basicMovementCam, runningCam, inHouseCam, diggingCam}) camera->Snap();
+}
+
+}  // namespace wt

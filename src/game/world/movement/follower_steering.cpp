@@ -1,0 +1,87 @@
+#include "game/world/movement/follower_steering.h"
+
+namespace wt {
+namespace {
+
+constexpr float kDirectStopSquared = 0.3f;
+constexpr float kNoOffsetSquared = 0.0001f;
+/// A move this long in one frame was no walk, and there is no way to follow along it.
+constexpr float kTeleportDistance = 3;
+
+float Squared(Vec3 vector) {
+    return glm::dot(vector, vector);
+}
+
+Vec3 StraightTo(Vec3 player, Vec3 follower) {
+    return Squared(player - follower) < kDirectStopSquared ? kZero : Normalized(Flat(player - follower));
+}
+
+}  // namespace
+
+void PlayerTrail::Start() {
+    _lastPoint = Flat(Owner().Position());
+    _points.push_back(_lastPoint);
+}
+
+void PlayerTrail::LateUpdate() {
+    const Vec3 here = Flat(Owner().Position());
+    const float moved = glm::distance(here, _lastPoint);
+    if (moved < minStep) return;
+    if (moved > kTeleportDistance) Clear();
+    _points.push_back(_lastPoint = here);
+    if (Count() > maxPoints) Prune(1);
+}
+
+int PlayerTrail::FindNearestIndex(Vec3 fromPos) const {
+    if (_points.empty()) return -1;
+    const auto nearest = std::ranges::min_element(_points, {}, [&](Vec3 point) { return Squared(point - Flat(fromPos)); });
+    return static_cast<int>(nearest - _points.begin());
+}
+
+void PlayerTrail::Prune(int pointsToPrune) {
+    if (pointsToPrune > 0 && pointsToPrune < Count()) _points.erase(_points.begin(), _points.begin() + pointsToPrune);
+}
+
+int FollowerSteering::TargetIndex(const PlayerTrail& trail) const {
+    return std::min(trailIndex + LookAhead, trail.Count() - 1);
+}
+
+Vec3 FollowerSteering::OffsetToTarget(const PlayerTrail& trail, Vec3 follower) const {
+    return Flat(trail.GetPoint(TargetIndex(trail)) - follower);
+}
+
+Vec3 FollowerSteering::GetFollowerInput(PlayerTrail& trail, Vec3 follower, float seconds) {
+    const Vec3 player = trail.Owner().Position();
+    if (trail.Count() < 2) return StraightTo(player, follower);
+
+    reanchorTimer -= seconds;
+    if (trailIndex < 0 || reanchorTimer <= 0 || trailIndex >= trail.Count()) {
+        trailIndex = trail.FindNearestIndex(follower);
+        reanchorTimer = ReanchorCooldown;
+    }
+    if (Squared(player - follower) <= trail.stoppingDistance) return kZero;
+
+    Vec3 offset = OffsetToTarget(trail, follower);
+    if (Squared(offset) <= ReachRadius * ReachRadius) {
+        trail.Prune(TargetIndex(trail));
+        trailIndex = trail.FindNearestIndex(follower);
+        offset = OffsetToTarget(trail, follower);
+    }
+    return Squared(offset) < kNoOffsetSquared ? StraightTo(player, follower) : Normalized(offset);
+}
+
+float FollowerSteering::UpdateFollowerSpeed(PlayerTrail& trail, Vec3 follower, float adjustedSpeed,
+                                            float seconds) const {
+    float goal = 1;
+    if (trail.Count() > 0 && trailIndex >= 0) {
+        const float gapSquared = Squared(trail.Owner().Position() - follower);
+        if (gapSquared <= trail.stoppingDistance) {
+            trail.Clear();
+            return adjustedSpeed;
+        }
+        goal = std::max(1.0f, 2 * gapSquared);
+    }
+    return Lerp(adjustedSpeed, goal, seconds);
+}
+
+}  // namespace wt

@@ -1,0 +1,107 @@
+#include "game/world/player/movement_states.h"
+
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/movement/world_layers.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+// Between these gaps the follower eases off, so that it keeps the player's pace instead of stopping and starting.
+constexpr float kHeelGap = 0.6f;
+constexpr float kFullSpeedGap = 1.3f;
+constexpr float kLeastPush = 0.12f;
+
+// A follower that stays this far behind is stuck, and is fetched.
+constexpr float kLostGap = 3.5f;
+constexpr float kLostSeconds = 1;
+
+PlayerController& Player() {
+    return *GameplayManager::Instance()->player;
+}
+
+Vec3 Joystick() {
+    return GuiManager::Instance()->homeScreen->PlayerInput();
+}
+
+void ShowWorld() {
+    GuiManager::Instance()->ShowHomeScreen();
+    CameraController& cameras = *GameplayManager::Instance()->cameraController;
+    GameplayManager::IsInHouse() ? cameras.SetInHouseCamera(0) : cameras.SetBasicCamera(0);
+    Player().UpdateInput(kZero);
+
+    // The avatar may be a fresh one from the pool.
+    const bool inHall = DataManager::InstanceTransformDataRuntime().currentIndoorID == GameplayManager::kPvPHallRoom;
+    inHall ? Player().ShowPlayerNameWhenGoingPVP() : Player().HideName();
+}
+
+}  // namespace
+
+void LeadingState::BeginLeading() {
+    ShowWorld();
+    MonsterController& follower = *GameplayManager::Instance()->monster;
+    follower.Owner().layer = world_layer::kFollower;
+    follower.StartFollow();
+    steering_ = {};
+    lostSeconds_ = 0;
+}
+
+void LeadingState::OnUpdate() {
+    Player().UpdateInput(Joystick());
+    SteerFollower();
+}
+
+void LeadingState::SteerFollower() {
+    MonsterController& follower = *GameplayManager::Instance()->monster;
+    if (!follower.IsActive()) return;
+    PlayerTrail& trail = *Player().playerTrail;
+    const Vec3 at = follower.Owner().Position();
+    const float gap = glm::distance(at, Player().Owner().Position());
+
+    const float push = gap < kHeelGap ? 0 : Lerp(kLeastPush, 1, InverseLerp(kHeelGap, kFullSpeedGap, gap));
+    follower.UpdateInput(steering_.GetFollowerInput(trail, at, Time::Delta()) * push);
+    follower.adjustedSpeed = steering_.UpdateFollowerSpeed(trail, at, follower.adjustedSpeed, Time::Delta());
+
+    lostSeconds_ = gap > kLostGap && Player().canUpdatePlayerPos ? lostSeconds_ + Time::Delta() : 0;
+    if (lostSeconds_ > kLostSeconds) {
+        follower.SetPosition(Player().Owner().Position());
+        follower.adjustedSpeed = 1;
+    }
+}
+
+void LeadingState::OnEnd() {
+    Player().UpdateInput(kZero);
+}
+
+void BasicMovementState::OnBegin() {
+    BeginLeading();
+    Player().StartBasicMovement();
+}
+
+void VehicleState::OnBegin() {
+    BeginLeading();
+    Player().playerTrail->Clear();
+    Player().StartVehicleMovement(DataManager::InstanceUserData().currentVehicleID);
+}
+
+void SurfingState::OnBegin() {
+    ShowWorld();
+    Player().StartSurfing();
+}
+
+void SurfingState::OnUpdate() {
+    Player().UpdateInput(Joystick());
+}
+
+void SurfingState::OnEnd() {
+    Player().UpdateInput(kZero);
+    Player().EndSurfing();
+    Player().StartBasicMovement();
+}
+
+}  // namespace wt
