@@ -7,6 +7,7 @@
 #include <map>
 
 #include "playtest/driver.h"
+#include "playtest/plays/new_game.h"
 
 namespace wt::playtest {
 namespace {
@@ -95,6 +96,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"until", Until},
     {"gone", Gone},
     {"boot", [](Call& c) { c.game.Boot(); }},
+    {"newgame", [](Call& c) { NewGame(c.game, c.words.Empty() ? "fire" : c.words.Next()); }},
     {"tap", Tap},
     {"await-tap", [](Call& c) { c.game.TapWhenReady(c.words.Next()); }},
     {"press", [](Call& c) { c.game.Press(c.words.Point()); }},

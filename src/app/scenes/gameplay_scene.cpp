@@ -9,6 +9,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/movement_states.h"
+#include "game/world/creation/customize_state.h"
 
 namespace wt {
 namespace {
@@ -29,6 +30,7 @@ void BuildWorld(GameplayManager& manager) {
 void AddStates(GameplayManager& manager) {
     manager.basicMovementState = manager.AddState<BasicMovementState>(GameState::BasicMovement);
     manager.vehicleState = manager.AddState<VehicleState>(GameState::Vehicle);
+    manager.customizeState = manager.AddState<CustomizeState>(GameState::Customize);
     manager.surfingState = manager.AddState<SurfingState>(GameState::Surfing);
 }
 

@@ -7,6 +7,8 @@
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/services/services.h"
 #include "game/ui/kit/kit.h"
+#include "game/modes/pvp/country/loading_region.h"
+#include "vendors/vendors.h"
 
 namespace wt {
 namespace {
@@ -26,6 +28,7 @@ void BuildBootScene(Object& root, const std::string& dataFolder) {
     data.dataFolder = dataFolder;
     data.appVersion = kAppVersion;
     BuildServices(root);
+    root.AddChild<LoadingRegion>("LoadingRegion").url = Vendors::Get().settings.countryUrl;
     BuildSceneManager(root);
 
     Object& screen = kit::Make<LoadingManager>().BuildIn(kit::MakeCanvas(root.AddChild("Canvas")));

@@ -15,6 +15,7 @@
 #include "game/ui/rewards/fly_overs.h"
 #include "game/ui/rewards/fly_ups.h"
 #include "game/ui/tutorial/tut_ui.h"
+#include "game/world/creation/customize_screen.h"
 
 namespace wt {
 
@@ -35,6 +36,7 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::HomeScreen, Make<HomeScreen>().Into(homeScreen)),
         Managed(GUIScreenType::BattleScreen, Make<BattleScreen>().Into(battleScreen)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
+        Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/view/camera.h"
 #include "game/monsters/screens/versus/versus_view.h"
 #include "game/ui/preview/character_view.h"
+#include "game/world/creation/customize_view.h"
 
 namespace wt {
 
@@ -40,6 +41,7 @@ CharacterView& CharacterView::Build(Object& parent) {
     camera.SetActive(false);
     self.cameraView = camera;
     self.versusView = VersusView::Build(stage);
+    self.customizeView = CustomizeView::Build(stage);
 
     stage.SetActive(true);
     return self;

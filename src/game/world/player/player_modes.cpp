@@ -30,7 +30,7 @@ MonsterController& Follower() {
 
 void PlayerController::OnJumping() {
     if (!isOnJumping) {
-        GameplayManager::Instance()->ChangeState(GameState::BasicMovement);
+        GameplayManager::Instance()->ChangeState(GameplayManager::GameState::BasicMovement);
         Ride(VehicleStates::Foot, 1);
         Follower().SetCapsuleEnabled(false);
         Follower().SetActive(false);

@@ -95,7 +95,7 @@ void LeapOntoWater(Vec3 waterPoint) {
 
 void LeapAshore(Vec3 shorePoint) {
     GameplayManager& game = *GameplayManager::Instance();
-    if (game.state != GameState::Surfing) return;
+    if (game.state != GameplayManager::GameState::Surfing) return;
     game.ChangeVehicleState();
     const Vec3 target = LeapPlayer(shorePoint, false) + kFollowerLandingOffset;
 

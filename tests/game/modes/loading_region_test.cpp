@@ -1,0 +1,52 @@
+#include "game/modes/pvp/country/loading_region.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/engine.h"
+#include "game/core/data/data_manager.h"
+#include "support/test_server.h"
+
+namespace wt {
+namespace {
+
+TEST(LoadingRegion, TheAnswerBecomesThePlayersRegion) {
+    const struct {
+        const char* body;
+        int status;
+        const char* region;
+    } kCases[] = {{R"({"country_code":"JP","city":"Nara"})", 200, "JP"},
+                  {R"({"country_code":""})", 200, "VN"},
+                  {"{}", 200, "VN"},
+                  {"<html>", 200, ""},
+                  {R"({"country_code":"JP"})", 500, ""}};
+    for (const auto& [body, status, region] : kCases) {
+        TestServer server;
+        server.Serve("/", body, status);
+        Runtime runtime;
+        Log::Capture log;
+        Object& object = Object::CreateInactive("Region");
+        object.Add<LoadingRegion>().url = server.Url("/");
+        object.SetActive(true);
+
+        const std::string& found = DataManager::InstanceUserData().region;
+        for (int frame = 0; frame < 5000 && found.empty() && log.Warnings().empty(); ++frame) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(found, region) << body;
+        EXPECT_TRUE(log.Errors().empty()) << body;
+    }
+}
+
+TEST(LoadingRegion, OnlyExactCodesHaveAFlagOfTheirOwn) {
+    Runtime runtime;
+    const Sprite world = LoadingRegion::Flag(-1);
+    for (const auto code : LoadingRegion::kCountries) EXPECT_NE(LoadingRegion::Flag(code), world) << code;
+    for (const char* code : {"GB", "vn", ""}) EXPECT_EQ(LoadingRegion::Flag(code), world) << code;
+    EXPECT_EQ(LoadingRegion::Flag("UK"), LoadingRegion::Flag(5));
+}
+
+}  // namespace
+}  // namespace wt
