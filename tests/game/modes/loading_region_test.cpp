@@ -31,12 +31,12 @@ TEST(LoadingRegion, TheAnswerBecomesThePlayersRegion) {
         object.SetActive(true);
 
         const std::string& found = DataManager::InstanceUserData().region;
-        for (int frame = 0; frame < 5000 && found.empty() && log.Warnings().empty(); ++frame) {
+        for (int frame = 0; frame < 5000 && found.empty() && log.TakeWarnings().empty(); ++frame) {
             runtime.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_EQ(found, region) << body;
-        EXPECT_TRUE(log.Errors().empty()) << body;
+        EXPECT_TRUE(log.TakeErrors().empty()) << body;
     }
 }
 
