@@ -26,7 +26,8 @@ TEST(Creation, TheChoicesBecomeThePlayerAndSurviveARestart) {
     Driver game;
     game.Boot();
     EXPECT_FALSE(game.Sees("CustomizeScreen/Back"));
-    for (const char* button : {"Girl", "Next", "Look1", "Color3", "Back", "Next", "Look2", "Next", "Right", "Right", "Next"})
+    for (const char* button :
+         {"Girl", "Next", "Look1", "Color3", "Back", "Next", "Look2", "Next", "Right", "Right", "Next"})
         game.TapWhenReady(std::string("CustomizeScreen/") + button);
 
     game.TapWhenReady("CustomizeScreen/Name");

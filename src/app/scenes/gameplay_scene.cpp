@@ -7,9 +7,9 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/preview/character_view.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/creation/customize_state.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/movement_states.h"
-#include "game/world/creation/customize_state.h"
 
 namespace wt {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/core/boot/version.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
+#include "game/modes/pvp/country/loading_region.h"
 #include "game/services/services.h"
 #include "game/ui/kit/kit.h"
-#include "game/modes/pvp/country/loading_region.h"
 #include "vendors/vendors.h"
 
 namespace wt {

@@ -126,7 +126,8 @@ void CustomizeScreen::ChooseGender(int gender) {
 
 void CustomizeScreen::RefreshLooks() {
     const int first = kFirstSkin[currentGender];
-    for (int i = 0; i < kLooksPerGender; ++i) playerIcons[i]->sprite = AssetManager::GetEquipmentAsset(first + i).Icon();
+    for (int i = 0; i < kLooksPerGender; ++i)
+        playerIcons[i]->sprite = AssetManager::GetEquipmentAsset(first + i).Icon();
     ShowOnly(playerSelections, currentSkin - first);
 }
 

@@ -37,7 +37,8 @@ constexpr Planting kScenery[] = {
 };
 
 void AddDrum(Mesh& mesh, float radius, float bottom, float top, Color color) {
-    mesh.Append(Primitives::Cylinder(radius, top - bottom, 40), Compose(kUp * ((top + bottom) / 2), kNoRotation), color);
+    mesh.Append(Primitives::Cylinder(radius, top - bottom, 40), Compose(kUp * ((top + bottom) / 2), kNoRotation),
+                color);
 }
 
 void AddFlowers(Mesh& mesh) {
@@ -58,7 +59,8 @@ Mesh GladeMesh() {
     mesh.Append(Primitives::Disc(16), Compose(kUp * kGroundLevel, kNoRotation), kGrass);
     mesh.Append(Primitives::Plane({0.42f, 12}), Compose({0, kGroundLevel + 0.01f, -6}, kNoRotation), kPath);
     for (const Vec3& hill : {Vec3(-3.4f, 0.9f, -15), Vec3(0.4f, 0.55f, -17), Vec3(3.8f, 1.1f, -14)})
-        mesh.Append(Primitives::Sphere(1), Compose({hill.x, kGroundLevel, hill.z}, kNoRotation, {3.4f, hill.y, 2}), kHill);
+        mesh.Append(Primitives::Sphere(1), Compose({hill.x, kGroundLevel, hill.z}, kNoRotation, {3.4f, hill.y, 2}),
+                    kHill);
     AddDrum(mesh, 0.56f, kGroundLevel, -0.07f, kStone);
     AddDrum(mesh, 0.49f, kGroundLevel, -kPlinthHeight, theme::kCream);
     AddFlowers(mesh);

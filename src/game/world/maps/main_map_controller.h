@@ -35,7 +35,7 @@ public:
     Vec3 StartPos{0};
     Vec3 StartEulerAngle{0};
     /// The first trainer of the story; empty in every other city.
-    Ref<NpcController> FirstNpc;
+    Ref<Component> FirstNpc;
 
     /// The progress of the city that is built.
     MapDataRuntime& GetMapDataRuntime() const;

@@ -73,7 +73,8 @@ void BaseController::Update() {
 
     // A capsule that is off still remembers its last move, which would leave the legs walking.
     const bool moves = characterController && characterController->IsEnabled() && speed > 0;
-    if (playerAnimator) playerAnimator->UpdateMovement(moves ? glm::length(characterController->Velocity()) / speed : 0);
+    if (playerAnimator)
+        playerAnimator->UpdateMovement(moves ? glm::length(characterController->Velocity()) / speed : 0);
 }
 
 void BaseController::FixedUpdate() {

@@ -34,7 +34,8 @@ void PlayerTrail::LateUpdate() {
 
 int PlayerTrail::FindNearestIndex(Vec3 fromPos) const {
     if (_points.empty()) return -1;
-    const auto nearest = std::ranges::min_element(_points, {}, [&](Vec3 point) { return Squared(point - Flat(fromPos)); });
+    const auto nearest =
+        std::ranges::min_element(_points, {}, [&](Vec3 point) { return Squared(point - Flat(fromPos)); });
     return static_cast<int>(nearest - _points.begin());
 }
 

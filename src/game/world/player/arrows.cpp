@@ -18,7 +18,7 @@ constexpr float kNudgeSeconds = 0.45f;
 
 void AddFlatArrow(Mesh& mesh, float scale, float height, Color color) {
     // A fan around the middle of the head.
-    static constexpr float kOutline[][2] = {{0, 0.3f},        {0.26f, 0},       {0.1f, 0},   {0.1f, -0.22f},
+    static constexpr float kOutline[][2] = {{0, 0.3f},       {0.26f, 0}, {0.1f, 0},  {0.1f, -0.22f},
                                             {-0.1f, -0.22f}, {-0.1f, 0}, {-0.26f, 0}};
     const auto add = [&](float x, float z) {
         return mesh.AddVertex({.position = {x * scale, height, (z - 0.04f) * scale}, .color = color.Packed()});

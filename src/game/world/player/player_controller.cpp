@@ -29,7 +29,8 @@ const Template<>* HatPrefab(int id) {
         std::map<int, Template<>> made;
         for (const EquipmentAsset& asset : AssetManager::Equipment()) {
             if (asset.type != EquipmentAsset::EquipmentType::Hat) continue;
-            made.emplace(asset.id, Template<>(asset.name, [&asset](Object& root) { Models::AddTo(root, asset.model); }));
+            made.emplace(asset.id,
+                         Template<>(asset.name, [&asset](Object& root) { Models::AddTo(root, asset.model); }));
         }
         return made;
     }();
@@ -66,8 +67,8 @@ void PlayerController::Update() {
 
 void PlayerController::PlayStepSound() {
     _countdownFoodstep -= Time::Delta();
-    const bool moving = glm::length(inputDirection) > kAudibleInput &&
-                        playerAnimator->animator->GetFloat("speed") > kAudibleInput;
+    const bool moving =
+        glm::length(inputDirection) > kAudibleInput && playerAnimator->animator->GetFloat("speed") > kAudibleInput;
     if (!moving || _countdownFoodstep > 0) return;
 
     _countdownFoodstep = _vehicleState == VehicleStates::Surfing ? kSurfSoundSeconds : kStepSoundSeconds;

@@ -1,9 +1,9 @@
 #include "game/world/maps/catalogue/special_decor.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/geometry/primitives.h"
 #include "game/minigames/node_connect/barrier.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
-#include "engine/physics/collider.h"
 #include "game/world/maps/layout/map_keys.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/arrows.h"

@@ -1,0 +1,144 @@
+// The gameplay manager's care of the avatar and the follower.
+
+#include "engine/scene/pool.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/core/flow/placement.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/monsters/body/monster_template.h"
+#include "game/world/maps/main_map_controller.h"
+#include "game/world/maps/world_map_controller.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+const Vec3 kFollowerOffset{0.4f, 0, 0.2f};
+constexpr int kDragonRide = 9;
+constexpr int kFoxRide = 10;
+constexpr int kReindeerRide = 11;
+
+Template<PlayerController> AvatarTemplate() {
+    return GetPlayerPrefab(DataManager::InstanceUserData().currentSkinID);
+}
+
+Template<MonsterController> FollowerTemplate() {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    const UserMonsterDataRuntime* follower = user.GetUnlockedMonter(user.currentMonsterFollow);
+    if (!follower) {
+        follower = &user.GetFirstUnlockedMonster();
+        user.currentMonsterFollow = follower->uniqueID;
+    }
+    return GetMonsterPrefab(follower->id, DataManager::GetEvolutionLevel(follower->id, follower->level));
+}
+
+/// Puts a pooled copy of `source` in the place of `body`.
+template <class Body>
+Body& Replace(Body& body, const Template<Body>& source, ObjectArg parent) {
+    const Pose pose{body.Owner().Position(), body.Owner().Rotation()};
+    Pool::Despawn(body);
+    Body& successor = Pool::Spawn(source, pose.position, pose.rotation, parent);
+    Place(successor, pose);
+    return successor;
+}
+
+bool IsSurfing() {
+    return DataManager::InstanceTransformDataRuntime().canSurf;
+}
+
+}  // namespace
+
+void GameplayManager::InitGame() {
+    const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+    worldMapController->InitWorld(place.currentWorldID, place.currentIndoorID);
+    if (IsInHouse()) {
+        worldMapController->ShowIndoorMap(place.currentIndoorID);
+    } else {
+        worldMapController->ShowMainMap();
+    }
+    SpawnCharacter();
+}
+
+void GameplayManager::SpawnCharacter() {
+    player = Pool::Spawn(AvatarTemplate(), worldMapController);
+    monster = Pool::Spawn(FollowerTemplate(), worldMapController);
+    PlaceAtStart();
+    if (IsSurfing()) monster->SetActive(false);
+}
+
+void GameplayManager::PlaceAtStart() {
+    const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+    const Pose outdoors = TransformDataRuntime::IsUnset(place.worldPos) ? CityStart(*worldMapController)
+                                                                        : Pose{place.worldPos, FacingTheCamera()};
+    if (!IsInHouse()) {
+        Place(*player, outdoors);
+        Place(*monster, {outdoors.position + kFollowerOffset, outdoors.rotation});
+        return;
+    }
+    SaveWorldPosition = outdoors.position;
+    const Pose indoors = TransformDataRuntime::IsUnset(place.indoorPos) ? RoomEntrance(*worldMapController)
+                                                                        : Pose{place.indoorPos, FacingTheCamera()};
+    Place(*player, indoors);
+    Place(*monster, indoors);
+}
+
+void GameplayManager::SaveTFDataRuntime() {
+    if (!player->canUpdatePlayerPos) return;
+    TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+    if (IsInHouse() || isOnDiggingProgress) {
+        place.worldPos = SaveWorldPosition;
+        place.indoorPos = player->Owner().Position();
+    } else {
+        place.worldPos = player->Owner().Position();
+    }
+}
+
+void GameplayManager::TrackPosition() {
+    const bool roaming =
+        state == GameState::BasicMovement || state == GameState::Vehicle || state == GameState::Surfing;
+    if (roaming && tracksPosition_ && !travelling_) SaveTFDataRuntime();
+}
+
+void GameplayManager::ReturnFromBattle() {
+    if (IsSurfing()) {
+        ChangeState(GameState::Surfing);
+        monster->SetActive(false);
+    } else {
+        ChangeVehicleState();
+    }
+}
+
+void GameplayManager::ChangeCharacter() {
+    if (IsSurfing()) player->EndSurfing();
+    player = Replace(*player, AvatarTemplate(), worldMapController);
+    if (IsSurfing()) {
+        StartRoutine(IEBeginStateAtEndOfFrame());
+        return;
+    }
+    ChangeVehicleState();
+    cState->OnBegin();
+}
+
+Routine GameplayManager::IEBeginStateAtEndOfFrame() {
+    co_await EndOfFrame();
+    cState->OnBegin();
+}
+
+void GameplayManager::ChangeMonster() {
+    monster = Replace(*monster, FollowerTemplate(), worldMapController);
+    if (IsSurfing()) {
+        monster->SetActive(false);
+    } else {
+        cState->OnBegin();
+    }
+}
+
+void GameplayManager::BuyRideEquipmentImmediately(int vehicleID) {
+    DataManager::InstanceUserData().currentVehicleID = vehicleID;
+    if (state != GameState::Vehicle && state != GameState::BasicMovement) return;
+    if (vehicleID == kDragonRide) player->StartRideDragonMovement();
+    if (vehicleID == kFoxRide) player->Start_Christmas_RidingFox_Event();
+    if (vehicleID == kReindeerRide) player->Start_Christmas_RidingRaindeer_Event();
+}
+
+}  // namespace wt
