@@ -53,7 +53,8 @@ void Barrier::Build(MapLayoutDecorGameObject& piece) {
     piece.placed.Connect(barrier, [&barrier](const MapLayoutDecorGODataConfig& decor) {
         barrier.barrierID = decor.barrierID;
         barrier.levelID = decor.barrierLevel;
-        barrier.OnStart();
+        // Drawn as mere scenery, with no game running, it stays locked.
+        if (GameplayManager::Instance()) barrier.OnStart();
     });
 }
 
