@@ -10,6 +10,8 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/driver.h"
+#include "game/world/areas/special_area.h"
+#include "game/world/characters/npc_controller.h"
 #include "playtest/path_finder.h"
 
 namespace wt::playtest {
@@ -40,6 +42,30 @@ bool PlayerIsFree() {
     const auto* stick = Scenes::Find<ui::Joystick>();
     return stick && stick->IsHeld() && GameplayManager::Instance()->worldSpeed > 0 && Player()._bonusSpeed > 0 &&
            !Player().forceUpdateInput;
+}
+
+Json::Array DescribeCharacters() {
+    Json::Array characters;
+    for (const NpcController* npc : Scenes::FindAll<NpcController>()) {
+        if (!npc->IsEnabled()) continue;
+        Json& entry = characters.emplace_back();
+        entry["id"] = npc->id;
+        entry["kind"] = npc->Owner().name;
+        entry["name"] = npc->data.name;
+        entry["fought"] = npc->FIGHTED();
+        entry["position"] = ToJson(npc->character->Owner().Position());
+    }
+    return characters;
+}
+
+Json::Array DescribeAreas() {
+    Json::Array areas;
+    for (const SpecialArea* area : Scenes::FindAll<SpecialArea>()) {
+        Json& entry = areas.emplace_back();
+        entry["kind"] = area->Owner().name;
+        entry["position"] = ToJson(area->Owner().Position());
+    }
+    return areas;
 }
 
 }  // namespace
@@ -102,8 +128,8 @@ std::string Driver::DescribeState() const {
     state["position"] = ToJson(manager && manager->player ? Player().Owner().Position() : kZero);
     state["timeScale"] = Time::Scale();
     state["scenes"] = Json::Array(scenes.begin(), scenes.end());
-    state["characters"] = Json::Array();
-    state["areas"] = Json::Array();
+    state["characters"] = DescribeCharacters();
+    state["areas"] = DescribeAreas();
     return state.Dump();
 }
 

@@ -9,6 +9,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/creation/customize_state.h"
 #include "game/world/maps/world_map_controller.h"
+#include "game/world/pickups/food.h"
 #include "game/world/player/movement_states.h"
 
 namespace wt {
@@ -24,6 +25,7 @@ void BuildWorld(GameplayManager& manager) {
     manager.gamePlayLight = sun;
 
     manager.worldMapController = BuildWorldMap(world);
+    manager.foodTutorialPrefab = FoodTutorial::Prefab();
     manager.cameraController = CameraController::Build(world);
 }
 

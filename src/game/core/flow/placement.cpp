@@ -3,6 +3,7 @@
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
+#include "game/world/areas/travel_areas.h"
 #include "game/world/movement/base_controller.h"
 
 namespace wt {
@@ -22,7 +23,8 @@ Pose CityStart(const WorldMapController& world) {
 
 Pose RoomEntrance(const WorldMapController& world) {
     const IndoorMapController& room = *world.indoorMapController;
-    return {room.Owner().Position()};
+    const Object& spot = room.MoveOutDoorAreaController ? room.MoveOutDoorAreaController->Owner() : room.Owner();
+    return {spot.Position()};
 }
 
 }  // namespace wt

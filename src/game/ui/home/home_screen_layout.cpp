@@ -9,6 +9,8 @@
 #include "game/ui/popups/coming_soon_popup.h"
 #include "game/ui/popups/setting_popup.h"
 #include "game/ui/rewards/receive_item.h"
+#include "game/world/pickups/reward_popup.h"
+#include "game/world/speech/bark_ui.h"
 #include "game/ui/tutorial/tut_base.h"
 
 namespace wt {
@@ -42,7 +44,7 @@ Widget HomeScreen::Layout() {
                  Layer(Layer(LeftMenu(), RightMenu(), TopBar()).Name("TopPanel").Into(topPanel), ActionButtons())
                      .Name("MainPanel")
                      .Into(mainPanel),
-                 Make<ReceiveItem>().Into(receiveItem), Make<TutBase>().Into(mapTut2));
+                 Make<BarkUI>().Into(barkUI), Make<ReceiveItem>().Into(receiveItem), Make<TutBase>().Into(mapTut2));
 }
 
 Widget HomeScreen::TopBar() {
@@ -169,6 +171,7 @@ Widget HomeScreen::Popups() {
             .Name("EventLocked"),
         Make<NodeConnectScreen>().Into(nodeConnectScreenPannel),
         Make<AdOfferPopup>().Into(offerPopup),
+        Make<RewardPopup>().Into(rewardPopup),
         Make<SettingPopup>().Into(settingPopup),
         Make<RatePopup>().Into(ratePopup),
         Make<ComingSoonPopup>().Into(comingSoonPopup),

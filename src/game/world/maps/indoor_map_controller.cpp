@@ -6,6 +6,8 @@
 #include "game/world/areas/travel_areas.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/pickups/collectables.h"
 #include "game/world/maps/drawers/piece_drawers.h"
 
 namespace wt {
@@ -39,11 +41,16 @@ void IndoorMapController::LoadMap(const std::string& textAsset) {
     const IndoorLayoutDataConfig layout = ReadIndoorLayout(textAsset);
     indoorGameObjectDrawer->DrawIndoorGameObject(layout);
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
+    for (const NPCDataConfig& record : layout.npcDatas) {
+        NpcController& npc = NpcController::Prefab(record.npcType).Instantiate(npcHolder);
+        npc.InitInIndoor(record, *_currentIndoorDataRuntime, _currentWorldIndex);
+    }
     for (const SpecialAreaDataConfig& row : layout.specialAreaDatas) {
         SpecialArea* area =
             PlaceArea(IndoorLayoutDataSO::Get().specialAreaDictionary, row, nullptr, *specialAreaHolder);
         if (auto* exit = dynamic_cast<MoveOutdoorAreaController*>(area)) MoveOutDoorAreaController = exit;
     }
+    PlaceCollectables(layout, *_currentIndoorDataRuntime, *collectableBallHolder, *collectableChestHolder);
     _currentIndoorMusicType = layout.indoorMusicType;
 }
 

@@ -6,6 +6,9 @@
 #include "game/world/areas/special_area.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/pickups/collectables.h"
+#include "game/world/pickups/food.h"
 #include "game/world/maps/drawers/piece_drawers.h"
 
 namespace wt {
@@ -46,6 +49,15 @@ void MainMapController::LoadMap(const std::string& textAsset, int /*worldMap*/) 
     mapDecorDrawer->DrawMapDecor(layout);
     mapColliderDrawer->DrawMapCollider(layout.mapColliderDatas);
     PlaceAreas(layout);
+    for (const NPCDataConfig& record : layout.npcDatas) {
+        NpcController& npc = NpcController::Prefab(record.npcType).Instantiate(npcHolder);
+        npc.InitInMap(record, GetMapDataRuntime());
+        if (npc.EventFirebaseNameID() == "00_m_00") FirstNpc = npc;
+    }
+    for (const FoodSpawnerDataConfig& row : layout.foodSpawnerDatas) {
+        _listFoodSpawner.emplace_back(Pool::Spawn(FoodSpawner::Prefab(), foodSpawnerHolder))->Init(row);
+    }
+    PlaceCollectables(layout, GetMapDataRuntime(), *collectableBallHolder, *collectableChestHolder);
     _listWater = MapLayoutDataSO::Get().SpawnWater(layout, Owner());
 }
 
@@ -67,7 +79,7 @@ void MainMapController::ClearMap() {
     DemolishChildren(*npcHolder);
     FirstNpc = nullptr;
     _listRunningAreaController.clear();
-    _listFoodSpawner.clear();
+    for (const Ref<FoodSpawner>& spawner : std::exchange(_listFoodSpawner, {})) spawner->ClearAllFoods();
     for (const Ref<Object>& plane : std::exchange(_listWater, {})) Pool::Despawn(plane);
     // A pick-up that was taken has left its holder, and may by now lie in another map.
     for (const Ref<Object>& holder : {foodSpawnerHolder, collectableBallHolder, collectableChestHolder}) {

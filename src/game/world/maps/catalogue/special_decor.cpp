@@ -46,6 +46,11 @@ void BuildLandingPole(MapLayoutDecorGameObject& pole) {
     pole.AddPart(PoleMesh(kLandingRing), PropMaterials());
 }
 
+template <Trigger::TriggerType type>
+void BuildTour(MapLayoutDecorGameObject& volume) {
+    Trigger::AddTo(volume.Owner(), type);
+}
+
 }  // namespace
 
 PieceDictionary<MapLayoutDecorGameObject> SpecialDecor() {
@@ -60,9 +65,9 @@ PieceDictionary<MapLayoutDecorGameObject> SpecialDecor() {
     add(map_keys::kHookPole, BuildHookPole);
     add(map_keys::kLandingPole, BuildLandingPole);
     add(map_keys::kBarrier, Barrier::Build);
-    add(map_keys::kTourGym1);
-    add(map_keys::kTourLegend);
-    add(map_keys::kTourGym2);
+    add(map_keys::kTourGym1, BuildTour<Trigger::TriggerType::Gym1>);
+    add(map_keys::kTourLegend, BuildTour<Trigger::TriggerType::Legend>);
+    add(map_keys::kTourGym2, BuildTour<Trigger::TriggerType::Gym2AndPVP>);
     return pieces;
 }
 

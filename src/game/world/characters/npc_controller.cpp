@@ -1,0 +1,220 @@
+#include "game/world/characters/npc_controller.h"
+
+#include "engine/physics/collider.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/audio/vibration_extension.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/world/movement/player_animator.h"
+#include "game/world/movement/world_layers.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+// Squared distances.
+constexpr float kAtPoint = 0.2f;
+constexpr float kAtTarget = 0.35f;
+constexpr float kAtHeel = 0.4f;
+
+constexpr float kLeastCullingRadius = 0.1f;
+
+float SquaredDistance(const Object& from, const Object& to) {
+    const Vec3 way = to.Position() - from.Position();
+    return glm::dot(way, way);
+}
+
+Vec3 Heading(const Object& from, const Object& to) {
+    return Normalized(Flat(to.Position() - from.Position()));
+}
+
+}  // namespace
+
+void NpcController::InitInMap(const NPCDataConfig& record, MapDataRuntime& map) {
+    world_ = map.id;
+    InitIn(record, map);
+}
+
+void NpcController::InitInIndoor(const NPCDataConfig& record, IndoorDataRuntime& room, int world) {
+    world_ = world;
+    room_ = room.id;
+    InitIn(record, room);
+}
+
+void NpcController::InitIn(const NPCDataConfig& record, PlaceDataRuntime& place) {
+    id = record.id;
+    giftType = record.giftType;
+    monsterID = record.monsterID;
+    missionType = record.missionType;
+    surfing = record.surfing;
+    npcDataRuntime = &place.GetNPCDataRuntime(id);
+    Init(record);
+}
+
+void NpcController::Init(const NPCDataConfig& record) {
+    Owner().SetLocalPosition(record.localPosition);
+    Owner().SetLocalEuler(record.localEulerAngles);
+    patrolPath->Init(record.patrolPathData);
+    data = record.npcDataConfig;
+    SpawnCharacterController();
+    PutBodyOnPath();
+    moveState = MoveState::Path;
+    if (!patrolPath->IsValidPath()) return;
+
+    mtime = patrolPath->GetWaitingTime();
+    const auto [center, radius] = patrolPath->CaculateSphereOfPatrolPath();
+    cullingCollider->Owner().SetPosition(center);
+    cullingCollider->SetRadius(std::max(radius, kLeastCullingRadius));
+}
+
+void NpcController::PutBodyOnPath() {
+    Object& body = character->Owner();
+    body.SetLocalScale(data.localModelScale);
+    body.SetRotation(LookRotation(-kForward));
+    if (patrolPath->IsValidPath()) character->SetPosition(patrolPath->GetCurrentPoint().Position());
+    trigger->Owner().SetPosition(body.Position());
+}
+
+std::string NpcController::ID_NAME() const {
+    return fmt::format("{}_{}_{}", id, world_, room_);
+}
+
+std::string NpcController::EventFirebaseNameID() const {
+    if (room_ < 0) return fmt::format("{:02}_m_{:02}", world_, id);
+    return fmt::format("{:02}_{:02}_{:02}", world_, room_, id);
+}
+
+std::string NpcController::GetInteractEventName() const {
+    return fmt::format("Interact_0{}", world_);
+}
+
+void NpcController::AfterBattle(bool isWin) {
+    if (isWin && (giftType == GiftType::Box || giftType == GiftType::Box_Rare)) GiftClaimed() = true;
+}
+
+void NpcController::SetMoveState(MoveState state, ObjectArg destination, Action onMoveFrame) {
+    moveState = state;
+    target = destination.Get();
+    updateCallback = std::move(onMoveFrame);
+}
+
+void NpcController::Update() {
+    if (!character) return;
+    switch (moveState) {
+        case MoveState::Path: WalkPath(); break;
+        case MoveState::Target: WalkToTarget(); break;
+        case MoveState::None: Stand(); break;
+    }
+    const Vec3 at = character->Owner().LocalPosition();
+    if (trigger->Owner().LocalPosition() != at) trigger->Owner().SetLocalPosition(at);
+}
+
+void NpcController::WalkPath() {
+    if (!patrolPath->IsValidPath() || !character->IsActive()) return;
+    mtime = std::max(0.0f, mtime - Time::Delta());
+    if (mtime > 0) return Stand();
+    if (RemainDistanceToCurrentPoint(character->Owner()) > kAtPoint) return WalkTowards(patrolPath->GetCurrentPoint());
+
+    ToPointDone();
+    mtime = patrolPath->GetWaitingTime();
+    patrolPath->TryNextPoint();
+    Stand();
+}
+
+void NpcController::WalkToTarget() {
+    if (target && SquaredDistance(character->Owner(), *target) > kAtTarget) return WalkTowards(*target);
+    Stand();
+    SetMoveState(MoveState::None);
+    ToTargetDone();
+}
+
+void NpcController::WalkTowards(const Object& destination) {
+    character->SetInputDirection(Heading(character->Owner(), destination));
+    if (monster) monster->SetInputDirection(GetMonsterInput());
+    if (updateCallback) updateCallback();
+}
+
+void NpcController::Stand() {
+    character->SetInputDirection(kZero);
+    if (monster) monster->SetInputDirection(kZero);
+}
+
+Vec3 NpcController::GetMonsterInput() const {
+    const Object& companion = monster->Owner();
+    return SquaredDistance(companion, character->Owner()) < kAtHeel ? kZero : Heading(companion, character->Owner());
+}
+
+float NpcController::RemainDistanceToCurrentPoint(const Object& from) const {
+    return SquaredDistance(from, patrolPath->GetCurrentPoint());
+}
+
+void NpcController::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag(kCullingTag)) OnViewChanged(true);
+    if (!other.CompareTag(kPlayerTag)) return;
+    playerInside_ = true;
+
+    GameplayManager& game = *GameplayManager::Instance();
+    auto* visitor = other.Owner().TryGet<PlayerController>();
+    if (!game.canBattle || !visitor) return;
+    if (!player && !OnPlayerEnter(*visitor, other)) return;
+    if (std::exchange(catched, true)) return;
+    game.canBattle = false;
+    game.TryHideFirstTut();
+}
+
+void NpcController::OnTriggerExit(Collider& other) {
+    if (other.CompareTag(kCullingTag)) OnViewChanged(false);
+    if (other.CompareTag(kPlayerTag)) ReleasePlayer();
+}
+
+void NpcController::ReleasePlayer() {
+    OnPlayerExit();
+    player = nullptr;
+    playerInside_ = false;
+    catched = false;
+    GameplayManager::Instance()->canBattle = true;
+}
+
+void NpcController::StartInteractive() {
+    GuiManager::Instance()->homeScreen->ShowMainPanel(false);
+    FirebaseManager::Instance()->Event_Interact(GetInteractEventName(), id);
+    FirebaseManager::Instance()->Event_LogCheckPoint(EventFirebaseNameID());
+    Log::Debug("Is Trainer/Monster: {}", EventFirebaseNameID());
+}
+
+void NpcController::EndInteractive(bool showOffer) {
+    GuiManager::Instance()->homeScreen->ShowMainPanel(true);
+    if (showOffer) FirebaseManager::Instance()->ShowPopupOffer(ID_NAME());
+    if (character->playerAnimator && !surfing) character->playerAnimator->OnTalkingMode(false);
+}
+
+void NpcController::StartBattle(GameplayManager::BattleMode mode, bool mayRun) {
+    GameplayManager& game = *GameplayManager::Instance();
+    game.battleState->PreLoadData(this, mode, data, mayRun);
+    game.ChangeState(GameplayManager::GameState::Battle);
+}
+
+void NpcController::Freeze(const Ref<BaseController>& walker, bool frozen) {
+    if (walker) walker->_bonusSpeed = frozen ? 0 : 1;
+}
+
+void NpcController::SoundAlarm() {
+    AudioManager::Instance()->PlaySoundAlert();
+    VibrationExtension::VibNotifyFight();
+}
+
+void NpcController::PlayChallengeMusic() {
+    AudioManager& audio = *AudioManager::Instance();
+    audio.TweeningBGMusicVolumn(0, 0.1f);
+    audio.PlayTalkingBattleMusic();
+    audio.TweeningBGMusicVolumn(0.3f, 0.4f);
+}
+
+void NpcController::ReportOnce(bool& sent, std::string_view eventName) {
+    if (!std::exchange(sent, true)) Analytics::LogEvent(eventName);
+}
+
+}  // namespace wt

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "game/core/data/records/world_data.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/battle/battle_opponent.h"
+#include "game/world/characters/patrol_path.h"
+
+namespace wt {
+
+class BaseController;
+class SphereCollider;
+
+/// A person or wild monster that waits in the world. This root stays at its post; the body is a child that walks.
+/// Only one character at a time may react to the player: see `GameplayManager::canBattle`.
+class NpcController : public BattleOpponent {
+public:
+    using PatrolPathTimerData = wt::PatrolPathTimerData;
+    enum class MoveState { Path, Target, None };
+
+    /// The template of each kind.
+    static const Template<NpcController>& Prefab(NPCType type);
+
+    int id = -1;
+    int monsterID = -1;  ///< The companion's species; -1 for none.
+    bool surfing = false;
+    GiftType giftType = GiftType::None;
+    MissionType missionType = MissionType::None;
+    EnemyDataConfig data;
+    Ref<BaseController> character;
+    Ref<MonsterController> monster;  ///< The companion.
+    Ref<PatrolPath> patrolPath;
+    Ref<SphereCollider> cullingCollider;
+    Ref<SphereCollider> trigger;  ///< Goes where the body goes.
+    MoveState moveState = MoveState::None;
+    NPCDataRuntime* npcDataRuntime = nullptr;
+
+    void InitInMap(const NPCDataConfig& record, MapDataRuntime& map);
+    void InitInIndoor(const NPCDataConfig& record, IndoorDataRuntime& room, int world);
+
+    std::string ID_NAME() const override;
+    std::string EventFirebaseNameID() const override;
+    std::string GetInteractEventName() const;
+
+    bool& FIGHTED() const { return npcDataRuntime->fighted; }
+    float& TIMER() const { return npcDataRuntime->timer; }
+    bool& GiftClaimed() const { return npcDataRuntime->giftClaimed; }
+    int& FightCount() const { return npcDataRuntime->fightCount; }
+    int WinCount() const override { return npcDataRuntime->winCount; }
+    GiftType UnclaimedGift() const override { return GiftClaimed() ? GiftType::None : giftType; }
+
+    void AfterBattle(bool isWin) override;
+    /// The player has pressed the talk button.
+    virtual void OnTrigger(Collider& /*other*/) {}
+
+    void SetMoveState(MoveState state, ObjectArg destination = nullptr, Action onMoveFrame = {});
+    /// The companion's way to the body; zero once it is at its side.
+    Vec3 GetMonsterInput() const;
+    /// Squared.
+    float RemainDistanceToCurrentPoint(const Object& from) const;
+
+protected:
+    virtual void Init(const NPCDataConfig& record);
+    /// Makes `character`, and any companion.
+    virtual void SpawnCharacterController() = 0;
+    virtual void ToTargetDone() {}
+    virtual void ToPointDone() {}
+    /// The player has come into a trigger while no other character has them. False leaves the others free to react.
+    virtual bool OnPlayerEnter(PlayerController& visitor, Collider& other) = 0;
+    /// The player is out of the trigger; `player` is still set if this character had them.
+    virtual void OnPlayerExit() = 0;
+    virtual void OnViewChanged(bool inView) = 0;
+    void Update() override;
+    void OnDisable() override { playerInside_ = false; }
+
+    void StartInteractive();
+    void EndInteractive(bool showOffer = true);
+    void StartBattle(GameplayManager::BattleMode mode, bool mayRun);
+    /// Forgets the player, and frees the other characters.
+    void ReleasePlayer();
+    bool IsPlayerInside() const { return playerInside_; }
+    void PutBodyOnPath();
+
+    static void Freeze(const Ref<BaseController>& walker, bool frozen = true);
+    /// The alert sound and a buzz.
+    static void SoundAlarm();
+    static void PlayChallengeMusic();
+    /// Sends an analytics event unless its flag says that it has been sent.
+    static void ReportOnce(bool& sent, std::string_view eventName);
+
+    Ref<PlayerController> player;  ///< While this character has them.
+    int world_ = 0;
+    int room_ = -1;
+
+private:
+    void OnTriggerEnter(Collider& other) final;
+    void OnTriggerExit(Collider& other) final;
+    void InitIn(const NPCDataConfig& record, PlaceDataRuntime& place);
+    void WalkPath();
+    void WalkToTarget();
+    void WalkTowards(const Object& destination);
+    void Stand();
+
+    Ref<Object> target;
+    Action updateCallback;
+    float mtime = 0;  // Seconds still to wait at this point of the path.
+    bool catched = false;
+    bool playerInside_ = false;
+};
+
+}  // namespace wt

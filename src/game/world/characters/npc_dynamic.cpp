@@ -1,0 +1,185 @@
+#include "engine/physics/collider.h"
+#include "game/core/data/data_manager.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/audio/vibration_extension.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/tutorial/tut_ui.h"
+#include "game/world/areas/special_area.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/npc_people.h"
+#include "game/world/maps/main_map_controller.h"
+#include "game/world/maps/world_map_controller.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+constexpr int kFirstRoadKeeperId = 23;
+
+/// What a mission asks for; nothing when it is not a gatekeeper's.
+struct Condition {
+    bool met = false;
+    NpcDynamic::Verdict whenMet = NpcDynamic::Verdict::ExplainAndPass;
+};
+
+std::optional<Condition> ConditionOf(MissionType mission) {
+    const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    const UserDataRuntime& user = DataManager::InstanceUserData();
+    const auto badges = [&](int count) { return Condition{user.bag.BadgesCount() >= count, NpcDynamic::Verdict::Pass}; };
+    const auto item = [&](int id) { return Condition{user.bag.GetItemCount(id) > 0}; };
+    switch (mission) {
+        case MissionType::Complete_fight_tut_1: return Condition{!other.tutFood && !other.tutUpgrade};
+        case MissionType::Win_gym_leader_1: return badges(1);
+        case MissionType::Win_gym_leader_2: return badges(2);
+        case MissionType::Win_gym_leader_3: return badges(3);
+        case MissionType::Win_gym_leader_4: return badges(4);
+        case MissionType::Win_gym_leader_5: return badges(5);
+        case MissionType::Ticket_Legend_0: return item(ItemID::Ticket_0);
+        case MissionType::Ticket_Legend_1: return item(ItemID::Ticket_1);
+        case MissionType::Ticket_Legend_2: return item(ItemID::Ticket_2);
+        case MissionType::Find_artifact: return item(ItemID::Artifact);
+        case MissionType::Fishing: return Condition{user.fishingProgress > 0};
+        default: return std::nullopt;
+    }
+}
+
+void PointAtDiggingSite() {
+    GameplayManager& game = *GameplayManager::Instance();
+    for (Object* area : game.worldMapController->mainMapController->specialAreaHolder->Children()) {
+        if (area->Get<SpecialArea>().kind == SpecialAreaType::Digging) return game.player->StartTutArrowToSomeWhere(area);
+    }
+}
+
+}  // namespace
+
+NpcDynamic::Verdict NpcDynamic::CheckNpc(MissionType mission) {
+    const std::optional<Condition> condition = ConditionOf(mission);
+    return condition && condition->met ? condition->whenMet : Verdict::Block;
+}
+
+void NpcDynamic::Init(const NPCDataConfig& record) {
+    const int points = static_cast<int>(record.patrolPathData.pathWaypointLocalPos.size());
+    patrolPath->CurrentPoint = CanPassNPC() ? std::max(points - 1, 0) : 0;
+    NpcPerson::Init(record);
+    trigger->SetActive(false);
+    triggerBox->SetActive(!CanPassNPC());
+    moveState = MoveState::None;
+}
+
+void NpcDynamic::SpawnCharacterController() {
+    SpawnBody();
+    if (monsterID >= 0) SpawnCompanion(1, {0.6f, 0, 0});
+    if (CanPassNPC() || !ConditionOf(missionType)) return ShowPlainName();
+    ShowName(NPCNamePanelConfigSO::colorNameNpcBlock, NPCNamePanelConfigSO::iconNpcBlock);
+}
+
+bool NpcDynamic::IsFirstRoadKeeper() const {
+    return data.name == "Wally" && id == kFirstRoadKeeperId;
+}
+
+bool NpcDynamic::OnPlayerEnter(PlayerController& visitor, Collider& /*other*/) {
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    player = visitor;
+    StartInteractive();
+
+    switch (CheckNpc(missionType)) {
+        case Verdict::Pass:
+            if (IsFirstRoadKeeper() && DataManager::InstanceUserData().bag.BadgesCount() == 1) {
+                ReportOnce(other.Map1_Wally_pass, "Map1_Wally_pass");
+            }
+            OpenGate();
+            CanPassNPC() = true;
+            EndInteractive();
+            return false;
+        case Verdict::ExplainAndPass:
+            if (data.name == "Dr.Mark") ReportOnce(other.NPC_DrMark, "NPC_DrMark");
+            OpenGate();
+            phase = Phase::Passing;
+            SoundAlarm();
+            break;
+        case Verdict::Block:
+            if (IsFirstRoadKeeper()) ReportOnce(other.Map1_Wally_lock, "Map1_Wally_lock");
+            phase = Phase::Blocking;
+            VibrationExtension::VibNotifyTalk();
+            break;
+    }
+    Freeze(player);
+    SetMoveState(MoveState::Target, player);
+    return true;
+}
+
+void NpcDynamic::OpenGate() {
+    triggerBox->SetActive(false);
+    ShowPlainName();
+}
+
+void NpcDynamic::ToTargetDone() {
+    if (phase == Phase::Returning) {
+        CharacterToOrigin();
+        return EndInteractive();
+    }
+    Facing();
+    Body().HideWarningSign();
+    if (phase == Phase::Passing) {
+        SayAll(doneTutContents, [this] { LetPass(); });
+    } else {
+        SayAll(tutContents, [this] { StartRoutine(IEBlock()); });
+    }
+}
+
+void NpcDynamic::ToPointDone() {
+    if (patrolPath->CurrentPoint < patrolPath->Count() - 1) return;
+    CharacterToOrigin();
+    moveState = MoveState::None;
+}
+
+void NpcDynamic::LetPass() {
+    CanPassNPC() = true;
+    Freeze(player, false);
+    Freeze(character, false);
+    moveState = MoveState::Path;
+    GameplayManager::Instance()->canBattle = true;
+
+    if (missionType == MissionType::Find_artifact) {
+        DataManager::InstanceOtherDataRuntime().tutCameraGym2 = true;
+        GuiManager::Instance()->tut->Show(Home().towerBtn, {}, "Unlock more new towers!", 0.85f);
+    } else if (missionType == MissionType::Complete_fight_tut_1) {
+        ShowReward({false, ItemID::Map, 1}, [] { Home().ShowMapTut(); });
+        FirebaseManager::Instance()->ReportOnce(&FirstOpenEvent::firstTalkToDrMark, "QRV_CP11");
+    }
+    EndInteractive(missionType != MissionType::Find_artifact);
+}
+
+void NpcDynamic::TurnBack() {
+    PushPlayer();
+    phase = Phase::Returning;
+    SetMoveState(MoveState::Target, patrolPath->GetCurrentPoint());
+}
+
+Routine NpcDynamic::IEBlock() {
+    CameraController& camera = *GameplayManager::Instance()->cameraController;
+    if (missionType == MissionType::Win_gym_leader_1 || missionType == MissionType::Win_gym_leader_2) {
+        if (missionType == MissionType::Win_gym_leader_1) {
+            camera.SetMissionGymCamera(1.5f);
+        } else {
+            camera.SetMissionGym2Camera(1.5f);
+        }
+        co_await Seconds(3.5f);
+        camera.SetBasicCamera(1);
+        co_await Seconds(1);
+    }
+    TurnBack();
+    EndInteractive();
+    if (missionType != MissionType::Find_artifact) co_return;
+
+    camera.SetMissionTutDiggingCamera(2);
+    co_await Seconds(4);
+    camera.SetBasicCamera(1);
+    co_await Seconds(1);
+    if (player) TurnBack();
+    PointAtDiggingSite();
+}
+
+}  // namespace wt

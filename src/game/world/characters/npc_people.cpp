@@ -1,0 +1,211 @@
+#include "game/world/characters/npc_people.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/data/data_manager.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/monsters/body/monster_template.h"
+#include "game/ui/audio/vibration_extension.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/world/characters/enemy_controller.h"
+#include "game/world/movement/player_animator.h"
+#include "game/world/movement/world_layers.h"
+#include "game/world/player/player_controller.h"
+#include "game/world/speech/bark_ui.h"
+
+namespace wt {
+namespace {
+
+constexpr float kTurnSeconds = 0.1f;
+constexpr float kPushSeconds = 2;
+constexpr float kPushSettleSeconds = 0.2f;  // By then the physics has said whether the player is in the box.
+constexpr int kFirstPvPTickets = 10;
+
+void TurnTo(BaseController& walker, const BaseController& other) {
+    walker.SetRotation(LookRotation(Flat(other.Owner().Position() - walker.Owner().Position())), kTurnSeconds);
+}
+
+}  // namespace
+
+void NpcPerson::Init(const NPCDataConfig& record) {
+    NpcController::Init(record);
+    if (triggerBox) {
+        triggerBox->SetCenter(record.center);
+        triggerBox->SetSize(record.size);
+    } else {
+        trigger->SetCenter(record.center);
+        trigger->SetRadius(record.beginRadius);
+    }
+    fallbackVector = record.fallbackVector;
+    randomContents = record.randomContents;
+    tutContents = record.tutContents;
+    doneTutContents = record.doneTutContents;
+    fightContents = record.fightContents;
+    winContents = record.winContents;
+    loseContents = record.loseContents;
+    OnViewChanged(false);
+}
+
+void NpcPerson::Update() {
+    NpcController::Update();
+    if (timeRun > 0) UpdatePlayerInput();
+}
+
+void NpcPerson::OnViewChanged(bool inView) {
+    character->SetActive(inView);
+    if (monster) monster->SetActive(inView);
+}
+
+void NpcPerson::OnPlayerExit() {
+    if (player) player->forceUpdateInput = false;
+    Freeze(player, false);
+    timeRun = 0;
+    Home().barkUI->HideTalkBtn();
+}
+
+EnemyController& NpcPerson::Body() const {
+    return static_cast<EnemyController&>(*character);
+}
+
+void NpcPerson::SpawnBody() {
+    character = GetEnemyPrefab(data.asset_id).Build(this);
+}
+
+void NpcPerson::SpawnCompanion(int stage, Vec3 offsetFromPath) {
+    monster = GetMonsterPrefab(monsterID, stage).Build(this);
+    // Like the player's follower, it must never stand in a walker's way.
+    monster->Owner().layer = world_layer::kFollower;
+    monster->Owner().SetPosition(patrolPath->GetCurrentPoint().Position() + offsetFromPath);
+    monster->Owner().SetRotation(LookRotation(-kForward));
+}
+
+void NpcPerson::ShowName(Color color, const Sprite& icon) {
+    if (icon) {
+        Body().SetNameIcon(data.name, color, icon);
+    } else {
+        Body().SetName(data.name, color);
+    }
+}
+
+void NpcPerson::ShowPlainName() {
+    ShowName(NPCNamePanelConfigSO::colorNameNpcNormal);
+}
+
+void NpcPerson::Facing() {
+    if (!surfing) character->playerAnimator->OnTalkingMode(true);
+    Freeze(character);
+    Freeze(player);
+    if (!player) return;
+    TurnTo(*player, *character);
+    TurnTo(*character, *player);
+}
+
+void NpcPerson::CharacterToOrigin() {
+    character->SetRotation(LookRotation(-kForward), kTurnSeconds);
+}
+
+Action NpcPerson::WhileHere(Action action) {
+    return [self = Ref(this), action = std::move(action)] {
+        if (self) action();
+    };
+}
+
+void NpcPerson::SayOne(const Lines& lines, Action done) {
+    Body().ShowRandomDialog(WhileHere(std::move(done)), lines);
+}
+
+void NpcPerson::SayAll(const Lines& lines, Action done) {
+    Body().ShowTutDialog(WhileHere(std::move(done)), lines);
+}
+
+void NpcPerson::OfferTalk(Collider& other) {
+    Home().barkUI->ShowTalkBtn(*this, other);
+}
+
+void NpcPerson::Chat(Action done) {
+    Home().barkUI->HideTalkBtn();
+    StartInteractive();
+    Facing();
+    SayOne(randomContents, [this, done = std::move(done)] {
+        Freeze(player, false);
+        Freeze(character, false);
+        done();
+    });
+}
+
+void NpcPerson::PushPlayer() {
+    Freeze(character, false);
+    if (!player) return;
+    Freeze(player, false);
+    player->forceUpdateInput = true;
+    timeRun = kPushSeconds;
+}
+
+void NpcPerson::UpdatePlayerInput() {
+    timeRun = std::max(0.0f, timeRun - Time::Delta());
+    if (!player) return;
+    player->ForceUpdateInput(fallbackVector);
+    // One who comes back from a battle on the very edge is out before any contact is seen, so none would end.
+    if (!IsPlayerInside() && timeRun < kPushSeconds - kPushSettleSeconds) ReleasePlayer();
+}
+
+HomeScreen& NpcPerson::Home() {
+    return *GuiManager::Instance()->homeScreen;
+}
+
+void NpcPerson::ShowReward(const CollectRewardPopup::Item& row, Action onClosed) {
+    GuiManager::Instance()->collectionPopup->Show({row});
+    *CollectRewardPopup::callBack = std::move(onClosed);
+}
+
+void NpcStatic::Init(const NPCDataConfig& record) {
+    miniGame = record.miniGame;
+    miniGameKey = record.miniGameKey;
+    NpcPerson::Init(record);
+}
+
+void NpcStatic::SpawnCharacterController() {
+    using Style = NPCNamePanelConfigSO;
+    SpawnBody();
+    if (monsterID >= 0) SpawnCompanion(1, kCompanionOffset);
+    switch (miniGame) {
+        case NPCMiniGame::Shop: return ShowName(Style::colorNameNpcShop, Style::iconNpcShop);
+        case NPCMiniGame::PVP: return ShowName(Style::colorNameNpcPVP, Style::iconNpcPVP);
+        default: return ShowPlainName();
+    }
+}
+
+bool NpcStatic::OnPlayerEnter(PlayerController& /*visitor*/, Collider& other) {
+    OfferTalk(other);
+    return true;
+}
+
+void NpcStatic::OnTrigger(Collider& other) {
+    player = other.Owner().TryGet<PlayerController>();
+    if (!player) return;
+    VibrationExtension::VibNotifyTalk();
+    Chat([this] {
+        ResetCharacterAndPlayer();
+        if (miniGame == NPCMiniGame::Shop) OpenShop();
+        if (miniGame == NPCMiniGame::PVP) OpenPvP();
+    });
+}
+
+void NpcStatic::ResetCharacterAndPlayer() {
+    EndInteractive();
+    CharacterToOrigin();
+}
+
+void NpcStatic::OpenShop() const {
+    GuiManager::Instance()->ShowShopScreen();
+}
+
+void NpcStatic::OpenPvP() {
+    if (!std::exchange(DataManager::InstanceOtherDataRuntime().pvpUnlocked, true)) {
+        DataManager::InstanceUserData().bag.AddItem(ItemID::PVP_Ticket, kFirstPvPTickets);
+        ShowReward({false, ItemID::PVP_Ticket, kFirstPvPTickets});
+    }
+    GuiManager::Instance()->ShowPvPScreen();
+}
+
+}  // namespace wt

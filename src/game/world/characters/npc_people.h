@@ -1,0 +1,106 @@
+#pragma once
+
+// The people of the world: what they share, and the two kinds that never fight.
+
+#include <vector>
+
+#include "game/ui/rewards/collect_reward_popup.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/speech/npc_name_panel.h"
+
+namespace wt {
+
+class BoxCollider;
+class EnemyController;
+class HomeScreen;
+
+/// A character with a human body, a name tag and things to say.
+class NpcPerson : public NpcController {
+public:
+    Ref<BoxCollider> triggerBox;  ///< The stretch of way that it watches, for the kinds that watch one.
+
+protected:
+    using Lines = std::vector<std::string>;
+
+    static inline const Vec3 kCompanionOffset{0.4f, 0, 0.2f};
+
+    void Init(const NPCDataConfig& record) override;
+    void Update() override;
+    void OnViewChanged(bool inView) override;
+    void OnPlayerExit() override;
+
+    EnemyController& Body() const;
+    void SpawnBody();
+    void SpawnCompanion(int stage, Vec3 offsetFromPath);
+    void ShowName(Color color, const Sprite& icon = {});
+    void ShowPlainName();
+
+    /// Takes the talking pose; the player and the body turn to each other, and both stand still.
+    void Facing();
+    /// Turns the body back to the camera.
+    void CharacterToOrigin();
+    /// Says one of the lines, or all of them in order. `done` is dropped if the character has gone by then.
+    void SayOne(const Lines& lines, Action done);
+    void SayAll(const Lines& lines, Action done);
+    void OfferTalk(Collider& other);
+    /// A line of small talk, after which both may move again.
+    void Chat(Action done);
+    /// Takes the joystick from the player, and walks them out of the box.
+    void PushPlayer();
+
+    static HomeScreen& Home();
+    static void ShowReward(const CollectRewardPopup::Item& row, Action onClosed = {});
+
+    Lines randomContents, tutContents, doneTutContents, fightContents, winContents, loseContents;
+
+private:
+    void UpdatePlayerInput();
+    Action WhileHere(Action action);
+
+    Vec3 fallbackVector{0};
+    float timeRun = 0;  // Seconds of pushing that are left.
+};
+
+/// Stands and talks, and may then open a shop or the duel screen.
+class NpcStatic : public NpcPerson {
+public:
+    NPCMiniGame miniGame = NPCMiniGame::None;
+    int miniGameKey = 0;  ///< The shop's item set.
+
+    void OnTrigger(Collider& other) override;
+
+private:
+    void Init(const NPCDataConfig& record) override;
+    void SpawnCharacterController() override;
+    bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
+    void ResetCharacterAndPlayer();
+    void OpenShop() const;
+    static void OpenPvP();
+};
+
+/// A gatekeeper: turns the player back until its mission is done.
+class NpcDynamic : public NpcPerson {
+public:
+    enum class Verdict { Block = -1, ExplainAndPass = 1, Pass = 2 };
+
+    static Verdict CheckNpc(MissionType mission);
+    bool& CanPassNPC() const { return npcDataRuntime->canPass; }
+
+private:
+    enum class Phase { Blocking, Returning, Passing };
+
+    void Init(const NPCDataConfig& record) override;
+    void SpawnCharacterController() override;
+    bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
+    void ToTargetDone() override;
+    void ToPointDone() override;
+    bool IsFirstRoadKeeper() const;
+    void OpenGate();
+    void LetPass();
+    void TurnBack();
+    Routine IEBlock();
+
+    Phase phase = Phase::Blocking;
+};
+
+}  // namespace wt

@@ -1,0 +1,50 @@
+#include <array>
+
+#include "engine/physics/collider.h"
+#include "game/world/characters/npc_monsters.h"
+#include "game/world/characters/npc_trainers.h"
+#include "game/world/movement/world_layers.h"
+
+namespace wt {
+namespace {
+
+constexpr float kTriggerRadius = 0.8f;  // Unless the layout gives one.
+
+template <class Kind>
+Kind& BuildCharacter(Object& root) {
+    auto& npc = root.Add<Kind>();
+    root.Add<TriggerRoot>();
+    npc.patrolPath = root.AddChild<PatrolPath>("Path");
+
+    Object& culling = root.AddChild("Culling");
+    culling.layer = world_layer::kCulling;
+    npc.cullingCollider = culling.Add<SphereCollider>();
+    npc.cullingCollider->SetTrigger();
+
+    npc.trigger = root.AddChild("Trigger").Add<SphereCollider>(kTriggerRadius);
+    npc.trigger->SetTrigger();
+    return npc;
+}
+
+template <class Kind>
+void BuildWatcher(Object& root) {
+    NpcPerson& npc = BuildCharacter<Kind>(root);
+    npc.triggerBox = root.AddChild<BoxCollider>("Box");
+    npc.triggerBox->SetTrigger();
+}
+
+}  // namespace
+
+const Template<NpcController>& NpcController::Prefab(NPCType type) {
+    static const std::array<Template<NpcController>, 6> byType{{
+        {"Gatekeeper", BuildWatcher<NpcDynamic>},
+        {"Talker", BuildCharacter<NpcStatic>},
+        {"ChargingMonster", BuildCharacter<NpcMonsterFollow>},
+        {"WaitingMonster", BuildCharacter<NpcMonsterNormal>},
+        {"WalkingTrainer", BuildWatcher<NpcTrainerFollow>},
+        {"WaitingTrainer", BuildCharacter<NpcTrainerNormal>},
+    }};
+    return byType.at(static_cast<std::size_t>(type));
+}
+
+}  // namespace wt

@@ -1,0 +1,344 @@
+#include "game/world/characters/npc_trainers.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/time/timer.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/audio/vibration_extension.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/tutorial/tut_ui.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/characters/enemy_controller.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+using Style = NPCNamePanelConfigSO;
+
+constexpr float kNoticeSeconds = 1;
+constexpr TimeSpan kBikeLoan = TimeSpan::FromHours(24);
+constexpr TimeSpan kRodLoan = TimeSpan::FromHours(168);
+
+// Ids of the first city's story trainers.
+constexpr int kJasmine = 3;
+constexpr int kErik = 6;
+constexpr int kWally = 24;
+
+UserBagDataRuntime& Bag() {
+    return DataManager::InstanceUserData().bag;
+}
+
+OtherDataRuntime& Flags() {
+    return DataManager::InstanceOtherDataRuntime();
+}
+
+std::optional<int> ItemOf(GiftType gift) {
+    switch (gift) {
+        case GiftType::Ticket_Legend_0: return ItemID::Ticket_0;
+        case GiftType::Ticket_Legend_1: return ItemID::Ticket_1;
+        case GiftType::Ticket_Legend_2: return ItemID::Ticket_2;
+        case GiftType::Egg_Normal_Grass: return ItemID::Egg_Leaf_Normal;
+        case GiftType::Egg_Normal_Fire: return ItemID::Egg_Fire_Normal;
+        case GiftType::Egg_Normal_Water: return ItemID::Egg_Water_Normal;
+        default: return std::nullopt;
+    }
+}
+
+CollectRewardPopup::Item LoanRow(int equipment, TimeSpan loan) {
+    return {false, equipment, static_cast<int>(loan.TotalMinutes()), BagAssetType::Equipment};
+}
+
+}  // namespace
+
+void NpcTrainer::SpawnCharacterController() {
+    SpawnBody();
+    if (monsterID >= 0 && !surfing) {
+        int stage = 0;
+        if (!data.monsters.empty()) {
+            monsterID = data.monsters.front().monster_id;
+            stage = DataManager::GetEvolutionLevel(monsterID, data.monsters.front().monster_level);
+        }
+        SpawnCompanion(stage, kCompanionOffset);
+    }
+    if (FIGHTED()) {
+        ShowPlainName();
+    } else {
+        ShowChallengerName();
+    }
+    Body().characterSign = giftType == GiftType::Badges ? CharacterSign::GymOwner
+                           : giftType == GiftType::None ? CharacterSign::Dangerous
+                                                        : CharacterSign::SpecialGift;
+    Body().canSurf = surfing;
+    if (surfing) Body().StartSurfing();
+}
+
+void NpcTrainer::Notice() {
+    Freeze(player);
+    Freeze(character);
+    Body().ShowWarningSign();
+    SoundAlarm();
+    PlayChallengeMusic();
+}
+
+void NpcTrainer::Challenge(Action startBattle) {
+    Body().HideWarningSign();
+    SayOne(fightContents, std::move(startBattle));
+}
+
+void NpcTrainer::BeginAfterBattle(bool isWin) {
+    NpcController::AfterBattle(isWin);
+    Home().ShowMainPanel(false);
+    Freeze(player);
+    if (!isWin) return;
+    FIGHTED() = true;
+    ShowPlainName();
+}
+
+void NpcTrainerNormal::ShowChallengerName() {
+    switch (giftType) {
+        case GiftType::None: return ShowName(Style::colorNameNpcDanger, Style::iconNpcDanger);
+        case GiftType::Badges: return ShowName(Style::colorNameNpcDanger, Style::iconNpcBossDanger);
+        default: return ShowName(Style::colorNameNpcGift, Style::iconNpcGift);
+    }
+}
+
+bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other) {
+    player = visitor;
+    if (FIGHTED()) {
+        OfferTalk(other);
+        return true;
+    }
+    StartInteractive();
+    Facing();
+    Notice();
+    Timer::Schedule(this, kNoticeSeconds,
+                    [this] { Challenge([this] { StartBattle(GameplayManager::BattleMode::Trainer, true); }); });
+    return true;
+}
+
+void NpcTrainerNormal::OnTrigger(Collider& /*other*/) {
+    VibrationExtension::VibNotifyTalk();
+    Chat([this] {
+        CharacterToOrigin();
+        EndInteractive();
+    });
+}
+
+void NpcTrainerNormal::AfterBattle(bool isWin) {
+    BeginAfterBattle(isWin);
+    CharacterToOrigin();
+    Freeze(character, false);
+
+    const Action showGift = isWin ? GrantGift() : Action();
+    const Action finish = [this, showGift] {
+        if (showGift) showGift();
+        Freeze(player, false);
+        EndInteractive();
+    };
+    if (showGift) return SayAll(doneTutContents, finish);
+    SayOne(isWin ? loseContents : winContents, finish);
+}
+
+Action NpcTrainerNormal::GrantGift() {
+    if (const std::optional<int> item = ItemOf(giftType)) {
+        Bag().AddItem(*item, 1);
+        return [item] {
+            Home().ShowReceiveItem(*item);
+            ShowReward({false, *item, 1});
+        };
+    }
+    if (giftType == GiftType::Bike) {
+        Bag().AddEquipment(EquipmentID::Bicycle, true, kBikeLoan);
+        return [] {};
+    }
+    if (giftType != GiftType::Badges) return {};
+
+    Bag().AddBadges(world_);
+    const bool opensTower = world_ == 0 && !std::exchange(Flags().towerUnlocked, true);
+    return [this, opensTower] { ShowBadge(opensTower); };
+}
+
+void NpcTrainerNormal::ShowBadge(bool opensTower) const {
+    constexpr std::array kMapDone{&FirstOpenEvent::map1Done, &FirstOpenEvent::map2Done, &FirstOpenEvent::map3Done};
+    if (world_ < std::ssize(kMapDone)) {
+        FirebaseManager::Instance()->ReportOnce(kMapDone[world_], fmt::format("AF_Map_Done_{}", world_ + 1));
+    }
+    const CollectRewardPopup::Item badge{false, world_, 1, BagAssetType::Badges};
+    if (!opensTower) return ShowReward(badge);
+    Home().towerLockObj->SetActive(false);
+    ShowReward(badge, [] { GuiManager::Instance()->tut->Show(Home().towerBtn); });
+}
+
+void NpcTrainerFollow::Init(const NPCDataConfig& record) {
+    NpcTrainer::Init(record);
+    monsterGiftId = record.monsterGiftId;
+    trigger->SetActive(FIGHTED());
+    triggerBox->SetActive(!FIGHTED());
+}
+
+void NpcTrainerFollow::ShowChallengerName() {
+    const bool hasGift =
+        giftType != GiftType::None || missionType == MissionType::Tut_bike || missionType == MissionType::Tut_rod;
+    ShowName(Style::colorNameNpcDanger, giftType == GiftType::Badges             ? Style::iconNpcBossDanger
+                                        : hasGift                                ? Style::iconNpcGift
+                                        : missionType == MissionType::Intro_bike ? Style::iconNpcBlock
+                                                                                 : Style::iconNpcDanger);
+}
+
+bool NpcTrainerFollow::OnPlayerEnter(PlayerController& visitor, Collider& other) {
+    player = visitor;
+    if (FIGHTED()) {
+        OfferTalk(other);
+        return true;
+    }
+    StartInteractive();
+    Notice();
+    Timer::Schedule(this, kNoticeSeconds, [this] {
+        Freeze(character, false);
+        SetMoveState(MoveState::Target, player);
+    });
+    return true;
+}
+
+void NpcTrainerFollow::ToTargetDone() {
+    Facing();
+    Challenge([this] {
+        StartBattle(GameplayManager::BattleMode::Trainer, !Flags().tutBattle);
+        if (Is("Wally", kWally)) ReportOnce(Flags().NPC_Wally_start, "NPC Wally_start");
+    });
+}
+
+void NpcTrainerFollow::OnTrigger(Collider& /*other*/) {
+    Chat([this] { EndInteractive(); });
+}
+
+void NpcTrainerFollow::AfterBattle(bool isWin) {
+    BeginAfterBattle(isWin);
+    if (!isWin) {
+        PushPlayer();
+        moveState = MoveState::Path;
+        return SayOne(winContents, [this] { EndInteractive(); });
+    }
+
+    GameplayManager& game = *GameplayManager::Instance();
+    if (!Flags().tutBattle && Flags().tutFood) {
+        game.SpawnFoodTutorial();
+        SayOne(loseContents, [this] { Finish(); });
+    } else {
+        game.worldSpeed = 0;
+        SayOne(loseContents, GrantMissionReward());
+    }
+    NoteWin();
+}
+
+void NpcTrainerFollow::NoteWin() {
+    if (Is("Jasmine", kJasmine)) ReportOnce(Flags().End_Jasmine, "End_Jasmine");
+    if (Is("Wally", kWally)) ReportOnce(Flags().NPC_Wally_end, "NPC_Wally_end");
+    if (Is("Erik", kErik)) *GameplayManager::ErikFighted = true;
+    if (data.name == "Ryan") {
+        // The beginner's extra food ends here.
+        DataManager::LoadBattleRewardData();
+        DataManager::InstanceUserData().isPassNPCCheckpoint = true;
+        DataManager::Instance()->SaveDataRuntime();
+    }
+}
+
+bool NpcTrainerFollow::IsStoryPoint(std::string_view point) const {
+    return ID_NAME() == GameplayManager::ConvertToNpcID(point);
+}
+
+Action NpcTrainerFollow::GrantMissionReward() {
+    switch (missionType) {
+        case MissionType::Intro_bike: return [this] { StartRoutine(IEShowBike()); };
+        case MissionType::Tut_rod: return GrantRod();
+        case MissionType::Gift_Monster: return GrantMonster();
+        case MissionType::Tut_bike:
+            if (Flags().tutBike == 0) return GrantBike();
+            break;
+        case MissionType::Tut_Egg:
+            if (Flags().tutEgg == 0) return GrantEgg();
+            break;
+        case MissionType::BeginJumping: DataManager::InstanceUserData().grapplingHookUnlocked = true; break;
+        default:
+            if (IsStoryPoint(GameplayManager::DAILY_TUT_POINT)) return [this] { ShowDailyTutorial(); };
+    }
+    return [this] { Finish(); };
+}
+
+Action NpcTrainerFollow::GrantBike() {
+    Bag().AddEquipment(EquipmentID::Bicycle, true, kBikeLoan);
+    return [this] {
+        ReportOnce(Flags().Bike_receive, "Bike_receive");
+        ShowReward(LoanRow(EquipmentID::Bicycle, kBikeLoan), [] { Home().ShowBikeTut(); });
+        Finish(false);
+        Flags().tutCameraGym1 = true;
+    };
+}
+
+Action NpcTrainerFollow::GrantRod() {
+    Bag().AddEquipment(EquipmentID::FishingRod, true, kRodLoan);
+    return [this] {
+        Home().ShowReciveEquipment(EquipmentID::FishingRod);
+        ShowReward(LoanRow(EquipmentID::FishingRod, kRodLoan));
+        Finish();
+    };
+}
+
+Action NpcTrainerFollow::GrantMonster() {
+    const IVec2 gift(monsterGiftId);
+    DataManager::InstanceUserData().AddMonster(gift.x, gift.y);
+    return [this, gift] {
+        Home().ShowMonster(gift.x, gift.y);
+        ShowReward({true, gift.x, gift.y}, [unlocks = IsStoryPoint(GameplayManager::ACHIEVEMENT_TUT_POINT)] {
+            if (!unlocks) return;
+            Flags().tutCameraLegend = true;
+            Home().ShowAchievementTut({});
+        });
+        Finish();
+    };
+}
+
+Action NpcTrainerFollow::GrantEgg() {
+    Bag().AddItem(ItemID::Egg_Fire_Epic, 1);
+    return [this] {
+        Home().ShowEggTut(ItemID::Egg_Fire_Epic);
+        Finish();
+    };
+}
+
+Routine NpcTrainerFollow::IEShowBike() {
+    if (Is("Erik", kErik)) ReportOnce(Flags().Erik_box, "Erik_box");
+    CameraController& camera = *GameplayManager::Instance()->cameraController;
+    camera.SetMissionBikeCamera(2);
+    co_await Seconds(4);
+    camera.SetBasicCamera(1);
+    co_await Seconds(1);
+    Finish();
+    if (IsStoryPoint(GameplayManager::SHOP_TUT_POINT)) Home().ShowShopTut({});
+}
+
+void NpcTrainerFollow::ShowDailyTutorial() {
+    GoToPath();
+    Home().ShowMainPanel(true);
+    Home().ShowDailyTut([self = Ref(this)] {
+        if (self) self->EndInteractive();
+    });
+}
+
+void NpcTrainerFollow::GoToPath() {
+    GameplayManager::Instance()->worldSpeed = 1;
+    Freeze(character, false);
+    Freeze(player, false);
+    trigger->SetActive(true);
+    triggerBox->SetActive(false);
+    moveState = MoveState::Path;
+}
+
+void NpcTrainerFollow::Finish(bool showOffer) {
+    GoToPath();
+    EndInteractive(showOffer);
+}
+
+}  // namespace wt

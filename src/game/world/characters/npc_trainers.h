@@ -1,0 +1,66 @@
+#pragma once
+
+// A trainer's prize goes into the records in the same step as the win, so that quitting during the speech that hands it
+// over loses nothing.
+
+#include "game/world/characters/npc_people.h"
+
+namespace wt {
+
+/// A person who challenges the player until beaten, and after that only talks.
+class NpcTrainer : public NpcPerson {
+protected:
+    void SpawnCharacterController() override;
+    /// The name tag of one who has yet to be beaten.
+    virtual void ShowChallengerName() = 0;
+    /// The warning sign, the alarm and the music, with both standing still.
+    void Notice();
+    void Challenge(Action startBattle);
+    /// Notes a win, and holds the player still: walking into another encounter would cut the speech short.
+    void BeginAfterBattle(bool isWin);
+};
+
+/// Waits on its path, and challenges a player who comes close. Its prize is its gift.
+class NpcTrainerNormal : public NpcTrainer {
+public:
+    void AfterBattle(bool isWin) override;
+    void OnTrigger(Collider& other) override;
+
+private:
+    void ShowChallengerName() override;
+    bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
+    /// Grants the gift, and returns what shows it; empty when there is nothing to hand over.
+    Action GrantGift();
+    void ShowBadge(bool opensTower) const;
+};
+
+/// Watches a stretch of the way, and walks up to a player who enters it. Its prize is its mission's.
+class NpcTrainerFollow : public NpcTrainer {
+public:
+    void AfterBattle(bool isWin) override;
+    void OnTrigger(Collider& other) override;
+
+private:
+    void Init(const NPCDataConfig& record) override;
+    void ShowChallengerName() override;
+    bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
+    void ToTargetDone() override;
+    bool Is(std::string_view name, int storyId) const { return data.name == name && id == storyId; }
+    bool IsStoryPoint(std::string_view point) const;
+    void NoteWin();
+    /// Grants the mission's prize, and returns what shows it and ends the encounter.
+    Action GrantMissionReward();
+    Action GrantBike();
+    Action GrantRod();
+    Action GrantMonster();
+    Action GrantEgg();
+    Routine IEShowBike();
+    void ShowDailyTutorial();
+    /// Back to patrolling, from now on with a talk button.
+    void GoToPath();
+    void Finish(bool showOffer = true);
+
+    Vec2 monsterGiftId{0};  // Species and level.
+};
+
+}  // namespace wt

@@ -1,0 +1,116 @@
+#include "game/world/speech/bark_ui.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/ui.h"
+#include "game/core/data/tables/config_tables.h"
+#include "game/core/time/timer.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/theme.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/movement/base_controller.h"
+#include "game/world/speech/word_writing.h"
+
+namespace wt {
+namespace {
+
+constexpr float kBarkSeconds = 2;
+constexpr float kReadingSeconds = 1;
+
+void PlaceOver(Object& widget, Vec3 worldPoint) {
+    if (const Camera* camera = Camera::Main()) widget.SetPosition({Vec2(camera->WorldToScreen(worldPoint)), 0});
+}
+
+}  // namespace
+
+void DialogBark::SetFollow(ObjectArg point) {
+    m_follow = point.Get();
+    LateUpdate();
+}
+
+void DialogBark::LateUpdate() {
+    if (!m_follow) return;
+    PlaceOver(Owner(), m_follow->Position());
+
+    const float pixelsPerUnit = Owner().WorldScale().x;
+    const float reach = (body->Size().x / 2 + theme::kMargin) * pixelsPerUnit;
+    const float tail = Owner().Position().x;
+    const float middle = std::max(reach, std::min(tail, static_cast<float>(Screen::Size().x) - reach));
+    body->SetAnchoredPosition({(middle - tail) / pixelsPerUnit, body->AnchoredPosition().y});
+}
+
+void BarkUI::OnEnable() {
+    dialogPanel->SetActive(false);
+    skipBtn->SetActive(false);
+    talkBtn->SetActive(false);
+}
+
+void BarkUI::LateUpdate() {
+    if (npcController) PlaceOver(talkBtn->Owner(), npcController->character->Owner().Position() + offsetPos);
+}
+
+void BarkUI::ShowTalkBtn(NpcController& partner, Collider& playerCollider) {
+    npcController = partner;
+    npcCollider = playerCollider;
+    talkBtn->SetActive(true);
+}
+
+void BarkUI::HideTalkBtn() {
+    talkBtn->SetActive(false);
+    npcController = nullptr;
+    npcCollider = nullptr;
+}
+
+void BarkUI::OnClick_Talk() {
+    if (npcController && npcCollider) npcController->OnTrigger(*npcCollider);
+}
+
+void BarkUI::OnClick_Skip() {
+    wordWriting->Skip();
+    skipBtn->SetActive(false);
+}
+
+void BarkUI::Open(ObjectArg follow) {
+    dialogPanel->SetActive(true);
+    dialogPanel->SetFollow(follow);
+}
+
+void BarkUI::ShowBark(std::string text, ObjectArg follow) {
+    Log::Debug("ShowBark");
+    Open(follow);
+    barkText->SetText(std::move(text));
+    wordWriting->ShowTextAnimator({});
+    Timer::Schedule(this, kBarkSeconds, [this] { dialogPanel->SetActive(false); });
+}
+
+void BarkUI::ShowRandomTexts(const std::vector<std::string>& keys, Action done, ObjectArg follow) {
+    Log::Debug("ShowRandomTexts");
+    StopAllRoutines();
+    Open(follow);
+    StartRoutine(IESay(keys.empty() ? keys : std::vector{Random::Pick(keys)}, std::move(done)));
+}
+
+void BarkUI::ShowSequenceTexts(std::vector<std::string> keys, Action done, ObjectArg follow) {
+    Log::Debug("ShowSequenceTexts");
+    StopAllRoutines();
+    Open(follow);
+    StartRoutine(IESay(std::move(keys), std::move(done)));
+}
+
+Routine BarkUI::IESay(std::vector<std::string> keys, Action done) {
+    for (const std::string& key : keys) {
+        AudioManager::Instance()->PlaySoundSFX("talk");
+        barkText->SetText(ConfigTables::GetDialogText(key));
+        skipBtn->SetActive(true);
+        lineDone_ = false;
+        wordWriting->ShowTextAnimator([this] { lineDone_ = true; });
+        co_await Until([this] { return lineDone_; });
+        skipBtn->SetActive(false);
+        co_await Seconds(kReadingSeconds);
+    }
+    dialogPanel->SetActive(false);
+    if (done) done();
+}
+
+}  // namespace wt

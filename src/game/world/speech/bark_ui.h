@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+class Collider;
+class NpcController;
+class WordWriting;
+
+/// A speech bubble whose tail follows a point of the world. Its body stays on the screen.
+class DialogBark : public Component {
+public:
+    Ref<ui::Rect> body;
+
+    kit::Widget Layout();
+    void SetFollow(ObjectArg point);
+
+private:
+    void LateUpdate() override;
+
+    Ref<Object> m_follow;
+};
+
+/// The home screen's talk button and its one speech bubble. A new line replaces the one that is showing.
+class BarkUI : public Component {
+public:
+    Ref<ui::Button> talkBtn;
+    Ref<ui::Button> skipBtn;
+    Ref<DialogBark> dialogPanel;
+    Ref<WordWriting> wordWriting;
+    Ref<ui::Text> barkText;
+    Vec3 offsetPos{0, 2, 0};  ///< Of the talk button from the partner's feet: clear of the name tag.
+
+    kit::Widget Layout();
+
+    void ShowTalkBtn(NpcController& partner, Collider& playerCollider);
+    void HideTalkBtn();
+    void OnClick_Talk();
+    void OnClick_Skip();
+
+    /// Shows a text for two seconds.
+    void ShowBark(std::string text, ObjectArg follow);
+    /// These take dialogue keys, and run `done` a second after the last letter. They cancel any earlier `done`.
+    void ShowRandomTexts(const std::vector<std::string>& keys, Action done, ObjectArg follow);
+    void ShowSequenceTexts(std::vector<std::string> keys, Action done, ObjectArg follow);
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+    void Open(ObjectArg follow);
+    Routine IESay(std::vector<std::string> keys, Action done);
+
+    Ref<NpcController> npcController;
+    Ref<Collider> npcCollider;
+    bool lineDone_ = false;
+};
+
+}  // namespace wt

@@ -1,0 +1,49 @@
+#include "engine/ui/ui.h"
+#include "game/ui/kit/kit.h"
+#include "game/world/speech/bark_ui.h"
+#include "game/world/speech/word_writing.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kSecondsPerLetter = 0.04f;
+constexpr float kTailSide = 44;
+constexpr float kTailTop = 36;  // Above the point that is followed.
+
+void AddTypewriter(Object& text) {
+    auto& writer = text.Add<WordWriting>();
+    writer.canSkip = true;
+    writer.timeBtwChars = kSecondsPerLetter;
+}
+
+}  // namespace
+
+Widget DialogBark::Layout() {
+    // The tail is an inked square behind the bubble, and a cream one over the bubble's own outline.
+    const auto tail = [](Color color, float side) {
+        return Plate(color, 6).Size(side).Turn(45).At(Anchor::Center, 0, kTailTop + 3);
+    };
+    const Widget words = Label("", 44).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
+    return Stack(tail(theme::kInk, kTailSide + 2 * theme::kOutline),
+                 Panel(words).Pad(40, 26).Radius(44).At(Anchor::Bottom, 0, kTailTop).Into(body),
+                 tail(theme::kCream, kTailSide))
+        .Size(0)
+        .At(Anchor::Center);
+}
+
+Widget BarkUI::Layout() {
+    return Layer(Make<DialogBark>().Into(dialogPanel).Into(barkText).Into(wordWriting).Hidden(),
+                 TapArea([this] { OnClick_Skip(); }).Name("Skip").Into(skipBtn).Hidden(),
+                 IconButton("action_talk", theme::kGo, 140)
+                     .Name("Talk")
+                     .At(Anchor::Center)
+                     .PopIn()
+                     .OnClick(this, &BarkUI::OnClick_Talk)
+                     .Into(talkBtn)
+                     .Hidden());
+}
+
+}  // namespace wt

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/io/compression.h"
+#include "engine/io/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/world/characters/npc_people.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/speech/word_writing.h"
+
+namespace wt {
+namespace {
+
+std::vector<int> Steps(PatrolPathMode mode, std::size_t points, int count) {
+    auto& path = Object::Create("Path").Add<PatrolPath>();
+    path.Init({.patrolPathMode = mode, .pathWaypointLocalPos = std::vector<Vec3>(points, kZero)});
+    std::vector<int> visited;
+    for (int i = 0; i < count; ++i) {
+        path.TryNextPoint();
+        visited.push_back(path.CurrentPoint);
+    }
+    return visited;
+}
+
+TEST(PatrolPath, StepsByItsMode) {
+    Runtime runtime;
+    EXPECT_EQ(Steps(PatrolPathMode::BackAndForth, 3, 4), (std::vector{1, 2, 2, 2}));
+    EXPECT_EQ(Steps(PatrolPathMode::Loop, 3, 4), (std::vector{1, 2, 0, 1}));
+    EXPECT_EQ(Steps(PatrolPathMode::Roaming, 1, 2), (std::vector{0, 0}));
+    const std::vector<int> roamed = Steps(PatrolPathMode::Roaming, 3, 50);
+    EXPECT_EQ(std::ranges::adjacent_find(roamed), roamed.end());
+}
+
+TEST(ReturnTime, IsStoredPackedAndCountsAsNoneWhenDamaged) {
+    Runtime runtime;
+    const DateTime time(2030, 1, 10, 12, 0, 20);
+    PatrolPathTimerData().SetTimeComplete("4_0_-1", time);
+    EXPECT_EQ(Zlib::DecompressFromBase64(Prefs::GetString("4_0_-1")),
+              R"({"timeComplete":")" + time.ToBinaryText() + R"("})");
+    EXPECT_EQ(PatrolPathTimerData::LoadData("4_0_-1").GetTimeComplete(), time);
+
+    for (const std::string& damaged : {std::string(), std::string("?!"), Base64::Encode("plain"),
+                                       Zlib::CompressToBase64("{"), Zlib::CompressToBase64(R"({"timeComplete":"x"})")}) {
+        Prefs::SetString("4_0_-1", damaged);
+        EXPECT_EQ(PatrolPathTimerData::LoadData("4_0_-1").GetTimeComplete(), DateTime::MinValue()) << damaged;
+    }
+}
+
+TEST(Gatekeeper, JudgesByItsMission) {
+    using enum NpcDynamic::Verdict;
+    Runtime runtime;
+    UserBagDataRuntime& bag = DataManager::InstanceUserData().bag;
+    bag.AddBadges(0);
+    bag.AddBadges(1);
+    bag.AddItem(ItemID::Ticket_1, 1);
+    DataManager::InstanceOtherDataRuntime().tutFood = false;
+
+    const std::pair<MissionType, NpcDynamic::Verdict> cases[] = {
+        {MissionType::Win_gym_leader_1, Pass},      {MissionType::Win_gym_leader_2, Pass},
+        {MissionType::Win_gym_leader_3, Block},     {MissionType::Ticket_Legend_0, Block},
+        {MissionType::Ticket_Legend_1, ExplainAndPass}, {MissionType::Complete_fight_tut_1, Block},
+        {MissionType::Find_artifact, Block},        {MissionType::Fishing, Block},
+        {MissionType::Tut_bike, Block},
+    };
+    for (const auto& [mission, verdict] : cases) {
+        EXPECT_EQ(NpcDynamic::CheckNpc(mission), verdict) << static_cast<int>(mission);
+    }
+}
+
+TEST(WordWriting, TypesWholeLettersAndTagPairsAndCanBeSkipped) {
+    Runtime runtime;
+    Object& label = Object::Create("Label");
+    label.Add<ui::Rect>();
+    auto& text = label.Add<ui::Text>();
+    auto& writer = label.Add<WordWriting>();
+    writer.leadingChar = "_";
+    writer.canSkip = true;
+
+    int finished = 0;
+    text.SetText("é<color=red>go</color>!abc");
+    writer.ShowTextAnimator([&] { ++finished; });
+    EXPECT_EQ(text.GetText(), "é_");
+    while (text.GetText() == "é_") runtime.Step(0.02f);
+    EXPECT_EQ(text.GetText(), "é<color=red>go</color>!_");
+
+    writer.Skip();
+    runtime.Step(0.11f);
+    EXPECT_EQ(text.PlainText(), "égo!abc");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(Cast, EverySpeciesCanBeMetInTheWild) {
+    Runtime runtime;
+    std::set<int> wild;
+    for (int world = 0; world < 3; ++world) {
+        for (const NPCDataConfig& npc : ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(world, StarterID::Fire)).npcDatas) {
+            if (npc.npcType != NPCType::MonsterNormal && npc.npcType != NPCType::MonsterFollow) continue;
+            for (const auto& monster : npc.npcDataConfig.monsters) wild.insert(monster.monster_id);
+        }
+    }
+    for (const MonsterDataConfig& species : DataManager::MonsterRawDatas()) {
+        EXPECT_TRUE(wild.contains(species.id)) << species.id;
+    }
+}
+
+}  // namespace
+}  // namespace wt
