@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "game/core/data/data_manager.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/pickups/food.h"
+#include "game/world/player/player_controller.h"
+#include "playtest/plays/start_at.h"
+#include "playtest/plays/story.h"
+
+namespace wt::playtest {
+namespace {
+
+class Characters : public testing::Test {
+protected:
+    Characters() { game.Boot(); }
+
+    static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
+    static Vec3 PlayerPosition() { return GameplayManager::Instance()->player->Owner().Position(); }
+    static bool InBattle() { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; }
+
+    void ExpectFreeToWalk(Vec2 direction) {
+        const Vec3 before = PlayerPosition();
+        game.Stick(direction, 0.3f);
+        EXPECT_GT(glm::dot(PlayerPosition() - before, Vec3(direction.x, 0, direction.y)), 0.4f);
+    }
+
+    Driver game{{.profile = "after-tutorial"}};
+};
+
+TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
+    struct Case {
+        int world;
+        Vec2 start;
+        int trainer;
+        std::function<bool()> hasPrize;
+    };
+    const Case cases[] = {
+        {0, {-15.4f, 25.2f}, 11, [] { return User().bag.GetItemCount(ItemID::Ticket_0) == 1; }},
+        {0, {1.5f, 8}, 9, [] { return User().bag.GetMonsterDexData(20) != nullptr; }},
+        {0, {14, 10.8f}, 24, [] { return User().bag.GetEquipment(EquipmentID::Bicycle) != nullptr; }},
+        {0, {14, 17.2f}, 13, [] { return User().isPassNPCCheckpoint; }},
+        {1, {-5.2f, -25}, 3, [] { return User().bag.GetEquipment(EquipmentID::FishingRod) != nullptr; }},
+        {2, {-1.6f, 1}, 8, [] { return User().grapplingHookUnlocked; }},
+    };
+    for (const Case& story : cases) {
+        SCOPED_TRACE(story.trainer);
+        StartAt(game, story.world, story.start);
+        ASSERT_FALSE(story.hasPrize());
+        Challenge(game, story.trainer);
+        SettleBattle(game, true);
+        game.Until("DialogBark");
+        game.KillAndRestart();
+        game.Boot();
+        EXPECT_TRUE(story.hasPrize());
+        EXPECT_TRUE(Character(story.trainer).FIGHTED());
+    }
+}
+
+TEST_F(Characters, AWalkingTrainerPushesALoserOutAndOnlyTalksOnceBeaten) {
+    StartAt(game, 0, {14, 17.2f});
+    Challenge(game, 13);
+    SettleBattle(game, false);
+    HearOut(game);
+    EXPECT_LT(PlayerPosition().z, 17.85f);
+    ExpectFreeToWalk({0, -1});
+
+    Challenge(game, 13);
+    SettleBattle(game, true);
+    HearOut(game);
+    StartAt(game, 0, {14, 17.2f});
+    EXPECT_TRUE(game.GoTo({14, 19.9f}));
+    game.TapWhenReady("Talk");
+    HearOut(game);
+    EXPECT_FALSE(InBattle());
+    ExpectFreeToWalk({0, -1});
+}
+
+TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen) {
+    StartAt(game, 0, {14, -8});
+    EXPECT_FALSE(game.GoTo({14, -14}));
+    HearOut(game);
+    game.Wait(2);
+    EXPECT_GT(PlayerPosition().z, -9.5f);
+
+    User().bag.AddItem(ItemID::Ticket_0, 1);
+    EXPECT_FALSE(game.GoTo({14, -14}));
+    HearOut(game);
+    StartAt(game, 0, {14, -8});
+    EXPECT_TRUE(game.GoTo({14, -14}));
+}
+
+TEST_F(Characters, TheRelicGatePointsAtTheDigAndLeavesTheJoystickWorking) {
+    StartAt(game, 1, {-4, -1.5f});
+    EXPECT_FALSE(game.GoTo({-4, 4}));
+    HearOut(game);
+    game.Wait(6);
+    ExpectFreeToWalk({0, -1});
+}
+
+TEST_F(Characters, AWaitingMonsterLetsAPasserByGo) {
+    StartAt(game, 0, {-3, 0.6f});
+    const Vec3 at = Character(4).character->Owner().Position();
+    game.GoTo({at.x + 0.7f, at.z});
+    game.Until("Warning", 1);
+    game.Stick({1, 0}, 0.6f);
+    game.Wait(4);
+    EXPECT_FALSE(InBattle());
+    EXPECT_TRUE(GameplayManager::Instance()->canBattle);
+}
+
+TEST_F(Characters, ABeatenMonsterStaysAwayAcrossARestartAndComesBackAsTheNext) {
+    StartAt(game, 0, {0, -8});
+    const int first = Character(2).data.monsters.at(0).monster_id;
+    Challenge(game, 2);
+    SettleBattle(game, true);
+
+    StartAt(game, 0, {0, -10.2f});
+    game.Wait(3);
+    EXPECT_FALSE(InBattle());
+    EXPECT_FALSE(Character(2).character->IsActive());
+
+    game.GoTo({0, -8});
+    game.Skip(20);
+    game.Wait(1.1f);
+    EXPECT_TRUE(Character(2).character->IsActive());
+    EXPECT_NE(Character(2).data.monsters.at(0).monster_id, first);
+}
+
+TEST_F(Characters, ABallIsKeptAtOnceCanBeDoubledAndNeverComesBack) {
+    StartAt(game, 0, {-7.4f, -1.2f});
+    game.Device("ads", "pay");
+    const int before = User().bag.GetItemCount(ItemID::Ball_0);
+    game.GoTo({-8, 0});
+    game.Until("RewardPopup");
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), before + 1);
+    game.TapWhenReady("ClaimX2");
+    game.TapWhenReady("WatchAd");
+    game.Gone("RewardPopup");
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), before + 2);
+
+    StartAt(game, 0, {-8, 0});
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), before + 2);
+}
+
+TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {
+    StartAt(game, 0, {-13.8f, -17.4f});
+    const auto apples = [] { return Scenes::Find<FoodSpawner>()->Owner().FindAllInChildren<Food>(); };
+    game.Until([&] { return !apples().empty(); }, "a drop", 31);
+    game.Wait(2);
+    const int dropped = static_cast<int>(apples().size());
+    const int food = User().food;
+    const Vec3 at = apples().front()->Owner().Position();
+    game.GoTo({at.x, at.z});
+    game.Wait(3);
+    const int taken = dropped - static_cast<int>(apples().size());
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(User().food, food + taken);
+    game.Until([&] { return apples().empty(); }, "the rest to go", 20);
+}
+
+}  // namespace
+}  // namespace wt::playtest

@@ -1,0 +1,36 @@
+#include "playtest/plays/story.h"
+
+#include "game/monsters/battle/battle_state.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/movement/base_controller.h"
+
+namespace wt::playtest {
+
+NpcController& Character(int id) {
+    for (NpcController* npc : Scenes::FindAll<NpcController>()) {
+        if (npc->id == id) return *npc;
+    }
+    throw Failure(fmt::format("there is no character {} here", id));
+}
+
+void Challenge(Driver& game, int id) {
+    const Vec3 post = Character(id).character->Owner().Position();
+    game.GoTo({post.x, post.z});
+    game.Until([] { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; }, "the battle");
+}
+
+void SettleBattle(Driver& game, bool win) {
+    game.Wait(1);
+    BattleState::Current().RunAwayInBattle();
+    BattleState::Current().isWin = win;
+    GameplayManager::Instance()->ReturnFromBattle();
+    game.Until("HomeScreen");
+}
+
+void HearOut(Driver& game) {
+    game.Until("DialogBark");
+    game.Gone("DialogBark");
+    game.Until("MainPanel");
+}
+
+}  // namespace wt::playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace wt {
+class NpcController;
+}
+
+namespace wt::playtest {
+
+/// The character of that id on the map or in the room that is shown. Throws when there is none.
+NpcController& Character(int id);
+
+/// Walks up to a character, and waits until its battle has begun.
+void Challenge(Driver& game, int id);
+
+/// Ends the running battle without playing it, for tests of what comes after.
+void SettleBattle(Driver& game, bool win);
+
+/// Waits until the speech is over and the menus are back.
+void HearOut(Driver& game);
+
+}  // namespace wt::playtest
