@@ -10,6 +10,10 @@
 #include "game/monsters/battle/battle_ball.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/world/movement/player_animator.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/world/speech/bark_ui.h"
+#include "game/world/speech/npc_name_panel.h"
 #include "game/world/movement/walker.h"
 
 namespace wt {
@@ -19,13 +23,23 @@ namespace {
 constexpr int kQualityWithoutBlobShadows = 4;
 constexpr float kWindUpSeconds = 1;
 constexpr float kOverheadHeight = 1.05f;
+constexpr float kNameHeight = 1.25f;
+constexpr float kSpeechHeight = 1.45f;
+constexpr float kBreathSeconds = 0.2f;
+constexpr float kWalkSpeed = 1.3f;
+
+BarkUI& Bubble() {
+    return *GuiManager::Instance()->homeScreen->barkUI;
+}
 
 void BuildPerson(Object& root, const std::string& model) {
     auto& self = root.Add<EnemyController>();
     BuildWalker(self, model);
+    self.speed = kWalkSpeed;
     self.blobShadow = root.AddChild("Shadow");
     self.blobShadow->Add<BlobShadow>(0.28f);
-    self.dialogTransform = root.AddChild("Speech", kUp * kOverheadHeight);
+    self.dialogTransform = root.AddChild("Speech", kUp * kSpeechHeight);
+    self.namePanel = NpcNamePanel::Build(root, kNameHeight);
     self.warningSign = Warning::Build(root, kOverheadHeight);
 }
 
@@ -55,13 +69,38 @@ void EnemyController::OnQualityChange() {
     blobShadow->SetActive(Quality::Level() != kQualityWithoutBlobShadows);
 }
 
+void EnemyController::SetName(const std::string& name, Color color) {
+    namePanel->SetNameColor(color);
+    namePanel->SetName(name);
+    namePanel->ShowName();
+}
+
+void EnemyController::SetNameIcon(const std::string& name, Color color, const Sprite& icon) {
+    namePanel->SetNameIcon(icon);
+    SetName("<sprite=0>" + name, color);
+}
+
+void EnemyController::ShowDialogue(std::string text) {
+    Bubble().ShowBark(std::move(text), dialogTransform);
+}
+
+void EnemyController::ShowRandomDialog(Action done, std::vector<std::string> lines) {
+    Timer::Schedule(this, kBreathSeconds, [=, this] { Bubble().ShowRandomTexts(lines, done, dialogTransform); });
+}
+
+void EnemyController::ShowTutDialog(Action done, std::vector<std::string> lines) {
+    Timer::Schedule(this, kBreathSeconds, [=, this] { Bubble().ShowSequenceTexts(lines, done, dialogTransform); });
+}
+
 void EnemyController::ShowWarningSign() {
+    namePanel->HideName();
     warningSign->SetCharacterSign(characterSign);
     warningSign->SetActive(true);
 }
 
 void EnemyController::HideWarningSign() {
     warningSign->SetActive(false);
+    namePanel->ShowName();
 }
 
 void EnemyController::StartSurfing() {
@@ -88,11 +127,13 @@ void EnemyController::StartBattle(Vec3 position, Quat rotation, float /*indexHp*
     Owner().SetPosition(position);
     Owner().SetRotation(rotation);
     ShowEquipment(false);
+    namePanel->HideName();
 }
 
 void EnemyController::EndBattle() {
     SetCapsuleEnabled(true);
     ShowEquipment(true);
+    namePanel->ShowName();
     Tweens::Kill(Owner());
     StopAllRoutines();
 }
@@ -106,12 +147,14 @@ void EnemyController::ThrowBall(bool isPlayer, int id, int level) {
 
 void EnemyController::SetView(Vec3 position) {
     SetCapsuleEnabled(false);
+    namePanel->HideName();
     Owner().SetLocalPose(kZero, kNoRotation, kOne);
     Owner().SetPosition(position);
 }
 
 void EnemyController::EndView() {
     SetCapsuleEnabled(true);
+    namePanel->ShowName();
     Owner().SetLocalScale(1);
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/ui/preview/view.h"
 #include "game/world/movement/base_controller.h"
 #include "game/world/movement/capabilities.h"
 #include "game/world/speech/warning.h"
 
 namespace wt {
+
+class NpcNamePanel;
+class Sprite;
 
 /// The body of every person but the player: in the world, in the arena or on show.
 class EnemyController : public BaseController, public IFollow, public IBattle, public IView {
@@ -15,9 +21,21 @@ public:
     Ref<Warning> warningSign;
     CharacterSign characterSign = CharacterSign::Dangerous;
     Ref<Object> dialogTransform;  ///< What its speech bubbles point at.
+    Ref<NpcNamePanel> namePanel;
     bool canSurf = false;
     Ref<Object> sparelVehicle;  ///< Its surf board, while it surfs.
 
+    void SetName(const std::string& name, Color color);
+    void SetNameIcon(const std::string& name, Color color, const Sprite& icon);
+
+    /// A text that goes by itself.
+    void ShowDialogue(std::string text);
+    /// After a breath, says one of the lines, which are dialogue keys.
+    void ShowRandomDialog(Action done, std::vector<std::string> lines);
+    /// After a breath, says all of them.
+    void ShowTutDialog(Action done, std::vector<std::string> lines);
+
+    /// The sign takes the name's place.
     void ShowWarningSign();
     void HideWarningSign();
     void StartSurfing();
