@@ -8,10 +8,10 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/world/player/player_controller.h"
-#include "playtest/driver.h"
 #include "game/world/areas/special_area.h"
 #include "game/world/characters/npc_controller.h"
+#include "game/world/player/player_controller.h"
+#include "playtest/driver.h"
 #include "playtest/path_finder.h"
 
 namespace wt::playtest {

@@ -41,8 +41,9 @@ TEST(ReturnTime, IsStoredPackedAndCountsAsNoneWhenDamaged) {
               R"({"timeComplete":")" + time.ToBinaryText() + R"("})");
     EXPECT_EQ(PatrolPathTimerData::LoadData("4_0_-1").GetTimeComplete(), time);
 
-    for (const std::string& damaged : {std::string(), std::string("?!"), Base64::Encode("plain"),
-                                       Zlib::CompressToBase64("{"), Zlib::CompressToBase64(R"({"timeComplete":"x"})")}) {
+    for (const std::string& damaged :
+         {std::string(), std::string("?!"), Base64::Encode("plain"), Zlib::CompressToBase64("{"),
+          Zlib::CompressToBase64(R"({"timeComplete":"x"})")}) {
         Prefs::SetString("4_0_-1", damaged);
         EXPECT_EQ(PatrolPathTimerData::LoadData("4_0_-1").GetTimeComplete(), DateTime::MinValue()) << damaged;
     }
@@ -58,10 +59,14 @@ TEST(Gatekeeper, JudgesByItsMission) {
     DataManager::InstanceOtherDataRuntime().tutFood = false;
 
     const std::pair<MissionType, NpcDynamic::Verdict> cases[] = {
-        {MissionType::Win_gym_leader_1, Pass},      {MissionType::Win_gym_leader_2, Pass},
-        {MissionType::Win_gym_leader_3, Block},     {MissionType::Ticket_Legend_0, Block},
-        {MissionType::Ticket_Legend_1, ExplainAndPass}, {MissionType::Complete_fight_tut_1, Block},
-        {MissionType::Find_artifact, Block},        {MissionType::Fishing, Block},
+        {MissionType::Win_gym_leader_1, Pass},
+        {MissionType::Win_gym_leader_2, Pass},
+        {MissionType::Win_gym_leader_3, Block},
+        {MissionType::Ticket_Legend_0, Block},
+        {MissionType::Ticket_Legend_1, ExplainAndPass},
+        {MissionType::Complete_fight_tut_1, Block},
+        {MissionType::Find_artifact, Block},
+        {MissionType::Fishing, Block},
         {MissionType::Tut_bike, Block},
     };
     for (const auto& [mission, verdict] : cases) {
@@ -95,7 +100,8 @@ TEST(Cast, EverySpeciesCanBeMetInTheWild) {
     Runtime runtime;
     std::set<int> wild;
     for (int world = 0; world < 3; ++world) {
-        for (const NPCDataConfig& npc : ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(world, StarterID::Fire)).npcDatas) {
+        for (const NPCDataConfig& npc :
+             ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(world, StarterID::Fire)).npcDatas) {
             if (npc.npcType != NPCType::MonsterNormal && npc.npcType != NPCType::MonsterFollow) continue;
             for (const auto& monster : npc.npcDataConfig.monsters) wild.insert(monster.monster_id);
         }

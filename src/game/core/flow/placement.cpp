@@ -1,9 +1,9 @@
 #include "game/core/flow/placement.h"
 
+#include "game/world/areas/travel_areas.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
-#include "game/world/areas/travel_areas.h"
 #include "game/world/movement/base_controller.h"
 
 namespace wt {

@@ -9,9 +9,9 @@
 #include "game/ui/popups/coming_soon_popup.h"
 #include "game/ui/popups/setting_popup.h"
 #include "game/ui/rewards/receive_item.h"
+#include "game/ui/tutorial/tut_base.h"
 #include "game/world/pickups/reward_popup.h"
 #include "game/world/speech/bark_ui.h"
-#include "game/ui/tutorial/tut_base.h"
 
 namespace wt {
 

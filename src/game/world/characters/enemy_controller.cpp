@@ -9,12 +9,12 @@
 #include "game/core/time/timer.h"
 #include "game/monsters/battle/battle_ball.h"
 #include "game/monsters/effects/effect_manager.h"
-#include "game/world/movement/player_animator.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/world/movement/player_animator.h"
+#include "game/world/movement/walker.h"
 #include "game/world/speech/bark_ui.h"
 #include "game/world/speech/npc_name_panel.h"
-#include "game/world/movement/walker.h"
 
 namespace wt {
 

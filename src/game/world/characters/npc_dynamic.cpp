@@ -27,7 +27,9 @@ struct Condition {
 std::optional<Condition> ConditionOf(MissionType mission) {
     const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     const UserDataRuntime& user = DataManager::InstanceUserData();
-    const auto badges = [&](int count) { return Condition{user.bag.BadgesCount() >= count, NpcDynamic::Verdict::Pass}; };
+    const auto badges = [&](int count) {
+        return Condition{user.bag.BadgesCount() >= count, NpcDynamic::Verdict::Pass};
+    };
     const auto item = [&](int id) { return Condition{user.bag.GetItemCount(id) > 0}; };
     switch (mission) {
         case MissionType::Complete_fight_tut_1: return Condition{!other.tutFood && !other.tutUpgrade};
@@ -48,7 +50,8 @@ std::optional<Condition> ConditionOf(MissionType mission) {
 void PointAtDiggingSite() {
     GameplayManager& game = *GameplayManager::Instance();
     for (Object* area : game.worldMapController->mainMapController->specialAreaHolder->Children()) {
-        if (area->Get<SpecialArea>().kind == SpecialAreaType::Digging) return game.player->StartTutArrowToSomeWhere(area);
+        if (area->Get<SpecialArea>().kind == SpecialAreaType::Digging)
+            return game.player->StartTutArrowToSomeWhere(area);
     }
 }
 

@@ -12,7 +12,7 @@ void PatrolPath::Init(const PatrolPathData& data) {
     patrolPathMode = data.patrolPathMode;
     waitTime = data.waitTime;
     disappearTime = data.disappearTime;
-    for (const Vec3 point : data.pathWaypointLocalPos) AddWaypoint(point);
+    for (const Vec3& point : data.pathWaypointLocalPos) AddWaypoint(point);
 }
 
 void PatrolPath::AddWaypoint(Vec3 localPosition) {

@@ -4,12 +4,12 @@
 #include "game/core/data/data_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/world/areas/special_area.h"
+#include "game/world/characters/npc_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
-#include "game/world/characters/npc_controller.h"
+#include "game/world/maps/drawers/piece_drawers.h"
 #include "game/world/pickups/collectables.h"
 #include "game/world/pickups/food.h"
-#include "game/world/maps/drawers/piece_drawers.h"
 
 namespace wt {
 

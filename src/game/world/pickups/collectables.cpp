@@ -53,8 +53,8 @@ void ShowModelAtSize(MeshRenderer& renderer, std::string_view model, float size)
     renderer.Owner().SetLocalPose({0, -bounds.min.y * scale, 0}, kNoRotation, Vec3(scale));
 }
 
-void Collectable::Lay(CollectableDataRuntime& entry, Vec3 localPosition, int grade,
-                      std::span<const char* const> models, float size) {
+void Collectable::Lay(CollectableDataRuntime& entry, Vec3 localPosition, int grade, std::span<const char* const> models,
+                      float size) {
     id = entry.id;
     _runtimeData = &entry;
     if (entry.isCollected || grade < 0 || grade >= std::ssize(models)) return Pool::Despawn(this);

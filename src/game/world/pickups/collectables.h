@@ -60,7 +60,8 @@ private:
 /// Puts the balls and chests of a map's or room's layout under its holders.
 template <class Layout>
 void PlaceCollectables(const Layout& layout, PlaceDataRuntime& place, Object& ballHolder, Object& chestHolder) {
-    for (const auto& row : layout.collectableBallDatas) Pool::Spawn(CollectableBall::Prefab(), ballHolder).Init(row, place);
+    for (const auto& row : layout.collectableBallDatas)
+        Pool::Spawn(CollectableBall::Prefab(), ballHolder).Init(row, place);
     for (const auto& row : layout.collectableChestDatas) {
         Pool::Spawn(CollectableChest::Prefab(), chestHolder).Init(row, place);
     }

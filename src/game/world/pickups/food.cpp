@@ -42,7 +42,7 @@ void BuildApple(Object& root) {
 
 void BuildTutorial(Object& root) {
     auto& tutorial = root.Add<FoodTutorial>();
-    for (const Vec3 position : kTutorialApples) {
+    for (const Vec3& position : kTutorialApples) {
         tutorial.foods.emplace_back(Food::Prefab().Instantiate(position, kNoRotation, root));
     }
     tutorial.tutRoot = root.AddChild("Guide");

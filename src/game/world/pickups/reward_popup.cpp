@@ -60,7 +60,8 @@ void RewardPopup::OnPreShow() {
 }
 
 void RewardPopup::OnClick_Claim() {
-    if (DataManager::IsBallItem(id) && !std::exchange(DataManager::InstanceOtherDataRuntime().Ball_Collect_close, true)) {
+    if (DataManager::IsBallItem(id) &&
+        !std::exchange(DataManager::InstanceOtherDataRuntime().Ball_Collect_close, true)) {
         Analytics::LogEvent("Ball_Collect_close");
     }
     AudioManager::Instance()->PlaySoundBtnClose();

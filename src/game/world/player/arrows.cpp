@@ -4,6 +4,7 @@
 #include "engine/render/drawables/mesh_renderer.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/theme.h"
+#include "game/world/characters/npc_controller.h"
 #include "game/world/maps/drawers/piece_drawers.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
@@ -29,7 +30,17 @@ void AddFlatArrow(Mesh& mesh, float scale, float height, Color color) {
     for (std::uint32_t i = 0; i < count; ++i) mesh.AddTriangle(middle, middle + 1 + i, middle + 1 + (i + 1) % count);
 }
 
-/// A level arrow along +z, which keeps nudging that way.
+MainMapController& City() {
+    return *GameplayManager::Instance()->worldMapController->mainMapController;
+}
+
+void Face(Object& object, Vec3 point) {
+    const Vec3 direction = Normalized(Flat(point - object.Position()));
+    if (direction != kZero) object.SetRotation(LookRotation(direction));
+}
+
+}  // namespace
+
 Object& AddPointer(Object& pivot, Vec3 position) {
     static const MeshPtr shape = [] {
         Mesh mesh;
@@ -44,17 +55,6 @@ Object& AddPointer(Object& pivot, Vec3 position) {
         .Loops(kLoopForever, LoopType::Yoyo);
     return pointer;
 }
-
-MainMapController& City() {
-    return *GameplayManager::Instance()->worldMapController->mainMapController;
-}
-
-void Face(Object& object, Vec3 point) {
-    const Vec3 direction = Normalized(Flat(point - object.Position()));
-    if (direction != kZero) object.SetRotation(LookRotation(direction));
-}
-
-}  // namespace
 
 void FinishJumpingPoint::EnableCollider() {
     Owner().Get<Collider>().SetEnabled(true);
