@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/geometry/primitives.h"
 #include "game/minigames/node_connect/barrier.h"
+#include "game/world/areas/trigger.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
 #include "game/world/maps/layout/map_keys.h"
 #include "game/world/movement/world_layers.h"
