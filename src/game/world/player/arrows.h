@@ -6,6 +6,9 @@
 
 namespace wt {
 
+/// A level arrow along +z, which keeps nudging that way.
+Object& AddPointer(Object& pivot, Vec3 position);
+
 /// A pole on which a jumping course ends.
 class FinishJumpingPoint : public Component {
 public:
