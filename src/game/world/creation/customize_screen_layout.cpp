@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kChoicesHeight = 470;
 constexpr int kLongestName = 12;
-constexpr float kStepDot = 40;
+constexpr float kStepDot = 28;
 
 /// A gold ring with a tick, around whatever it is put in.
 Widget Highlight(float radius) {
@@ -65,9 +65,9 @@ Widget CustomizeScreen::Layout() {
 
 Widget CustomizeScreen::Header() {
     const auto dot = [this](int) {
-        return Disc(theme::kGlass, kStepDot).With(Disc(theme::kGold, kStepDot - 10).Into(steps));
+        return Disc(kWhite.WithAlpha(0.45f), kStepDot).With(Disc(theme::kGold, kStepDot + 6).Into(steps));
     };
-    return Column(Ribbon("", theme::kOrange).Width(800).Into(title), Row(Each(kStepCount, dot)).Gap(18));
+    return Column(Ribbon("", theme::kOrange).Width(800).Into(title), Pill(Each(kStepCount, dot)).Gap(22).Pad(24, 14));
 }
 
 Widget CustomizeScreen::GenderPanel() {

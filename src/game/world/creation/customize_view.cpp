@@ -14,13 +14,13 @@ namespace {
 // The camera looks along -z, so +x is on the left.
 const std::array<Vec3, kGenderCount> kAvatarPlaces = {Vec3(0.24f, 0, 0), Vec3(-0.24f, 0, 0)};
 constexpr std::array<float, kGenderCount> kTurntableDegrees = {-45, 45};
-const Vec3 kCompanionPlace{-0.24f, 0, 0.04f};
+const Vec3 kCompanionPlace{-0.25f, -0.035f, 0.1f};
 
 constexpr float kChosenAvatarScale = 0.5f;
 constexpr float kOtherAvatarScale = 0.34f;
-constexpr float kChosenStarterScale = 0.7f;
+constexpr float kChosenStarterScale = 0.62f;
 constexpr float kOtherStarterScale = 0.4f;
-constexpr float kCompanionScale = 0.5f;
+constexpr float kCompanionScale = 0.45f;
 
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kGrowSeconds = 0.2f;

@@ -30,10 +30,9 @@ struct Planting {
 };
 
 constexpr Planting kScenery[] = {
-    {"props/blossom_tree", 0.95f, -2.0f}, {"props/oak", -1.05f, -2.4f},        {"props/cottage_red", -0.75f, -6.2f},
-    {"props/windmill", 1.0f, -8.0f},      {"props/poplar", 1.75f, -5.6f},      {"props/poplar", -2.0f, -7.4f},
-    {"props/flower_bush", 0.72f, -0.95f}, {"props/flower_bush", -0.8f, -1.1f}, {"props/bush", 1.15f, -3.6f},
-    {"props/lamp", -0.42f, -2.2f},        {"props/rock", 0.5f, -2.9f},
+    {"props/blossom_tree", 1.2f, -2.6f}, {"props/oak", -1.3f, -3.0f}, {"props/cottage_red", -1.3f, -10.5f},
+    {"props/windmill", 1.3f, -12.0f}, {"props/poplar", 2.1f, -8.6f}, {"props/poplar", -2.6f, -9.4f},
+    {"props/flower_bush", 0.95f, -1.7f}, {"props/flower_bush", -1.0f, -2.0f}, {"props/bush", 1.15f, -4.6f},
 };
 
 void AddDrum(Mesh& mesh, float radius, float bottom, float top, Color color) {
@@ -48,7 +47,8 @@ void AddFlowers(Mesh& mesh) {
     const Mesh bloom = Primitives::Sphere(0.017f, 6);
     for (int i = 0; i < kFlowers; ++i) {
         const Vec3 place = Euler(0, i * kGoldenAngle, 0) * kForward * (0.62f + i * 0.02f);
-        if (place.z < 0 && std::abs(place.x) < 0.25f) continue;  // The path.
+        const bool onPath = std::abs(place.x) < 0.25f;
+        if (onPath || place.z > 0) continue;
         mesh.Append(bloom, Compose(place + kUp * (kGroundLevel + 0.015f), kNoRotation), kPetals[i % 3]);
     }
 }
