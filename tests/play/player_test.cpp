@@ -125,10 +125,11 @@ TEST(Surfing, CrossesTheWaterAndResumesAfterARestart) {
 
 void ThrowHookAt(Driver& game, Vec3 point) {
     const auto aimed = [&] {
-        return game.CanTap("Jump") && Angle(Player().arrow->Owner().Forward(), point - Player().Owner().Position()) < 3;
+        return game.CanTap("HomeScreen/Jump") &&
+               Angle(Player().arrow->Owner().Forward(), point - Player().Owner().Position()) < 3;
     };
     game.Until(aimed, "the arrow to point at the pole");
-    game.Tap("Jump");
+    game.Tap("HomeScreen/Jump");
     game.Wait(3);
 }
 
@@ -147,7 +148,7 @@ TEST(Grappling, AMissCostsNothingAndALandingPoleEndsTheCourse) {
     ThrowHookAt(game, {-12, 0, 0.8f});
     ThrowHookAt(game, {-14.6f, 0, 2.2f});
     EXPECT_FALSE(Player().isOnJumping);
-    EXPECT_FALSE(game.Sees("Jump"));
+    EXPECT_FALSE(game.Sees("HomeScreen/Jump"));
     EXPECT_TRUE(game.CanTap("Joystick"));
     EXPECT_LT(FollowerGap(), 1);
 }

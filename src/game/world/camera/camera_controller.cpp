@@ -1,8 +1,11 @@
 #include "game/world/camera/camera_controller.h"
 
 #include "engine/anim/camera/camera_director.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -18,6 +21,10 @@ constexpr float kRunningSideOffset = -10;
 constexpr float kRunningBackOffset = -3.5f;
 constexpr float kTeleportDistance = 2;  // In one frame.
 constexpr float kCullingReach = 12;     // From the camera to the middle of what it sees.
+
+// At a jumping course the view grows, to take in the next poles.
+constexpr float kHookWideningDegrees = 20;
+constexpr float kWideningRate = 4;  // A second.
 
 }  // namespace
 
@@ -70,6 +77,12 @@ void CameraController::SetIntroCamera() {
     Timer::Schedule(this, kIntroSeconds, [this] { introGame->SetActive(false); });
 }
 
+void CameraController::WidenForHook(bool aiming) {
+    const float before = widening_;
+    widening_ = Lerp(widening_, aiming ? kHookWideningDegrees : 0, kWideningRate * Time::Delta());
+    basicMovementCam->fieldOfView += widening_ - before;
+}
+
 void CameraController::LateUpdate() {
     // In whole units, so that the physics is not asked about it in every step.
     const Object& eye = cameraMain->Owner();
@@ -78,6 +91,8 @@ void CameraController::LateUpdate() {
 
     const auto game = GameplayManager::Instance();
     if (!game || !game->player) return;
+    WidenForHook(game->player->isOnJumping || GuiManager::Instance()->homeScreen->jumpingBtn->IsActive());
+
     const Vec3 player = game->player->Owner().Position();
     if (glm::distance(std::exchange(lastPlayerPosition_, player), player) < kTeleportDistance) return;
     for (const auto& camera : {basicMovementCam, runningCam, inHouseCam, diggingCam}) camera->Snap();

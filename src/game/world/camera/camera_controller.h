@@ -51,8 +51,10 @@ private:
     void Follow(const Ref<VirtualCamera>& camera, float blendTime);
     void Show(const Ref<VirtualCamera>& camera, float blendTime);
     std::vector<Ref<VirtualCamera>> Cameras() const;
+    void WidenForHook(bool aiming);
 
     Vec3 lastPlayerPosition_{0};
+    float widening_ = 0;  // Degrees added to the walking camera's view.
 };
 
 }  // namespace wt

@@ -30,8 +30,8 @@ struct Planting {
 };
 
 constexpr Planting kScenery[] = {
-    {"props/blossom_tree", 1.2f, -2.6f}, {"props/oak", -1.3f, -3.0f}, {"props/cottage_red", -1.3f, -10.5f},
-    {"props/windmill", 1.3f, -12.0f}, {"props/poplar", 2.1f, -8.6f}, {"props/poplar", -2.6f, -9.4f},
+    {"props/blossom_tree", 1.2f, -2.6f}, {"props/oak", -1.3f, -3.0f},         {"props/cottage_red", -1.3f, -10.5f},
+    {"props/windmill", 1.3f, -12.0f},    {"props/poplar", 2.1f, -8.6f},       {"props/poplar", -2.6f, -9.4f},
     {"props/flower_bush", 0.95f, -1.7f}, {"props/flower_bush", -1.0f, -2.0f}, {"props/bush", 1.15f, -4.6f},
 };
 
@@ -71,7 +71,6 @@ void AddGlade(Object& stage) {
     Object& glade = stage.AddChild("Glade");
     glade.Add<MeshRenderer>(Share(GladeMesh()), Material{.rim = 0});
     for (const Planting& planting : kScenery) {
-        if (!Models::Has(planting.model)) continue;
         Object& prop = glade.AddChild(planting.model, {planting.x, kGroundLevel, planting.z});
         prop.SetLocalScale(kSceneryScale);
         prop.Add<MeshRenderer>(Models::GetMesh(planting.model));

@@ -13,9 +13,14 @@ namespace wt {
 namespace {
 
 // Between these gaps the follower eases off, so that it keeps the player's pace instead of stopping and starting.
-constexpr float kHeelGap = 0.6f;
+constexpr float kHeelGap = 0.7f;
 constexpr float kFullSpeedGap = 1.3f;
 constexpr float kLeastPush = 0.12f;
+
+// A follower that stands this near a resting player steps aside, as after a door has put both on one spot.
+constexpr float kCrowdingGap = 0.4f;
+constexpr float kRoomyGap = 0.6f;
+constexpr float kStepAsidePush = 0.35f;
 
 // A follower that stays this far behind is stuck, and is fetched.
 constexpr float kLostGap = 3.5f;
@@ -64,7 +69,10 @@ void LeadingState::SteerFollower() {
     const float gap = glm::distance(at, Player().Owner().Position());
 
     const float push = gap < kHeelGap ? 0 : Lerp(kLeastPush, 1, InverseLerp(kHeelGap, kFullSpeedGap, gap));
-    follower.UpdateInput(steering_.GetFollowerInput(trail, at, Time::Delta()) * push);
+    const Vec3 along = steering_.GetFollowerInput(trail, at, Time::Delta()) * push;
+    const Vec3 away = Normalized(Flat(at - Player().Owner().Position()));
+    steppingAside_ = gap < (steppingAside_ ? kRoomyGap : kCrowdingGap) && Player().inputDirection == kZero;
+    follower.UpdateInput(steppingAside_ ? (away == kZero ? kRight : away) * kStepAsidePush : along);
     follower.adjustedSpeed = steering_.UpdateFollowerSpeed(trail, at, follower.adjustedSpeed, Time::Delta());
 
     lostSeconds_ = gap > kLostGap && Player().canUpdatePlayerPos ? lostSeconds_ + Time::Delta() : 0;

@@ -20,6 +20,7 @@ private:
 
     FollowerSteering steering_;
     float lostSeconds_ = 0;
+    bool steppingAside_ = false;
 };
 
 class BasicMovementState : public LeadingState {

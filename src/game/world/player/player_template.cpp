@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kShadowRadius = 0.28f;
 constexpr float kTurnSpeed = 900;  // Degrees a second.
-constexpr float kTagHeight = 1.3f;
-constexpr float kTagScale = 0.005f;
+constexpr float kTagHeight = 1.4f;
+constexpr float kTagScale = 0.0042f;
 
 Object& AddHiddenModel(Object& parent, std::string name, std::string_view model) {
     Object& object = Object::CreateInactive(std::move(name), &parent);
