@@ -3,12 +3,14 @@
 namespace wt::playtest {
 
 // Each is in a file of its own in this folder.
+void TourCreation(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
+        {"creation", TourCreation, ""},
         {"home", TourHome},
         {"locked", TourLockedHome, "after-tutorial"},
         {"overlays", TourOverlays},

@@ -37,9 +37,8 @@ Widget GenderCard(int gender, const char* name, Color color, std::vector<Ref<Obj
 Widget StarterCard(const Starter& starter, std::vector<Ref<Object>>& highlights) {
     const MonsterAsset& species = AssetManager::GetMonsterAsset(starter.species);
     const std::string element = DataManager::GetTypeName(starter.element);
-    const Widget card =
-        Card(Icon(species.Icon(0), 230), Caption(species.name).Wide().Height(56),
-             Amount(AssetManager::GetGenerationAsset(starter.element).icon, element, theme::kTextSmall));
+    const Widget card = Card(Icon(species.Icon(0), 230), Caption(species.name).Wide().Height(56),
+                             Amount(AssetManager::GetGenerationAsset(starter.element).icon, element));
     return Choice(element, {296, 420}, card.Gap(2).Pad(12).Tint(theme::kElements[starter.element]), highlights);
 }
 
