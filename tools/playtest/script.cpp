@@ -8,6 +8,7 @@
 
 #include "playtest/driver.h"
 #include "playtest/plays/new_game.h"
+#include "playtest/plays/battle.h"
 
 namespace wt::playtest {
 namespace {
@@ -105,6 +106,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"type", [](Call& c) { c.game.Type(c.words.Text()); }},
     {"stick", Stick},
     {"goto", [](Call& c) { c.game.GoTo(c.words.Point()); }},
+    {"fight", [](Call& c) { Fight(c.game); }},
     {"focus", Focus},
     {"skip", [](Call& c) { c.game.Skip(c.words.Number()); }},
     {"device", Device},

@@ -4,6 +4,8 @@ namespace wt::playtest {
 
 // Each is in a file of its own in this folder.
 void TourCreation(Driver& game, const Look& look);
+void TourTrainerBattle(Driver& game, const Look& look);
+void TourWildBattle(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
@@ -12,6 +14,8 @@ const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
         {"creation", TourCreation, ""},
         {"home", TourHome},
+        {"battle", TourTrainerBattle},
+        {"wild", TourWildBattle},
         {"locked", TourLockedHome, "after-tutorial"},
         {"overlays", TourOverlays},
     };

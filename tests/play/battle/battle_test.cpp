@@ -1,0 +1,170 @@
+#include "battle_fixture.h"
+#include "engine/render/view/light.h"
+#include "game/monsters/effects/skill_light_effect.h"
+#include "support/service_spy.h"
+
+namespace wt::playtest {
+namespace {
+
+const Team kTough = {{30, 70}};
+
+TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
+    const ServiceSpy spy;
+    const int coins = User().coin;
+    const SparringPartner& partner = StartSparring({.team = {{10, 40}}, .enemies = {{0, 3}, {15, 12}}});
+    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+    const int reward = DataManager::GetBattleCoinReward(14 + 38);
+    EXPECT_EQ(User().coin, coins + reward);
+
+    game.TapWhenReady("Claim x3");
+    game.TapWhenReady("WatchAd");
+    game.Gone("BattleScreen");
+    EXPECT_EQ(partner.outcomes, std::vector{true});
+    EXPECT_EQ(spy.Count("Fire_Battle_Win_Sparring"), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    game.Wait(0.5f);
+    game.KillAndRestart();
+    game.Boot();
+    EXPECT_EQ(User().coin, coins + 3 * reward);
+}
+
+TEST_F(BattleTest, AnEscapeBringsTheBallsBackAndACatchJoinsTheCollection) {
+    const int hares = User().GetUnlockedMonstersCount(26);
+    StartSparring({.enemies = {{26, 4}}, .wild = true});
+    FightUntil(game, "NormalBall");
+    Battle().ballRate.normal = {.limit = 1};
+    game.TapWhenReady("NormalBall");
+    game.Gone("NormalBall");
+    game.Until("\"Limit: 0/1\"");
+    EXPECT_FALSE(game.CanTap("NormalBall"));
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), 29);
+
+    game.TapWhenReady("EpicBall");
+    ASSERT_EQ(Fight(game), BattleResult::Caught);
+    LeaveBattle(game);
+    EXPECT_EQ(User().GetUnlockedMonstersCount(26), hares + 1);
+}
+
+TEST_F(BattleTest, TheLessonsLeadThroughTheFirstFightAndTheFirstCatch) {
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    other.tutBattle = other.tutFood = other.tutCatch = other.tutSuperCrit = other.tutSkill = true;
+    User().bag.RemoveAllItems({ItemID::Ball_0, ItemID::Ball_1, ItemID::Ball_2});
+    const int diamonds = User().diamond;
+
+    StartSparring({.enemies = {{0, 0}}});
+    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+    LeaveBattle(game);
+    EXPECT_TRUE(User().monsterLineup.empty());
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), 1);
+    other.tutFood = false;
+
+    StartSparring({.enemies = {{23, 5}}, .wild = true});
+    ASSERT_EQ(Fight(game), BattleResult::Caught);
+    LeaveBattle(game);
+    StartSparring({.enemies = {{0, 0}}});
+    Fight(game);
+    EXPECT_FALSE(other.tutBattle || other.tutCatch || other.tutSuperCrit);
+    EXPECT_EQ(User().diamond, diamonds);
+}
+
+TEST_F(BattleTest, ASuperCritCostsMoreEachTimeAndIsNotHandedOn) {
+    StartSparring({.team = {{1, 70}}, .enemies = kTough});
+    AwaitTurn();
+    Foe().chealth = Foe().healthStat = Mine().chealth = Mine().healthStat = 100000;
+    const int diamonds = User().diamond;
+    game.Tap("SuperCrit");
+    game.Until([] { return !Battle().isPlayerTurn; }, "the enemy's turn");
+    EXPECT_NEAR(100000 - Foe().chealth, Mine().GetAttack() * 6 * DataManager::GetCouterValue(Mine().type, Foe().type), 15);
+    game.Until([] { return Foe().specialSkill || Mine().chealth < 100000; }, "the enemy's move");
+    EXPECT_LT(Battle().damageBonus, DamageBonus::kSuperCrit);
+
+    AwaitTurn();
+    game.Tap("SuperCrit");
+    EXPECT_EQ(User().diamond, diamonds - 1 - 2);
+}
+
+TEST_F(BattleTest, ATurnTakesOneOrderAndAUsedSkillTakesAnAd) {
+    StartSparring({.team = {{1, 70}}, .enemies = kTough});
+    AwaitTurn();
+    Foe().chealth = Foe().healthStat = 100000;
+    game.Tap("Skill1");
+    game.Tap("Skill2");
+    EXPECT_FALSE(Mine().canUseSkill_1);
+    EXPECT_TRUE(Mine().canUseSkill_2);
+
+    AwaitTurn();
+    game.Tap("Skill1");
+    EXPECT_FALSE(Mine().specialSkill);
+    game.TapWhenReady("WatchAd");
+    game.Until([] { return static_cast<bool>(Mine().specialSkill); }, "the skill");
+}
+
+TEST_F(BattleTest, OneFallenMonsterCanBeRevived) {
+    const SparringPartner& partner = StartSparring({.team = {{0, 0}, {1, 0}}, .enemies = kTough});
+    const int diamonds = User().diamond;
+    FightUntil(game, "Cards/Revive");
+    game.TapWhenReady("Cards/Revive");
+    EXPECT_EQ(User().diamond, diamonds - 2);
+    FightUntil(game, "Cards/MonsterCardSelection");
+    EXPECT_FALSE(game.Sees("Cards/Revive"));
+
+    ASSERT_EQ(Fight(game), BattleResult::Defeated);
+    LeaveBattle(game);
+    EXPECT_EQ(partner.outcomes, std::vector{false});
+}
+
+TEST_F(BattleTest, RunningAwayLeavesNothingBehindForTheNextBattle) {
+    StartSparring({.team = {{1, 70}}, .enemies = {{0, 0}, {1, 0}}});
+    game.TapWhenReady("PickupPanel/Run");
+    game.Wait(2);
+
+    StartSparring({.enemies = {{30, 70}, {28, 70}}});
+    AwaitTurn();
+    EXPECT_EQ(Stage().enemyIds2.size(), 1u);
+    game.Tap("Speed");
+    EXPECT_EQ(Time::Scale(), 1.5f);
+    game.Tap("Skill1");
+    game.Tap("Pause");
+    const Light& sun = *GameplayManager::Instance()->skillLightEffect->light;
+    EXPECT_LT(sun.intensity, 1);
+    game.TapWhenReady("Run away");
+    game.Wait(3);
+    EXPECT_EQ(sun.intensity, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Stage().battleIsland->ChildCount(), 0);
+}
+
+TEST_F(BattleTest, ASurrenderDuringTheLastBlowIsOneDefeat) {
+    User().characterInfo.rankPoint = 120;
+    StartSparring({.team = {{10, 70}}, .enemies = {{0, 0}}, .isPvP = true});
+    AwaitTurn();
+    game.Tap("Attack");
+    game.Until([] { return !Foe().stillAlive; }, "the last blow");
+    game.Tap("Pause");
+    EXPECT_FALSE(game.Sees("Run away"));
+    game.TapWhenReady("Surrender");
+    game.Wait(10);
+    EXPECT_EQ(ShownResult(), BattleResult::Defeated);
+    EXPECT_EQ(User().characterInfo.rankPoint, 0);
+}
+
+TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
+    StartSparring({.team = {{0, 0}, {1, 0}}, .enemies = kTough});
+    const int coins = User().coin;
+    game.TapWhenReady("Slot3/Plus");
+    EXPECT_FALSE(game.Sees("Slot4/Plus"));
+    game.TapWhenReady("PayCoins");
+    EXPECT_EQ(User().coin, coins - 60);
+    EXPECT_TRUE(game.Sees("Slot4/Plus"));
+
+    game.TapWhenReady("Slot1");
+    game.Wait(0.5f);
+    FightUntil(game, "Cards");
+    EXPECT_EQ(Stage().playerIds.size(), 3u);
+    EXPECT_EQ(User().monsterLineup.size(), 3u);
+    EXPECT_EQ(User().monsterLineup.front().id, 1);
+}
+
+}  // namespace
+}  // namespace wt::playtest
