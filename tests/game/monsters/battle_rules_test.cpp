@@ -18,7 +18,8 @@ class BattleRules : public testing::Test {
 };
 
 TEST_F(BattleRules, ExactlyOneHitOfEveryWindowIsLucky) {
-    for (const auto& [percent, length] : {std::pair{16.0f, 6}, {16.6f, 6}, {20.0f, 5}, {25.0f, 4}, {33.33f, 3}, {50.0f, 2}}) {
+    for (const auto& [percent, length] :
+         {std::pair{16.0f, 6}, {16.6f, 6}, {20.0f, 5}, {25.0f, 4}, {33.33f, 3}, {50.0f, 2}}) {
         ChanceWindow window;
         window.Restart(percent);
         ASSERT_EQ(window.Length(), length);
@@ -41,7 +42,7 @@ TEST_F(BattleRules, AnEnemyUsesEachOfItsBonusesOnceInThreeAttacksAndLosesItsGrac
         int level;
         std::multiset<float> bonuses;
         int grace;
-    } cases[] = {{0, {1, 1, 1}, 3},          {1, {1, 1.25f, 1.5f}, 2},   {2, {1.25f, 1.25f, 1.5f}, 1},
+    } cases[] = {{0, {1, 1, 1}, 3},          {1, {1, 1.25f, 1.5f}, 2},    {2, {1.25f, 1.25f, 1.5f}, 1},
                  {3, {1.5f, 1.5f, 1.5f}, 0}, {-1, {1.5f, 1.5f, 1.5f}, 0}, {7, {1.5f, 1.5f, 1.5f}, 0}};
     for (const auto& [level, bonuses, grace] : cases) {
         EnemyTactics tactics(level);
@@ -85,7 +86,8 @@ TEST_F(BattleRules, PricesRiseByWorldGymAndPurchaseUntilSoldOut) {
     } cases[] = {{0, false, {1, 2, 3, -1}, 2}, {1, false, {3, 4, 6, -1}, 4}, {2, false, {3, 6, 8, -1}, 6},
                  {0, true, {2, 4, 6, -1}, 3},  {1, true, {3, 6, 9, -1}, 5},  {5, true, {5, 10, 15, -1}, 8}};
     for (const auto& [world, indoors, superCrits, revive] : cases) {
-        for (int bought = 0; bought < 4; ++bought) EXPECT_EQ(SuperCritPrice(world, indoors, bought), superCrits[bought]);
+        for (int bought = 0; bought < 4; ++bought)
+            EXPECT_EQ(SuperCritPrice(world, indoors, bought), superCrits[bought]);
         EXPECT_EQ(RevivePrice(world, indoors, 0), revive);
         EXPECT_EQ(RevivePrice(world, indoors, 1), -1);
     }
@@ -101,7 +103,8 @@ class Catching : public BattleRules {
 protected:
     void Aim(int level, std::uint8_t rarity) {
         DataManager::InstanceOtherDataRuntime().tutCatch = false;
-        const BallRate table{0, {10, 20, 30, 40}, {3, {0, 2, 3, 4, 5}}, {4, {0, 7, 8, 9, 10}}, {5, {99, 12, 13, 14, 15}}};
+        const BallRate table{
+            0, {10, 20, 30, 40}, {3, {0, 2, 3, 4, 5}}, {4, {0, 7, 8, 9, 10}}, {5, {99, 12, 13, 14, 15}}};
         rules.BeginCatch(level, rarity, {table, table});
     }
 
@@ -109,7 +112,8 @@ protected:
 };
 
 TEST_F(Catching, BandsIncludeTheirTopLevel) {
-    for (const auto& [level, rate] : {std::pair{0, 0}, {10, 0}, {11, 7}, {20, 7}, {30, 8}, {40, 9}, {41, 10}, {-1, 15}}) {
+    for (const auto& [level, rate] :
+         {std::pair{0, 0}, {10, 0}, {11, 7}, {20, 7}, {30, 8}, {40, 9}, {41, 10}, {-1, 15}}) {
         Aim(level, 0);
         EXPECT_EQ(rules.CatchRateCase(BallLevel::Special), rate) << level;
     }

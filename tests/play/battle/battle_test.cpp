@@ -75,7 +75,8 @@ TEST_F(BattleTest, ASuperCritCostsMoreEachTimeAndIsNotHandedOn) {
     const int diamonds = User().diamond;
     game.Tap("SuperCrit");
     game.Until([] { return !Battle().isPlayerTurn; }, "the enemy's turn");
-    EXPECT_NEAR(100000 - Foe().chealth, Mine().GetAttack() * 6 * DataManager::GetCouterValue(Mine().type, Foe().type), 15);
+    EXPECT_NEAR(100000 - Foe().chealth, Mine().GetAttack() * 6 * DataManager::GetCouterValue(Mine().type, Foe().type),
+                15);
     game.Until([] { return Foe().specialSkill || Mine().chealth < 100000; }, "the enemy's move");
     EXPECT_LT(Battle().damageBonus, DamageBonus::kSuperCrit);
 

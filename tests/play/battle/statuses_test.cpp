@@ -80,13 +80,15 @@ class EverySpecies : public BattleTest, public testing::WithParamInterface<int> 
 protected:
     void TapAboutTheButtons() {
         if (!game.Sees("IngamePanel")) return;
-        for (int i = Random::Range(0, 3); i > 0; --i) game.Tap(Vec2(Random::Range(0.0f, 540.0f), Random::Range(760.0f, 950.0f)));
+        for (int i = Random::Range(0, 3); i > 0; --i)
+            game.Tap(Vec2(Random::Range(0.0f, 540.0f), Random::Range(760.0f, 950.0f)));
         game.TapIfReady("WatchAd");
     }
 
     static int ResultsShown() {
         const BattleScreen& screen = BattleState::Screen();
-        return screen.trainerWinPanel->IsActive() + screen.monsterWinPanel->IsActive() + screen.defeatedPanel->IsActive();
+        return screen.trainerWinPanel->IsActive() + screen.monsterWinPanel->IsActive() +
+               screen.defeatedPanel->IsActive();
     }
 };
 
@@ -94,7 +96,8 @@ TEST_P(EverySpecies, FightsToExactlyOneResult) {
     constexpr int kStageLevels[] = {5, 24, 50};
     for (int bout = 0; bout < 3; ++bout) {
         Sparring sparring{.wild = bout == GetParam() % 3, .hardMode = (bout + GetParam()) % 4, .arena = GetParam()};
-        for (int i = 0; i < 8; ++i) (i % 2 ? sparring.team : sparring.enemies).push_back({GetParam() * 8 + i, kStageLevels[bout]});
+        for (int i = 0; i < 8; ++i)
+            (i % 2 ? sparring.team : sparring.enemies).push_back({GetParam() * 8 + i, kStageLevels[bout]});
         DataManager::InstanceOtherDataRuntime().battleSpeed = 1 + 0.5f * static_cast<float>(bout);
         const SparringPartner& partner = StartSparring(sparring);
         for (int move = 0; move < 4000 && ResultsShown() == 0; ++move) {

@@ -35,15 +35,16 @@ bool TapIfPossible(Driver& game, ObjectArg target) {
 }
 
 void PickLineUp(Driver& game, const PickupPanel& panel) {
-    const bool hasRoom =
-        std::ranges::any_of(panel.playerCards, [](const auto& slot) { return slot->CanFill() && slot->IsCardUnlocked(); });
+    const bool hasRoom = std::ranges::any_of(
+        panel.playerCards, [](const auto& slot) { return slot->CanFill() && slot->IsCardUnlocked(); });
     const Ref<MonsterCardPickup>& best = panel.monsterCards.front();
     hasRoom && !best->CanFill() ? TapIfPossible(game, best) : TapIfPossible(game, panel.readyBtn);
 }
 
 void GiveOrders(Driver& game, const IngamePanel& hud) {
     if (IsUp(hud.cardPanel)) {
-        const auto fresh = std::ranges::find_if(hud.selections, [](const auto& card) { return card->CanPick() && !card->CanRevive(); });
+        const auto fresh = std::ranges::find_if(hud.selections,
+                                                [](const auto& card) { return card->CanPick() && !card->CanRevive(); });
         if (fresh != hud.selections.end()) TapIfPossible(game, *fresh);
     } else if (hud.TakesOrders()) {
         for (const auto& skill : {hud.skill1Panel, hud.skill2Panel}) {
@@ -94,13 +95,15 @@ void MakeBattleMove(Driver& game) {
 
 BattleResult Fight(Driver& game) {
     game.Until([] { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; }, "a battle");
-    PlayUntil(game, [] { return ShownResult() != BattleResult::None; }, "a result");
+    PlayUntil(
+        game, [] { return ShownResult() != BattleResult::None; }, "a result");
     game.Wait(1);
     return ShownResult();
 }
 
 void FightUntil(Driver& game, std::string_view target) {
-    PlayUntil(game, [&] { return game.CanTap(target); }, target);
+    PlayUntil(
+        game, [&] { return game.CanTap(target); }, target);
 }
 
 void LeaveBattle(Driver& game) {

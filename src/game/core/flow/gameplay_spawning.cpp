@@ -4,6 +4,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
+#include "game/monsters/battle/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/world/maps/main_map_controller.h"
@@ -106,6 +107,8 @@ void GameplayManager::ReturnFromBattle() {
     } else {
         ChangeVehicleState();
     }
+    if (std::exchange(battleState->isPvP, false)) GuiManager::Instance()->ShowPvPScreen();
+    if (battleState->IsTower()) GuiManager::Instance()->ShowTowerScreen();
 }
 
 void GameplayManager::ChangeCharacter() {

@@ -3,9 +3,12 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/util/util.h"
+#include "game/monsters/effects/effect_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/rewards/fly_ups.h"
+#include "game/world/player/player_controller.h"
 
 namespace wt {
 
@@ -45,6 +48,7 @@ void ReceiveItemPool::ShowMonster(int id, int level) {
 
 ReceiveItemPool& ReceiveItem::Announce() {
     AudioManager::Instance()->PlaySoundSFX("receive_item");
+    EffectManager::Instance()->SpawnCollectEffect(GameplayManager::Instance()->player->Owner().Position());
     return Pool::Spawn(itemPrefab, this);
 }
 

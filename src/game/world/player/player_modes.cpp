@@ -93,8 +93,9 @@ void PlayerController::CatchThrow(Ref<MonsterController> target, bool canCatch, 
                                   int skinid) {
     playerAnimator->OnBattleThrowing();
     Timer::Schedule(this, kWindUpSeconds, [=, this] {
-        EffectManager::Instance()->SpawnBattleBall().Catch(
-            BattleBall::HandOf(Owner()), BattleBall::HoverPoint(target->Owner()), *target, canCatch, callback, skinid);
+        const Vec3 ground = target->Owner().Position() + target->Owner().Forward() * 0.875f;
+        EffectManager::Instance()->SpawnBattleBall().Catch(BattleBall::HandOf(Owner()), ground, *target, canCatch,
+                                                           callback, skinid);
     });
 }
 
