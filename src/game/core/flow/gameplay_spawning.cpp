@@ -7,6 +7,7 @@
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
+#include "game/ui/gui_manager.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/player_controller.h"

@@ -249,7 +249,7 @@ Routine BattleBall::IEEscape(Ref<MonsterController> target, Vec3 home, Outcome c
     StopSpinning();
     target->Owner().SetPosition(Owner().Position());
     Tweens::Jump(target, home, 0.6f, 1, 1);
-    Tweens::Scale(target, 1, 1).Ease(Ease::Linear);
+    Tweens::Scale(target, target->fightScale, 1).Ease(Ease::Linear);
     callback(false);
     co_await Seconds(kLingerSeconds);
     ballAnimator->SetBool("Open", false);

@@ -85,7 +85,7 @@ Widget MonsterCanvas::Layout() {
                            .Size(244, 54)
                            .Into(monsterHealthBar)
                            .With(Caption("", 32).Fill(16, 0, 10, 0).Into(healthText));
-    const Widget content = Stack(bar.At(Anchor::Center, 30, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27),
+    const Widget content = Stack(bar.At(Anchor::Center, 32, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27),
                                  StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18),
                                  Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
                                  Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());

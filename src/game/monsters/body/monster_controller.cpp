@@ -103,6 +103,9 @@ void MonsterController::StartBattle(Vec3 position, Quat rotation, float indexHp)
     SetCapsuleEnabled(false);
     Owner().SetPosition(position);
     Owner().SetRotation(rotation);
+    const float scale = BattleState::Current().IsTower() ? 1 : fightScale;
+    Owner().SetLocalScale(scale);
+    monsterCanvas->Owner().Parent()->SetLocalScale(1 / scale);
     monsterCanvas->OnLoad(std::trunc(healthStat), level, Id, rarity != 0, indexHp);
     ShowMonsterCanvas();
 

@@ -20,7 +20,9 @@ namespace wt {
 namespace {
 
 constexpr WalkerSize kCapsule{.radius = 0.2f, .height = 0.6f};
-constexpr float kCanvasUnit = 0.0027f;  // World units.
+constexpr float kCanvasUnit = 0.0025f;  // World units.
+constexpr float kFightingSize = 1.05f;
+constexpr float kLargestFightScale = 1.45f;
 constexpr float kTargetHalfDepth = 0.42f;
 
 void BuildMonster(Object& root, int id, int stage) {
@@ -33,7 +35,8 @@ void BuildMonster(Object& root, int id, int stage) {
     const Vec3 middle = model.LocalBounds().Center();
     const float top = middle.y + size.y / 2;
     const float front = middle.z + size.z / 2;
-    self.attackDistance = front + kTargetHalfDepth;
+    self.fightScale = std::clamp(kFightingSize / std::max({size.x, size.y, size.z}), 1.0f, kLargestFightScale);
+    self.attackDistance = front * self.fightScale + kTargetHalfDepth;
     self.hitPoint = root.AddChild("HitPoint", {0, middle.y, front / 2});
     self.firePoint = root.AddChild("FirePoint", {0, std::clamp(middle.y, 0.3f, 0.55f), front + 0.1f});
     self.blobShadow = root.AddChild("Shadow");
@@ -44,7 +47,7 @@ void BuildMonster(Object& root, int id, int stage) {
     self.specialSkillTowerPrefab = GetAttackPrefab(AttackKind::Missile, element);
     self.voiceSfx = AudioManager::MonsterVoice(id, stage);
 
-    Object& overhead = root.AddChild("Overhead", kUp * (top + 0.24f));
+    Object& overhead = root.AddChild("Overhead", kUp * (top + 0.24f / self.fightScale));
     kit::Make<MonsterCanvas>().Scale(kCanvasUnit).Hidden().Into(self.monsterCanvas).BuildIn(overhead);
     self.warningSign = Warning::Build(root, top + 0.1f);
     self.delayWarning = DelayWarning::Build(root, top + 0.1f);

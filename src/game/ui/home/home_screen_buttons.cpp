@@ -6,6 +6,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/minigames/node_connect/node_connect_screen.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/analytics.h"
@@ -269,6 +270,7 @@ void HomeScreen::LoadMap(int worldID) {
 
     Game().player->SetTransform(city.StartPos, Euler(city.StartEulerAngle));
     Game().ChangeVehicleState();
+    Game().monster->SetInstantPosition(city.StartPos);
 }
 
 }  // namespace wt

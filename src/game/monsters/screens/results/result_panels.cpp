@@ -8,6 +8,7 @@
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_events.h"
 #include "game/monsters/battle/battle_state.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/results/result_parts.h"
 #include "game/ui/audio/audio_manager.h"
@@ -22,6 +23,13 @@ constexpr int kAdRewardFactor = 3;
 
 CharacterView& PreviewStage() {
     return *GameplayManager::Instance()->characterView;
+}
+
+void StartPreview(int id, int level) {
+    constexpr float kShareOfFightSize = 0.8f;
+    PreviewStage().StartViewMonster(id, level);
+    PreviewStage().MinimizeMonster(PreviewStage().CurrentView()->Get<MonsterController>().fightScale *
+                                   kShareOfFightSize);
 }
 
 void EndPreview() {
@@ -72,7 +80,7 @@ void MonsterWinPanel::Show(const EnemyDataConfig* data) {
 
 void MonsterWinPanel::ShowCaught() {
     const auto [id, level] = caught_;
-    PreviewStage().StartViewMonster(id, level);
+    StartPreview(id, level);
     PreviewStage().StartViewAction();
     nameTxt->SetText(DataManager::GetMonsterName(id, level));
     levelTxt->SetText(fmt::format("Lv.{}", level + 1));
@@ -165,7 +173,7 @@ void TrainerWinPanel::Leave(int boxCount) {
 }
 
 void DefeatedPanel::Enable() {
-    PreviewStage().StartViewMonster(0, 0);
+    StartPreview(0, 0);
     pvpRankPoint->SetActive(BattleState::Current().isPvP);
     if (!BattleState::Current().isPvP) return;
 

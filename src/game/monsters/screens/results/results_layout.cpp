@@ -112,8 +112,9 @@ Widget TrainerWinPanel::Layout() {
 }
 
 Widget DefeatedPanel::Layout() {
-    return Layer(Dim(), Stack(Glow(900, theme::kNight), Preview(800)).Size(800).At(Anchor::Center, 0, 180),
-                 Banner("Defeated", theme::kNight),
+    return Layer(Wallpaper(theme::kNight),
+                 Stack(Glow(1000, theme::kMuted), Preview(900)).Size(900).At(Anchor::Center, 0, 180),
+                 Banner("Defeated", theme::kDanger),
                  Sheet({Paragraph("Don't give up! Feed your monsters to make them stronger, then try again.", 46),
                         Make<RankPointCounter>().Into(pvpRankPoint),
                         Button("Home").Width(520).OnClick(this, &DefeatedPanel::OnClick_Home)}));

@@ -31,8 +31,7 @@ Widget VersusPanel::Layout() {
     const Widget opponentSide = Plate(theme::kDanger, 0).Size(3200, 1600).At(Anchor::Center, 0, 800);
     const Widget seam = Plate(theme::kInk, 0).Size(3200, 900).With(Plate(theme::kGold, 0).Size(3200, 868));
     return Layer(Wallpaper(theme::kInfo),
-                 Stack(opponentSide, seam.Clip().With(Rays(2200, theme::kCream))).Size(0).Turn(kTiltDegrees),
-                 Preview(1080),
+                 Stack(opponentSide, seam, Rays(1700, theme::kCream)).Size(0).Turn(kTiltDegrees), Preview(1080),
                  Caption("VS", 200).Tint(theme::kOrange).Turn(kTiltDegrees).At(Anchor::Center, 0, 400).PopIn(0.35f),
                  Row(NameTag(enemyNameText, Anchor::Right), Portrait(enemyIcon))
                      .At(Anchor::Center, 0, kBannerY + 40)

@@ -17,6 +17,7 @@ namespace wt {
 namespace {
 
 constexpr float kPoseDelaySeconds = 0.2f;
+constexpr float kMonsterScale = 0.85f;
 const Vec3 kPlace{-40, 0, 0};
 const Vec3 kCameraPosition{0, 0.8f, -4.2f};
 const Vec3 kLookAt{0, 0.5f, 0};
@@ -46,6 +47,7 @@ BaseController& VersusView::Stand(const AnyTemplate& body, Object& spawner) {
     BaseController& model = Pool::Spawn(Template<BaseController>(body), spawner);
     if (auto* walker = dynamic_cast<PlayerController*>(&model)) walker->StartBasicMovement();
     model.Owner().Get<IView>().SetView(spawner.Position());
+    model.Owner().SetLocalScale(1);
     model.playerAnimator->animator->unscaledTime = true;
     return model;
 }
@@ -56,7 +58,9 @@ void VersusView::Show(int skinId, int enemyId, int enemyLevel) {
     player = Stand(GetPlayerPrefab(skinId), *playerSpawner);
     if (wild) {
         enemy = Stand(GetMonsterPrefab(enemyId, ConfigTables::GetEvolutionLevel(enemyId, enemyLevel)), *enemySpawner);
-        enemy.As<MonsterController>()->PlayVoiceSfx();
+        const MonsterController& monster = *enemy.As<MonsterController>();
+        monster.PlayVoiceSfx();
+        monster.Owner().SetLocalScale(monster.fightScale * kMonsterScale);
     } else {
         enemy = Stand(BattleState::Current().isPvP ? GetOpponentPVPPrefab(enemyId) : GetEnemyPrefab(enemyId),
                       *enemySpawner);
