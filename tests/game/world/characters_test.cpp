@@ -91,7 +91,7 @@ TEST(WordWriting, TypesWholeLettersAndTagPairsAndCanBeSkipped) {
     EXPECT_EQ(text.GetText(), "é<color=red>go</color>!_");
 
     writer.Skip();
-    runtime.Step(0.11f);
+    runtime.Run(0.15f);
     EXPECT_EQ(text.PlainText(), "égo!abc");
     EXPECT_EQ(finished, 1);
 }

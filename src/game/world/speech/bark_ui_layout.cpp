@@ -19,6 +19,12 @@ void AddTypewriter(Object& text) {
     writer.timeBtwChars = kSecondsPerLetter;
 }
 
+/// Without a gradient, so that the tail joins it unseen.
+void PaintFlat(Object& bubble) {
+    auto& box = bubble.Get<ui::Box>();
+    box.bottomColor = box.color = theme::kCream;
+}
+
 }  // namespace
 
 Widget DialogBark::Layout() {
@@ -28,7 +34,7 @@ Widget DialogBark::Layout() {
     };
     const Widget words = Label("", 44).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
     return Stack(tail(theme::kInk, kTailSide + 2 * theme::kOutline),
-                 Panel(words).Pad(40, 26).Radius(44).At(Anchor::Bottom, 0, kTailTop).Into(body),
+                 Panel(words).Do(PaintFlat).Pad(40, 26).Radius(44).At(Anchor::Bottom, 0, kTailTop).Into(body),
                  tail(theme::kCream, kTailSide))
         .Size(0)
         .At(Anchor::Center);

@@ -10,8 +10,8 @@ namespace wt {
 /// What a name tag's colour and icon say about its owner.
 struct NPCNamePanelConfigSO {
     static constexpr Color colorNameNpcNormal = kWhite;
-    static constexpr Color colorNameNpcGift = Color::Hex(0xFFDB5C);
-    static constexpr Color colorNameNpcDanger = Color::Hex(0xFF9C8C);
+    static constexpr Color colorNameNpcGift = Color::Hex(0xFFE680);
+    static constexpr Color colorNameNpcDanger = Color::Hex(0xFFCDC2);
     static constexpr Color colorNameNpcMinigame = Color::Hex(0x7FE8DC);
     static constexpr Color colorNameNpcShop = Color::Hex(0xA2F08C);
     static constexpr Color colorNameNpcBlock = Color::Hex(0x9CD6FF);
