@@ -9,6 +9,7 @@ void TourWildBattle(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
+void TourWorld(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
@@ -18,6 +19,7 @@ const std::vector<Tour>& AllTours() {
         {"wild", TourWildBattle},
         {"locked", TourLockedHome, "after-tutorial"},
         {"overlays", TourOverlays},
+        {"world", TourWorld, "after-tutorial"},
     };
     return tours;
 }

@@ -7,6 +7,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/theme.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/speech/world_signs.h"
@@ -47,7 +48,7 @@ TriggerPoint& SpecialArea::BuildTrigger(float radius) {
 
 void SpecialArea::BuildMarker(const AreaLook& look) {
     marker = Owner().AddChild("Marker");
-    AddGroundPicture(*marker, Shapes::Disc(), look.radius, 0.05f, look.color.WithAlpha(0.55f));
+    AddGroundPicture(*marker, Shapes::Disc(), look.radius, 0.05f, theme::Pale(look.color, 0.15f).WithAlpha(0.85f));
     AddGroundPicture(*marker, Shapes::Ring(), look.radius, 0.06f, kWhite.WithAlpha(0.9f)).Add<Hover>().swell = 0.07f;
 
     if (!look.icon.empty()) {
