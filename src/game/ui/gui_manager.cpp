@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
+#include "game/core/data/achievement_handler.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/services/ads/wait_ads_screen.h"
@@ -170,6 +171,14 @@ void GuiManager::BaseOnClickBack() {
     game->player->SpawnRod(user.currentRodID);
     AudioManager::Instance()->PlaySoundBtnClose();
     game->ChangeCharacter();
+}
+
+void GuiManager::ShowOpenBoxScreen(int giftType, bool /*showAd*/, bool /*inBattle*/, int count) {
+    constexpr std::array kOpened = {AchievementType::OpenBoxCommon, AchievementType::OpenBoxRare,
+                                    AchievementType::OpenBoxLegend};
+    if (giftType >= 0 && giftType < std::ssize(kOpened)) {
+        AchievementHandler::OnPerformAchievementQuest(kOpened[giftType], count);
+    }
 }
 
 void GuiManager::ShowInternetCheckingScreen() {

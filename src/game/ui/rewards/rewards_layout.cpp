@@ -77,7 +77,7 @@ void CollectRewardPopup::Arrange(int rowCount) {
         const float y = ((lines - 1) / 2.0f - line) * kLinePitch - kDropBelowRibbon;
         items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({x, y});
         items[i]->Owner().SetLocalScale(scale);
-        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({(pitch - 6) / scale, 76});
+        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({std::max((pitch - 40) / scale, 156.0f), 76});
     }
 }
 
