@@ -35,14 +35,14 @@ void AddFilm(Folder& folder, const std::string& name, const Sparring& bout, cons
 }
 
 void AddFilms(Folder& folder) {
-    const Sparring trainer{.team = {{10, 3}}, .enemies = {{15, 2}}};
+    const Sparring trainer{.team = {{10, 3}, {2, 3}}, .enemies = {{15, 2}}};
     const Sparring wild{.team = {{16, 20}}, .enemies = {{8, 2}}, .wild = true, .arena = 4};
     AddFilm(folder, "opening-trainer", trainer, "Ready", 0.9f);
     AddFilm(folder, "opening-wild", wild, "Ready", 0.9f);
     AddFilm(folder, "send-out", trainer, "Cards/MonsterCardSelection", 0.4f);
     AddFilm(folder, "attack", {.team = {{10, 5}}, .enemies = {{1, 7}}}, "AttackPanel/Attack", 0.16f);
     AddFilm(folder, "catch", wild, "EpicBall", 0.98f);
-    for (const int species : {2, 10, 16, 25, 26, 36}) {
+    for (const int species : {2, 10, 16, 25, 28, 32}) {
         const Sparring duel{.team = {{species, 50}}, .enemies = {{species == 2 ? 28 : 6, 55}}, .arena = species % 7};
         AddFilm(folder, fmt::format("skill-{}", species), duel, "Skill1", 0.26f);
     }

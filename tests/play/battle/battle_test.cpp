@@ -69,16 +69,18 @@ TEST_F(BattleTest, TheLessonsLeadThroughTheFirstFightAndTheFirstCatch) {
 }
 
 TEST_F(BattleTest, ASuperCritCostsMoreEachTimeAndIsNotHandedOn) {
-    StartSparring({.team = {{1, 70}}, .enemies = kTough});
+    StartSparring({.team = {{1, 70}}, .enemies = kTough, .hardMode = 3});
     AwaitTurn();
-    Foe().chealth = Foe().healthStat = Mine().chealth = Mine().healthStat = 100000;
+    Foe().chealth = Mine().chealth = Mine().healthStat = 100000;
+    Foe().healthStat = 1000000;  // So hurt that it is sure to answer with its healing skill.
+    Foe().canUseSkill_1 = true;
     const int diamonds = User().diamond;
     game.Tap("SuperCrit");
     game.Until([] { return !Battle().isPlayerTurn; }, "the enemy's turn");
     EXPECT_NEAR(100000 - Foe().chealth, Mine().GetAttack() * 6 * DataManager::GetCouterValue(Mine().type, Foe().type),
                 15);
-    game.Until([] { return Foe().specialSkill || Mine().chealth < 100000; }, "the enemy's move");
-    EXPECT_LT(Battle().damageBonus, DamageBonus::kSuperCrit);
+    game.Until([] { return !Foe().canUseSkill_1; }, "the enemy's skill");
+    EXPECT_EQ(Battle().damageBonus, DamageBonus::kPerfect);
 
     AwaitTurn();
     game.Tap("SuperCrit");

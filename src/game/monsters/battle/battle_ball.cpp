@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/model/model_instance.h"
 #include "engine/anim/models.h"
+#include "engine/render/drawables/blob_shadow.h"
 #include "engine/render/drawables/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/pictures/shapes.h"
@@ -90,6 +91,9 @@ void BuildBall(Object& root) {
     self.spinner = self.ball->AddChild("Spinner", kUp * (kShownHeight / 2 - kRestHeight));
     self.model = Models::Spawn(AssetManager::GetItemAsset(ItemID::Ball_0).model, self.spinner);
 
+    self.shadow = root.AddChild("Shadow", -kUp * kRestHeight);
+    self.shadow->Add<BlobShadow>(kShownHeight * 0.6f);
+
     auto& trail = self.spinner->Add<TrailRenderer>();
     trail.startWidth = 0.14f;
     trail.startColor = kWhite.WithAlpha(0.7f);
@@ -139,6 +143,7 @@ void BattleBall::Launch(Vec3 from, Vec3 to, float arcHeight, int skinId) {
     Owner().SetPosition(from);
     Owner().SetRotation(LookRotation(Flat(to - from)));
     ball->SetActive(true);
+    shadow->SetActive(false);
     ballAnimator->Rebind();
     StopSpinning();
     Tweens::RotateLocal(spinner, {-180, 0, 0}, 0.2f, Tweens::Turn::Beyond360)
@@ -213,6 +218,7 @@ Routine BattleBall::IEDrawIn(Ref<MonsterController> target, float groundHeight) 
 
 void BattleBall::Wobble() {
     Owner().SetRotation(LookRotation(Flat(Camera::Main()->Owner().Position() - Owner().Position())));
+    shadow->SetActive(true);
     const auto rattle = [] { PlaySound("ball_shake"); };
     Tweens::ShakeRotation(spinner, 1, Vec3(25))
         .Loops(kWobbles)

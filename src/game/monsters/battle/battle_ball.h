@@ -25,6 +25,7 @@ public:
     Ref<Object> ball;
     Ref<Animator> ballAnimator;  ///< Has the flag "Open".
     Ref<Object> spinner;
+    Ref<Object> shadow;  ///< Shown while it lies on the ground.
     Ref<ModelInstance> model;
 
     /// 0 normal, 1 special, 2 epic.

@@ -58,6 +58,7 @@ public:
     void Revive(int uniqueId);
     /// "2_5,10_3": the species and level of each queued monster.
     std::string GetPlayerMonsterIdStr() const;
+    int GetFirstIdPlayer() const { return playerIds.at(0).id; }
     Ref<MonsterController>& MonsterOf(bool isPlayer) { return isPlayer ? currentMonsterPlayer : currentMonsterEnemy; }
     void SpawnMonsterEnemy(int id, int level) { SendOut(false, id, level); }
     void SpawnMonsterPlayer(int id, int level) { SendOut(true, id, level); }

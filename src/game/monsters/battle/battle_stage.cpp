@@ -32,9 +32,9 @@ struct Shot {
 };
 
 const Shot kGameplayShot{{0.08f, 2.35f, -5.7f}, {0.08f, 0.42f, 0}};
-const Shot kCloseShot{{-1.7f, 1.6f, -3.9f}, {-0.3f, 0.6f, 0.5f}};
-const Shot kThrowShot{{-2.7f, 1.35f, -1.9f}, {1.05f, 0.4f, -1.05f}};
-const Shot kSpecialShot{{-0.5f, 1.6f, -6}, {0.1f, 0.65f, 0}};
+const Shot kCloseShot{{-1.7f, 1.6f, -3.9f}, {-0.35f, 0.65f, 0.5f}};
+const Shot kThrowShot{{-3.3f, 1.45f, -2.5f}, {0.9f, 0.6f, -1.0f}};
+const Shot kSpecialShot{{-0.3f, 1.7f, -6}, {0.03f, 0.7f, 0}};
 const Shot kEndgameShot{{0.7f, 1.4f, -6.4f}, {1.0f, 0.3f, -1.2f}};
 const Shot kCatchShot{{-2.8f, 1.8f, -3.5f}, {0.02f, 0.3f, 0.8f}};
 const Shot kTowerPickupShot{{0, 8.2f, -9.6f}, {0, 0, -1.5f}};
@@ -46,16 +46,16 @@ using Flight = std::array<Shot, 7>;
 
 const Shot kOverArena{{3.2f, 3.2f, -8}, {0, 1.4f, 4}};
 const Flight kFlightToTrainer = {{kOverArena,
-                                  {{2.3f, 1.4f, -4.8f}, {0.9f, 0.7f, 1.5f}},
-                                  {{0.7f, 1.0f, -1.2f}, kTrainer + kUp * 0.55f},
+                                  {{1.2f, 1.5f, -5.2f}, {1.0f, 0.7f, 1.5f}},
+                                  {{0.2f, 1.1f, -1.6f}, kTrainer + kUp * 0.55f},
                                   {{0.4f, 0.9f, -0.1f}, kTrainer + kUp * 0.55f},
                                   {{0, 1.0f, -1.0f}, {0.6f, 0.6f, 2.8f}},
                                   {{-0.2f, 1.3f, -3.3f}, kEnemyMonster + kUp * 0.4f},
                                   kGameplayShot}};
 const Flight kFlightToMonster = {{kOverArena,
-                                  {{2.9f, 1.4f, -4.6f}, {0.2f, 0.5f, 0.3f}},
-                                  {{1.3f, 1.0f, -2.2f}, kEnemyMonster + kUp * 0.4f},
-                                  {{0.3f, 0.8f, -2.5f}, kEnemyMonster + kUp * 0.4f},
+                                  {{2.0f, 1.6f, -5.4f}, {0.2f, 0.5f, 0.3f}},
+                                  {{0.6f, 1.1f, -2.7f}, kEnemyMonster + kUp * 0.4f},
+                                  {{0, 0.8f, -2.4f}, kEnemyMonster + kUp * 0.4f},
                                   {{-0.7f, 0.9f, -2.8f}, kEnemyMonster + kUp * 0.4f},
                                   {{-0.6f, 1.4f, -3.9f}, {-0.4f, 0.35f, 0.5f}},
                                   kGameplayShot}};

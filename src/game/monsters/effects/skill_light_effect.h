@@ -13,7 +13,7 @@ public:
     /// Adds it, and its dome, to the object that holds the scene's light.
     static SkillLightEffect& AddTo(Object& sun);
 
-    float lightRange = 0.55f;  ///< The light's intensity when dimmed.
+    float lightRange = 0.7f;  ///< The light's intensity when dimmed.
     Ref<Light> light;
     Ref<MeshRenderer> skyDark;
 

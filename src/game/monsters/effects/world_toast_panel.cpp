@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kCanvasUnit = 0.0032f;  // World units.
 constexpr float kSeconds = 1;
-constexpr float kRise = 170;
+constexpr float kRise = 190;
 
 void BuildToast(Object& root) {
     auto& self = root.Add<WorldToastPanel>();
-    kit::Stack(kit::Caption("", 84).At(kit::Anchor::Center).Into(self.toastTxt))
+    kit::Stack(kit::Caption("", 74).At(kit::Anchor::Center).Into(self.toastTxt))
         .Size(0)
         .Scale(kCanvasUnit)
         .Add<ui::WorldCanvas>()

@@ -121,6 +121,8 @@ void MonsterCardSelection::OnEnable() {
 void MonsterCardSelection::ShowReviveOffer(bool shown) {
     reviveObj->SetActive(shown);
     levelTxt->Owner().Parent()->SetActive(!shown);
+    attackStatText->SetActive(!shown);
+    healthStatText->SetActive(!shown);
 }
 
 bool MonsterCardSelection::CanRevive() const {
