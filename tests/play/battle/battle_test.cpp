@@ -1,6 +1,9 @@
 #include "battle_fixture.h"
 #include "engine/render/view/light.h"
 #include "game/monsters/effects/skill_light_effect.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/cards/monster_card_pickup.h"
+#include "game/monsters/screens/pickup/pickup_panel.h"
 #include "support/service_spy.h"
 
 namespace wt::playtest {
@@ -122,7 +125,9 @@ TEST_F(BattleTest, RunningAwayLeavesNothingBehindForTheNextBattle) {
     game.TapWhenReady("PickupPanel/Run");
     game.Wait(2);
 
+    Battle().damageBonus = DamageBonus::kSuperCrit;
     StartSparring({.enemies = {{30, 70}, {28, 70}}});
+    EXPECT_EQ(Battle().damageBonus, DamageBonus::kPlain);
     AwaitTurn();
     EXPECT_EQ(Stage().enemyIds2.size(), 1u);
     game.Tap("Speed");
@@ -159,13 +164,18 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     EXPECT_FALSE(game.Sees("Slot4/Plus"));
     game.TapWhenReady("PayCoins");
     EXPECT_EQ(User().coin, coins - 60);
-    EXPECT_TRUE(game.Sees("Slot4/Plus"));
+
+    BattleState::Screen().pickupPanel->playerCards[3]->costType = MonsterCardPickup::CostType::Ads;
+    User().adsWatchedCount = 9;  // Past a target that has since been lowered.
+    for (const char* button : {"Slot4/Plus", "PayAds", "WatchAd"}) game.TapWhenReady(button);
+    game.Until("Slot5/Plus");
+    EXPECT_EQ(User().adsWatchedCount, 0);
 
     game.TapWhenReady("Slot1");
     game.Wait(0.5f);
     FightUntil(game, "Cards");
-    EXPECT_EQ(Stage().playerIds.size(), 3u);
-    EXPECT_EQ(User().monsterLineup.size(), 3u);
+    EXPECT_EQ(Stage().playerIds.size(), 4u);
+    EXPECT_EQ(User().monsterLineup.size(), 4u);
     EXPECT_EQ(User().monsterLineup.front().id, 1);
 }
 

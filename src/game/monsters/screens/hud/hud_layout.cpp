@@ -181,8 +181,7 @@ Widget IngamePanel::Layout() {
         Row(SpeedButton(), IconButton("pause").Name("Pause").OnClick(this, &IngamePanel::OnClick_Pause).Into(pauseBtn))
             .Gap(16)
             .At(Anchor::TopRight, -kMargin, -kMargin),
-        Make<BattleBarkUI>().At(Anchor::Bottom, 0, kAttackPanelHeight + 10).Into(barkUI),
-        Title("").At(Anchor::Center, 0, 300).Into(toast),
+        Make<BattleBarkUI>().At(Anchor::Bottom, 0, 262).Into(barkUI), Title("").At(Anchor::Center, 0, 300).Into(toast),
         Panel(Label("Choose a monster!", theme::kTextLarge), Row().Gap(8).Into(cardRoot))
             .Name("Cards")
             .Width(theme::kWidth - 2 * kMargin)
