@@ -1,5 +1,6 @@
 #include "content/commands.h"
 #include "content/files.h"
+#include "content/models/model_builder.h"
 #include "content/tables/table.h"
 #include "engine/io/compression.h"
 
@@ -22,10 +23,14 @@ void CheckReferences(const Tables& tables, const Job& job) {
     std::map<std::string, std::set<std::string>> keys;
     for (const auto& [name, table] : tables) keys[name] = table.keys;
     for (const std::string& path : ListFiles(job.sourceDir + "/icons", ".svg")) keys[kIcons].insert(FileStem(path));
+    for (const std::string& path : ListFiles(job.sourceDir + "/models", ".model")) {
+        const models::Library library = models::LoadModelFile(job.sourceDir, path);
+        for (const models::ModelSource& model : library.models) keys[kModels].insert(model.name);
+    }
 
     for (const auto& [name, table] : tables) {
         for (const Reference& reference : table.references) {
-            if (reference.table == kModels || keys[reference.table].contains(reference.key)) continue;
+            if (keys[reference.table].contains(reference.key)) continue;
             reference.where.Fail("there is no '{}' among the {}", reference.key, reference.table);
         }
     }
