@@ -173,7 +173,7 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
 
     game.TapWhenReady("Slot1");
     game.Wait(0.5f);
-    FightUntil(game, "Cards");
+    FightUntil(game, "Cards/MonsterCardSelection");
     EXPECT_EQ(Stage().playerIds.size(), 4u);
     EXPECT_EQ(User().monsterLineup.size(), 4u);
     EXPECT_EQ(User().monsterLineup.front().id, 1);
