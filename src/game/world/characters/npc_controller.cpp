@@ -155,6 +155,7 @@ void NpcController::OnTriggerEnter(Collider& other) {
     if (other.CompareTag(kCullingTag)) OnViewChanged(true);
     if (!other.CompareTag(kPlayerTag)) return;
     playerInside_ = true;
+    OnViewChanged(true);  // At a start inside the trigger, this contact may come before the culling volume's.
 
     GameplayManager& game = *GameplayManager::Instance();
     auto* visitor = other.Owner().TryGet<PlayerController>();

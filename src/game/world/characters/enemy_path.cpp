@@ -1,0 +1,85 @@
+#include "game/world/characters/enemy_path.h"
+
+#include "engine/physics/collider.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/world/characters/enemy_controller.h"
+#include "game/world/movement/world_layers.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+namespace {
+
+constexpr float kBattleDelaySeconds = 2;
+
+}  // namespace
+
+void EnemyPath::Start() {
+    trigger->SetRadius(beginRadius);
+    if (!patrolPath->IsValidPath()) return;
+    character->SetPosition(patrolPath->GetCurrentPoint().Position());
+    waitLeft_ = patrolPath->GetWaitingTime();
+}
+
+void EnemyPath::Update() {
+    waitLeft_ -= Time::Delta();
+    if (!character->IsActive()) {
+        character->SetActive(waitLeft_ <= 0);
+        trigger->SetActive(waitLeft_ <= 0);
+        return;
+    }
+    if (!patrolPath->IsValidPath()) return;
+
+    if (engaged_) {
+        if (WalkTo(engaged_->Owner(), 0.35f)) {
+            engaged_ = nullptr;
+            StartRoutine(IEStartBattle(0, "Hey! Fight with me!"));
+        }
+    } else if (waitLeft_ > 0) {
+        character->SetInputDirection(kZero);
+    } else if (WalkTo(patrolPath->GetCurrentPoint(), 0.2f)) {
+        waitLeft_ = patrolPath->GetWaitingTime();
+        patrolPath->TryNextPoint();
+    }
+    trigger->Owner().SetPosition(character->Owner().Position());
+}
+
+bool EnemyPath::WalkTo(const Object& destination, float arrival) {
+    const Vec3 way = destination.Position() - character->Owner().Position();
+    const bool arrived = glm::dot(way, way) <= arrival;
+    character->SetInputDirection(arrived ? kZero : Normalized(Flat(way)));
+    return arrived;
+}
+
+void EnemyPath::OnTriggerEnter(Collider& other) {
+    if (!other.CompareTag(kPlayerTag) || engaged_) return;
+    auto& player = other.Owner().Get<PlayerController>();
+    player._bonusSpeed = 0;
+    ShowSign(true);
+    switch (battleType) {
+        case GameplayManager::BattleMode::Trainer: StartRoutine(IEStartBattle(1, "Fight now!")); break;
+        case GameplayManager::BattleMode::Monster: StartRoutine(IEStartBattle(1.9f, "")); break;
+        default:
+            character->_bonusSpeed = 1.5f;
+            engaged_ = player;
+    }
+}
+
+void EnemyPath::OnTriggerExit(Collider& other) {
+    if (other.CompareTag(kPlayerTag)) engaged_ = nullptr;
+}
+
+void EnemyPath::ShowSign(bool shown) {
+    if (const auto person = character.As<EnemyController>()) person->warningSign->SetActive(shown);
+    if (const auto monster = character.As<MonsterController>()) monster->warningSign->SetActive(shown);
+}
+
+Routine EnemyPath::IEStartBattle(float signSeconds, std::string line) {
+    character->_bonusSpeed = 0;
+    co_await Seconds(signSeconds);
+    ShowSign(false);
+    if (const auto person = character.As<EnemyController>(); person && !line.empty()) person->ShowDialogue(line);
+    co_await Seconds(kBattleDelaySeconds - signSeconds);
+    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Battle);
+}
+
+}  // namespace wt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/flow/gameplay_manager.h"
+#include "game/world/characters/patrol_path.h"
+
+namespace wt {
+
+class BaseController;
+class SphereCollider;
+
+/// A holder of lines.
+class SpeechContent : public Component {
+public:
+    std::vector<std::string> contents;
+
+    const std::string& GetContents() const { return contents.at(0); }
+};
+
+/// A simpler patroller for hand-built scenes; no map uses it. It only switches to the battle state, so the scene must
+/// have loaded the battle's data. Its object must hear its trigger's contacts.
+class EnemyPath : public Component {
+public:
+    EnemyDataConfig data;
+    GameplayManager::BattleMode battleType = GameplayManager::BattleMode::Trainer;
+    Ref<BaseController> character;
+    Ref<SphereCollider> trigger;
+    float beginRadius = 0.525f;
+    float endRadius = 0.525f;
+    Ref<PatrolPath> patrolPath;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    /// True once it is within that squared distance.
+    bool WalkTo(const Object& destination, float arrival);
+    void ShowSign(bool shown);
+    Routine IEStartBattle(float signSeconds, std::string line);
+
+    Ref<PlayerController> engaged_;
+    float waitLeft_ = 0;
+};
+
+}  // namespace wt
