@@ -171,6 +171,9 @@ void BattleScreen::ShowMonsterWinPanel(bool caught) {
         catchPanel->SetActive(true);
         return catchPanel->OnClick_Catch();
     }
+    // The ball is spent, so the catch is the player's even if they quit before the panel.
+    const auto [species, level] = BattleState::Current().enemyDatas.monsters.back();
+    DataManager::InstanceUserData().AddMonster(species, level);
     AudioManager::Instance()->TweeningBGMusicVolumn(0, 0.3f);
     AudioManager::Instance()->PlaySoundWinBattle();
     Timer::Schedule(this, kCaughtSeconds, [this] {

@@ -58,9 +58,7 @@ void EnemyPath::OnTriggerEnter(Collider& other) {
     switch (battleType) {
         case GameplayManager::BattleMode::Trainer: StartRoutine(IEStartBattle(1, "Fight now!")); break;
         case GameplayManager::BattleMode::Monster: StartRoutine(IEStartBattle(1.9f, "")); break;
-        default:
-            character->_bonusSpeed = 1.5f;
-            engaged_ = player;
+        default: character->_bonusSpeed = 1.5f; engaged_ = player;
     }
 }
 

@@ -94,7 +94,6 @@ void MonsterWinPanel::ShowCaught() {
 
 void MonsterWinPanel::OnClick_AddToZephdex() {
     BattleEvents::Once(DataManager::InstanceOtherDataRuntime().Add_to_zephdex, "Add_to_zephdex");
-    DataManager::InstanceUserData().AddMonster(caught_.monster_id, caught_.monster_level);
     ReturnToWorld();
 }
 
