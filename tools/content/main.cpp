@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
     using namespace wt::content;
     const std::map<std::string, void (*)(const Job&)> commands = {
-        {"maps", CompileMaps},      {"models", CompileModels}, {"music", CompileMusic},
-        {"preview", PreviewModels}, {"sounds", CompileSounds}, {"tables", CompileTables},
+        {"maps", CompileMaps},     {"models", CompileModels}, {"music", CompileMusic},   {"preview", PreviewModels},
+        {"sounds", CompileSounds}, {"tables", CompileTables}, {"tracks", CompileTracks},
     };
 
     if (argc < 4 || !commands.contains(argv[1])) {

@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/render/view/light.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/minigames/running/running_state.h"
 #include "game/monsters/battle/battle_stage.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/ui/audio/audio_manager.h"
@@ -33,6 +34,7 @@ void AddStates(GameplayManager& manager) {
     manager.basicMovementState = manager.AddState<BasicMovementState>(GameState::BasicMovement);
     manager.vehicleState = manager.AddState<VehicleState>(GameState::Vehicle);
     manager.customizeState = manager.AddState<CustomizeState>(GameState::Customize);
+    manager.runningState = manager.AddState<RunningState>(GameState::Running);
     manager.surfingState = manager.AddState<SurfingState>(GameState::Surfing);
 }
 

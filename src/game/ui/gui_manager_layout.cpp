@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/minigames/rps/rps_screen.h"
+#include "game/minigames/running/running_screen.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
@@ -36,6 +37,7 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::HomeScreen, Make<HomeScreen>().Into(homeScreen)),
         Managed(GUIScreenType::BattleScreen, Make<BattleScreen>().Into(battleScreen)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
+        Managed(GUIScreenType::RunningScreen, Make<RunningScreen>().Into(runningScreen)),
         Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),
     };
 }

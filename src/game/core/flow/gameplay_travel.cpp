@@ -8,6 +8,8 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
+#include "game/core/time/timer.h"
+#include "game/minigames/running/running_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
@@ -22,6 +24,7 @@ namespace wt {
 namespace {
 
 constexpr float kFadeSeconds = 0.75f;
+constexpr float kArrivalPauseSeconds = 0.5f;
 /// How far from the door the follower may come out, along x and z.
 constexpr float kFollowerScatter = 0.7f;
 
@@ -67,6 +70,12 @@ HomeScreen& Home() {
     return *GuiManager::Instance()->homeScreen;
 }
 
+/// A step inside the city, facing into it. The road's third child points out of town.
+Pose ArrivalBy(const Object& road) {
+    if (road.ChildCount() < 3) return {road.Position(), road.Rotation()};
+    return {road.Position() - road.Child(2).Forward(), road.Child(2).Rotation() * Euler(0, 180, 0)};
+}
+
 void FadeMusicTo(float volume) {
     AudioManager::Instance()->TweeningBGMusicVolumn(volume, kFadeSeconds);
 }
@@ -100,18 +109,25 @@ void GameplayManager::LoadTargetRunningCityMap() {
 void GameplayManager::ArriveByRoad() {
     TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
     worldMapController->InitWorld(TargetNextWorldIndex, place.currentIndoorID);
+    Home().runningBtn->SetActive(false);
+    const Ref roadBack =
+        dynamic_cast<RunningAreaController*>(worldMapController->mainMapController->GetCurrentRunningArea());
+    if (roadBack && DataManager::InstanceOtherDataRuntime().maxWorldID < TargetNextWorldIndex) {
+        runningState->SetCurrentRunningArea(*roadBack, TargetNextWorldIndex);
+        ChangeState(GameState::Running);
+        return LiftFade([roadBack] { roadBack->StartRun(); });
+    }
 
     worldMapController->ShowMainMap();
-    Home().runningBtn->SetActive(false);
     place.currentWorldID = TargetNextWorldIndex;
     AudioManager::Instance()->PlayMinigameMusicBG();
     FadeMusicTo(1);
 
-    const Pose start = CityStart(*worldMapController);
-    player->CompleteRunning(start.position);
-    player->SetRotation(start.rotation);
+    const Pose arrival = roadBack ? ArrivalBy(roadBack->Owner()) : CityStart(*worldMapController);
+    player->CompleteRunning(arrival.position);
+    player->SetRotation(arrival.rotation);
     SaveTFDataRuntime();
-    LiftFade();
+    Timer::Schedule(this, roadBack ? kArrivalPauseSeconds : 0, [] { LiftFade(); });
 }
 
 void GameplayManager::LoadTargetRoomMap() {

@@ -1,6 +1,7 @@
 #include "game/world/maps/map_loader.h"
 
 #include "game/core/data/data_manager.h"
+#include "game/minigames/running/running_catalogue.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/map_drawer.h"
@@ -37,6 +38,24 @@ void MapLoader::LoadMap(int mapIndex) {
 void MapLoader::ClearMap() {
     Demolish(std::exchange(_layerGO, nullptr));
     Demolish(std::exchange(_colliderGO, nullptr));
+}
+
+void MapLoader::LoadRunningArea(int mapIndex) {
+    const WorldTextAssetData& world = WorldTextAssetDataSO::Get().worldTextAssetDatas.at(mapIndex);
+    _runningGO = Object::CreateInactive("RunningGO", &Owner());
+    LengthRunningPath = LayOutTrack(ReadRunningLevel(world.mapRunningTextAsset), *_runningGO, *_runningGO);
+}
+
+void MapLoader::ShowRunningArea() {
+    if (_runningGO) _runningGO->SetActive(true);
+}
+
+void MapLoader::HideRunningArea() {
+    if (_runningGO) _runningGO->SetActive(false);
+}
+
+void MapLoader::SetRunningAreaPosition(Vec3 position) {
+    if (_runningGO) _runningGO->SetPosition(position);
 }
 
 }  // namespace wt

@@ -14,6 +14,7 @@ public:
     float scale = 1;
     bool LoadOnAwake = false;
 
+    float LengthRunningPath = 0;
     Vec3 StartPos{0};
     Vec3 StartEulerAngle{0};
 
@@ -26,8 +27,16 @@ public:
     void LoadMap(int mapIndex);
     void ClearMap();
 
+    /// Lays the road into that city out, hidden.
+    void LoadRunningArea(int mapIndex);
+    void ShowRunningArea();
+    void HideRunningArea();
+    void SetRunningAreaPosition(Vec3 position);
+    void ClearRunning() { Destroy(_runningGO); }
+
 private:
     bool isLoaded = false;
+    Ref<Object> _runningGO;
     Ref<Object> _layerGO;
     Ref<Object> _colliderGO;
 };

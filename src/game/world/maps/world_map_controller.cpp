@@ -1,5 +1,7 @@
 #include "game/world/maps/world_map_controller.h"
 
+#include "game/core/data/records/world_data.h"
+#include "game/minigames/running/running_map_controller.h"
 #include "game/world/maps/battle_map_controller.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/main_map_controller.h"
@@ -11,6 +13,7 @@ WorldMapController& BuildWorldMap(Object& parent) {
     maps.mainMapController = MainMapController::Build(maps.Owner());
     maps.indoorMapController = IndoorMapController::Build(maps.Owner());
     maps.battleMapController = BattleMapController::Build(maps.Owner());
+    maps.runningMapController = RunningMapController::Build(maps.Owner());
     return maps;
 }
 
@@ -34,7 +37,9 @@ void WorldMapController::ShowIndoorMap(int roomIndex) {
 }
 
 void WorldMapController::ShowRunningMap() {
-    HideAllBut(nullptr);
+    runningMapController->Init(CurrentWorldIndex, mainMapController->GetMapDataRuntime().completeIntroMap);
+    runningMapController->ShowMap();
+    HideAllBut(runningMapController);
 }
 
 void WorldMapController::ShowBattleMap(int mapIndex) {
@@ -47,6 +52,7 @@ void WorldMapController::HideAllBut(ObjectArg shown) {
     if (isOther(battleMapController)) battleMapController->HideAllMap();
     if (isOther(mainMapController)) mainMapController->HideMap();
     if (isOther(indoorMapController)) indoorMapController->HideMap();
+    if (isOther(runningMapController)) runningMapController->HideMap();
 }
 
 }  // namespace wt

@@ -6,6 +6,7 @@
 #include "engine/io/record_json.h"
 #include "engine/render/geometry/primitives.h"
 #include "engine/scene/pool.h"
+#include "game/world/maps/catalogue/compressed_layout.h"
 #include "game/world/maps/catalogue/ground_tiles.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
 #include "game/world/maps/catalogue/room_object.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr int kGrassStarter = 2;
 constexpr int kWaterStarter = 16;
-
-template <class Record>
-Record ReadCompressed(const std::string& path) {
-    try {
-        return FromJson<Record>(Zlib::Decompress(Content::Read(path)));
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("cannot read the layout {}: {}", path, error.what()));
-    }
-}
 
 template <class Type, class Piece>
 const Template<Piece>& Look(const std::map<Type, PieceDictionary<Piece>>& catalogues, Type type,
@@ -47,16 +39,16 @@ Atmosphere IndoorSky() {
 }  // namespace
 
 const MapCatalogueData& MapCatalogue() {
-    static const auto catalogue = ReadCompressed<MapCatalogueData>(map_files::kCatalogue);
+    static const auto catalogue = ReadCompressedLayout<MapCatalogueData>(map_files::kCatalogue);
     return catalogue;
 }
 
 MapLayoutDataConfig ReadMapLayout(const std::string& textAsset) {
-    return ReadCompressed<MapLayoutDataConfig>(textAsset);
+    return ReadCompressedLayout<MapLayoutDataConfig>(textAsset);
 }
 
 IndoorLayoutDataConfig ReadIndoorLayout(const std::string& textAsset) {
-    return ReadCompressed<IndoorLayoutDataConfig>(textAsset);
+    return ReadCompressedLayout<IndoorLayoutDataConfig>(textAsset);
 }
 
 Vec3 MapViewPoint(int world, std::string_view name) {
