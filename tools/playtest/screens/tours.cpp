@@ -10,6 +10,7 @@ void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
 void TourWorld(Driver& game, const Look& look);
+void TourTownGames(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
@@ -20,6 +21,7 @@ const std::vector<Tour>& AllTours() {
         {"locked", TourLockedHome, "after-tutorial"},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},
+        {"townGames", TourTownGames},
     };
     return tours;
 }
