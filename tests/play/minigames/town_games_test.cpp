@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/world/player/player_controller.h"
+#include "playtest/plays/node_puzzle.h"
+#include "playtest/plays/road.h"
+#include "playtest/plays/start_at.h"
+
+namespace wt::playtest {
+namespace {
+
+struct TownGames : testing::Test {
+    TownGames() { game.Boot(); }
+
+    static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
+    static int World() { return DataManager::InstanceTransformDataRuntime().currentWorldID; }
+    static Vec3 Position() { return GameplayManager::Instance()->player->Owner().Position(); }
+
+    /// Plays the last bet's match to its end, and returns the number of duels.
+    int PlayCardDuel() {
+        game.TapWhenReady("RPSScreen/Bet");
+        int duels = 0;
+        game.Until([&] { return duels += game.TapIfReady("PlayerCard"), !game.Sees("RPSBattlePanel"); }, "the match",
+                   90);
+        return duels;
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+TEST_F(TownGames, EveryPipePuzzleStartsUnsolvedAndCanBeSolvedAndTheyGrow) {
+    std::size_t cellsBefore = 0;
+    for (const nodes::NodeLevels& level : nodes::Levels()) {
+        EXPECT_FALSE(nodes::NodeBoard(level).IsSolved()) << level.id;
+        EXPECT_TRUE(SolveNodeBoard(nodes::NodeBoard(level))) << level.id;
+        EXPECT_GT(level.configNode.size(), std::exchange(cellsBefore, level.configNode.size())) << level.id;
+    }
+}
+
+TEST_F(TownGames, ABarrierBlocksUntilItsPuzzleIsSolvedAndThenStaysOpen) {
+    StartAt(game, 2, {-11, -22});
+    game.Stick({0, 1}, 1);
+    EXPECT_LT(Position().z, -21);
+    game.TapWhenReady("Unlock");
+    PlayNodePuzzle(game);
+    StartAt(game, 2, {-11, -22});
+    EXPECT_FALSE(game.Sees("Unlock"));
+    game.Stick({0, 1}, 1);
+    EXPECT_GT(Position().z, -20);
+}
+
+TEST_F(TownGames, TheDaysFirstCardDuelIsWonAndOneAfterAStreakOfThreeIsLost) {
+    StartAt(game, 0, {-5.4f, 17.3f});
+    game.TapWhenReady("Bet");
+    const int diamonds = User().diamond;
+    EXPECT_EQ(PlayCardDuel(), 3);
+    EXPECT_EQ(User().diamond, diamonds + 3);
+    game.TapWhenReady("CollectRewardPopup/Continue");
+
+    RPSAreaDataRuntime& area = DataManager::InstanceSpecialAreaDataRuntime().listRPSAreaDataRuntime[0];
+    EXPECT_EQ(std::exchange(area.winCount, 3), 1);
+    EXPECT_EQ(PlayCardDuel(), 5);
+    EXPECT_EQ(User().diamond, diamonds);
+    EXPECT_EQ(area.winCount, 0);
+    game.TapWhenReady("RPSScreen/Back");
+    game.Until("Joystick");
+}
+
+TEST_F(TownGames, EachRoadIsRunOnceAndIsInstantAfterwards) {
+    const Vec2 roadsOut[] = {{2, 30.4f}, {-4, 30.4f}};
+    DataManager::InstanceOtherDataRuntime().maxWorldID = -1;
+    for (const int from : {0, 1}) {
+        StartAt(game, from, roadsOut[from]);
+        DataManager::InstanceWorldDataRuntime().GetMapDataRuntime(from + 1).completeIntroMap = false;
+        const int food = User().food;
+        game.TapWhenReady("Travel");
+        RunRoad(game);
+        EXPECT_EQ(World(), from + 1);
+        EXPECT_GT(User().food, food);
+    }
+    game.TapWhenReady("Travel");
+    game.Wait(2.5f);
+    EXPECT_EQ(World(), 1);
+    EXPECT_NEAR(Position().z, 29.4f, 0.1);
+    EXPECT_TRUE(game.CanTap("Joystick"));
+}
+
+TEST_F(TownGames, AnObstacleSendsTheRunnerBackAndQuittingLeavesThemInTheCityTheyLeft) {
+    DataManager::InstanceOtherDataRuntime().maxWorldID = -1;
+    StartAt(game, 0, {2, 30.4f});
+    game.TapWhenReady("Travel");
+    game.Until("Flash");
+    game.Wait(3);
+    EXPECT_LT(glm::length(Position()), 0.1f);
+    game.Restart();
+    game.Boot();
+    EXPECT_EQ(World(), 0);
+    EXPECT_NEAR(Position().z, 30.4f, 0.1);
+}
+
+}  // namespace
+}  // namespace wt::playtest
