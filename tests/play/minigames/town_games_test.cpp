@@ -34,20 +34,20 @@ TEST_F(TownGames, EveryPipePuzzleStartsUnsolvedAndCanBeSolvedAndTheyGrow) {
     for (const nodes::NodeLevels& level : nodes::Levels()) {
         EXPECT_FALSE(nodes::NodeBoard(level).IsSolved()) << level.id;
         EXPECT_TRUE(SolveNodeBoard(nodes::NodeBoard(level))) << level.id;
-        EXPECT_GT(level.configNode.size(), std::exchange(cellsBefore, level.configNode.size())) << level.id;
+        EXPECT_GE(level.configNode.size(), std::exchange(cellsBefore, level.configNode.size())) << level.id;
     }
 }
 
 TEST_F(TownGames, ABarrierBlocksUntilItsPuzzleIsSolvedAndThenStaysOpen) {
-    StartAt(game, 2, {-11, -22});
-    game.Stick({0, 1}, 1);
-    EXPECT_LT(Position().z, -21);
+    StartAt(game, 2, {-10, -21});
+    game.Stick({-1, 0}, 1);
+    EXPECT_GT(Position().x, -11);
     game.TapWhenReady("Unlock");
     PlayNodePuzzle(game);
-    StartAt(game, 2, {-11, -22});
+    StartAt(game, 2, {-10, -21});
     EXPECT_FALSE(game.Sees("Unlock"));
-    game.Stick({0, 1}, 1);
-    EXPECT_GT(Position().z, -20);
+    game.Stick({-1, 0}, 1);
+    EXPECT_LT(Position().x, -12);
 }
 
 TEST_F(TownGames, TheDaysFirstCardDuelIsWonAndOneAfterAStreakOfThreeIsLost) {

@@ -10,7 +10,7 @@ void TourTownGames(Driver& game, const Look& look) {
         look(screen);
     };
     game.Boot();
-    StartAt(game, 2, {-11, -22});
+    StartAt(game, 2, {-10, -21});
     lookAfter(0.5f, "barrier");
     game.TapWhenReady("Unlock");
     lookAfter(0.7f, "laser-lock");
@@ -20,7 +20,7 @@ void TourTownGames(Driver& game, const Look& look) {
     lookAfter(0.7f, "card-duel-bets");
     game.Tap("RPSScreen/Bet");
     game.TapWhenReady("PlayerCard");
-    lookAfter(6.6f, "card-duel");
+    lookAfter(5.3f, "card-duel");
 
     DataManager::InstanceOtherDataRuntime().maxWorldID = 0;
     StartAt(game, 0, {2, 30.4f});
