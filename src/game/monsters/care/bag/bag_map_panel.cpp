@@ -1,0 +1,108 @@
+#include "game/monsters/care/bag/bag_map_panel.h"
+
+#include "engine/render/pictures/shapes.h"
+#include "game/monsters/care/bag/pinch_zoom.h"
+#include "game/monsters/care/care_context.h"
+#include "game/ui/kit/kit.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
+
+namespace wt {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCityPitch = 1860;  // From one city's middle to the next, northwards.
+constexpr float kSheetWidth = 1700;
+constexpr float kSheetMargin = 300;
+
+/// Canvas units to a world unit, along x and z.
+Vec2 MapFactors(int world) {
+    static const Vec2 kFactors[] = {{22, 22}, {23, 24}, {15, 18}, {25, 28}, {15, 18}};
+    return world >= 0 && world < std::ssize(kFactors) ? kFactors[world] : Vec2(25, 28);
+}
+
+int CityCount() {
+    return std::ssize(MapCatalogue().cities);
+}
+
+Vec2 CityCenter(int world) {
+    return {0, (world - (CityCount() - 1) / 2.0f) * kCityPitch};
+}
+
+bool HasReached(int world) {
+    if (world == 0 || world == DataManager::InstanceTransformDataRuntime().currentWorldID) return true;
+    for (const MapDataRuntime& map : DataManager::InstanceWorldDataRuntime().listMapDataRuntime) {
+        if (map.id == world) return map.completeIntroMap;
+    }
+    return false;
+}
+
+Widget Fog(Vec2 size) {
+    constexpr int kColumns = 3;
+    constexpr int kRows = 5;
+    const auto puff = [size](int i) {
+        const Vec2 cell(i % kColumns - 1 + (i / kColumns % 2 ? 0.15f : -0.15f), i / kColumns - 2);
+        const Vec2 at = cell * size / Vec2(kColumns, kRows);
+        return Icon(Shapes::Puff(), size.x * 0.52f).Tint(theme::Pale(theme::kInfo, i % 2 ? 0.86f : 0.97f)).At(Anchor::Center, at.x, at.y).Bob(10 + i % 4 * 5);
+    };
+    return Stack(Plate(theme::Pale(theme::kInfo, 0.75f).WithAlpha(0.93f), 0).Fill(), Each(kColumns * kRows, puff),
+                 Column(Icon("lock", 170), Caption("Not explored yet", theme::kTextLarge)))
+        .Name("Fog")
+        .Fill();
+}
+
+/// Leaves the wheel to the zoom.
+class MapScrollView : public ui::ScrollView {
+    bool OnWheel(float /*notches*/) override { return true; }
+};
+
+}  // namespace
+
+Widget BagMapPanel::City(int world) {
+    const CityData& city = MapCatalogue().cities[world];
+    const Vec2 size = city.pictureSize * MapFactors(world);
+    return Plate(theme::kInk, 40)
+        .Size(size.x + 64, size.y + 64)
+        .At(Anchor::Center, 0, CityCenter(world).y)
+        .With(Plate(theme::kCream, 34).Fill(theme::kOutline))
+        .With(Widget("Picture").Size(size.x, size.y).Add<ui::RawImage>().Into(mapInfos[world].mapRoot).With(Fog(size).Into(mapInfos[world].mapFog)))
+        .With(Ribbon(city.mapName, theme::kOrange).At(Anchor::Top, 0, 70));
+}
+
+Widget BagMapPanel::Layout(Action onClose) {
+    constexpr float kStepLength = 90;
+    mapInfos.resize(CityCount());
+    const int steps = static_cast<int>((CityCount() - 1) * kCityPitch / kStepLength);
+    const auto step = [](int i) { return Disc(theme::kCream, 40).At(Anchor::Center, i % 2 ? 18 : -18, CityCenter(0).y + i * kStepLength); };
+    const Widget pin = Widget("Marker").Size(0).Into(playerPos).With(Glow(220, theme::kGold).Pulse(0.25f)).With(
+        Icon({}, 150).At(Anchor::Center, 0, 72).Bob().Into(playerAvatar));
+    const Widget sheet = Stack(Each(steps, step), Each(CityCount(), [this](int world) { return City(world); }), pin)
+                             .Name("Sheet")
+                             .Size(kSheetWidth, CityCount() * kCityPitch + 2 * kSheetMargin)
+                             .Add<PinchZoom>()
+                             .Into(mapTramsform);
+    const Widget view = Widget("View").Fill().Clip().With(Widget("Content").Size(kSheetWidth).With(sheet)).Do([this](Object& object) {
+        auto& scroll = object.Add<MapScrollView>();
+        scroll.horizontal = true;
+        scroll.SetContent(object.Child(0).Get<ui::Rect>());
+        mapTramsform->parentScrollRect = scroll;
+    });
+    return Layer(Wallpaper(theme::kInfo), view, BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(onClose)).Hidden();
+}
+
+void BagMapPanel::SetupMap() {
+    for (int world = 0; world < CityCount(); ++world) {
+        const MapInfo& info = mapInfos[world];
+        if (!info.mapRoot->texture) info.mapRoot->texture = Texture::Load(map_files::Picture(world));
+        info.mapFog->SetActive(!HasReached(world));
+    }
+    const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+    const int world = place.currentWorldID;
+    const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
+    playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
+    playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
+    mapTramsform->LookAt(point, 1);
+}
+
+}  // namespace wt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+class PinchZoom;
+
+/// The cities along their road, with a pin where the player stands. Those not yet reached lie under clouds.
+class BagMapPanel : public Component {
+public:
+    struct MapInfo {
+        Ref<ui::RawImage> mapRoot;
+        Ref<Object> mapFog;
+    };
+
+    std::vector<MapInfo> mapInfos;  ///< By world.
+    Ref<Object> playerPos;
+    Ref<ui::Image> playerAvatar;
+    Ref<PinchZoom> mapTramsform;
+
+    kit::Widget Layout(Action onClose);
+
+    /// Call it while the panel is shown.
+    void SetupMap();
+
+private:
+    kit::Widget City(int world);
+};
+
+}  // namespace wt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/kit/fwd.h"
+
+/// The pieces that the upgrade screen, the bag and the catalogue have in common.
+namespace wt::care {
+
+inline constexpr Vec2 kCardSize{220, 252};
+
+/// The cream shelf of cards at the foot of a screen. Its part "Content" holds them.
+kit::Widget CardShelf();
+/// The hollow that a card lies in.
+kit::Widget CardPlace();
+/// The golden outline of a selected card. It starts hidden.
+kit::Widget SelectionMark();
+/// The preview stage's picture, on a lit pedestal.
+kit::Widget Showcase(float side);
+/// A stat's icon and name, in the order of `StatsOf`.
+kit::Widget StatIcon(int stat, float side);
+const char* StatName(int stat);
+/// Particles that fly apart each time they are shown or played; with a `rate` they keep coming.
+kit::Widget Burst(const char* icon, int count, float speed, float rate = 0);
+
+}  // namespace wt::care

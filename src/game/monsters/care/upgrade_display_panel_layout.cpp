@@ -1,0 +1,56 @@
+#include "engine/render/pictures/shapes.h"
+#include "engine/ui/ui.h"
+#include "game/monsters/care/care_widgets.h"
+#include "game/monsters/care/upgrade_display_panel.h"
+#include "game/ui/kit/kit.h"
+
+namespace wt {
+
+using namespace kit;
+using namespace care;
+
+namespace {
+
+/// Confetti that falls from the whole top edge.
+Widget Shower() {
+    return Widget("Shower").Size(theme::kWidth, 20).At(Anchor::Top, 0, 40).Do([](Object& object) {
+        auto& paper = object.Add<ui::Particles>();
+        paper.sprite = Shapes::Square();
+        paper.colors = {theme::kGold, theme::kPink, theme::kInfo, theme::kGo, theme::kOrange, kWhite};
+        paper.burst = 50;
+        paper.rate = 16;
+        paper.direction = {240, 300};
+        paper.speed = {200, 800};
+        paper.gravity = 160;
+        paper.seconds = {2, 3};
+        paper.size = {18, 34};
+    });
+}
+
+}  // namespace
+
+Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
+    const auto stat = [this](int i) {
+        return Row(StatIcon(i, 64), Note(StatName(i)), Label("", 46).Align(Anchor::Right).Wide().Into(statTxts)).Gap(14).Wide();
+    };
+    const Widget stage = Stack(Rays(1500).Into(evoP2), Showcase(960),
+                               Stack(Glow(760, theme::Pale(theme::kGold, 0.7f)).Pulse(0.25f), Burst("sparkle", 0, 900, 50).Hidden(false))
+                                   .At(Anchor::Center, 0, -140)
+                                   .Alpha(0.8f)
+                                   .Into(evoP1),
+                               Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion))
+                             .Size(960)
+                             .At(Anchor::Center, 0, 180);
+    const Widget skill = Well(Icon({}, 150).Into(skillImg), Label("New skill", 36)).Gap(10).Into(skillHolder);
+    return Layer(Wallpaper(theme::kNight), stage, Shower().Into(rainbowShower),
+                 Caption("", 64).Size(960, 250).At(Anchor::Center, 0, 740).PopIn().Into(titleText).Into(title),
+                 Panel(Row(Column(Each(4, stat)).Gap(8).Wide(), skill).Gap(36).Wide())
+                     .Width(860)
+                     .At(Anchor::Center, 0, -510)
+                     .PopIn(0.15f)
+                     .Into(statsPanel),
+                 Button("Next").Width(440).At(Anchor::Center, 0, -820).PopIn(0.3f).OnClick(this, onNext).Into(nextBtn))
+        .Hidden();
+}
+
+}  // namespace wt
