@@ -3,6 +3,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/running/running_state.h"
 #include "game/monsters/battle/battle_stage.h"
+#include "game/monsters/care/bag/expired_manager.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
@@ -48,6 +49,7 @@ void BuildGameplayScene(Object& root) {
     EffectManager::Build(root);
     manager.characterView = CharacterView::Build(root);
     GuiManager::Build(root);
+    root.AddChild<ExpiredManager>("ExpiredManager");
     AddStates(manager);
 }
 

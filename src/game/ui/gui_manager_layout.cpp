@@ -3,6 +3,9 @@
 #include "engine/ui/ui.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
+#include "game/monsters/care/bag/bag_screen.h"
+#include "game/monsters/care/dex/monster_dex_screen.h"
+#include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
@@ -36,6 +39,9 @@ Widget GuiManager::Screens() {
     return std::vector<Widget>{
         Managed(GUIScreenType::HomeScreen, Make<HomeScreen>().Into(homeScreen)),
         Managed(GUIScreenType::BattleScreen, Make<BattleScreen>().Into(battleScreen)),
+        Managed(GUIScreenType::UpgradeScreen, Make<UpgradeScreen>().Into(upgradeScreen)),
+        Managed(GUIScreenType::BagScreen, Make<BagScreen>().Into(bagScreen)),
+        Managed(GUIScreenType::MonsterDexScreen, Make<MonsterDexScreen>().Into(monsterDexScreen)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
         Managed(GUIScreenType::RunningScreen, Make<RunningScreen>().Into(runningScreen)),
         Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),

@@ -31,6 +31,11 @@ void ExpectPointer(Driver& game, std::string_view words) {
     EXPECT_NE(game.TextOf("TutUI/Hint").find(words), std::string::npos) << game.TextOf("TutUI/Hint");
 }
 
+void FollowPointer(Driver& game, std::string_view leadsTo) {
+    game.TapWhenReady("TutUI/Hole/TapArea");
+    game.Until(leadsTo, 1);
+}
+
 class Opening : public testing::TestWithParam<const char*> {};
 
 TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
@@ -57,14 +62,22 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     ExpectPointer(game, "upgrade");
     EXPECT_GE(DataManager::InstanceUserData().food, 3);
 
-    Flags().tutUpgrade = false;
+    FollowPointer(game, "UpgradeScreen");
+    QuitAndComeBack(game);
+    FollowPointer(game, "UpgradeScreen");
+    FollowPointer(game, "Token");
+    EXPECT_FALSE(Flags().tutUpgrade);
     QuitAndComeBack(game);
     EXPECT_FALSE(game.GoTo({0, -13}));
     HearOut(game);
     QuitAndComeBack(game);
     ExpectPointer(game, "map");
 
-    Flags().tutMap = false;
+    FollowPointer(game, "BagScreen");
+    QuitAndComeBack(game);
+    FollowPointer(game, "BagScreen");
+    FollowPointer(game, "BagMapPanel");
+    EXPECT_FALSE(Flags().tutMap);
     QuitAndComeBack(game);
     Challenge(game, 2);
     QuitAndComeBack(game);

@@ -8,6 +8,8 @@ void TourTrainerBattle(Driver& game, const Look& look);
 void TourWildBattle(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
+void TourUpgrade(Driver& game, const Look& look);
+void TourBag(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
 void TourWorld(Driver& game, const Look& look);
 void TourTownGames(Driver& game, const Look& look);
@@ -19,6 +21,8 @@ const std::vector<Tour>& AllTours() {
         {"battle", TourTrainerBattle},
         {"wild", TourWildBattle},
         {"locked", TourLockedHome, "after-tutorial"},
+        {"upgrade", TourUpgrade},
+        {"bag", TourBag},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},
         {"townGames", TourTownGames},

@@ -22,14 +22,26 @@ namespace wt::care {
 inline constexpr float kPointerDelay = 0.1f;
 inline constexpr float kCountSeconds = 0.5f;  ///< For a currency counter to catch up.
 
-inline UserDataRuntime& User() { return DataManager::InstanceUserData(); }
-inline OtherDataRuntime& Flags() { return DataManager::InstanceOtherDataRuntime(); }
-inline GuiManager& Gui() { return *GuiManager::Instance(); }
-inline AudioManager& Audio() { return *AudioManager::Instance(); }
-inline CharacterView& Stage() { return *GameplayManager::Instance()->characterView; }
+inline UserDataRuntime& User() {
+    return DataManager::InstanceUserData();
+}
+inline OtherDataRuntime& Flags() {
+    return DataManager::InstanceOtherDataRuntime();
+}
+inline GuiManager& Gui() {
+    return *GuiManager::Instance();
+}
+inline AudioManager& Audio() {
+    return *AudioManager::Instance();
+}
+inline CharacterView& Stage() {
+    return *GameplayManager::Instance()->characterView;
+}
 
 /// False while the scene is being taken down.
-inline bool HasStage() { return GameplayManager::Instance() && GameplayManager::Instance()->characterView; }
+inline bool HasStage() {
+    return GameplayManager::Instance() && GameplayManager::Instance()->characterView;
+}
 
 /// Puts the player's character on the preview stage, with all that it wears.
 inline void ShowDressedPlayer() {
@@ -49,7 +61,9 @@ inline void Replay(ObjectArg object) {
     object->SetActive(true);
 }
 
-inline Vec3 CenterOf(ObjectArg widget) { return {widget->Get<ui::Rect>().WorldCenter(), 0}; }
+inline Vec3 CenterOf(ObjectArg widget) {
+    return {widget->Get<ui::Rect>().WorldCenter(), 0};
+}
 
 /// The little hop to one side with which a token or a card sets off.
 inline Tween HopAside(Object& widget, float seconds) {
@@ -62,11 +76,15 @@ inline Tween HopAside(Object& widget, float seconds) {
 
 /// Attack, health, speed and crit.
 inline std::array<int, 4> StatsOf(int id, int level) {
-    return {static_cast<int>(DataManager::GetAttackStat(id, level)), static_cast<int>(DataManager::GetHealthStat(id, level)),
-            static_cast<int>(DataManager::GetSpeedStat(id, level)), static_cast<int>(DataManager::GetCritStat(id, level))};
+    return {static_cast<int>(DataManager::GetAttackStat(id, level)),
+            static_cast<int>(DataManager::GetHealthStat(id, level)),
+            static_cast<int>(DataManager::GetSpeedStat(id, level)),
+            static_cast<int>(DataManager::GetCritStat(id, level))};
 }
 
-inline const GenerationAsset& ElementOf(int id) { return AssetManager::GetGenerationAsset(DataManager::GetMonsterType(id)); }
+inline const GenerationAsset& ElementOf(int id) {
+    return AssetManager::GetGenerationAsset(DataManager::GetMonsterType(id));
+}
 
 /// Empties a list of pooled cards.
 template <class Card>

@@ -19,15 +19,19 @@ Widget SelectionMark() {
     return Ring(theme::kOrange, 12).Name("Selected").Radius(40).Fill(-8).Pulse(0.02f).Hidden();
 }
 
-Widget Showcase(float side) {
+Widget Showcase(float side, float zoom) {
+    constexpr float kFloor = 0.33f;  // Below the middle of the picture, as a share of its side.
     // Discs squashed into ellipses, where the stage has its floor.
     const auto step = [side](Color color, float width, float drop) {
-        return Disc(color, side * width).At(Anchor::Center, 0, -side * (0.33f + drop)).Do([](Object& disc) {
+        return Disc(color, side * width).At(Anchor::Center, 0, -side * (kFloor + drop)).Do([](Object& disc) {
             disc.SetLocalScale({1, 0.24f, 1});
         });
     };
     return Stack(Glow(side * 1.15f, kWhite.WithAlpha(0.75f)), step(theme::kInk.WithAlpha(0.2f), 0.8f, 0.045f),
-                 step(theme::Shade(theme::kSand), 0.72f, 0.03f), step(theme::kCream, 0.72f, 0), Preview(side))
+                 step(theme::Shade(theme::kSand), 0.72f, 0.03f), step(theme::kCream, 0.72f, 0),
+                 Preview(side * zoom).At(Anchor::Center, 0, side * kFloor * (zoom - 1)).Do([](Object& picture) {
+                     picture.Get<ui::RawImage>().blocksHits = false;
+                 }))
         .Name("Showcase")
         .Size(side);
 }

@@ -6,6 +6,8 @@
 namespace wt::care {
 
 inline constexpr Vec2 kCardSize{220, 252};
+/// Monsters are smaller than people, and would look lost in a showcase.
+inline constexpr float kMonsterZoom = 1.4f;
 
 /// The cream shelf of cards at the foot of a screen. Its part "Content" holds them.
 kit::Widget CardShelf();
@@ -13,8 +15,8 @@ kit::Widget CardShelf();
 kit::Widget CardPlace();
 /// The golden outline of a selected card. It starts hidden.
 kit::Widget SelectionMark();
-/// The preview stage's picture, on a lit pedestal.
-kit::Widget Showcase(float side);
+/// The preview stage's picture, on a lit pedestal. `zoom` enlarges the model about its feet.
+kit::Widget Showcase(float side, float zoom = 1);
 /// A stat's icon and name, in the order of `StatsOf`.
 kit::Widget StatIcon(int stat, float side);
 const char* StatName(int stat);

@@ -27,7 +27,9 @@ void SkillPopup::OnClick_CloseSkillPopup() {
 }
 
 Widget SkillButtonUI::Layout() {
-    return Stack(Icon({}, theme::kTap).Into(image)).Size(theme::kTap).OnClick(this, &SkillButtonUI::OnClick_OpenSkillPanel);
+    return Stack(Icon({}, theme::kTap).Into(image))
+        .Size(theme::kTap)
+        .OnClick(this, &SkillButtonUI::OnClick_OpenSkillPanel);
 }
 
 void SkillButtonUI::InitSkill(int skillId, Ref<SkillPopup> popup, int speciesId) {

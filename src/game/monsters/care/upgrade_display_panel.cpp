@@ -82,8 +82,9 @@ void UpgradeDisplayPanel::ShowBonusStats(int id, int level) {
     for (size_t i = 0; i < now.size(); ++i) {
         statTxts[i]->SetText(fmt::format("{}<color=green> +{}</color>", before[i], now[i] - before[i]));
     }
-    titleText->SetText(fmt::format("Congratulations! Your <color=orange>{}</color> evolved into <color=orange>{}</color>!",
-                                   DataManager::GetMonsterName(id, level - 1), DataManager::GetMonsterName(id, level)));
+    titleText->SetText(
+        fmt::format("Congratulations! Your <color=orange>{}</color> evolved into <color=orange>{}</color>!",
+                    DataManager::GetMonsterName(id, level - 1), DataManager::GetMonsterName(id, level)));
 }
 
 void UpgradeDisplayPanel::ShowEggStats(int id, int level, int stage) {

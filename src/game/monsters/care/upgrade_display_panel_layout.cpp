@@ -31,16 +31,19 @@ Widget Shower() {
 
 Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
     const auto stat = [this](int i) {
-        return Row(StatIcon(i, 64), Note(StatName(i)), Label("", 46).Align(Anchor::Right).Wide().Into(statTxts)).Gap(14).Wide();
+        return Row(StatIcon(i, 64), Note(StatName(i)), Label("", 46).Align(Anchor::Right).Wide().Into(statTxts))
+            .Gap(14)
+            .Wide();
     };
-    const Widget stage = Stack(Rays(1500).Into(evoP2), Showcase(960),
-                               Stack(Glow(760, theme::Pale(theme::kGold, 0.7f)).Pulse(0.25f), Burst("sparkle", 0, 900, 50).Hidden(false))
-                                   .At(Anchor::Center, 0, -140)
-                                   .Alpha(0.8f)
-                                   .Into(evoP1),
-                               Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion))
-                             .Size(960)
-                             .At(Anchor::Center, 0, 180);
+    const Widget stage =
+        Stack(Rays(1500).Into(evoP2), Showcase(960, kMonsterZoom),
+              Stack(Glow(760, theme::Pale(theme::kGold, 0.7f)).Pulse(0.25f), Burst("sparkle", 0, 900, 50).Hidden(false))
+                  .At(Anchor::Center, 0, -140)
+                  .Alpha(0.8f)
+                  .Into(evoP1),
+              Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion))
+            .Size(960)
+            .At(Anchor::Center, 0, 180);
     const Widget skill = Well(Icon({}, 150).Into(skillImg), Label("New skill", 36)).Gap(10).Into(skillHolder);
     return Layer(Wallpaper(theme::kNight), stage, Shower().Into(rainbowShower),
                  Caption("", 64).Size(960, 250).At(Anchor::Center, 0, 740).PopIn().Into(titleText).Into(title),

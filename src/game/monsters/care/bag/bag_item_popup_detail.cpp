@@ -25,7 +25,8 @@ std::string Describe(const ItemAsset& item) {
         case ItemAsset::ItemType::Box: return "Open the box to earn resources to power up your team!";
         case ItemAsset::ItemType::Egg: return "Open the egg to earn a powerful monster";
         case ItemAsset::ItemType::EggFragment:
-            return fmt::format("Merge <color=red>{}</color> egg fragments to get a full monster egg", FragmentsPerEgg(item.id));
+            return fmt::format("Merge <color=red>{}</color> egg fragments to get a full monster egg",
+                               FragmentsPerEgg(item.id));
         default: return item.des;
     }
 }

@@ -70,16 +70,24 @@ Widget BagPlayerPanel::Layout() {
 }
 
 Widget BagBadgesPanel::Layout() {
-    return Column(Stack(Rays(900), Showcase(720), Sparkles()).Size(720), Title("").Height(90).Wide().Into(nameTxt)).Gap(0).Wide().Hidden();
+    return Column(Stack(Rays(900), Showcase(720), Sparkles()).Size(720), Title("").Height(90).Wide().Into(nameTxt))
+        .Gap(0)
+        .Wide()
+        .Hidden();
 }
 
 Widget BagItemPopupDetail::Layout() {
     return Dialog({.title = "Item", .color = theme::kOrange, .onClose = [this] { OnClick_Close(); }, .width = 860},
                   Stack(Rays(500), Icon({}, 280).Bob().Into(itemIcon), Sparkles()).Size(320),
-                  Label("", 60).Wide().Into(nameTxt), Pill(Caption("You have", 36), Caption("", 44).Tint(theme::kGold).Into(quantityTxt)),
+                  Label("", 60).Wide().Into(nameTxt),
+                  Pill(Caption("You have", 36), Caption("", 44).Tint(theme::kGold).Into(quantityTxt)),
                   Well(Paragraph("").Into(descriptionTxt)).Wide(),
                   Row(Button("Open").Wide().OnClick(this, &BagItemPopupDetail::OnClick_Equipx1),
-                      Button("Open x10", theme::kOrange).Name("OpenTen").Wide().OnClick(this, &BagItemPopupDetail::OnClick_Equipx10).Into(equipBtn_x10))
+                      Button("Open x10", theme::kOrange)
+                          .Name("OpenTen")
+                          .Wide()
+                          .OnClick(this, &BagItemPopupDetail::OnClick_Equipx10)
+                          .Into(equipBtn_x10))
                       .Wide()
                       .Into(btnGroup),
                   Button("Merge").OnClick(this, &BagItemPopupDetail::OnClick_MergeEgg).Into(mergeBtn_x1),
@@ -90,8 +98,15 @@ Widget BagItemPopupDetail::Layout() {
 Widget BagScreen::Layout() {
     const Widget places =
         Row(Button("town_map", "Map", theme::kInfo).Wide(0.8f).OnClick(this, &BagScreen::OnClick_OpenMap).Into(btnMap),
-            Button("badge_0", "Badges", theme::kTeal).Wide().With(Lock().Into(imgLockBadge)).OnClick(this, &BagScreen::OnClick_Badges).Into(btnBadge),
-            Button("book", "Catalogue", theme::kAd).Wide(1.2f).With(Dot().Into(dexNotify)).OnClick(this, &BagScreen::OnClick_OpenZephDex))
+            Button("badge_0", "Badges", theme::kTeal)
+                .Wide()
+                .With(Lock().Into(imgLockBadge))
+                .OnClick(this, &BagScreen::OnClick_Badges)
+                .Into(btnBadge),
+            Button("book", "Catalogue", theme::kAd)
+                .Wide(1.2f)
+                .With(Dot().Into(dexNotify))
+                .OnClick(this, &BagScreen::OnClick_OpenZephDex))
             .Gap(14)
             .Wide();
     const auto onTab = [this](int tab) { tab == kItemsTab ? OnClick_Items() : OnClick_BagPlayer(); };

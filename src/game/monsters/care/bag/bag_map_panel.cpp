@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kCityPitch = 1860;  // From one city's middle to the next, northwards.
 constexpr float kSheetWidth = 1700;
-constexpr float kSheetMargin = 300;
+constexpr float kSheetMargin = 620;
 
 /// Canvas units to a world unit, along x and z.
 Vec2 MapFactors(int world) {
@@ -38,13 +38,16 @@ bool HasReached(int world) {
     return false;
 }
 
-Widget Fog(Vec2 size) {
+Widget Clouds(Vec2 size) {
     constexpr int kColumns = 3;
     constexpr int kRows = 5;
     const auto puff = [size](int i) {
         const Vec2 cell(i % kColumns - 1 + (i / kColumns % 2 ? 0.15f : -0.15f), i / kColumns - 2);
         const Vec2 at = cell * size / Vec2(kColumns, kRows);
-        return Icon(Shapes::Puff(), size.x * 0.52f).Tint(theme::Pale(theme::kInfo, i % 2 ? 0.86f : 0.97f)).At(Anchor::Center, at.x, at.y).Bob(10 + i % 4 * 5);
+        return Icon(Shapes::Puff(), size.x * 0.52f)
+            .Tint(theme::Pale(theme::kInfo, i % 2 ? 0.86f : 0.97f))
+            .At(Anchor::Center, at.x, at.y)
+            .Bob(10 + i % 4 * 5);
     };
     return Stack(Plate(theme::Pale(theme::kInfo, 0.75f).WithAlpha(0.93f), 0).Fill(), Each(kColumns * kRows, puff),
                  Column(Icon("lock", 170), Caption("Not explored yet", theme::kTextLarge)))
@@ -66,7 +69,11 @@ Widget BagMapPanel::City(int world) {
         .Size(size.x + 64, size.y + 64)
         .At(Anchor::Center, 0, CityCenter(world).y)
         .With(Plate(theme::kCream, 34).Fill(theme::kOutline))
-        .With(Widget("Picture").Size(size.x, size.y).Add<ui::RawImage>().Into(mapInfos[world].mapRoot).With(Fog(size).Into(mapInfos[world].mapFog)))
+        .With(Widget("Picture")
+                  .Size(size.x, size.y)
+                  .Add<ui::RawImage>()
+                  .Into(mapInfos[world].mapRoot)
+                  .With(Clouds(size).Into(mapInfos[world].mapFog)))
         .With(Ribbon(city.mapName, theme::kOrange).At(Anchor::Top, 0, 70));
 }
 
@@ -74,21 +81,29 @@ Widget BagMapPanel::Layout(Action onClose) {
     constexpr float kStepLength = 90;
     mapInfos.resize(CityCount());
     const int steps = static_cast<int>((CityCount() - 1) * kCityPitch / kStepLength);
-    const auto step = [](int i) { return Disc(theme::kCream, 40).At(Anchor::Center, i % 2 ? 18 : -18, CityCenter(0).y + i * kStepLength); };
-    const Widget pin = Widget("Marker").Size(0).Into(playerPos).With(Glow(220, theme::kGold).Pulse(0.25f)).With(
-        Icon({}, 150).At(Anchor::Center, 0, 72).Bob().Into(playerAvatar));
+    const auto step = [](int i) {
+        return Disc(theme::kCream, 40).At(Anchor::Center, i % 2 ? 18 : -18, CityCenter(0).y + i * kStepLength);
+    };
+    const Widget pin = Widget("Marker")
+                           .Size(0)
+                           .At(Anchor::Center)
+                           .Into(playerPos)
+                           .With(Glow(220, theme::kGold).Pulse(0.25f))
+                           .With(Icon({}, 150).At(Anchor::Center, 0, 72).Bob().Into(playerAvatar));
     const Widget sheet = Stack(Each(steps, step), Each(CityCount(), [this](int world) { return City(world); }), pin)
                              .Name("Sheet")
                              .Size(kSheetWidth, CityCount() * kCityPitch + 2 * kSheetMargin)
                              .Add<PinchZoom>()
                              .Into(mapTramsform);
-    const Widget view = Widget("View").Fill().Clip().With(Widget("Content").Size(kSheetWidth).With(sheet)).Do([this](Object& object) {
-        auto& scroll = object.Add<MapScrollView>();
-        scroll.horizontal = true;
-        scroll.SetContent(object.Child(0).Get<ui::Rect>());
-        mapTramsform->parentScrollRect = scroll;
-    });
-    return Layer(Wallpaper(theme::kInfo), view, BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(onClose)).Hidden();
+    const Widget view =
+        Widget("View").Fill().Clip().With(Widget("Content").Size(kSheetWidth).With(sheet)).Do([this](Object& object) {
+            auto& scroll = object.Add<MapScrollView>();
+            scroll.horizontal = true;
+            scroll.SetContent(object.Child(0).Get<ui::Rect>());
+            mapTramsform->parentScrollRect = scroll;
+        });
+    return Layer(Wallpaper(theme::kInfo), view, BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(onClose))
+        .Hidden();
 }
 
 void BagMapPanel::SetupMap() {

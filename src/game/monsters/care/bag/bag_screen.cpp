@@ -30,7 +30,8 @@ bool IsMapTutDue() {
 
 bool IsWorn(int id) {
     const UserDataRuntime& user = User();
-    return id == user.currentSkinID || id == user.currentHatID || id == user.currentRodID || id == user.currentVehicleID;
+    return id == user.currentSkinID || id == user.currentHatID || id == user.currentRodID ||
+           id == user.currentVehicleID;
 }
 
 }  // namespace
@@ -151,7 +152,9 @@ void BagScreen::HoldInView(BagCardItemPanel& card) {
 }
 
 void BagScreen::ShowMapTut() {
-    if (IsMapTutDue()) Timer::Schedule(this, kPointerDelay, [this] { Gui().tut->Show(btnMap); }, true);
+    if (IsMapTutDue())
+        Timer::Schedule(
+            this, kPointerDelay, [this] { Gui().tut->Show(btnMap); }, true);
 }
 
 void BagScreen::ShowBikeTut() {

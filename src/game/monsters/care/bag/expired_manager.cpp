@@ -14,7 +14,7 @@ namespace {
 /// In these the player is not on the vehicle, and being put on foot would break what is going on.
 bool IsOffVehicle(const GameplayManager& world) {
     using enum GameplayManager::GameState;
-    return world.GetState() == Surfing || world.GetState() == Fishing || world.GetState() == Running;
+    return world.state == Surfing || world.state == Fishing || world.state == Running;
 }
 
 /// A skin stays on: its slot cannot be empty.

@@ -26,7 +26,8 @@ void PinchZoom::LookAt(Vec2 point, float scale) {
     _currentScale = std::clamp(scale, minScale, maxScale);
     Owner().SetLocalScale(_currentScale);
     ui::ScrollView& view = *parentScrollRect;
-    view.content->SetSize(glm::max(Owner().Get<ui::Rect>().Size() * _currentScale, view.Owner().Get<ui::Rect>().Size()));
+    view.content->SetSize(
+        glm::max(Owner().Get<ui::Rect>().Size() * _currentScale, view.Owner().Get<ui::Rect>().Size()));
     view.SetOffset(view.MaxOffset() / 2.0f + point * kOffsetAxes * _currentScale);
 }
 
@@ -43,7 +44,7 @@ void PinchZoom::Update() {
     const float distance = pinching ? glm::distance(touches[0], touches[1]) : 0;
     parentScrollRect->horizontal = parentScrollRect->vertical = !pinching;
     if (pinching && _temp > 0 && distance != _temp) {
-        ZoomTo(_currentScale + (distance > _temp ? 1 : -1) * kScalePerSecond * Time::DeltaTime());
+        ZoomTo(_currentScale + (distance > _temp ? 1 : -1) * kScalePerSecond * Time::Delta());
     }
     _temp = distance;
 }

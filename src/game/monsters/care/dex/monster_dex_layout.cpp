@@ -12,15 +12,20 @@ using namespace care;
 Widget BagDexCardPanel::Layout() {
     return CardPlace()
         .With(Face().With(Caption("", theme::kTextLeast).At(Anchor::TopLeft, 12, -6).Into(indexTxt)))
-        .Do([this](Object&) { icon->Owner().Get<ui::Rect>().SetSize(Vec2(184)); })
         .OnClick(this, &BagDexCardPanel::OnClick_Select);
 }
 
 Widget BagMonsterDexPanel::Layout() {
-    const auto skill = [this](int i) { return Make<SkillButtonUI>().Name("Skill" + std::to_string(i + 1)).Into(skillsButtonUI); };
-    return Stack(Showcase(640).At(Anchor::BottomLeft, -40, -10),
+    const auto skill = [this](int i) {
+        return Make<SkillButtonUI>().Name("Skill" + std::to_string(i + 1)).Into(skillsButtonUI);
+    };
+    return Stack(Showcase(640, 1.25f).At(Anchor::BottomLeft, -40, -10),
                  Row(Icon({}, 84).Into(genIcon), Title("").Into(nameTxt)).Gap(16).At(Anchor::Top),
-                 Panel(Label("", 36).Size(380, 330).Into(desTxt)).Pad(26, 20, 26, 30).At(Anchor::TopRight, 0, -112).PopIn().Into(statsAnim),
+                 Panel(Label("", 36).Size(380, 330).Into(desTxt))
+                     .Pad(26, 20, 26, 30)
+                     .At(Anchor::TopRight, 0, -112)
+                     .PopIn()
+                     .Into(statsAnim),
                  Row(Each(2, skill)).Gap(36).At(Anchor::BottomRight, -72, 22).PopIn(0.1f).Into(skillAnim))
         .Height(670)
         .Wide();

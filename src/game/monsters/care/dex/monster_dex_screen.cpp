@@ -31,7 +31,8 @@ void BagMonsterDexPanel::Init(int id, int stage) {
     genIcon->sprite = ElementOf(id).icon;
     desTxt->SetText(species.descriptions.at(stage));
     Stage().StartViewMonster(id, stage, true);
-    for (size_t i = 0; i < skillsButtonUI.size(); ++i) skillsButtonUI[i]->InitSkill(species.skills.at(i), skillPopup, id);
+    for (size_t i = 0; i < skillsButtonUI.size(); ++i)
+        skillsButtonUI[i]->InitSkill(species.skills.at(i), skillPopup, id);
     Replay(statsAnim);
     Replay(skillAnim);
 }

@@ -16,8 +16,9 @@ void FragmentationPanel::OnEnable() {
     const int level = monsterCard->level;
     offer_ = CalculateReleaseReward(DataManager::GetEvolutionLevel(id, level), level);
     portrait->sprite = AssetManager::GetMonsterIcon(id, level);
-    question->SetText(fmt::format("Send <color=orange>{}</color> (Lv.{}) back to the wild? It will leave you these gifts.",
-                                  DataManager::GetMonsterName(id, level), level + 1));
+    question->SetText(
+        fmt::format("Send <color=orange>{}</color> (Lv.{}) back to the wild? It will leave you these gifts.",
+                    DataManager::GetMonsterName(id, level), level + 1));
     diamondCanGet->SetText(std::to_string(offer_.diamonds));
     appleCanGet->SetText(std::to_string(offer_.food));
     goldCanGet->SetText(std::to_string(offer_.coins));

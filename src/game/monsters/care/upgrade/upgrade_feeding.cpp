@@ -114,7 +114,9 @@ bool UpgradeMonsterPanel::Throw(int amount, const ui::Button& from, AfterFeed af
         const auto dive = [this, token, start = token->Position()](float t) {
             token->SetPosition(LerpUnclamped(start, feedPos->Position(), t));
         };
-        Tweens::Value(token, 0.0f, 1.0f, kDiveSeconds, dive).Ease(Ease::InQuad).OnComplete([this, token, after] { Land(token, after); });
+        Tweens::Value(token, 0.0f, 1.0f, kDiveSeconds, dive).Ease(Ease::InQuad).OnComplete([this, token, after] {
+            Land(token, after);
+        });
     });
     return User().MonsterCanUpdateLevel(data->uniqueID, amount);
 }

@@ -28,20 +28,25 @@ Widget CardStat(const Widget& icon, Ref<ui::Text>& value) {
 
 /// A verb over an amount that ends in an inline sprite.
 Widget CostButton(const char* verb, Color color, const char* amount) {
-    return ButtonOf(color, Column(Caption(verb, 36), Caption(amount, 44).Name("Cost")).Gap(0)).Name(verb).Height(144).Wide();
+    return ButtonOf(color, Column(Caption(verb, 36), Caption(amount, 44).Name("Cost")).Gap(0))
+        .Name(verb)
+        .Height(144)
+        .Wide();
 }
 
 }  // namespace
 
 Widget UpgradeMonsterCard::Layout() {
-    const Widget stats = Column(CardStat(StatIcon(0, 34).Into(iconStatAttack), atkStatTxt), CardStat(StatIcon(1, 34), healthStatTxt)).Gap(0);
+    const Widget stats =
+        Column(CardStat(StatIcon(0, 34).Into(iconStatAttack), atkStatTxt), CardStat(StatIcon(1, 34), healthStatTxt))
+            .Gap(0);
     return CardPlace()
         .With(Icon({})
                   .Fill(-4)
                   .Do([](Object& frame) { frame.Get<ui::Image>().keepAspect = false; })
                   .Into(card)
-                  .With(Icon({}, 180).At(Anchor::Top, 0, -10).Into(icon))
-                  .With(Plate(theme::kGlass, 18).Size(176, 76).At(Anchor::Bottom, 0, 22).With(stats))
+                  .With(Icon({}, 164).At(Anchor::Top, 0, -12).Into(icon))
+                  .With(Plate(theme::kInk.WithAlpha(0.85f), 18).Size(176, 76).At(Anchor::Bottom, 0, 22).With(stats))
                   .With(SelectionMark().Fill().Into(selected))
                   .With(LevelTag(levelTxt).At(Anchor::TopLeft, 4, -2))
                   .With(StageMarks(levelIcon, 60).At(Anchor::TopRight, -2, 0))
@@ -53,43 +58,82 @@ Widget UpgradeMonsterCard::Layout() {
 
 Widget UpgradeMonsterPanel::Portrait() {
     const auto stat = [this](int i) {
-        return Row(StatIcon(i, 64), Column(Note(StatName(i)).Align(Anchor::Left).Wide(), Label("", 44).Align(Anchor::Left).Wide().Into(statTxts)).Gap(0).Wide())
+        return Row(StatIcon(i, 64), Column(Note(StatName(i)).Align(Anchor::Left).Wide(),
+                                           Label("", 44).Align(Anchor::Left).Wide().Into(statTxts))
+                                        .Gap(0)
+                                        .Wide())
             .Gap(12)
             .Wide()
-            .With(Caption("", 40).Tint(theme::Pale(theme::kGo)).At(Anchor::BottomRight, 12, 0).Into(statAddTxts).Hidden());
+            .With(
+                Label("", 38).Tint(theme::Shade(theme::kGo)).At(Anchor::BottomRight, 4, 0).Into(statAddTxts).Hidden());
     };
     const auto skill = [this](int i) {
-        const Widget lock = Icon({}, theme::kTap).Tint(theme::kMuted).Do([](Object& icon) { icon.Get<ui::Image>().greyscale = true; });
-        return Make<SkillButtonUI>().Name("Skill" + std::to_string(i + 1)).Into(skillButtonUI).With(lock.Into(lockSkillImg).With(Icon("lock", 56).At(Anchor::BottomRight, 6, -6)));
+        const Widget lock =
+            Icon({}, theme::kTap).Tint(theme::kMuted).Do([](Object& icon) { icon.Get<ui::Image>().greyscale = true; });
+        return Make<SkillButtonUI>()
+            .Name("Skill" + std::to_string(i + 1))
+            .Into(skillButtonUI)
+            .With(lock.Into(lockSkillImg).With(Icon("lock", 56).At(Anchor::BottomRight, 6, -6)));
     };
-    const Widget actions =
-        Column(MenuButton("paw", "Follow", theme::kInfo, 132)
-                   .With(Icon("check", 64).At(Anchor::TopRight, 18, 18).PopIn().Into(followToggle))
-                   .OnClick(this, &UpgradeMonsterPanel::OnClick_Follow),
-               MenuButton("run_away", "Release", theme::kCream, 132)
-                   .OnClick(this, &UpgradeMonsterPanel::OnClick_Fragmentation)
-                   .Into(fragmentationButton))
-            .Gap(44);
-    return Stack(Showcase(680).At(Anchor::Bottom, -100, -14), Burst("star", 36, 1100).At(Anchor::Center, -100, -80).Into(levelUpEffect),
-                 Row(Icon({}, 84).Into(genIcon), Title("").Into(nameTxt), StageMarks(levelIcons, 76)).Gap(16).At(Anchor::Top),
+    const Widget actions = Column(MenuButton("paw", "Follow", theme::kInfo, 132)
+                                      .With(Icon("check", 64).At(Anchor::TopRight, 18, 18).PopIn().Into(followToggle))
+                                      .OnClick(this, &UpgradeMonsterPanel::OnClick_Follow),
+                                  MenuButton("action_exit", "Release", theme::kCream, 132)
+                                      .OnClick(this, &UpgradeMonsterPanel::OnClick_Fragmentation)
+                                      .Into(fragmentationButton))
+                               .Gap(44);
+    return Stack(Showcase(680, kMonsterZoom).At(Anchor::Bottom, -100, -14),
+                 Burst("star", 36, 1100).At(Anchor::Center, -100, -80).Into(levelUpEffect),
+                 Row(Icon({}, 84).Into(genIcon), Title("").Into(nameTxt), StageMarks(levelIcons, 76))
+                     .Gap(16)
+                     .At(Anchor::Top),
                  actions.At(Anchor::TopLeft, 0, -120),
-                 Panel(Each(4, stat)).Gap(6).Pad(22, 22, 22, 32).Width(290).At(Anchor::TopRight, 0, -110).PopIn().Into(statAnimator),
+                 Panel(Each(4, stat))
+                     .Gap(6)
+                     .Pad(22, 22, 22, 32)
+                     .Width(300)
+                     .At(Anchor::TopRight, 0, -110)
+                     .PopIn()
+                     .Into(statAnimator),
                  Row(Each(2, skill)).Gap(18).At(Anchor::BottomRight, -10, 14))
         .Grow();
 }
 
 Widget UpgradeMonsterPanel::Trough() {
-    const Widget level = Stack(Disc(theme::kInk, 136), Disc(theme::kInfo, 124), Caption("Lv.", 30).At(Anchor::Top, 0, -12),
-                               Caption("", 54).Size(116, 68).At(Anchor::Bottom, 0, 22).Into(levelTxt))
-                             .Name("Level")
-                             .Size(136);
-    const Widget bar = Bar().Height(68).Width(kBarWidth).Into(progressBar).With(
-        Widget("FeedPoint").Size(0).Into(feedPos).With(Burst("heart", 5, 520).Into(feedEffect)));
+    const Widget level =
+        Stack(Disc(theme::kInk, 136), Disc(theme::kInfo, 124), Caption("Lv.", 30).At(Anchor::Top, 0, -12),
+              Caption("", 54).Size(116, 68).At(Anchor::Bottom, 0, 22).Into(levelTxt))
+            .Name("Level")
+            .Size(136);
+    const Widget bar =
+        Bar()
+            .Height(68)
+            .Width(kBarWidth)
+            .Into(progressBar)
+            .Do([this](Object&) { progressBar->label->SetFontSize(theme::kTextBody); })
+            .With(Widget("FeedPoint").Size(0).Into(feedPos).With(Burst("heart", 5, 520).Into(feedEffect)));
     return Panel(Row(level, Column(bar, Label("", 36).Into(evoTxt)).Gap(10)),
-                 Row(CostButton("Feed", theme::kGo, "x1<sprite=0>").OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx1).Into(feedx1Btn).Into(feedx1Txt, "Cost"),
-                     CostButton("Feed all", theme::kOrange, "").Name("FeedAll").OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx10).Into(feedx10Btn).Into(feedx10Txt, "Cost"),
-                     AdButton("Level up").Name("LevelUp").Height(144).Wide().OnClick(this, &UpgradeMonsterPanel::OnClick_LevelUp).Into(levelUpBtn),
-                     CostButton("Evolve", theme::kPink, "").With(Sparkles()).PopIn().OnClick(this, &UpgradeMonsterPanel::OnClick_Evolute).Into(evoBtn).Into(evoCostText, "Cost"))
+                 Row(CostButton("Feed", theme::kGo, "x1<sprite=0>")
+                         .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx1)
+                         .Into(feedx1Btn)
+                         .Into(feedx1Txt, "Cost"),
+                     CostButton("Feed all", theme::kOrange, "")
+                         .Name("FeedAll")
+                         .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx10)
+                         .Into(feedx10Btn)
+                         .Into(feedx10Txt, "Cost"),
+                     AdButton("Level up")
+                         .Name("LevelUp")
+                         .Height(144)
+                         .Wide()
+                         .OnClick(this, &UpgradeMonsterPanel::OnClick_LevelUp)
+                         .Into(levelUpBtn),
+                     CostButton("Evolve", theme::kPink, "")
+                         .With(Sparkles())
+                         .PopIn()
+                         .OnClick(this, &UpgradeMonsterPanel::OnClick_Evolute)
+                         .Into(evoBtn)
+                         .Into(evoCostText, "Cost"))
                      .Height(144)
                      .Wide())
         .Gap(14)
@@ -113,10 +157,11 @@ Widget FragmentationPanel::Layout() {
 }
 
 Widget UpgradeScreen::Layout() {
-    return Page({.color = theme::kTeal, .onBack = [this] { OnClick_Back(); }},
-                Make<UpgradeMonsterPanel>().Into(monsterPanel),
-                Column(Icon("paw", 260), Title("No monsters yet")).Height(kPanelHeight).Wide().Into(emptyPanel).Hidden(),
-                CardShelf().Into(content, "Content").Into(scrollRect))
+    return Page(
+               {.color = theme::kTeal, .onBack = [this] { OnClick_Back(); }},
+               Make<UpgradeMonsterPanel>().Into(monsterPanel),
+               Column(Icon("paw", 260), Title("No monsters yet")).Height(kPanelHeight).Wide().Into(emptyPanel).Hidden(),
+               CardShelf().Into(content, "Content").Into(scrollRect))
         .With(Make<SkillPopup>().Do([this](Object& popup) { monsterPanel->skillPopup = popup.Get<SkillPopup>(); }))
         .With(Make<FragmentationPanel>().Into(fragmentationPanel))
         .With(Make<UpgradeDisplayPanel>(&UpgradeDisplayPanel::OnClick_Next).Into(displayPanel))

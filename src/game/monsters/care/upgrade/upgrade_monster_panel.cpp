@@ -105,8 +105,9 @@ void UpgradeMonsterPanel::UpdateProgress(int progress, int need, Action done) {
     constexpr float kFillSeconds = 0.25f;
     progressBar->label->SetText(fmt::format("{}/{}<sprite=0>", progress, need));
     const float ratio = static_cast<float>(progress) / need;
-    progressFillTweener = Tweens::Value(this, progressBar->Value(), ratio, kFillSeconds, [this](float now) { SetFill(now); })
-                              .OnComplete(std::move(done));
+    progressFillTweener = Tweens::Value(this, progressBar->Value(), ratio, kFillSeconds, [this](float now) {
+                              SetFill(now);
+                          }).OnComplete(std::move(done));
 }
 
 void UpgradeMonsterPanel::SetFill(float ratio) {

@@ -19,7 +19,7 @@ namespace {
 
 /// The board game is introduced on the way home after the first look at the towers.
 void CheckBoardGameUnlock() {
-    if (Flags().amountOpenTower != 1 || User().xmasEventData.isCompleteMonopolyTut) return;
+    if (Flags().amountOpenTower != 1 || User().xmasEventData.monopolyFirstEvent.isCompleteMonopolyTut) return;
     Flags().amountOpenTower = 2;
     Flags().noelUnlocked = true;
     Gui().homeScreen->noelLockObj->SetActive(false);
@@ -86,7 +86,8 @@ void UpgradeScreen::OnEnable() {
     LoadMonsterCards();
     SelectMonster(*monsterCards.front());
     if (Flags().tutFood || !Flags().tutUpgrade) return;
-    Timer::Schedule(this, kPointerDelay, [this] { Gui().tut->Show(monsterPanel->feedx1Btn); }, true);
+    Timer::Schedule(
+        this, kPointerDelay, [this] { Gui().tut->Show(monsterPanel->feedx1Btn); }, true);
 }
 
 void UpgradeScreen::OnDisable() {

@@ -1,0 +1,61 @@
+#include "game/monsters/care/care_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/engine.h"
+#include "game/core/data/assets/data_assets.h"
+
+namespace wt {
+namespace {
+
+TEST(CareRules, GridsKeepASpareSlotInWholeRows) {
+    for (const auto& [entries, slots] : {std::pair{0, 12}, {11, 12}, {12, 16}, {15, 16}, {16, 20}, {120, 124}}) {
+        EXPECT_EQ(GridSlotCount(entries), slots) << entries;
+    }
+}
+
+TEST(CareRules, FeedAllSplitsTheNeedIntoAtMostFivePortions) {
+    EXPECT_TRUE(GetRemainingList(-2).empty());
+    EXPECT_EQ(GetRemainingList(3), (std::vector{1, 1, 1}));
+    EXPECT_EQ(GetRemainingList(23), (std::vector{4, 4, 4, 4, 7}));
+}
+
+TEST(CareRules, ReleasePaysByStageAndLevel) {
+    const struct {
+        int stage, level;
+        ReleaseReward pay;
+    } cases[] = {
+        {0, -3, {1, 10, 2}},
+        {0, 9, {1, 10, 2}},
+        {0, 10, {2, 42, 7}},
+        {1, 25, {3, 95, 11}},
+        {0, 45, {5, 110, 13}},
+        {2, 199, {62, 1125, 178}},
+        {2, 200, {62, 1125, 178}},
+        {2, 201, {65, 1175, 187}},
+        {2, 210, {65, 1175, 187}},
+        {2, 211, {68, 1225, 196}},
+        {3, 50, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CalculateReleaseReward(c.stage, c.level), c.pay) << c.stage << " " << c.level;
+    EXPECT_EQ(ReleaseEventName(29), "Delete_monster_lower30");
+    EXPECT_EQ(ReleaseEventName(30), "Delete_monster_lower60");
+    EXPECT_EQ(ReleaseEventName(120), "");
+}
+
+TEST(CareRules, AnEggHatchesEveryListedSpeciesBelowItsTopLevel) {
+    Runtime runtime;
+    std::set<int> species, levels;
+    for (int i = 0; i < 200; ++i) {
+        const Hatchling born = DrawHatchling({.monsterIds = {7, 9}, .levelMin = 2, .levelMax = 5});
+        species.insert(born.id);
+        levels.insert(born.level);
+    }
+    EXPECT_EQ(species, (std::set{7, 9}));
+    EXPECT_EQ(levels, (std::set{2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace wt

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "game/monsters/care/care_context.h"
+#include "game/world/player/player_controller.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+namespace {
+
+using care::Flags;
+using care::User;
+
+class BagTest : public testing::Test {
+protected:
+    BagTest() { BootToHome(game); }
+
+    static VehicleStates Riding() { return GameplayManager::Instance()->player->VehicleState(); }
+
+    static void Lend(int id) {
+        User().bag.RemoveEquipment(id);
+        User().bag.AddEquipment(id, true, TimeSpan::FromHours(1));
+    }
+
+    void TapAndLand(std::string_view card) {
+        game.TapWhenReady(card);
+        game.Wait(1);
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+TEST_F(BagTest, EquipmentSwapsBetweenGridAndSlots) {
+    User().bag.AddEquipment(EquipmentID::Male_Skin_2);
+    Flags().tutBike = 1;
+    game.TapWhenReady("Bag");
+    TapAndLand("TutUI/Hole/TapArea");
+    EXPECT_EQ(User().currentVehicleID, EquipmentID::Bicycle);
+
+    TapAndLand("Shelf/Equipment2");
+    TapAndLand("Shelf/Equipment4");
+    TapAndLand("OutfitSlot/Equipment4");
+    EXPECT_EQ(User().currentSkinID, EquipmentID::Male_Skin_2);
+    EXPECT_TRUE(game.Sees("Shelf/Equipment1") && game.Sees("Shelf/Equipment3"));
+    TapAndLand("Shelf/Equipment0");
+    TapAndLand("RodSlot/Equipment0");
+    EXPECT_EQ(User().currentRodID, -1);
+
+    TapAndLand("Back");
+    EXPECT_EQ(Riding(), VehicleStates::Scooter);
+    EXPECT_EQ(Flags().tutBike, 3);
+}
+
+TEST_F(BagTest, TheEggTutorialLeadsToAHatchling) {
+    Flags().tutEgg = 1;
+    const int owned = User().UnlockedMonstersCount();
+    for (const char* step : {"Bag", "Items", "Item147", "Hatch", "Next", "Back"}) game.TapWhenReady(step);
+    EXPECT_EQ(User().UnlockedMonstersCount(), owned + 1);
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Egg_Fire_Epic), 0);
+    EXPECT_EQ(Flags().tutEgg, 4);
+    EXPECT_EQ(GameplayManager::Instance()->worldSpeed, 1);
+}
+
+TEST_F(BagTest, TwentyFragmentsMergeIntoAnEgg) {
+    User().bag.RemoveAllItems({0, 70, 71, 72, 130, 131, 132, 133});
+    for (const char* step : {"Bag", "Items", "Item180", "Merge", "CollectRewardPopup/Continue"})
+        game.TapWhenReady(step);
+    game.Wait(1);
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Egg_Fragment_Leaf_Normal), 5);
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Egg_Leaf_Normal), 2);
+    EXPECT_TRUE(game.Sees("Merge") && !game.CanTap("Merge"));
+}
+
+TEST_F(BagTest, ExpiryTakesTheRideLeavesTheSkinAndSpoilsOpenCards) {
+    for (const int id : {EquipmentID::Bicycle, EquipmentID::Scooter, EquipmentID::Male_Skin_1}) Lend(id);
+    for (const char* step : {"Bag", "Equipment1", "Back", "Bag"}) TapAndLand(step);
+    ASSERT_EQ(Riding(), VehicleStates::Bicycle);
+
+    game.Skip(3600);
+    TapAndLand("ExpiredPopup/Continue");
+    EXPECT_EQ(Riding(), VehicleStates::Foot);
+    TapAndLand("Shelf/Equipment2");
+    EXPECT_EQ(User().currentVehicleID, -1);
+
+    // A tutorial whose bike is gone must not lock anything.
+    Flags().tutBike = 1;
+    for (const char* step : {"Back", "Bag"}) TapAndLand(step);
+    EXPECT_TRUE(game.Sees("OutfitSlot/Equipment3"));
+    EXPECT_FALSE(game.Sees("TutUI"));
+}
+
+TEST_F(BagTest, TheCatalogueShowsOnlyOwnedForms) {
+    for (const char* step : {"Bag", "Catalogue", "Form1-0"}) TapAndLand(step);
+    EXPECT_NE(game.TextOf("Form1-0").find("???"), std::string::npos);
+    EXPECT_NE(game.TextOf("BagMonsterDexPanel").find("No.2"), std::string::npos);
+    TapAndLand("Form2-1");
+    EXPECT_NE(game.TextOf("BagMonsterDexPanel").find(DataManager::GetMonsterDataConfig(2).names[1]), std::string::npos);
+}
+
+TEST_F(BagTest, TheWheelZoomsTheMapAroundThePlayer) {
+    for (const char* step : {"Bag", "Map"}) TapAndLand(step);
+    const Vec3 marker = game.Find("Marker")->Position();
+    Input::Feed::Wheel(3);
+    game.Wait(0.2f);
+    EXPECT_GT(game.Find("Sheet")->LocalScale().x, 1);
+    EXPECT_LT(glm::distance(game.Find("Marker")->Position(), marker), 30);
+}
+
+}  // namespace
+}  // namespace wt::playtest
