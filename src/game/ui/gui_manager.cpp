@@ -8,6 +8,7 @@
 #include "game/core/data/achievement_handler.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/events/gift_box/gift_box_panel.h"
 #include "game/services/ads/wait_ads_screen.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -173,7 +174,10 @@ void GuiManager::BaseOnClickBack() {
     game->ChangeCharacter();
 }
 
-void GuiManager::ShowOpenBoxScreen(int giftType, bool /*showAd*/, bool /*inBattle*/, int count) {
+void GuiManager::ShowOpenBoxScreen(int giftType, bool showAd, bool inBattle, int count) {
+    if (giftBoxScreen->IsActive()) return;
+    giftBoxScreen->SetActive(true);
+    giftBoxScreen->Show(giftType, showAd, inBattle, count);
     constexpr std::array kOpened = {AchievementType::OpenBoxCommon, AchievementType::OpenBoxRare,
                                     AchievementType::OpenBoxLegend};
     if (giftType >= 0 && giftType < std::ssize(kOpened)) {

@@ -1,6 +1,9 @@
 // Every screen, popup and overlay of the gameplay scene, from the bottom up.
 
 #include "engine/ui/ui.h"
+#include "game/events/achievements/achievement_screen.h"
+#include "game/events/daily/daily_screen.h"
+#include "game/events/gift_box/gift_box_panel.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
 #include "game/monsters/care/bag/bag_screen.h"
@@ -9,6 +12,7 @@
 #include "game/monsters/screens/battle_screen.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
+#include "game/shop/item_shop/shop_screen.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"
@@ -43,6 +47,9 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::BagScreen, Make<BagScreen>().Into(bagScreen)),
         Managed(GUIScreenType::MonsterDexScreen, Make<MonsterDexScreen>().Into(monsterDexScreen)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
+        Managed(GUIScreenType::DailyScreen, Make<DailyScreen>().Into(dailyScreen)),
+        Managed(GUIScreenType::AchievementScreen, Make<AchievementScreen>().Into(achievementScreen)),
+        Managed(GUIScreenType::ShopScreen, Make<ShopScreen>().Into(shopScreen)),
         Managed(GUIScreenType::RunningScreen, Make<RunningScreen>().Into(runningScreen)),
         Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),
     };
@@ -54,6 +61,7 @@ Widget GuiManager::Popups() {
         Make<CollectionPanel>().Into(collectionPanel),
         Make<IntroPanel>().Into(introPanel),
         homeScreen->Popups(),
+        Make<GiftBoxPanel>().Into(giftBoxScreen),
         Make<TicketController>().Into(ticketController),
         Make<CollectRewardPopup>().Into(collectionPopup),
         Make<CollectRewardPopup>(CollectRewardPopup::Purpose::Expiry).Name("ExpiredPopup").Into(expiredPopup),

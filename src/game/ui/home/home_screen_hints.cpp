@@ -3,6 +3,8 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
+#include "game/events/achievements/achievement_screen.h"
+#include "game/events/daily/daily_screen.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/rewards/collect_reward_popup.h"
@@ -77,12 +79,14 @@ void HomeScreen::PointAtMap() {
 
 void HomeScreen::ShowDailyTut(Action done) {
     Unlock(*dailyBtn, *dailyLockObj);
-    PointAt(dailyBtn, "Daily Reward unlocked!", kAtLeftEdge, done);
+    PointAt(dailyBtn, "Daily Reward unlocked!", kAtLeftEdge,
+            [done] { GuiManager::Instance()->dailyScreen->ShowTut(done); });
 }
 
 void HomeScreen::ShowAchievementTut(Action done) {
     Unlock(*achievementBtn, *achievementLockObj);
-    PointAt(achievementBtn, "Achievement unlocked—check it out!", kAtLeftEdge, done);
+    PointAt(achievementBtn, "Achievement unlocked—check it out!", kAtLeftEdge,
+            [done] { GuiManager::Instance()->achievementScreen->ShowTut(done); });
 }
 
 void HomeScreen::ShowShopTut(Action done) {

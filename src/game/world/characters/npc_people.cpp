@@ -1,9 +1,11 @@
 #include "game/world/characters/npc_people.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
+#include "game/shop/item_shop/shop_screen.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -197,6 +199,7 @@ void NpcStatic::ResetCharacterAndPlayer() {
 }
 
 void NpcStatic::OpenShop() const {
+    GuiManager::Instance()->shopScreen->InitShop(AssetManager::GetShopItemDataSO(miniGameKey));
     GuiManager::Instance()->ShowShopScreen();
 }
 

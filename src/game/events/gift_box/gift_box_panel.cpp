@@ -1,0 +1,140 @@
+#include "game/events/gift_box/gift_box_panel.h"
+
+#include "engine/anim/animator.h"
+#include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/events/gift_box/gift_box_controller.h"
+#include "game/events/reward.h"
+#include "game/services/analytics/analytics.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/preview/character_view.h"
+
+namespace wt {
+namespace {
+
+constexpr float kLidSeconds = 0.65f;
+constexpr float kBurstSeconds = 1.5f;
+constexpr float kItemGapSeconds = 0.15f;
+constexpr float kLastFlightSeconds = 0.85f;
+constexpr float kLoneItemScale = 1.45f;
+
+void Burst(Object& object) {
+    auto& sparks = object.Add<ui::Particles>();
+    sparks.sprite = "star";
+    sparks.burst = 40;
+    sparks.size = {40, 90};
+    sparks.speed = {600, 1700};
+}
+
+}  // namespace
+
+kit::Widget GiftBoxPanel::Layout() {
+    using namespace kit;
+    const auto landings = [this](int) {
+        return Row(Each(kSlots / 2, [this](int) { return Widget("Landing").Size(180).Into(endPos); })).Gap(20);
+    };
+    const auto slot = [this](int) { return Slot({}, {}, 180).At(Anchor::Center).Hidden().Into(giftBoxItems); };
+    return Layer(Wallpaper(theme::kAd), Rays(1500).At(Anchor::Center, 0, -150),
+                 Ribbon("Gift Box", theme::kOrange).At(Anchor::Center, 0, 800).Into(title),
+                 Preview(900).At(Anchor::Center, 0, -130), Widget("Start").At(Anchor::Center, 0, -120).Into(startPos),
+                 Column(Each(2, landings)).At(Anchor::Center, 0, 470), Each(kSlots, slot),
+                 Widget("Burst").At(Anchor::Center, 0, -120).Do(Burst).Hidden().Into(openFx),
+                 Title("It's all yours!").At(Anchor::Center, 0, -610).PopIn().Into(rewardTxt),
+                 Row(ButtonOf(theme::kGo, Caption("Open", theme::kTextTitle).Into(openText),
+                              Amount("ad", "Open").Into(adsOpenText))
+                         .Name("Open")
+                         .Size(480, 160)
+                         .Pulse()
+                         .OnClick(this, &GiftBoxPanel::OnClick_Open)
+                         .Into(openBtn),
+                     Button("Continue").OnClick(this, &GiftBoxPanel::OnClick_Back).Into(backBtn))
+                     .At(Anchor::Center, 0, -790))
+        .Order(theme::order::kGiftBox)
+        .Hidden();
+}
+
+void GiftBoxPanel::Show(int kind, bool withAd, bool fromBattle, int boxCount) {
+    giftType = kind;
+    inBattle = fromBattle;
+    count = std::min(boxCount, kSlots);
+    for (int i = 0; i < kSlots; ++i) {
+        giftBoxItems[i]->SetActive(false);
+        endPos[i]->SetActive(i < count);
+    }
+    const std::string& name = AssetManager::GetItemAsset(ItemID::Normal_Chest + kind).name;
+    title->SetText(count == 1 ? name : fmt::format("{} x{}", name, count));
+    openFx->SetActive(false);
+    rewardTxt->SetActive(false);
+    openBtn->SetActive(true);
+    backBtn->SetActive(withAd);
+    adsOpenText->SetActive(withAd);
+    openText->SetActive(!withAd);
+    box_ = GameplayManager::Instance()->characterView->StartViewBox(kind);
+    GameplayManager::Instance()->worldSpeed = 0;
+    *callBack = nullptr;
+}
+
+void GiftBoxPanel::OnClick_Open() {
+    openBtn->SetActive(false);
+    backBtn->SetActive(false);
+    StartRoutine(IEOpen());
+}
+
+Routine GiftBoxPanel::IEOpen() {
+    AudioManager::Instance()->PlaySoundCloseDoor();
+    box_->FindInChildren<Animator>()->Play("Open");
+    co_await Seconds(kLidSeconds);
+    AudioManager::Instance()->PlaySoundOpenChest();
+    co_await Seconds(kBurstSeconds - kLidSeconds);
+
+    openFx->SetActive(true);
+    const std::vector<GiftBoxController::Item> items = GiftBoxController::OfKind(giftType).Draw(count);
+    for (int i = 0; i < count; ++i) {
+        const Reward reward = Reward::OfBoxRow(items[i].id, items[i].Amount);
+        reward.Grant("Gift_box");
+        kit::ItemSlot& slot = *giftBoxItems[i];
+        slot.Owner().SetLocalScale(count == 1 ? kLoneItemScale : 1);
+        slot.SetActive(true);
+        slot.Show(reward.Icon(), fmt::format("x{}", reward.amount));
+        Jump(slot.Owner(), Owner().ToLocal(Vec3(endPos[i]->Get<ui::Rect>().WorldCenter(), 0)));
+        co_await Seconds(kItemGapSeconds);
+    }
+    co_await Seconds(kLastFlightSeconds);
+    rewardTxt->SetActive(true);
+    backBtn->SetActive(true);
+}
+
+void GiftBoxPanel::Jump(Object& slot, Vec3 end) {
+    const Vec3 start = startPos->LocalPosition();
+    slot.SetLocalPosition(start);
+    Tweens::Sequence(slot)
+        .Append(Tweens::JumpLocal(slot, start + kRight * Random::Range(-300.0f, 300.0f), 20, 2, 0.5f))
+        .Append(Tweens::MoveLocal(slot, end, 0.5f).Ease(Ease::InQuad));
+}
+
+void GiftBoxPanel::OnClick_Back() {
+    if (!std::exchange(DataManager::InstanceOtherDataRuntime().End_Jasmine_openbox, true)) {
+        Analytics::LogEvent("End_Jasmine_openbox");
+    }
+    AudioManager::Instance()->PlaySoundBtnClose();
+    GameplayManager& game = *GameplayManager::Instance();
+    game.characterView->EndViewBox(box_);
+    SetActive(false);
+    if (inBattle) {
+        game.ReturnFromBattle();
+        game.characterView->EndViewBadges();
+        if (std::exchange(*GameplayManager::ErikFighted, false)) {
+            Analytics::LogEvent("Erik_fighted");
+            Analytics::SendAttribution("Erik_fighted");
+        }
+    } else {
+        game.worldSpeed = 1;
+    }
+    if (const Action done = std::exchange(*callBack, nullptr)) done();
+    closed->Emit();
+}
+
+}  // namespace wt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+namespace ui {
+class Particles;
+}
+
+/// Opens gift boxes: the box on the preview stage bursts, and its items fly out and are granted one by one.
+class GiftBoxPanel : public Component {
+public:
+    static constexpr int kSlots = 10;
+
+    /// Set it after showing the panel, which clears it. It runs when the panel has closed.
+    static inline PerRun<Action> callBack;
+    /// Raised after a close, for the screens beneath that show what the player owns.
+    static inline PerRun<Signal<>> closed;
+
+    Ref<Object> openBtn, openText, adsOpenText, backBtn, rewardTxt, startPos;
+    Ref<ui::Text> title;
+    Ref<ui::Particles> openFx;
+    std::vector<Ref<Object>> endPos;
+    std::vector<Ref<kit::ItemSlot>> giftBoxItems;
+
+    kit::Widget Layout();
+
+    void Show(int kind, bool withAd, bool fromBattle, int boxCount);
+    void OnClick_Open();
+    void OnClick_Back();
+
+private:
+    Routine IEOpen();
+    void Jump(Object& slot, Vec3 end);
+
+    int giftType = 0;
+    int count = 1;
+    bool inBattle = false;
+    Ref<Object> box_;
+};
+
+}  // namespace wt
