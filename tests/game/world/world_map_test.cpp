@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/world/maps/battle_map_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
@@ -16,10 +17,18 @@
 namespace wt {
 namespace {
 
+/// Areas and characters ask the gameplay manager which city they stand in.
+WorldMapController& BuildMapsOfAGameAtRest() {
+    auto& game = Object::Create("World").Add<GameplayManager>();
+    game.SetEnabled(false);
+    game.worldMapController = BuildWorldMap(game.Owner());
+    return *game.worldMapController;
+}
+
 TEST(WorldMap, ShowsOneMapAtATimeAndPublishesTheRoomsMusic) {
     constexpr int kGym = 5;
     Runtime runtime;
-    WorldMapController& maps = BuildWorldMap(Object::Create("World"));
+    WorldMapController& maps = BuildMapsOfAGameAtRest();
     const auto shown = [&] {
         return std::tuple(maps.mainMapController->IsActive(), maps.indoorMapController->IsActive(),
                           maps.battleMapController->IsActive());
@@ -39,7 +48,7 @@ TEST(WorldMap, ShowsOneMapAtATimeAndPublishesTheRoomsMusic) {
 
 TEST(WorldMap, ACityLeavesNoWallsBehindForTheNext) {
     Runtime runtime;
-    WorldMapController& maps = BuildWorldMap(Object::Create("World"));
+    WorldMapController& maps = BuildMapsOfAGameAtRest();
     const auto wallsAround = [&](int world) {
         maps.InitWorld(world, -1);
         maps.ShowMainMap();

@@ -111,7 +111,13 @@ void LeaveBattle(Driver& game) {
     game.TapWhenReady(result == BattleResult::Caught     ? "MonsterWinPanel/Keep"
                       : result == BattleResult::Defeated ? "DefeatedPanel/Home"
                                                          : "BattleScreen/Continue");
-    game.Gone("BattleScreen");
+    game.Until([&] { return !game.Sees("BattleScreen") || game.Sees("GiftBoxPanel"); }, "the world");
+    if (game.Sees("GiftBoxPanel")) OpenGiftBox(game);
+}
+
+void OpenGiftBox(Driver& game) {
+    game.TapWhenReady("GiftBoxPanel/Open");
+    game.TapWhenReady("GiftBoxPanel/Continue");
 }
 
 SparringPartner& StartSparring(const Sparring& bout) {

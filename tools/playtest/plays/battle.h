@@ -20,8 +20,9 @@ BattleResult Fight(Driver& game);
 void MakeBattleMove(Driver& game);
 /// The same until `target` can be tapped.
 void FightUntil(Driver& game, std::string_view target);
-/// From a result panel without a gift box, back to the world.
+/// From a result panel, through any gift box, back to the world.
 void LeaveBattle(Driver& game);
+void OpenGiftBox(Driver& game);
 
 /// An opponent from nowhere, which notes how its battles went.
 class SparringPartner : public BattleOpponent {

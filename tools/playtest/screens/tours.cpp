@@ -12,6 +12,7 @@ void TourUpgrade(Driver& game, const Look& look);
 void TourBag(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
 void TourWorld(Driver& game, const Look& look);
+void TourRewards(Driver& game, const Look& look);
 void TourTownGames(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
@@ -25,6 +26,7 @@ const std::vector<Tour>& AllTours() {
         {"bag", TourBag},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},
+        {"rewards", TourRewards},
         {"townGames", TourTownGames},
     };
     return tours;

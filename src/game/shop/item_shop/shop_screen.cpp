@@ -15,6 +15,8 @@
 namespace wt {
 namespace {
 
+using EquipmentGender = EquipmentAsset::EquipmentGender;
+using EquipmentType = EquipmentAsset::EquipmentType;
 using PaymentType = ShopItemDataSO::PaymentType;
 
 constexpr int kBikeLessonDone = 2;
