@@ -70,6 +70,15 @@ TEST_F(BagTest, TwentyFragmentsMergeIntoAnEgg) {
     EXPECT_TRUE(game.Sees("Merge") && !game.CanTap("Merge"));
 }
 
+TEST_F(BagTest, TenBoxesOpenTogetherAndTheCharacterComesBack) {
+    User().bag.AddItem(ItemID::Normal_Chest, 8);
+    for (const char* step : {"Bag", "Items", "Item134", "OpenTen", "GiftBoxPanel/Open", "GiftBoxPanel/Continue"}) {
+        game.TapWhenReady(step);
+    }
+    EXPECT_FALSE(game.Sees("Item134") || game.Sees("BagItemPopupDetail"));
+    EXPECT_TRUE(care::Stage().CurrentView());
+}
+
 TEST_F(BagTest, ExpiryTakesTheRideLeavesTheSkinAndSpoilsOpenCards) {
     for (const int id : {EquipmentID::Bicycle, EquipmentID::Scooter, EquipmentID::Male_Skin_1}) Lend(id);
     for (const char* step : {"Bag", "Equipment1", "Back", "Bag"}) TapAndLand(step);

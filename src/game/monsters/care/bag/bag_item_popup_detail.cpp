@@ -1,5 +1,6 @@
 #include "game/monsters/care/bag/bag_item_popup_detail.h"
 
+#include "game/events/gift_box/gift_box_panel.h"
 #include "game/monsters/care/bag/bag_player_panel.h"
 #include "game/monsters/care/bag/bag_screen.h"
 #include "game/monsters/care/care_context.h"
@@ -72,6 +73,10 @@ void BagItemPopupDetail::OpenBoxes(int count) {
     Stage().EndViewCharacter();
     User().bag.AddItem(id, -count);
     Gui().ShowOpenBoxScreen(id - ItemID::Normal_Chest, false, false, count);
+    *GiftBoxPanel::callBack = [] {
+        Gui().bagScreen->bagPlayerPanel->Init();
+        Gui().bagScreen->SelectItemsPanel();
+    };
     Refresh();
 }
 

@@ -54,6 +54,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void LoadDexCards();
 
     std::vector<Ref<BagDexCardPanel>> dexCards;
