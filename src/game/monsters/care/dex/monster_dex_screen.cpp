@@ -16,8 +16,7 @@ void BagDexCardPanel::Init(int speciesId, int stage) {
     card->SetActive(id >= 0);
     if (id < 0) return;
     blur = !User().bag.HasMonsterDex(id, stage);
-    Load({}, DataManager::GetMonsterDataConfig(id).names.at(stage),
-         theme::kElements[DataManager::GetMonsterType(id)]);
+    Load({}, DataManager::GetMonsterDataConfig(id).names.at(stage), theme::kElements[DataManager::GetMonsterType(id)]);
     indexTxt->SetText(fmt::format("#{:03}", id));
 }
 
