@@ -1,0 +1,120 @@
+#include "game/modes/pvp/hall/pvp_hall.h"
+
+#include <array>
+
+#include "engine/render/drawables/blob_shadow.h"
+#include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
+#include "game/modes/pvp/country/loading_region.h"
+#include "game/world/movement/walker.h"
+#include "game/world/movement/world_layers.h"
+#include "game/world/player/name_tag.h"
+
+namespace wt {
+namespace {
+
+constexpr int kMostVisitors = FakePVPZoomController::numberOfFakePlayer + 3;
+constexpr float kArrivalSeconds = 5;
+constexpr float kLeastRestSeconds = 1;
+constexpr float kMostRestSeconds = 5;
+constexpr float kArrivedDistance = 0.2f;
+constexpr float kShadowRadius = 0.26f;
+
+constexpr std::array kNames = {"Liam",  "Olivia", "Noah",      "Emma",     "Oliver", "Ava",   "William",
+                               "Sophia", "James", "Isabella",  "Benjamin", "Mia",    "Lucas", "Charlotte",
+                               "Henry", "Amelia", "Alexander", "Harper",   "Elijah", "Evelyn"};
+
+void BuildVisitor(Object& root, const std::string& model) {
+    auto& visitor = root.Add<FakePlayer>();
+    BuildWalker(visitor, model);
+    root.layer = world_layer::kBystander;
+    root.Add<BlobShadow>(kShadowRadius);
+    BuildNameTag(root, visitor.flag, visitor.stringName).SetActive(true);
+}
+
+const std::vector<Template<FakePlayer>>& VisitorPrefabs() {
+    static const auto prefabs = [] {
+        std::vector<Template<FakePlayer>> made;
+        for (int i = 0; i < AssetManager::OpponentPVPCount(); ++i) {
+            made.emplace_back("Visitor",
+                              [i](Object& root) { BuildVisitor(root, AssetManager::GetOpponentPVPAsset(i).model); });
+        }
+        return made;
+    }();
+    return prefabs;
+}
+
+}  // namespace
+
+FakePVPZoomController& FakePVPZoomController::Build(Object& room) {
+    auto& hall = Object::CreateInactive("PvPVisitors", &room).Add<FakePVPZoomController>();
+    hall.spawnPos = {{-2.1f, 0, 1.5f},  {2.1f, 0, 1.4f},  {-1, 0, 0.4f},    {1.1f, 0, 0.2f},
+                     {-2.2f, 0, -0.9f}, {2.2f, 0, -1.1f}, {-1.2f, 0, -2.1f}, {1.3f, 0, -2.2f}};
+    return hall;
+}
+
+void FakePVPZoomController::Init() {
+    Owner().DestroyChildren();
+    countInARoom = 0;
+    while (countInARoom < numberOfFakePlayer) Spawn(Random::Pick(spawnPos));
+}
+
+void FakePVPZoomController::Update() {
+    if (countInARoom >= kMostVisitors) return;
+    elapsedTime += Time::Delta();
+    if (elapsedTime <= kArrivalSeconds) return;
+    elapsedTime = 0;
+    Spawn(exitPoint);
+}
+
+void FakePVPZoomController::Spawn(Vec3 position) {
+    Random::Pick(VisitorPrefabs()).Instantiate(position, kNoRotation, Owner());
+    ++countInARoom;
+}
+
+void FakePlayer::OnEnable() {
+    hall_ = Owner().FindInParents<FakePVPZoomController>();
+    myOwnPath = hall_->spawnPos;
+    Random::Shuffle(myOwnPath);
+    delayTimeBetweenPoint = Random::Range(kLeastRestSeconds, kMostRestSeconds);
+}
+
+void FakePlayer::Start() {
+    stringName->SetText(Random::Pick(kNames));
+    LoadingRegion::GetRandomFlag(*flag);
+}
+
+void FakePlayer::Update() {
+    Run();
+    BaseController::Update();
+}
+
+void FakePlayer::Run() {
+    if (rest) {
+        SetInputDirection(kZero);
+        elapsedTime += Time::Delta();
+        rest = elapsedTime <= delayTimeBetweenPoint;
+        return;
+    }
+
+    // The door takes the place of the path's last point.
+    const bool goExit = nextPoint + 1 >= std::ssize(myOwnPath);
+    const Vec3 target = goExit ? FakePVPZoomController::exitPoint : myOwnPath[nextPoint];
+    if (!IsAt(target)) {
+        const Vec3 way = target - Owner().Position();
+        SetInputDirection(Normalized(Vec3(way.x, 0, way.z)));
+    } else if (goExit) {
+        --hall_->countInARoom;
+        Owner().Destroy();
+    } else {
+        rest = true;
+        elapsedTime = 0;
+        ++nextPoint;
+    }
+}
+
+bool FakePlayer::IsAt(Vec3 point) const {
+    return glm::distance(Owner().Position(), point) < kArrivedDistance;
+}
+
+}  // namespace wt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/data/records/player_info.h"
+
+/// The board of generated players, and the player's place among them.
+namespace wt::pvp {
+
+using Board = std::vector<PlayerInfo>;
+
+inline constexpr int kBoardSize = 100;
+inline constexpr int kOwnPlayerId = -1;
+
+std::string GetRandomName();
+/// A team that suits those rank points: legends first, then by level.
+std::vector<EnemyDataConfig::Monster> MonsterLineupGenerate(int rankPoints);
+Board GenerateBoard();
+
+/// Sorts a full board, puts the player on it or takes them off it, and sets their `leaderBoardRank`.
+/// Below the board that is an estimate from 100 to 9999.
+void PlacePlayer(Board& board, PlayerInfo& player);
+
+/// Someone not far above the player, or anyone below; a newcomer of their strength while they are off the board.
+PlayerInfo ChooseOpponent(const Board& board, const PlayerInfo& player);
+
+}  // namespace wt::pvp

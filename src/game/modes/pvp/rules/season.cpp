@@ -1,0 +1,71 @@
+#include "game/modes/pvp/rules/season.h"
+
+#include "game/core/data/data_manager.h"
+
+namespace wt::pvp {
+namespace {
+
+constexpr int kResetHour = 7;
+constexpr int kBoardMinutes = 10;
+
+/// The saved time. One that is missing or damaged becomes `first`.
+DateTime ReadOrStart(std::string& saved, DateTime first) {
+    if (const auto time = DateTime::Parse(saved)) return *time;
+    if (!saved.empty()) Log::Warning("the saved PvP reset time \"{}\" cannot be read, and starts anew", saved);
+    saved = first.ToString();
+    return first;
+}
+
+}  // namespace
+
+Countdown CountDown(std::string& savedEnd, DateTime now, int periodDays) {
+    DateTime end = ReadOrStart(savedEnd, now.Date().AddHours(kResetHour).AddDays(periodDays));
+    if (now <= end) return {end - now};
+    end = end.AddDays(((now - end).Days() / periodDays + 1) * periodDays);
+    savedEnd = end.ToString();
+    return {end - now, true};
+}
+
+bool IsBoardStale(std::string& savedEnd, DateTime now) {
+    const DateTime next = now.WholeSeconds().AddMinutes(kBoardMinutes);
+    if (now <= ReadOrStart(savedEnd, next)) return false;
+    savedEnd = next.ToString();
+    return true;
+}
+
+std::string HoursText(TimeSpan span) {
+    return fmt::format("{:02}h:{:02}m:{:02}s", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
+}
+
+std::string DaysText(TimeSpan span) {
+    if (span.Days() < 1) return HoursText(span);
+    return fmt::format("{}d:{:02}h:{:02}m", span.Days(), span.Hours(), span.Minutes());
+}
+
+int TicketCount() {
+    return DataManager::InstanceUserData().bag.GetItemCount(ItemID::PVP_Ticket);
+}
+
+void RefillTickets() {
+    DataManager::InstanceUserData().bag.AddItem(ItemID::PVP_Ticket, kDailyTickets - TicketCount());
+    DataManager::InstanceOtherDataRuntime().amountWatchAdsBuyTicket = 0;
+}
+
+int ClaimRankReward(int rankIndex) {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    std::vector<bool>& halfDue = user.hasClaimPvPRewardIdListCheck;
+    if (std::ssize(halfDue) < user.GetAmountHasClaimRwd()) halfDue.assign(user.GetAmountHasClaimRwd(), false);
+    if (rankIndex < 0) return 0;
+
+    int diamonds = DataManager::GetRankDataConfigs().at(rankIndex).Reward;
+    if (user.IsContainHasClaimRwdId(rankIndex)) {
+        diamonds = halfDue[user.IndexHasClaimRwdId(rankIndex)] ? diamonds / 2 : 0;
+    } else {
+        user.AddHasClaimRwdId(rankIndex);
+    }
+    halfDue[user.IndexHasClaimRwdId(rankIndex)] = false;
+    user.characterRank = rankIndex;
+    return diamonds;
+}
+
+}  // namespace wt::pvp

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+namespace ui {
+class RecyclingList;
+}
+struct PlayerInfo;
+
+/// Someone's flag, name and points, and where there is room their place: a row, a podium step or a side of a match.
+class LeaderBoardInfoUI : public Component {
+public:
+    static constexpr float kRowHeight = 104;
+
+    Ref<ui::Image> avatar;
+    Ref<ui::Text> nameTxt, rankPointTxt;
+    Ref<ui::Text> rankTxt;  ///< Only in a row, like `skin`.
+    Ref<kit::Skin> skin;
+    Ref<Object> medal;  ///< Only on the podium.
+
+    enum class Shape { Row, Podium, Duelist };
+    /// `place` is the podium's, from 0.
+    kit::Widget Layout(Shape shape = Shape::Row, int place = 0);
+
+    void Init(const PlayerInfo& data);
+};
+
+/// The player's rank and their way to the next. It pays the rank rewards.
+class PvPRewardPanel : public Component {
+public:
+    Ref<ui::Image> rankIcon;
+    Ref<ui::Text> rankNameTxt, iconRankTxt, rankingPointTxt, rewardAmountTxt;
+    Ref<Object> rewardObj;
+    Ref<kit::Meter> fillBar;
+
+    kit::Widget Layout();
+    void Init();
+};
+
+/// The hundred best, with the player's own row pinned under them until it scrolls into view.
+class LeaderBoardPanel : public Component {
+public:
+    Ref<ui::RecyclingList> list;
+    Ref<LeaderBoardInfoUI> playerInfo;  ///< The pinned row.
+    Ref<PvPRewardPanel> pvpRewardPanel;
+    std::vector<Ref<LeaderBoardInfoUI>> topFrameUI;  ///< By place.
+
+    kit::Widget Layout();
+
+    /// Brings the board up to date, and shows it.
+    void Init();
+    /// Starts a season: no board, no points and no rewards claimed.
+    void ResetLeaderBoardData();
+
+private:
+    void OnEnable() override { Init(); }
+    void Update() override;
+    static void SetCell(Object& row, int index);
+    Routine IEShowMedals();
+
+    int ownIndex_ = -1;  // The player's row, if they are on the board.
+};
+
+}  // namespace wt

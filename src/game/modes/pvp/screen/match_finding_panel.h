@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+class LeaderBoardInfoUI;
+
+/// Plays a short search for an opponent whenever it is shown, and starts the battle against them.
+class MatchFindingPanel : public Component {
+public:
+    Ref<LeaderBoardInfoUI> opponent, player;
+    Ref<Object> opponentEmpty;
+    Ref<ui::Text> text_title;
+    Ref<ui::Button> cancelBtn;
+    float minTimeSearching = 1.5f;  ///< Seconds.
+    float maxTimeSearching = 3.5f;
+
+    kit::Widget Layout();
+    void OnClick_Cancel();
+
+private:
+    void OnEnable() override;
+    void SetSearching(bool searching);
+    Routine IEFindMatch();
+    Routine IEDots();
+
+    bool isSeaching = true;
+};
+
+}  // namespace wt
