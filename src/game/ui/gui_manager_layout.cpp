@@ -6,6 +6,7 @@
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
+#include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/monsters/care/bag/bag_screen.h"
 #include "game/monsters/care/dex/monster_dex_screen.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
@@ -50,6 +51,7 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::DailyScreen, Make<DailyScreen>().Into(dailyScreen)),
         Managed(GUIScreenType::AchievementScreen, Make<AchievementScreen>().Into(achievementScreen)),
         Managed(GUIScreenType::ShopScreen, Make<ShopScreen>().Into(shopScreen)),
+        Managed(GUIScreenType::PvPScreen, Make<PvPScreen>().Into(pvPScreen)),
         Managed(GUIScreenType::RunningScreen, Make<RunningScreen>().Into(runningScreen)),
         Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),
     };

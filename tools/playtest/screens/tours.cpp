@@ -11,6 +11,7 @@ void TourLockedHome(Driver& game, const Look& look);
 void TourUpgrade(Driver& game, const Look& look);
 void TourBag(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
+void TourPvP(Driver& game, const Look& look);
 void TourWorld(Driver& game, const Look& look);
 void TourRewards(Driver& game, const Look& look);
 void TourTownGames(Driver& game, const Look& look);
@@ -24,6 +25,7 @@ const std::vector<Tour>& AllTours() {
         {"locked", TourLockedHome, "after-tutorial"},
         {"upgrade", TourUpgrade},
         {"bag", TourBag},
+        {"pvp", TourPvP},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},
         {"rewards", TourRewards},

@@ -10,12 +10,15 @@
 #include "game/core/flow/placement.h"
 #include "game/core/time/timer.h"
 #include "game/minigames/running/running_state.h"
+#include "game/modes/pvp/hall/pvp_hall.h"
+#include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/player_controller.h"
@@ -190,7 +193,14 @@ Routine GameplayManager::IEReloadDiggingScene() {
     if (hadPit) Scenes::UnloadAsync(kDiggingScene);
 }
 
+void GameplayManager::CheckRanking() {
+    GuiManager::Instance()->pvPScreen->InitPvP();
+}
+
 void GameplayManager::SetPvPHallShown(bool shown) {
+    FakePVPZoomController& hall = *worldMapController->indoorMapController->fakePVPZoomController;
+    hall.SetActive(shown);
+    if (shown) hall.Init();
     if (!player) return;
     if (shown) {
         player->ShowPlayerNameWhenGoingPVP();

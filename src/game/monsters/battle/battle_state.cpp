@@ -1,6 +1,7 @@
 #include "game/monsters/battle/battle_state.h"
 
 #include "game/core/data/data_manager.h"
+#include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/monsters/battle/battle_camera_controller.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/body/monster_controller.h"
@@ -86,6 +87,7 @@ void BattleState::OnEnd() {
     ShowWorldAgain();
     DataManager::Instance()->SaveDataRuntimeAsync();
     GuiManager::Instance()->ShowHomeScreen();
+    if (isPvP) PvPScreen::DestroyNPCClone();
     if (!isPvP && npc) npc->AfterBattle(isWin);
     battleController->EndBattle();
 }

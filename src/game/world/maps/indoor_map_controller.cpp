@@ -2,6 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "game/core/data/data_manager.h"
+#include "game/modes/pvp/hall/pvp_hall.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/world/areas/travel_areas.h"
 #include "game/world/characters/npc_controller.h"
@@ -17,6 +18,7 @@ IndoorMapController& IndoorMapController::Build(Object& parent) {
     auto& room = root.Add<IndoorMapController>();
     room.indoorGameObjectDrawer = root.AddChild<IndoorGameObjectDrawer>("Room");
     room.mapColliderDrawer = root.AddChild<MapColliderDrawer>("Colliders");
+    room.fakePVPZoomController = FakePVPZoomController::Build(root);
     room.npcHolder = root.AddChild("Characters");
     room.specialAreaHolder = root.AddChild("Areas");
     room.collectableBallHolder = root.AddChild("Balls");

@@ -33,6 +33,7 @@ void world_layer::SetUpMatrix() {
     for (int layer = 0; layer < kLayerCount; ++layer) {
         Physics::SetLayersMeet(kCulling, layer, layer == kCulling);
         Physics::SetLayersMeet(kHookPole, layer, false);
+        Physics::SetLayersMeet(kBystander, layer, layer == 0);
     }
     Physics::SetLayersMeet(kFollower, kPlayer, false);
     Physics::SetLayersMeet(kFollower, kWalker, false);

@@ -17,6 +17,7 @@ inline constexpr int kWalker = 10;    ///< Trainers and wild monsters.
 inline constexpr int kCulling = 11;   ///< The culling volume and the spheres that wait for it; meets nothing else.
 inline constexpr int kHookPole = 12;  ///< Only rays find it.
 inline constexpr int kLadder = 13;
+inline constexpr int kBystander = 14;  ///< Meets only the scenery, so that nobody can block it or be blocked.
 
 constexpr std::uint32_t Mask(int layer) {
     return 1u << layer;

@@ -2,9 +2,7 @@
 
 #include "engine/anim/models.h"
 #include "engine/render/drawables/blob_shadow.h"
-#include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
-#include "game/ui/kit/kit.h"
 #include "game/world/grappling/player_skill.h"
 #include "game/world/movement/follower_steering.h"
 #include "game/world/movement/player_animator.h"
@@ -12,6 +10,7 @@
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/arrows.h"
 #include "game/world/player/looks.h"
+#include "game/world/player/name_tag.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -19,8 +18,6 @@ namespace {
 
 constexpr float kShadowRadius = 0.28f;
 constexpr float kTurnSpeed = 900;  // Degrees a second.
-constexpr float kTagHeight = 1.4f;
-constexpr float kTagScale = 0.0042f;
 
 Object& AddHiddenModel(Object& parent, std::string name, std::string_view model) {
     Object& object = Object::CreateInactive(std::move(name), &parent);
@@ -42,16 +39,6 @@ void AddMounts(PlayerController& player) {
     rider.raindeerAnimator = player.christmas_RidingRaindeerController->Get<Animator>();
 }
 
-void AddNameTag(PlayerController& player) {
-    using namespace kit;
-    Object& tag = Object::CreateInactive("NameTag", &player.Owner());
-    tag.SetLocalPose(kUp * kTagHeight, kNoRotation, Vec3(kTagScale));
-    tag.Add<ui::Rect>();
-    tag.Add<ui::WorldCanvas>();
-    Pill(Icon({}, 52).Into(player.img), Caption("").Into(player.stringName)).Gap(12).BuildIn(tag);
-    player.nameAndIcon = tag;
-}
-
 void BuildPlayer(Object& root, const std::string& model) {
     auto& player = root.Add<PlayerController>();
     ModelInstance& body = BuildWalker(player, model);
@@ -68,7 +55,7 @@ void BuildPlayer(Object& root, const std::string& model) {
     player.arrowInsidePlayer = ArrowInside::Build(root);
     player.grapplingHook = std::make_shared<GrapplingHookSkill>();
     AddMounts(player);
-    AddNameTag(player);
+    player.nameAndIcon = BuildNameTag(root, player.img, player.stringName);
 }
 
 }  // namespace

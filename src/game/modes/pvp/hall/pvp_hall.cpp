@@ -20,9 +20,9 @@ constexpr float kMostRestSeconds = 5;
 constexpr float kArrivedDistance = 0.2f;
 constexpr float kShadowRadius = 0.26f;
 
-constexpr std::array kNames = {"Liam",  "Olivia", "Noah",      "Emma",     "Oliver", "Ava",   "William",
-                               "Sophia", "James", "Isabella",  "Benjamin", "Mia",    "Lucas", "Charlotte",
-                               "Henry", "Amelia", "Alexander", "Harper",   "Elijah", "Evelyn"};
+constexpr std::array kNames = {"Liam",   "Olivia", "Noah",      "Emma",     "Oliver", "Ava",   "William",
+                               "Sophia", "James",  "Isabella",  "Benjamin", "Mia",    "Lucas", "Charlotte",
+                               "Henry",  "Amelia", "Alexander", "Harper",   "Elijah", "Evelyn"};
 
 void BuildVisitor(Object& root, const std::string& model) {
     auto& visitor = root.Add<FakePlayer>();
@@ -48,7 +48,7 @@ const std::vector<Template<FakePlayer>>& VisitorPrefabs() {
 
 FakePVPZoomController& FakePVPZoomController::Build(Object& room) {
     auto& hall = Object::CreateInactive("PvPVisitors", &room).Add<FakePVPZoomController>();
-    hall.spawnPos = {{-2.1f, 0, 1.5f},  {2.1f, 0, 1.4f},  {-1, 0, 0.4f},    {1.1f, 0, 0.2f},
+    hall.spawnPos = {{-2.1f, 0, 1.5f},  {2.1f, 0, 1.4f},  {-1, 0, 0.4f},     {1.1f, 0, 0.2f},
                      {-2.2f, 0, -0.9f}, {2.2f, 0, -1.1f}, {-1.2f, 0, -2.1f}, {1.3f, 0, -2.2f}};
     return hall;
 }

@@ -1,5 +1,6 @@
 #include "game/modes/pvp/rules/season.h"
 
+#include "engine/core/log.h"
 #include "game/core/data/data_manager.h"
 
 namespace wt::pvp {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/platform/date_time.h"
 
 /// What the clock and the ranks do to the player's PvP records.
 namespace wt::pvp {

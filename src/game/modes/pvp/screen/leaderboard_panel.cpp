@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/platform/clock.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/modes/pvp/country/loading_region.h"

@@ -1,5 +1,6 @@
 #include "game/modes/pvp/screen/pvp_screen.h"
 
+#include "engine/platform/clock.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/platform/date_time.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {

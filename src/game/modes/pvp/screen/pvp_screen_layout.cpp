@@ -49,9 +49,8 @@ Widget LeaderBoardInfoUI::Layout(Shape shape, int place) {
             .With(badge.At(Anchor::TopLeft, 8, 26).PopIn().Into(medal));
     }
     if (shape == Shape::Duelist) {
-        return Card(Row(flag(170), Column(Line(Title(""), 90).Into(nameTxt), points(Caption("", theme::kTextLarge)))
-                                       .Gap(4)
-                                       .Wide())
+        return Card(Row(flag(170),
+                        Column(Line(Title(""), 90).Into(nameTxt), points(Caption("", theme::kTextLarge))).Gap(4).Wide())
                         .Wide())
             .Pad(44, 20)
             .Size(kDuelistSize.x, kDuelistSize.y);
@@ -117,25 +116,22 @@ Widget LineUpPanel::Layout() {
 
 Widget MatchFindingPanel::Layout() {
     const auto duelist = [](Color color) { return Make<LeaderBoardInfoUI>(Shape::Duelist).Tint(color); };
-    return Layer(Wallpaper(theme::kNight),
-                 Column(Title("").Size(720, 100).Into(text_title), Space(30),
-                        Stack(Card(Icon("help", 150).Pulse(0.12f)).Tint(theme::kMuted).Fill().Into(opponentEmpty),
-                              duelist(theme::kDanger).PopIn().Into(opponent))
-                            .Size(kDuelistSize.x, kDuelistSize.y),
-                        Stack(Rays(520), Icon("menu_pvp", 280).Pulse()).Size(380), duelist(theme::kInfo).Into(player),
-                        Space(60),
-                        Button("Cancel", theme::kDanger)
-                            .OnClick(this, &MatchFindingPanel::OnClick_Cancel)
-                            .Into(cancelBtn)));
+    return Layer(
+        Wallpaper(theme::kNight),
+        Column(Title("").Size(720, 100).Into(text_title), Space(30),
+               Stack(Card(Icon("help", 150).Pulse(0.12f)).Tint(theme::kMuted).Fill().Into(opponentEmpty),
+                     duelist(theme::kDanger).Name("Opponent").PopIn().Into(opponent))
+                   .Size(kDuelistSize.x, kDuelistSize.y),
+               Stack(Rays(520), Icon("menu_pvp", 280).Pulse()).Size(380), duelist(theme::kInfo).Into(player), Space(60),
+               Button("Cancel", theme::kDanger).OnClick(this, &MatchFindingPanel::OnClick_Cancel).Into(cancelBtn)));
 }
 
 Widget PvPScreen::Footer() {
-    const Widget tickets =
-        Pill(Icon("ticket_pvp", 72), Caption("", theme::kTextLarge).Name("Tickets").Into(ticketTxt),
-             IconButton("plus", theme::kGo, 72)
-                 .Name("BuyTicket")
-                 .OnClick(this, &PvPScreen::OnClickShowPopupBuyTicket)
-                 .Into(obj_btnBuyTicket));
+    const Widget tickets = Pill(Icon("ticket_pvp", 72), Caption("", theme::kTextLarge).Name("Tickets").Into(ticketTxt),
+                                IconButton("plus", theme::kGo, 72)
+                                    .Name("BuyTicket")
+                                    .OnClick(this, &PvPScreen::OnClickShowPopupBuyTicket)
+                                    .Into(obj_btnBuyTicket));
     return Column(Row(tickets.Height(92), Spacer(), Caption("").Into(resetTicketTimeTxt)).Wide(),
                   Row(Button("paw", "Line-up", theme::kInfo).OnClick(this, &PvPScreen::OnClick_ShowLineUp),
                       Button("menu_pvp", "Battle").Wide().OnClick(this, &PvPScreen::OnClick_Battle))
@@ -145,13 +141,14 @@ Widget PvPScreen::Footer() {
 }
 
 Widget PvPScreen::BuyPopup() {
-    return Dialog({.title = "Battle ticket", .color = kPageColor, .onClose = [this] { OnClickClosePopupBuyTicket(); }},
-                  Stack(Rays(420), Icon("ticket_pvp", 260).Pulse(), Sparkles()).Size(320),
-                  Paragraph("").Into(contentPopupBuyTicketTxt),
-                  Row(AdButton("Free").Name("ByAd").OnClick([this] { OnClickBuyTicket(true); }),
-                      PriceButton("", "diamond", std::to_string(pvp::kTicketDiamonds))
-                          .Name("ByDiamonds")
-                          .OnClick([this] { OnClickBuyTicket(false); })))
+    return Dialog(
+               {.title = "Battle ticket", .color = kPageColor, .onClose = [this] { OnClickClosePopupBuyTicket(); }},
+               Stack(Rays(420), Icon("ticket_pvp", 260).Pulse(), Sparkles()).Size(320),
+               Paragraph("").Into(contentPopupBuyTicketTxt),
+               Row(AdButton("Free").Name("ByAd").OnClick([this] { OnClickBuyTicket(true); }),
+                   PriceButton("", "diamond", std::to_string(pvp::kTicketDiamonds)).Name("ByDiamonds").OnClick([this] {
+                       OnClickBuyTicket(false);
+                   })))
         .Name("TicketPopup");
 }
 

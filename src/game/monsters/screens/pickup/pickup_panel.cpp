@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
+#include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_events.h"
 #include "game/monsters/battle/battle_state.h"
@@ -179,6 +180,7 @@ void PickupPanel::OnClick_Ready() {
     AudioManager::Instance()->PlayBattleMusicBG(Music());
     AudioManager::Instance()->SetBGMusicVolumn(0.4f);
     BattleEvents::Ready();
+    if (BattleState::Current().isPvP) PvPScreen::UsingTicket();
 }
 
 void PickupPanel::OnClick_RunAway() {

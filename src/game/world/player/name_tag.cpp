@@ -1,0 +1,24 @@
+#include "game/world/player/name_tag.h"
+
+#include "engine/ui/ui.h"
+#include "game/ui/kit/kit.h"
+
+namespace wt {
+namespace {
+
+constexpr float kTagHeight = 1.4f;
+constexpr float kTagScale = 0.0042f;
+
+}  // namespace
+
+Object& BuildNameTag(Object& person, Ref<ui::Image>& flag, Ref<ui::Text>& name) {
+    using namespace kit;
+    Object& tag = Object::CreateInactive("NameTag", &person);
+    tag.SetLocalPose(kUp * kTagHeight, kNoRotation, Vec3(kTagScale));
+    tag.Add<ui::Rect>();
+    tag.Add<ui::WorldCanvas>();
+    Pill(Icon({}, 52).Into(flag), Caption("").Into(name)).Gap(12).BuildIn(tag);
+    return tag;
+}
+
+}  // namespace wt

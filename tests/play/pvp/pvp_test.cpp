@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/modes/pvp/hall/pvp_hall.h"
+#include "game/modes/pvp/rules/season.h"
+#include "game/modes/pvp/screen/leaderboard_panel.h"
+#include "game/modes/pvp/screen/pvp_screen.h"
+#include "game/monsters/battle/battle_opponent.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/ui/gui_manager.h"
+#include "game/world/maps/indoor_map_controller.h"
+#include "game/world/maps/world_map_controller.h"
+#include "playtest/plays/battle.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+namespace {
+
+constexpr double kDaySeconds = 24 * 60 * 60;
+
+class PvPTest : public testing::Test {
+protected:
+    PvPTest() { BootToHome(game); }
+
+    static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
+    static void SetTickets(int count) { User().bag.AddItem(ItemID::PVP_Ticket, count - pvp::TicketCount()); }
+
+    void Open() {
+        game.TapWhenReady("HomeScreen/PvP");
+        game.Until("PvPScreen");
+    }
+
+    void ReopenWith(int points) {
+        game.TapWhenReady("PvPScreen/Back");
+        User().characterInfo.rankPoint = points;
+        Open();
+        game.TapWhenReady("CollectRewardPopup/Continue");
+        game.Gone("CollectRewardPopup");
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+TEST_F(PvPTest, AMatchCostsATicketAndAWinReachesTheFirstRank) {
+    SetTickets(2);
+    Open();
+    game.TapWhenReady("PvPScreen/Battle");
+    game.TapWhenReady("Cancel");
+    game.Wait(5);
+    ASSERT_TRUE(game.Sees("PvPScreen"));
+    EXPECT_EQ(game.TextOf("OwnRow").substr(0, 4), "9999");
+
+    game.TapWhenReady("PvPScreen/Battle");
+    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+    const int diamonds = User().diamond;
+    LeaveBattle(game);
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    game.Wait(5);
+    EXPECT_FALSE(game.Sees("MatchFindingPanel"));
+    EXPECT_FALSE(BattleState::Current().npc);
+    EXPECT_EQ(game.TextOf("PvPScreen/Tickets"), "1");
+    EXPECT_EQ(User().diamond, diamonds + DataManager::GetRankData(Rank::BronzeIII).Reward);
+
+    const int points = User().characterInfo.rankPoint;
+    EXPECT_GE(points, 350);
+    game.Restart();
+    BootToHome(game);
+    Open();
+    EXPECT_EQ(User().characterInfo.rankPoint, points);
+    EXPECT_FALSE(game.Sees("CollectRewardPopup"));
+}
+
+TEST_F(PvPTest, FiveTicketsADayAreForSaleAndTheClockResetsTicketsAndSeason) {
+    SetTickets(0);
+    User().diamond = 9;
+    Open();
+    game.TapWhenReady("PvPScreen/Battle");
+    game.TapWhenReady("ByDiamonds");
+    EXPECT_EQ(pvp::TicketCount(), 0);
+    User().diamond = 100;
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) game.TapWhenReady("BuyTicket");
+        game.TapWhenReady("ByDiamonds");
+    }
+    EXPECT_EQ(pvp::TicketCount(), 5);
+    EXPECT_EQ(User().diamond, 50);
+    EXPECT_FALSE(game.Sees("BuyTicket"));
+
+    ReopenWith(5000);
+    SetTickets(13);
+    game.Skip(kDaySeconds);
+    game.Wait(1.5f);
+    EXPECT_EQ(game.TextOf("PvPScreen/Tickets"), "10");
+    EXPECT_TRUE(game.Sees("BuyTicket"));
+    EXPECT_EQ(User().characterInfo.rankPoint, 5000);
+
+    game.Skip(7 * kDaySeconds);
+    game.Restart();
+    BootToHome(game);
+    Open();
+    EXPECT_EQ(User().characterInfo.rankPoint, 0);
+    EXPECT_EQ(User().GetAmountHasClaimRwd(), 0);
+}
+
+TEST_F(PvPTest, ThePinnedRowGivesWayToThePlayersOwn) {
+    Open();
+    ReopenWith(27000);
+    EXPECT_TRUE(game.Sees("OwnRow"));
+    ui::RecyclingList& list = *GuiManager::Instance()->pvPScreen->leaderBoardPanel->list;
+    list.ScrollToRow(User().characterInfo.leaderBoardRank - 1);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("OwnRow"));
+    EXPECT_NE(game.TextOf("Board").find("27000"), std::string::npos);
+    list.ScrollToRow(0);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Sees("OwnRow"));
+}
+
+TEST_F(PvPTest, TheHallFillsUpAndItsVisitorsLeaveAgain) {
+    GameplayManager& manager = *GameplayManager::Instance();
+    manager.TargetRoomIndex = GameplayManager::kPvPHallRoom;
+    manager.LoadTargetRoomMap();
+    const FakePVPZoomController& hall = *manager.worldMapController->indoorMapController->fakePVPZoomController;
+    game.Until([&] { return hall.IsActiveAndEnabled(); }, "the hall");
+    EXPECT_EQ(hall.Owner().ChildCount(), 3);
+    const Ref<Object> first = hall.Owner().Child(0);
+    game.Until([&] { return hall.countInARoom == 6; }, "a full hall");
+    // The player stands in the doorway all the while.
+    game.Until([&] { return !first; }, "a visitor to leave", 60);
+    EXPECT_LE(hall.Owner().ChildCount(), 6);
+}
+
+}  // namespace
+}  // namespace wt::playtest
