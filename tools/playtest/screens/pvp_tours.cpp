@@ -17,13 +17,18 @@ void TourPvP(Driver& game, const Look& look) {
     look("hall");
 
     open("HomeScreen/PvP", "unranked");
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    for (int i = 0; i < 3; ++i) {
+        const auto& monster = user.GetUnlockMonsterAt(i);
+        user.AddMonsterLineup({monster.id, monster.level, monster.uniqueID});
+    }
     open("Line-up", "line-up");
     game.Tap("LineUpPanel/Close");
     open("BuyTicket", "ticket");
     game.Tap("ByDiamonds");
     game.TapWhenReady("PvPScreen/Back");
 
-    DataManager::InstanceUserData().characterInfo.rankPoint = 29800;
+    user.characterInfo.rankPoint = 29800;
     open("HomeScreen/PvP", "reward");
     open("CollectRewardPopup/Continue", "master");
     open("PvPScreen/Battle", "searching", 1);

@@ -31,7 +31,13 @@ Widget Line(const Widget& text, float height, Anchor align = Anchor::Center) {
 }  // namespace
 
 Widget LeaderBoardInfoUI::Layout(Shape shape, int place) {
-    const auto flag = [this](float side) { return Icon({}, side).Into(avatar); };
+    // Framed, or a flag's white would run into the card.
+    const auto flag = [this](float width) {
+        constexpr float kFrame = 4;
+        return Plate(theme::kInk, 2 * kFrame)
+            .Size(width + 2 * kFrame, width * 3 / 4 + 2 * kFrame)
+            .With(Icon({}).Size(width, width * 3 / 4).Into(avatar));
+    };
     const auto points = [this](const Widget& text) {
         return Row(Icon("rank_points", 52), text.Into(rankPointTxt)).Gap(8);
     };
@@ -44,8 +50,8 @@ Widget LeaderBoardInfoUI::Layout(Shape shape, int place) {
             .Gap(2)
             .Pad(16, 60, 16, 22)
             .Size(kStepWidth, kStepHeights[place])
-            .With(flag(120).At(Anchor::Top, 0, 56))
-            .With(place == 0 ? Icon("crown", 96).At(Anchor::Top, 0, 120).Bob(5) : Widget())
+            .With(flag(120).At(Anchor::Top, 0, 44))
+            .With(place == 0 ? Icon("crown", 96).At(Anchor::Top, 0, 122).Bob(5) : Widget())
             .With(badge.At(Anchor::TopLeft, 8, 26).PopIn().Into(medal));
     }
     if (shape == Shape::Duelist) {
@@ -101,8 +107,8 @@ Widget LeaderBoardPanel::Layout() {
         rect.SetAnchoredPosition({0, LeaderBoardInfoUI::kRowHeight / 2});
     });
     return Column(Make<PvPRewardPanel>().Wide().Into(pvpRewardPanel),
-                  Row(step(1), step(0), step(2)).Gap(14).Pad(0, 96, 0, 0).Align(Anchor::Bottom).With(Sparkles(5)),
-                  Panel(Stack(rows.Fill(), pinned).Grow()).Pad(22, 16, 22, 24).Grow())
+                  Row(step(1), step(0), step(2)).Gap(14).Pad(0, 96, 0, 0).Align(Anchor::Bottom),
+                  Panel(Stack(rows.Fill(0, 0, 0, 16), pinned).Grow()).Pad(22, 16, 22, 24).Grow())
         .Gap(14);
 }
 
