@@ -27,6 +27,15 @@ protected:
     static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
     static void SetTickets(int count) { User().bag.AddItem(ItemID::PVP_Ticket, count - pvp::TicketCount()); }
 
+    static const FakePVPZoomController& Hall() {
+        return *GameplayManager::Instance()->worldMapController->indoorMapController->fakePVPZoomController;
+    }
+
+    static void EnterHall() {
+        GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
+        GameplayManager::Instance()->LoadTargetRoomMap();
+    }
+
     void Open() {
         game.TapWhenReady("HomeScreen/PvP");
         game.Until("PvPScreen");
@@ -119,10 +128,8 @@ TEST_F(PvPTest, ThePinnedRowGivesWayToThePlayersOwn) {
 }
 
 TEST_F(PvPTest, TheHallFillsUpAndItsVisitorsLeaveAgain) {
-    GameplayManager& manager = *GameplayManager::Instance();
-    manager.TargetRoomIndex = GameplayManager::kPvPHallRoom;
-    manager.LoadTargetRoomMap();
-    const FakePVPZoomController& hall = *manager.worldMapController->indoorMapController->fakePVPZoomController;
+    EnterHall();
+    const FakePVPZoomController& hall = Hall();
     game.Until([&] { return hall.IsActiveAndEnabled(); }, "the hall");
     EXPECT_EQ(hall.Owner().ChildCount(), 3);
     const Ref<Object> first = hall.Owner().Child(0);
@@ -130,6 +137,26 @@ TEST_F(PvPTest, TheHallFillsUpAndItsVisitorsLeaveAgain) {
     // The player stands in the doorway all the while.
     game.Until([&] { return !first; }, "a visitor to leave", 60);
     EXPECT_LE(hall.Owner().ChildCount(), 6);
+}
+
+TEST_F(PvPTest, TheHostUnlocksPvPAndAMatchEndsBackInTheHall) {
+    DataManager::InstanceOtherDataRuntime().pvpUnlocked = false;
+    SetTickets(0);
+    EnterHall();
+    game.Wait(3);
+    game.GoTo({0, 1.9f});
+    game.TapWhenReady("Talk");
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    EXPECT_EQ(game.TextOf("PvPScreen/Tickets"), "10");
+
+    game.TapWhenReady("PvPScreen/Battle");
+    Fight(game);
+    LeaveBattle(game);
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    game.TapWhenReady("PvPScreen/Back");
+    game.Wait(2);
+    EXPECT_TRUE(Hall().IsActiveAndEnabled());
+    EXPECT_TRUE(game.GoTo({0, -1}));
 }
 
 }  // namespace
