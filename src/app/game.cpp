@@ -2,6 +2,7 @@
 
 #include "app/scenes/scenes.h"
 #include "engine/input/input.h"
+#include "engine/io/content.h"
 #include "engine/io/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@ namespace wt {
 
 Game::Game(const GameOptions& options)
     : dataFolder_(options.dataDir.empty() ? UserDataFolder("Wildtrail") : options.dataDir), lock_(dataFolder_) {
+    Content::RequireAll();
     const Settings settings = options.settingsFile.empty() ? Settings() : Settings::Load(options.settingsFile);
     Prefs::Open(dataFolder_ + "/prefs.json");
     Vendors::Get().Configure(dataFolder_, settings);

@@ -28,6 +28,13 @@ std::string Read(std::string_view name) {
     return std::move(bytes).str();
 }
 
+void RequireAll() {
+    std::istringstream manifest(Read("manifest.txt"));
+    for (std::string name; std::getline(manifest, name);) {
+        if (!Exists(name)) Read(name);
+    }
+}
+
 std::vector<std::string> List(std::string_view folder) {
     std::vector<std::string> names;
     std::error_code error;

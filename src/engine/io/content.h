@@ -15,6 +15,9 @@ bool Exists(std::string_view name);
 /// The file's bytes. Throws an error that names the file when it is missing.
 std::string Read(std::string_view name);
 
+/// Throws, naming the first, when a file that the build made is missing.
+void RequireAll();
+
 /// The sorted names, without folder or extension, of the files in `folder`.
 std::vector<std::string> List(std::string_view folder);
 

@@ -83,7 +83,7 @@ TEST_F(Rewards, ClaimAllPaysEveryStepOfEveryAchievementOnce) {
             if (step.rewardType == BagAssetType::Diamond) diamonds += step.rewardAmmountOrExpired;
         }
     }
-    game.TapWhenReady("Trophies");
+    game.TapWhenReady("\"Trophies\"");
     game.TapWhenReady("Claim");
     TakeReward();
     game.TapWhenReady("\"Claim all\"");

@@ -18,7 +18,7 @@ void TourRewards(Driver& game, const Look& look) {
     game.TapWhenReady("Daily");
     visit("daily", "Back");
     DataManager::InstanceUserData().AddCoin(3000, 0, "");
-    game.TapWhenReady("Trophies");
+    game.TapWhenReady("\"Trophies\"");
     visit("achievements", "Back");
 
     gui.shopScreen->InitShop(AssetManager::GetShopItemDataSO(0));

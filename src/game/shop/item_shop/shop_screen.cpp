@@ -158,7 +158,7 @@ void ShopItemUI::OnAdWatched() {
 
 kit::Widget ShopItemPanel::Layout(const char* title, Color color) {
     using namespace kit;
-    return Panel(Ribbon(title, color), Grid(3, {296, 450}).Gap(16).Align(Anchor::Top).Into(shopItemHolderTransform))
+    return Panel(Ribbon(title, color), Grid(3, {296, 440}).Gap(16).Align(Anchor::Top).Into(shopItemHolderTransform))
         .Wide();
 }
 
