@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/core/util/singleton.h"
+#include "game/minigames/race/race_catalogue.h"
+
+namespace wt::race {
+
+class MonsterModuleController;
+class MonsterRaceCameraController;
+class MonsterRaceUIController;
+class MonstersRacingController;
+class RaceModuleController;
+
+/// The track and the racers on it.
+class MonsterRaceGameplayController : public Component {
+public:
+    Ref<RaceModuleController> raceModuleController;
+    Ref<MonsterModuleController> monsterModuleController;
+    Ref<MonstersRacingController> monsterRaceController;
+
+    void Init(const LevelRaceData& level);
+    void OutroGame();
+};
+
+/// Steps a race through its intro, its running, a win or a loss, and the award ceremony.
+class MonsterRaceScene : public SceneSingleton<MonsterRaceScene> {
+public:
+    Ref<MonsterRaceGameplayController> monsterRaceGameplayController;
+    Ref<MonsterRaceCameraController> monsterRaceCameraController;
+    Ref<MonsterRaceUIController> monsterRaceUIController;
+    std::vector<RaceMonsterUnlockData> raceMonsterDatas;  ///< By track.
+
+    /// Fills the scene.
+    static void Build(Object& root);
+    /// The number of tracks in the world that the player is in.
+    static int TrackCount();
+    /// The index of that world's next track.
+    static int Level();
+
+    /// Builds the next track from nothing, and shows its intro.
+    void Init();
+    void StartGame();
+    void PauseGame();
+    void ReviveGame();
+    void LoseGame();
+    void WinGame();
+    void OutroGame();
+    void RestartRace();
+
+    const LevelRaceData& CurrentLevelRaceData() const { return _currentLevelRaceData; }
+    const ModuleRaceDataSO& CurrentModuleRaceDataSO() const;
+
+private:
+    LevelRaceData _currentLevelRaceData;
+    bool _isWin = false;
+};
+
+}  // namespace wt::race

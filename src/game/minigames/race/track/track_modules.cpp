@@ -1,0 +1,112 @@
+#include "game/minigames/race/track/track_modules.h"
+
+#include "engine/anim/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles/particle_system.h"
+#include "game/core/time/timer.h"
+#include "game/minigames/race/race_scene.h"
+#include "game/minigames/race/racing_controller.h"
+#include "game/minigames/race/track/race_camera.h"
+#include "game/ui/audio/audio_manager.h"
+
+namespace wt::race {
+namespace {
+
+constexpr float kMonsterSetBack = 10;
+constexpr float kMonsterLingerSeconds = 3;
+constexpr float kEarshot = 12;
+
+}  // namespace
+
+void MoveableEnviromentTrigger::OnTriggerEnter(Collider& other) {
+    if (auto* racer = other.Owner().TryGet<IMonsterRace>()) {
+        racer->SetMoveableEnviroment(moveableSurface, isSaveCheckpoint);
+    }
+}
+
+void DeathTrigger::OnTriggerEnter(Collider& other) {
+    if (auto* racer = other.Owner().TryGet<IMonsterRace>()) racer->SetDeathEnviroment();
+}
+
+void ModuleMonster::OnTriggerEnter(Collider& other) {
+    if (auto* racer = other.Owner().TryGet<IMonsterRace>()) {
+        racer->InteractWithModuleMonster(elementSO, [this] { Death(); });
+    }
+}
+
+void ModuleMonster::Init(const ModuleMonsterData& data) {
+    Owner().SetLocalPose(data.localPosition + kForward * kMonsterSetBack, Euler(data.localEulerAngles),
+                         data.localScale);
+    SetStanding(true);
+}
+
+void ModuleMonster::Death() {
+    SetStanding(false);
+    deathParticles->Play();
+    const Object& player = MonstersRacingController::Instance().CurrentMonster(0).Owner();
+    if (glm::distance(player.Position(), Owner().Position()) < kEarshot) {
+        AudioManager::Instance()->PlaySoundSFX("hit_heavy");
+    }
+    Timer::Schedule(this, kMonsterLingerSeconds, [this] { SetActive(false); });
+}
+
+void ModuleMonster::SetStanding(bool standing) {
+    monsterAnimator->SetActive(standing);
+    monsterCollider1->SetEnabled(standing);
+    monsterCollider2->SetEnabled(standing);
+}
+
+void ModuleRace::Init(const Object* previousModule) {
+    Owner().SetPosition(previousModule ? previousModule->Position() : kZero);
+    Owner().SetRotation(previousModule ? previousModule->Rotation() : kNoRotation);
+}
+
+void FinishModuleRace::Init(const Object* previousModule) {
+    ModuleRace::Init(previousModule);
+    placeHolder->SetActive(false);
+}
+
+void FinishModuleRace::StartAwardCenemory() {
+    placeHolder->SetActive(true);
+    const auto& racing = MonstersRacingController::Instance();
+    const std::array steps = {firstPlacePos, secondPlacePos, thirdPlacePos};
+    for (int lane = 0; lane < kLanes; ++lane) {
+        racing.CurrentMonster(lane).SetAwardCenemory(*steps.at(racing.places[lane] - 1));
+    }
+    cmFollow->SetPosition(cmPos1->Position());
+    auto& cameras = MonsterRaceCameraController::Instance();
+    cameras.SetOutroCamTarget(*cmFollow);
+    cameras.cmOutro->lookAt = placeHolder;
+    Tweens::Sequence(this)
+        .Append(Tweens::Move(cmFollow, cmPos2->Position(), 2).Ease(Ease::OutCubic))
+        .AppendInterval(1)
+        .Append(Tweens::Move(cmFollow, cmPos3->Position(), 0.5f));
+}
+
+void RaceModuleController::Init(const std::vector<ModuleRaceData>& moduleRaceDatas) {
+    ClearModule();
+    const ModuleRaceDataSO& theme = MonsterRaceScene::Instance()->CurrentModuleRaceDataSO();
+    Append(theme.startModule);
+    for (const ModuleRaceData& module : moduleRaceDatas) Append(theme.moduleRaceDictionary.at(module.key));
+    Append(theme.finishModule);
+}
+
+void RaceModuleController::Append(const Template<ModuleRace>& module) {
+    ModuleRace& built = module.Build(this);
+    built.Init(_moduleRaceList.empty() ? nullptr : _moduleRaceList.back()->finishTransform.Get());
+    built.SetActive(true);
+    _moduleRaceList.emplace_back(built);
+}
+
+void RaceModuleController::ClearModule() {
+    for (const Ref<ModuleRace>& module : std::exchange(_moduleRaceList, {})) {
+        module->SetActive(false);
+        Destroy(module);
+    }
+}
+
+Ref<FinishModuleRace> RaceModuleController::FinishModule() const {
+    return _moduleRaceList.empty() ? nullptr : dynamic_cast<FinishModuleRace*>(_moduleRaceList.back().Get());
+}
+
+}  // namespace wt::race
