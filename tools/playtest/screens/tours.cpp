@@ -15,6 +15,7 @@ void TourPvP(Driver& game, const Look& look);
 void TourWorld(Driver& game, const Look& look);
 void TourRewards(Driver& game, const Look& look);
 void TourTownGames(Driver& game, const Look& look);
+void TourRace(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
@@ -30,6 +31,7 @@ const std::vector<Tour>& AllTours() {
         {"world", TourWorld, "after-tutorial"},
         {"rewards", TourRewards},
         {"townGames", TourTownGames},
+        {"race", TourRace},
     };
     return tours;
 }

@@ -25,9 +25,8 @@ constexpr float kRacerSize = 1.9f;   // Its longest side.
 constexpr float kAcceleration = 60;  // Units a second squared: a new racer is up to speed at once.
 
 // By theme, then by `RacerKind`.
-constexpr const char* kModels[][kRacerKinds] = {{"10-1", "37-1", "16-1", "5-1"},
-                                                {"12-1", "34-1", "19-1", "7-1"},
-                                                {"8-2", "37-2", "16-2", "5-2"}};
+constexpr const char* kModels[][kRacerKinds] = {
+    {"10-1", "37-1", "16-1", "5-1"}, {"12-1", "34-1", "19-1", "7-1"}, {"8-2", "37-2", "16-2", "5-2"}};
 
 template <class Kind>
 MonsterRaceDataSO Racer(const char* monster, const char* verb, const ElementalSO& element) {
@@ -48,8 +47,8 @@ MonsterRaceDataSO Racer(const char* monster, const char* verb, const ElementalSO
         racer.monsterCameraFollowTransform = root.AddChild("CameraFollow");
         racer.shadow = root.AddChild("Shadow", kUp * 0.03f);
         racer.shadow->template Add<BlobShadow>(0.7f);
-        racer.smokeParticle = fx::AddEmitter(
-            root, "Smoke", {fx::Puffs({kWhite, fx::LookOf(element.id).color}, 12, 4, 0.9f)}, kUp * 0.7f);
+        racer.smokeParticle =
+            fx::AddEmitter(root, "Smoke", {fx::Puffs({kWhite, fx::LookOf(element.id).color}, 12, 4, 0.9f)}, kUp * 0.7f);
     };
     return {name, verb, &element, {"Racer", build}};
 }

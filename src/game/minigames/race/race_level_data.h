@@ -32,11 +32,10 @@ struct ModuleKind {
     const char* key;
     RacerKind needs;
 };
-inline constexpr ModuleKind kModuleKinds[] = {
-    {"ground", RacerKind::Walk},         {"wall", RacerKind::Climb},
-    {"water", RacerKind::Swim},          {"air", RacerKind::Fly},
-    {"grass_monster", RacerKind::Climb}, {"fire_monster", RacerKind::Swim},
-    {"water_monster", RacerKind::Walk}};
+inline constexpr ModuleKind kModuleKinds[] = {{"ground", RacerKind::Walk},         {"wall", RacerKind::Climb},
+                                              {"water", RacerKind::Swim},          {"air", RacerKind::Fly},
+                                              {"grass_monster", RacerKind::Climb}, {"fire_monster", RacerKind::Swim},
+                                              {"water_monster", RacerKind::Walk}};
 
 struct ModuleRaceData {
     std::string key;

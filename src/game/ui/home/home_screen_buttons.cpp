@@ -6,6 +6,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/minigames/node_connect/node_connect_screen.h"
+#include "game/minigames/race/race_scene.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/ads/ads_controller.h"
@@ -179,13 +180,19 @@ void HomeScreen::OnClick_StartRunning() {
 
 void HomeScreen::OnClick_StartMonsterRacing() {
     ChooseMiniGame("Monster_racing");
+    if (race::MonsterRaceScene::Level() >= race::MonsterRaceScene::TrackCount()) return completeRacePopup->Show();
     Audio().TweeningBGMusicVolumn(0, kRaceMusicFadeSeconds);
     const auto onReturn = [] { SetFog(true); };
     const auto onComplete = [popup = completeRacePopup] {
         SetFog(true);
         popup->Show();
     };
-    const auto onLoadComplete = [] { SetFog(false); };
+    const auto onLoadComplete = [record = Game().CurrentMonsterRaceRuntimeData] {
+        // The player may have walked out of the area while the screen was being covered.
+        Game().CurrentMonsterRaceRuntimeData = record;
+        SetFog(false);
+        race::MonsterRaceScene::Instance()->Init();
+    };
     SingletonSceneManager::Instance()->LoadAdditiveMonsterRaceScene(onReturn, onComplete, onLoadComplete);
 }
 

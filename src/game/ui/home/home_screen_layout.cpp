@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "game/minigames/node_connect/node_connect_screen.h"
+#include "game/minigames/race/race_area.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/rating/rate_popup.h"
 #include "game/ui/audio/audio_manager.h"
@@ -170,6 +171,7 @@ Widget HomeScreen::Popups() {
                      theme::kInfo)
             .Name("EventLocked"),
         Make<NodeConnectScreen>().Into(nodeConnectScreenPannel),
+        Make<CompleteRacePopup>().Into(completeRacePopup),
         Make<AdOfferPopup>().Into(offerPopup),
         Make<RewardPopup>().Into(rewardPopup),
         Make<SettingPopup>().Into(settingPopup),

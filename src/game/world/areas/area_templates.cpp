@@ -1,5 +1,6 @@
 #include "game/world/areas/area_templates.h"
 
+#include "game/minigames/race/race_area.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_state.h"
 #include "game/world/areas/travel_areas.h"
@@ -20,6 +21,7 @@ SpecialAreaDictionary OutdoorAreaTemplates() {
     areas[SpecialAreaType::ComingSoon] = Area<ComingSoonArea>("RoadEnd");
     areas[SpecialAreaType::Surfing] = Area<SurfingAreaController>("Surf");
     areas[SpecialAreaType::Jump] = Area<JumpAreaController>("Jump");
+    areas[SpecialAreaType::MonsterRace] = Area<MonsterRaceAreaController>("RaceStart");
     areas[SpecialAreaType::RPS] = Area<RPSAreaController>("CardDuel");
     areas[SpecialAreaType::Running] = Area<RunningAreaController>("Road");
     return areas;

@@ -141,7 +141,8 @@ void Scenery::Buoys(float from, float to) {
 void Scenery::Clouds(float from, float to, float y) {
     constexpr int kClouds = 5;
     for (int i = 0; i < kClouds; ++i) {
-        const Vec3 middle(i % 2 ? 4.5f : -4.0f - i, y + random_.Range(-1.0f, 1.0f), Lerp(from, to, i / (kClouds - 1.0f)));
+        const Vec3 middle(i % 2 ? 4.5f : -4.0f - i, y + random_.Range(-1.0f, 1.0f),
+                          Lerp(from, to, i / (kClouds - 1.0f)));
         for (const float side : {-1.0f, 0.0f, 1.0f}) {
             mesh_.Append(Primitives::Sphere(side == 0 ? 1.2f : 0.85f, 10),
                          Compose(middle + kRight * side * 1.2f, kNoRotation, {1, 0.7f, 1}), kWhite);

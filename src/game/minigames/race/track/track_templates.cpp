@@ -30,6 +30,13 @@ constexpr float kFatalDrop = 3.2f;
 constexpr float kCanyonDepth = 12;
 constexpr float kSignUnit = 0.008f;  // World units for each unit of a sign's layout.
 constexpr float kGuardSize = 1.9f;
+constexpr float kGantryHeight = 7;  // The camera passes under the signs.
+
+/// Makes a widget a board in the world, which hills can hide.
+void StandInWorld(Object& widget) {
+    widget.Add<ui::WorldCanvas>().alwaysOnTop = false;
+    widget.SetLocalScale(kSignUnit);
+}
 
 /// The colliders, triggers and looks of the module being put together.
 struct Builder {
@@ -68,13 +75,14 @@ struct Builder {
             .Gap(0)
             .Size(300, 330)
             .Tint(theme::kElements[racer.element->id])
-            .Add<ui::WorldCanvas>()
-            .Scale(kSignUnit)
-            .BuildIn(root.AddChild("Sign", {0, 4.4f, z}));
+            .Do(StandInWorld)
+            .BuildIn(root.AddChild("Sign", {0, kGantryHeight, z}));
         for (const float hand : {-1.0f, 1.0f}) {
-            scenery.Block({hand * (kRoadWidth / 2 + 0.6f), 2.3f, z + 0.9f}, {0.25f, 4.6f, 0.25f}, theme::kCream);
+            scenery.Block({hand * (kRoadWidth / 2 + 0.6f), kGantryHeight / 2, z + 0.9f}, {0.25f, kGantryHeight, 0.25f},
+                          theme::kCream);
         }
-        scenery.Block({0, 4.5f, z + 0.9f}, {kRoadWidth + 1.8f, 0.3f, 0.3f}, theme::kElements[racer.element->id]);
+        scenery.Block({0, kGantryHeight, z + 0.9f}, {kRoadWidth + 1.8f, 0.3f, 0.3f},
+                      theme::kElements[racer.element->id]);
     }
 
     void End(float z, float y = 0) {
@@ -185,8 +193,7 @@ Object& AddPodiumStep(Object& podium, float x, float height, Color color, const 
     step.Append(Primitives::Cylinder(1, height, 20), Compose(kUp * (height / 2), kNoRotation), color);
     step.Append(Primitives::Cylinder(1.08f, 0.16f, 20), Compose(kUp * (height - 0.07f), kNoRotation), theme::kCream);
     podium.AddChild("Step", kRight * x).Add<MeshRenderer>(Share(std::move(step)), Material::Toon());
-    kit::Caption(number, 76).Add<ui::WorldCanvas>().Scale(kSignUnit).BuildIn(
-        podium.AddChild("Number", {x, height / 2, -1.2f}));
+    kit::Caption(number, 76).Do(StandInWorld).BuildIn(podium.AddChild("Number", {x, height / 2, -1.2f}));
     Object& top = podium.AddChild("Place", {x, height + 0.02f, 0});
     top.SetLocalEuler({0, 180 + x * 5, 0});
     return top;
@@ -243,8 +250,8 @@ ModuleRaceDataSO ModuleTemplates(MapRaceType theme) {
                                           {"monsters/4-1", "monsters/11-1", "monsters/20-1"},
                                           {"monsters/39-1", "monsters/9-2", "monsters/21-1"}};
     const auto& guards = kGuards[static_cast<int>(theme)];
-    ModuleRaceDataSO modules{Module("Start", theme, BuildStart), Module<FinishModuleRace>("Finish", theme, BuildFinish),
-                             {}};
+    ModuleRaceDataSO modules{
+        Module("Start", theme, BuildStart), Module<FinishModuleRace>("Finish", theme, BuildFinish), {}};
     const auto add = [&](const char* key, std::function<void(Builder&)> build) {
         modules.moduleRaceDictionary[key] = Module(key, theme, std::move(build));
     };

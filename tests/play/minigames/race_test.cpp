@@ -1,0 +1,147 @@
+#include "playtest/plays/race.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/view/atmosphere.h"
+#include "game/core/data/data_manager.h"
+#include "game/minigames/race/race_scene.h"
+#include "game/minigames/race/racing_controller.h"
+#include "game/minigames/race/track/track_modules.h"
+#include "playtest/plays/start_at.h"
+
+namespace wt::playtest {
+namespace {
+
+using race::MonsterRaceScene;
+using race::RacerKind;
+
+race::MonstersRacingController& Racing() {
+    return race::MonstersRacingController::Instance();
+}
+
+class MonsterRace : public testing::Test {
+protected:
+    void Enter(int world, int level) {
+        game.Boot();
+        EnterRace(game, world, level);
+        game.Device("ads", "pay");
+    }
+
+    void ExpectBackInTown() {
+        game.Until([&] { return game.CanTap("HomeScreen/Race"); }, "the town");
+        EXPECT_FALSE(MonsterRaceScene::CheckIfExist());
+        EXPECT_TRUE(Atmosphere::World().fog.enabled);
+    }
+
+    void WatchAd(const char* button) {
+        game.TapWhenReady(button);
+        game.TapWhenReady("RaceCanvas/WatchAd");
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+class EveryRace : public MonsterRace, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryRace, IsWonByTouchAndPaysOnce) {
+    Enter(GetParam(), 0);
+    const UserDataRuntime& user = DataManager::InstanceUserData();
+    const int coins = user.coin;
+    const int diamonds = user.diamond;
+    ASSERT_EQ(MonsterRaceScene::TrackCount(), 5);
+    for (int level = 0; level < 5; ++level) {
+        StartRace(game);
+        Race(game);
+        ASSERT_EQ(Racing().PlayerPlace(), 1) << "track " << level;
+        game.TapWhenReady("MonsterRaceOutroPanel/Continue");
+    }
+    game.TapWhenReady("MonsterRaceIntroPanel/Quit");
+    ExpectBackInTown();
+    EXPECT_EQ(user.coin, coins + 40);
+    EXPECT_EQ(user.diamond, diamonds + 5);
+    EXPECT_EQ(MonsterRaceScene::Level(), 0);
+}
+
+TEST_P(EveryRace, OpponentsFinishTheHardestTrackAndThirdPlaceStillWins) {
+    Enter(GetParam(), 4);
+    const int diamonds = DataManager::InstanceUserData().diamond;
+    StartRace(game);
+    Racing().CurrentMonster(0).SetPauseMonster(true);
+    game.Until([] { return Racing().places[1] && Racing().places[2]; }, "both opponents at the finish", 120);
+    // Starting again, as after a revive, must not make them arrive a second time.
+    const race::Places arrived = Racing().places;
+    Racing().StartGame();
+    EXPECT_EQ(Racing().places, arrived);
+    Race(game);
+    EXPECT_EQ(Racing().PlayerPlace(), 3);
+    WatchAd("MonsterRaceOutroPanel/Prize x3");
+    game.Until("MonsterRaceIntroPanel");
+    EXPECT_EQ(DataManager::InstanceUserData().diamond, diamonds + 3 * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, EveryRace, testing::Values(0, 1, 2));
+
+TEST_F(MonsterRace, ADrownedRunnerIsRevivedAsTheSwimmerAndTheWinIsSaved) {
+    Enter(0, 1);
+    StartRace(game);
+    WatchAd("MonsterRaceLosePanel/Revive");
+    game.Until("MonsterRaceGameplayPanel");
+    EXPECT_EQ(Racing().CurrentMonster(0).Kind(), RacerKind::Swim);
+    Race(game);
+    Racing().CurrentMonster(0).SetDeathEnviroment();
+    EXPECT_FALSE(game.Sees("MonsterRaceLosePanel")) << "a death after the finish must not undo the win";
+    game.TapWhenReady("MonsterRaceOutroPanel/Continue");
+    game.TapWhenReady("MonsterRaceIntroPanel/Quit");
+    ExpectBackInTown();
+    game.Wait(1);
+    game.KillAndRestart();
+    game.Boot();
+    EXPECT_EQ(DataManager::InstanceSpecialAreaDataRuntime().GetMonsterRaceDataRuntime(0).level, 2);
+}
+
+TEST_F(MonsterRace, StartingOverAndLosingKeepTheTrackAndPayNothing) {
+    Enter(0, 4);
+    const int diamonds = DataManager::InstanceUserData().diamond;
+    StartRace(game);
+    game.Tap("MonsterRaceGameplayPanel/Home");
+    for (const std::string wayOn : {"Retry", "Home"}) {
+        StartRace(game);
+        game.TapWhenReady("MonsterRaceLosePanel/Continue");
+        game.TapWhenReady("MonsterRaceOutroPanel/" + wayOn);
+    }
+    ExpectBackInTown();
+    EXPECT_EQ(MonsterRaceScene::Level(), 4);
+    EXPECT_EQ(DataManager::InstanceUserData().diamond, diamonds);
+
+    DataManager::InstanceSpecialAreaDataRuntime().GetMonsterRaceDataRuntime(0).level = 5;
+    game.TapWhenReady("HomeScreen/Race");
+    game.TapWhenReady("CompleteRacePopup/Hooray");
+    ExpectBackInTown();
+}
+
+TEST_F(MonsterRace, AGuardHoldsANeutralRacerAndFellsAWeakOneAndSwitchesCoolDown) {
+    Enter(0, 3);
+    StartRace(game);
+    game.Wait(6);
+    EXPECT_TRUE(Racing().IsPlaying);
+    EXPECT_LT(Racing().CurrentMonster(0).Owner().Position().z, 32);
+
+    game.Tap("Racers/Fly/Button");
+    game.Wait(1.7f);
+    game.Tap("Racers/Swim/Button");
+    EXPECT_EQ(Racing().CurrentMonster(0).Kind(), RacerKind::Fly);
+    game.Wait(0.5f);
+    game.Tap("Racers/Swim/Button");
+    game.Until("MonsterRaceLosePanel", 1);
+}
+
+TEST_F(MonsterRace, AFlyerSentOutDuringAFallStillGetsAcross) {
+    Enter(0, 4);
+    StartRace(game);
+    game.Until([] { return Racing().CurrentMonster(0).Owner().Position().y < -1.5f; }, "the fall");
+    Race(game);
+    EXPECT_GT(Racing().PlayerPlace(), 0);
+}
+
+}  // namespace
+}  // namespace wt::playtest
