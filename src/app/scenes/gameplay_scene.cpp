@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/render/view/light.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/running/running_state.h"
 #include "game/monsters/battle/battle_stage.h"
 #include "game/monsters/care/bag/expired_manager.h"
@@ -33,6 +34,7 @@ void BuildWorld(GameplayManager& manager) {
 
 void AddStates(GameplayManager& manager) {
     manager.basicMovementState = manager.AddState<BasicMovementState>(GameState::BasicMovement);
+    manager.fishingState = manager.AddState<FishingState>(GameState::Fishing);
     manager.vehicleState = manager.AddState<VehicleState>(GameState::Vehicle);
     manager.customizeState = manager.AddState<CustomizeState>(GameState::Customize);
     manager.runningState = manager.AddState<RunningState>(GameState::Running);

@@ -4,6 +4,7 @@
 #include "game/events/achievements/achievement_screen.h"
 #include "game/events/daily/daily_screen.h"
 #include "game/events/gift_box/gift_box_panel.h"
+#include "game/minigames/fishing/fishing_screen.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
 #include "game/modes/pvp/screen/pvp_screen.h"
@@ -52,6 +53,7 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::AchievementScreen, Make<AchievementScreen>().Into(achievementScreen)),
         Managed(GUIScreenType::ShopScreen, Make<ShopScreen>().Into(shopScreen)),
         Managed(GUIScreenType::PvPScreen, Make<PvPScreen>().Into(pvPScreen)),
+        Managed(GUIScreenType::FishingScreen, Make<FishingScreen>().Into(fishingScreen)),
         Managed(GUIScreenType::RunningScreen, Make<RunningScreen>().Into(runningScreen)),
         Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),
     };

@@ -6,6 +6,7 @@ namespace wt::playtest {
 void TourCreation(Driver& game, const Look& look);
 void TourTrainerBattle(Driver& game, const Look& look);
 void TourWildBattle(Driver& game, const Look& look);
+void TourFishing(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourUpgrade(Driver& game, const Look& look);
@@ -27,6 +28,7 @@ const std::vector<Tour>& AllTours() {
         {"upgrade", TourUpgrade},
         {"bag", TourBag},
         {"pvp", TourPvP},
+        {"fishing", TourFishing},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},
         {"rewards", TourRewards},

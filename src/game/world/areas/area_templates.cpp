@@ -1,6 +1,7 @@
 #include "game/world/areas/area_templates.h"
 
 #include "game/minigames/race/race_area.h"
+#include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_state.h"
 #include "game/world/areas/travel_areas.h"
@@ -19,6 +20,7 @@ SpecialAreaDictionary OutdoorAreaTemplates() {
     SpecialAreaDictionary areas = IndoorAreaTemplates();
     areas[SpecialAreaType::MoveIndoor] = Area<MoveIndoorAreaController>("Door");
     areas[SpecialAreaType::ComingSoon] = Area<ComingSoonArea>("RoadEnd");
+    areas[SpecialAreaType::Fishing] = Area<FishingAreaController>("Fishing");
     areas[SpecialAreaType::Surfing] = Area<SurfingAreaController>("Surf");
     areas[SpecialAreaType::Jump] = Area<JumpAreaController>("Jump");
     areas[SpecialAreaType::MonsterRace] = Area<MonsterRaceAreaController>("RaceStart");

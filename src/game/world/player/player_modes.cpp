@@ -2,6 +2,7 @@
 
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
+#include "game/minigames/fishing/fishing_rod_controller.h"
 #include "game/monsters/battle/battle_ball.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
@@ -154,6 +155,7 @@ void PlayerController::EndFishingMode() {
 
 void PlayerController::StartFishing() {
     playerAnimator->OnStartFishing(true);
+    fishingRodController->BeginAction();
 }
 
 void PlayerController::EndFishing() {
@@ -165,7 +167,10 @@ void PlayerController::UpdateFishing() {
 }
 
 void PlayerController::PullFishing() {
-    playerAnimator->OnFishingPull();
+    if (!fishingRodController || !fishingRodController->CanPull()) return;
+    if (!fishingRodController->Pull()) return playerAnimator->OnFishingPull();
+    EndFishing();
+    fishingRodController->EndAction();
 }
 
 void PlayerController::StartDiggingMode() {

@@ -3,6 +3,8 @@
 #include "engine/anim/models.h"
 #include "engine/render/drawables/blob_shadow.h"
 #include "game/core/data/asset_manager.h"
+#include "game/minigames/fishing/fishing_rod_controller.h"
+#include "game/ui/kit/kit.h"
 #include "game/world/grappling/player_skill.h"
 #include "game/world/movement/follower_steering.h"
 #include "game/world/movement/player_animator.h"
@@ -51,6 +53,7 @@ void BuildPlayer(Object& root, const std::string& model) {
     player.skinColor = body.Owner().Add<PlayerSkinColor>();
     player.headTrans = body.Socket("head");
     player.rod = AddHiddenModel(body.Socket("hand_r"), "Rod", "items/rod");
+    player.fishingRodController = FishingRodController::AddTo(*player.rod);
     player.arrow = Arrow::Build(root);
     player.arrowInsidePlayer = ArrowInside::Build(root);
     player.grapplingHook = std::make_shared<GrapplingHookSkill>();

@@ -1,0 +1,78 @@
+#include "game/minigames/fishing/fishing_state.h"
+
+#include "engine/ui/controls/button.h"
+#include "game/core/data/asset_manager.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/minigames/fishing/fishing_screen.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/theme.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/characters/npc_monsters.h"
+#include "game/world/player/player_controller.h"
+
+namespace wt {
+
+void FishingAreaController::Build() {
+    BuildSpot({.icon = "action_fishing", .color = theme::kInfo, .label = "Fishing"},
+              &FishingAreaController::OnInteractedTriggerPoint, &FishingAreaController::OnLeaveInteractedTriggerPoint);
+    npcMonsterNormal = BuildFishingMonster(Owner());
+    npcMonsterNormal->pulledOut.Connect(
+        [](const EnemyDataConfig& lineUp) { GuiManager::Instance()->fishingScreen->ShowCritlingStats(lineUp); });
+}
+
+void FishingAreaController::Init(const SpecialAreaDataConfig& row, SpecialAreaDataRuntime* record) {
+    SpecialArea::Init(row, record);
+    _fishingDirection = row.value2;
+    npcMonsterNormal->InitInFishingArea(AssetManager::GetFishingAreaDataSO(row.value3),
+                                        record->GetFishingAreaDataRuntime(row.value1, CurrentWorld()).dataRuntime);
+}
+
+void FishingAreaController::OnInteractedTriggerPoint() {
+    GameplayManager::Instance()->fishingState->SetCurrentFishArea(*this);
+    ShowButton(&HomeScreen::fishingBtn, true);
+}
+
+void FishingAreaController::OnLeaveInteractedTriggerPoint() {
+    ShowButton(&HomeScreen::fishingBtn, false);
+}
+
+NpcMonsterNormal& FishingState::HookedMonster() {
+    return *GameplayManager::Instance()->fishingState->FishingArea->npcMonsterNormal;
+}
+
+void FishingState::OnBegin() {
+    GameplayManager& game = *GameplayManager::Instance();
+    FirebaseManager::Instance()->Event_FishingInteract();
+    fishing = &*game.player;
+    monsterFollow = &*game.monster;
+    GuiManager::Instance()->ShowFishingScreen();
+    game.cameraController->TurnOffCamera();
+    fishing->StartFishingMode(FishingArea->GetFishingPosition(), FishingArea->GetFishingRotation());
+    FishingArea->ShowMarker(false);
+    GuiManager::Instance()->fishingScreen->OnClick_StartFishingGame();
+}
+
+void FishingState::OnUpdate() {
+    fishing->UpdateFishing();
+    monsterFollow->UpdateInput(kZero);
+}
+
+void FishingState::OnEnd() {
+    FishingArea->ShowMarker(true);
+    fishing->EndFishingMode();
+}
+
+void FishingHandler::Awake() {
+    Owner().Get<ui::Button>().onPress.Connect(this, &FishingHandler::OnPointerDown);
+}
+
+void FishingHandler::OnPointerDown() {
+    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Fishing);
+    Log::Debug("Fishing");
+}
+
+}  // namespace wt
