@@ -279,6 +279,7 @@ Action NpcTrainerFollow::GrantBike() {
 
 Action NpcTrainerFollow::GrantRod() {
     Bag().AddEquipment(EquipmentID::FishingRod, true, kRodLoan);
+    DataManager::InstanceUserData().UpdateEquipmentSlot(EquipmentID::FishingRod);
     return [this] {
         Home().ShowReciveEquipment(EquipmentID::FishingRod);
         ShowReward(LoanRow(EquipmentID::FishingRod, kRodLoan));

@@ -4,7 +4,6 @@
 #include "engine/render/drawables/blob_shadow.h"
 #include "game/core/data/asset_manager.h"
 #include "game/minigames/fishing/fishing_rod_controller.h"
-#include "game/ui/kit/kit.h"
 #include "game/world/grappling/player_skill.h"
 #include "game/world/movement/follower_steering.h"
 #include "game/world/movement/player_animator.h"
