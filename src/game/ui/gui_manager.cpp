@@ -14,6 +14,7 @@
 #include "game/ui/home/home_screen.h"
 #include "game/ui/overlays/internet_checking_screen.h"
 #include "game/ui/rewards/fly_ups.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -52,9 +53,13 @@ void GuiManager::Awake() {
     Owner().Get<ui::Canvas>().match = std::min(0.25f * screen.y / screen.x, 0.5f);
 }
 
-void GuiManager::OnEnable() {}
+void GuiManager::OnEnable() {
+    shopScreenIAP->AddTimerEvent();
+}
 
-void GuiManager::OnDisable() {}
+void GuiManager::OnDisable() {
+    if (shopScreenIAP) shopScreenIAP->RemoveTimerEvent();
+}
 
 void GuiManager::SetScreens(const std::vector<GUIScreenType>& types) {
     for (const auto& [type, screen] : screens_) screen->SetActive(false);

@@ -25,6 +25,7 @@
 #include "game/ui/rewards/fly_overs.h"
 #include "game/ui/rewards/fly_ups.h"
 #include "game/ui/tutorial/tut_ui.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/world/creation/customize_screen.h"
 
 namespace wt {
@@ -48,6 +49,7 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::UpgradeScreen, Make<UpgradeScreen>().Into(upgradeScreen)),
         Managed(GUIScreenType::BagScreen, Make<BagScreen>().Into(bagScreen)),
         Managed(GUIScreenType::MonsterDexScreen, Make<MonsterDexScreen>().Into(monsterDexScreen)),
+        Managed(GUIScreenType::ShopScreenIAP, Make<ShopScreenIAP>().Into(shopScreenIAP)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
         Managed(GUIScreenType::DailyScreen, Make<DailyScreen>().Into(dailyScreen)),
         Managed(GUIScreenType::AchievementScreen, Make<AchievementScreen>().Into(achievementScreen)),

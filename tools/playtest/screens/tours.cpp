@@ -10,6 +10,7 @@ void TourFishing(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourUpgrade(Driver& game, const Look& look);
+void TourPackShop(Driver& game, const Look& look);
 void TourBag(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
 void TourPvP(Driver& game, const Look& look);
@@ -26,6 +27,7 @@ const std::vector<Tour>& AllTours() {
         {"wild", TourWildBattle},
         {"locked", TourLockedHome, "after-tutorial"},
         {"upgrade", TourUpgrade},
+        {"packs", TourPackShop},
         {"bag", TourBag},
         {"pvp", TourPvP},
         {"fishing", TourFishing},

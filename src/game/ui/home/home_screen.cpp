@@ -7,6 +7,8 @@
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/rewards/receive_item.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/ui/gui_manager.h"
 #include "game/ui/tutorial/tut_base.h"
 
 namespace wt {
@@ -85,7 +87,7 @@ void HomeScreen::NotifySubpack() {
 }
 
 void HomeScreen::OnCheckShopNotify() {
-    shopNotify->SetActive(false);
+    shopNotify->SetActive(GuiManager::Instance()->shopScreenIAP->HasDot() && GameplayManager::IsShopTutPoint());
 }
 
 Vec3 HomeScreen::PlayerInput() const {

@@ -11,6 +11,7 @@
 #include "game/monsters/body/monster_template.h"
 #include "game/monsters/screens/versus/versus_view.h"
 #include "game/ui/preview/badges.h"
+#include "game/shop/packs/ride_preview.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -154,7 +155,14 @@ void CharacterView::EndViewBox(ObjectArg box) {
     Destroy(box);
 }
 
-void CharacterView::ShowOfferView(int /*index*/) {}
+void CharacterView::ShowOfferView(int index) {
+    uiShopView->SetActive(true);
+    uiShopView->Show(static_cast<ShopView::ViewType>(index));
+}
+
+void CharacterView::HideAllOfferUI() {
+    if (uiShopView) uiShopView->HideAllCamera();
+}
 
 void CharacterView::ShowVersusView(int playerID, int EnemyID, int EnemyLevel) {
     ShowCamera(false);

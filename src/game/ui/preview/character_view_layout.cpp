@@ -1,6 +1,7 @@
 #include "engine/render/view/camera.h"
 #include "game/monsters/screens/versus/versus_view.h"
 #include "game/ui/preview/character_view.h"
+#include "game/shop/packs/ride_preview.h"
 #include "game/world/creation/customize_view.h"
 
 namespace wt {
@@ -40,6 +41,7 @@ CharacterView& CharacterView::Build(Object& parent) {
     camera.target = Picture();
     camera.SetActive(false);
     self.cameraView = camera;
+    self.uiShopView = ShopView::Build(self);
     self.versusView = VersusView::Build(stage);
     self.customizeView = CustomizeView::Build(stage);
 

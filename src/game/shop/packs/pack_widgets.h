@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/shop/packs/pack.h"
+#include "game/shop/packs/ride_preview.h"
+#include "game/ui/kit/kit.h"
+
+/// The pieces that the pack shop and the offers dress their windows with.
+namespace wt::pack_look {
+
+Sprite IconOf(const PackRow& row);
+
+/// A pile of one picture, of `size` 0 (a single one) to 5.
+kit::Widget Heap(Sprite icon, int size, float side);
+/// The pack's star: its ride turning on the stage, its monster, or a pile of what it holds.
+kit::Widget Hero(const Pack& pack, float side, UIOfferType::TypeOfUI place = UIOfferType::TypeOfUI::Offer);
+/// A lit, coloured window around a picture. Give it a size.
+kit::Widget Showcase(Color color, float raysDiameter, const kit::Widget& picture);
+/// The rows as slots, in centred lines.
+kit::Widget Contents(const std::vector<PackRow>& rows, int perLine, float slotSide);
+/// Named "Buy"; it shows the store's price.
+kit::Widget BuyButton(ShopProductNames product);
+/// A popup's picture, blurb and contents.
+kit::Widget Display(const Pack& pack, float height);
+
+}  // namespace wt::pack_look

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/shop/pack_shop/pack_timer_panel.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+namespace {
+
+using enum ShopProductNames;
+
+constexpr double kDaySeconds = 24 * 3600;
+
+UserDataRuntime& User() {
+    return DataManager::InstanceUserData();
+}
+
+ShopScreenIAP& Shop() {
+    return *GuiManager::Instance()->shopScreenIAP;
+}
+
+class PackShop : public testing::Test {
+protected:
+    void Enter(const std::string& tab) {
+        BootToHome(game);
+        game.Tap("HomeScreen/Shop");
+        game.TapWhenReady("ShopScreenIAP/" + tab);
+        game.Wait(1.1f);
+    }
+
+    void OpenBoxWith(std::string_view button) {
+        game.TapWhenReady(button);
+        FinishBox();
+    }
+
+    void FinishBox() {
+        game.TapWhenReady("GiftBoxPanel/Open");
+        game.TapWhenReady("GiftBoxPanel/Continue");
+        game.Wait(1.1f);
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+TEST_F(PackShop, OnlyAPaidPackIsGrantedAndItSurvivesAKill) {
+    Enter("Packs");
+    const int diamonds = User().diamond;
+    const int boxes = User().bag.GetItemCount(ItemID::Legend_Chest);
+    for (const char* outcome : {"cancel", "fail", "buy"}) {
+        EXPECT_EQ(User().diamond, diamonds);
+        game.Device("store", outcome);
+        game.TapWhenReady("ShopScreenIAP/starter_pack/Buy");
+        game.Wait(0.2f);
+    }
+    EXPECT_FALSE(game.Sees("ShopScreenIAP/starter_pack"));
+    game.KillAndRestart();
+    game.Boot();
+    EXPECT_EQ(User().diamond, diamonds + 1000);
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Legend_Chest), boxes + 5);
+}
+
+TEST_F(PackShop, ARideIsMountedAndRemovedAdsAreNotSoldAgain) {
+    Enter("Packs");
+    game.Device("store", "buy");
+    const int dice = User().xmasEventData.monopolyDice;
+    Shop().OnClick_BuyPack(Christmas_RidingFox);
+    game.Wait(1);
+    EXPECT_EQ(User().currentVehicleID, EquipmentID::Christmas_RideFox);
+    EXPECT_EQ(User().xmasEventData.monopolyDice, dice + 1000);
+
+    BuyPack(OfferPack(Remove_ads_special));
+    game.Wait(1);
+    game.Restart();
+    Enter("Packs");
+    EXPECT_FALSE(game.Sees("ShopScreenIAP/remove_ads"));
+}
+
+TEST_F(PackShop, CoinsCostExactlyTheirPrice) {
+    Enter("Items");
+    const int coins = User().coin;
+    User().diamond = ShopScreenIAP::kCoinPrices[3] - 1;
+    Shop().OnClick_BuyCoin(3);
+    EXPECT_EQ(User().coin, coins);
+    ++User().diamond;
+    Shop().RefreshChest();
+    game.Tap("Coin4/Buy");
+    game.Wait(1);
+    EXPECT_EQ(User().coin, coins + 1200);
+    EXPECT_EQ(User().diamond, 0);
+    EXPECT_FALSE(Shop().coinBtns[0]->interactable);
+}
+
+TEST_F(PackShop, OwnedBoxesAreUsedOnlyWhenThereAreEnough) {
+    Enter("Boxes");
+    auto& bag = User().bag;
+    bag.AddItem(ItemID::Epic_Chest, 3 - bag.GetItemCount(ItemID::Epic_Chest));
+    User().diamond = 270;
+    Shop().RefreshChest();
+    EXPECT_EQ(game.TextOf("RareBox/OpenOne"), "Open 1/3");
+    game.Tap("RareBox/OpenTen");
+    game.Wait(1);
+    EXPECT_EQ(User().diamond, 0);
+    EXPECT_EQ(bag.GetItemCount(ItemID::Epic_Chest), 3);
+    FinishBox();
+    game.Tap("RareBox/OpenOne");
+    EXPECT_EQ(bag.GetItemCount(ItemID::Epic_Chest), 2);
+}
+
+TEST_F(PackShop, FreeBoxesAndSalesFollowTheClockAcrossRestarts) {
+    game.Boot();
+    Prefs::SetString("gift_data", "damaged");
+    Prefs::SetString("iap_supply_time", "damaged");
+    game.Restart();
+    Enter("Boxes");
+    OpenBoxWith("NormalBox/OpenFree");
+    EXPECT_FALSE(Shop().HasDot());
+    game.Device("ads", "pay");
+    game.Tap("NormalBox/OpenFree");
+    OpenBoxWith("TicketController/WatchAd");
+
+    game.Skip(600);
+    game.Restart();
+    Enter("Boxes");
+    EXPECT_EQ(game.TextOf("NormalBox/OpenFree"), "Free (9/10)");
+    EXPECT_EQ(Shop().supplyTimer->timerTxt->GetText(), "06d 23h");
+
+    game.Skip(30 * kDaySeconds);
+    game.Restart();
+    Enter("Boxes");
+    EXPECT_EQ(game.TextOf("NormalBox/OpenFree"), "Free (10/10)");
+    EXPECT_EQ(Shop().supplyTimer->ProductOnSale(), supply_sale2);
+    EXPECT_EQ(Shop().supplyTimer->timerTxt->GetText(), "02d 23h");
+}
+
+TEST_F(PackShop, TheLessonLeadsToAFreeBoxAndEndsOnLeaving) {
+    BootToHome(game);
+    int ends = 0;
+    GuiManager::Instance()->homeScreen->ShowShopTut([&] { ++ends; });
+    for (int step = 0; step < 3; ++step) {  // The shop, its tab of boxes, the free one.
+        game.Wait(1.5f);
+        game.TapWhenReady("TutUI/Hole/TapArea");
+    }
+    FinishBox();
+    EXPECT_EQ(ends, 0);
+    game.Tap("ShopScreenIAP/Back");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace wt::playtest
