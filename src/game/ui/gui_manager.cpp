@@ -10,11 +10,11 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/services/ads/wait_ads_screen.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/overlays/internet_checking_screen.h"
 #include "game/ui/rewards/fly_ups.h"
-#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {

@@ -15,6 +15,7 @@
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
 #include "game/shop/item_shop/shop_screen.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"
@@ -25,7 +26,6 @@
 #include "game/ui/rewards/fly_overs.h"
 #include "game/ui/rewards/fly_ups.h"
 #include "game/ui/tutorial/tut_ui.h"
-#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/world/creation/customize_screen.h"
 
 namespace wt {

@@ -20,7 +20,8 @@ void TourPackShop(Driver& game, const Look& look) {
     lookAt(ShopScreenIAP::Shop, 1, "bottom");
     game.Tap("ShopScreenIAP/Boxes");
     lookAt(ShopScreenIAP::LuckyBox, 0, "boxes");
-    for (const char* button : {"NormalBox/OpenFree", "GiftBoxPanel/Open", "GiftBoxPanel/Continue"}) game.TapWhenReady(button);
+    for (const char* button : {"NormalBox/OpenFree", "GiftBoxPanel/Open", "GiftBoxPanel/Continue"})
+        game.TapWhenReady(button);
     lookAt(ShopScreenIAP::LuckyBox, 0, "waiting");
     game.Tap("ShopScreenIAP/Items");
     lookAt(ShopScreenIAP::Item, 0, "items");

@@ -24,10 +24,7 @@ constexpr int kPaidBoxesInTen = 9;
 /// A picture beside a title and whatever is said and sold under it.
 Widget Banner(const std::string& title, Color color, const Widget& picture, Children details) {
     return Panel(Row(Showcase(color, 560, picture).Width(kWindowWidth).Tall(),
-                     Column(Label(title, 56),
-                            Widget(std::vector<Widget>(details)))
-                         .Gap(16)
-                         .Wide())
+                     Column(Label(title, 56), Widget(std::vector<Widget>(details))).Gap(16).Wide())
                      .Wide())
         .Pad(24, 24, 24, 24 + theme::kLip)
         .Wide();
@@ -35,8 +32,9 @@ Widget Banner(const std::string& title, Color color, const Widget& picture, Chil
 
 Widget BoxBanner(int itemID, Color color, const char* blurb, const Widget& left, const Widget& right) {
     const auto& item = AssetManager::GetItemAsset(itemID);
-    return Banner(item.name, color, Icon(item.icon, 270).Bob(8),
-                  {Paragraph(blurb, theme::kTextSmall).Tint(theme::kInkSoft).Height(90), Row(left, right).Gap(14).Wide()});
+    return Banner(
+        item.name, color, Icon(item.icon, 270).Bob(8),
+        {Paragraph(blurb, theme::kTextSmall).Tint(theme::kInkSoft).Height(90), Row(left, right).Gap(14).Wide()});
 }
 
 /// A button whose caption is written later, with `sprite` as its inline picture.
@@ -75,13 +73,13 @@ Widget GiftItemPanel::Layout(int boxItem, int priceOfOne, int priceOfTen) {
 
 Widget GiftItemTimerPanel::Layout(int coinPrice) {
     x1Cost = coinPrice;
-    return BoxBanner(ItemID::Normal_Chest, theme::kOrange, "Free every ten minutes, ten times a day",
-                     OpenButton("OpenFree", theme::kAd, "ad", adsButton, timerText)
-                         .With(Dot().Hidden().Into(adsDot))
-                         .With(Icon("clock", 52).At(Anchor::TopRight, 14, 22).Hidden().Into(adsOpenBtn))
-                         .OnClick(this, &GiftItemTimerPanel::OnClick_Ads),
-                     OpenButton("OpenOne", theme::kGo, "coin", x1Button, x1Text)
-                         .OnClick(this, &GiftItemTimerPanel::OnClick_Openx1));
+    return BoxBanner(
+        ItemID::Normal_Chest, theme::kOrange, "Free every ten minutes, ten times a day",
+        OpenButton("OpenFree", theme::kAd, "ad", adsButton, timerText)
+            .With(Dot().Hidden().Into(adsDot))
+            .With(Icon("clock", 52).At(Anchor::TopRight, 14, 22).Hidden().Into(adsOpenBtn))
+            .OnClick(this, &GiftItemTimerPanel::OnClick_Ads),
+        OpenButton("OpenOne", theme::kGo, "coin", x1Button, x1Text).OnClick(this, &GiftItemTimerPanel::OnClick_Openx1));
 }
 
 Widget PackTimerPanel::Layout() {

@@ -6,9 +6,9 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/firebase_manager.h"
-#include "game/ui/rewards/receive_item.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/rewards/receive_item.h"
 #include "game/ui/tutorial/tut_base.h"
 
 namespace wt {

@@ -5,11 +5,11 @@
 #include "game/core/time/timer.h"
 #include "game/events/achievements/achievement_screen.h"
 #include "game/events/daily/daily_screen.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/rewards/collect_reward_popup.h"
 #include "game/ui/tutorial/tut_ui.h"
-#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 
 namespace wt {
@@ -92,7 +92,8 @@ void HomeScreen::ShowAchievementTut(Action done) {
 
 void HomeScreen::ShowShopTut(Action done) {
     Unlock(*shopBtn, *shopLockObj);
-    PointAt(shopBtn, "Shop unlocked—check it out!", kAtLeftEdge, [done] { GuiManager::Instance()->shopScreenIAP->ShowTut(done); });
+    PointAt(shopBtn, "Shop unlocked—check it out!", kAtLeftEdge,
+            [done] { GuiManager::Instance()->shopScreenIAP->ShowTut(done); });
 }
 
 void HomeScreen::ShowBikeTut() {

@@ -10,8 +10,8 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/monsters/screens/versus/versus_view.h"
-#include "game/ui/preview/badges.h"
 #include "game/shop/packs/ride_preview.h"
+#include "game/ui/preview/badges.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {

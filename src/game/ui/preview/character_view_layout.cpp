@@ -1,7 +1,7 @@
 #include "engine/render/view/camera.h"
 #include "game/monsters/screens/versus/versus_view.h"
-#include "game/ui/preview/character_view.h"
 #include "game/shop/packs/ride_preview.h"
+#include "game/ui/preview/character_view.h"
 #include "game/world/creation/customize_view.h"
 
 namespace wt {
