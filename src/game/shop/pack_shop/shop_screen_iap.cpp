@@ -119,7 +119,8 @@ void ShopScreenIAP::ShowTut(Action onLeave) {
         Timer::Schedule(this, kPointerDelaySeconds,
                         [this] { GuiManager::Instance()->tut->Show(timerPanel->adsButton, {}, "Open 1 free box"); });
     };
-    Timer::Schedule(this, kPointerDelaySeconds, [this, pointAtFreeBox] {
+    // The lesson begins just before the shop is shown, and a hidden screen runs no timers.
+    Timer::Schedule(GameplayManager::Instance(), kPointerDelaySeconds, [this, pointAtFreeBox] {
         GuiManager::Instance()->tut->Show(tabs->tabs[LuckyBox], pointAtFreeBox);
     });
 }

@@ -74,7 +74,7 @@ Widget GiftItemPanel::Layout(int boxItem, int priceOfOne, int priceOfTen) {
 Widget GiftItemTimerPanel::Layout(int coinPrice) {
     x1Cost = coinPrice;
     return BoxBanner(
-        ItemID::Normal_Chest, theme::kOrange, "Free every ten minutes, ten times a day",
+        ItemID::Normal_Chest, theme::kOrange, "Free every ten minutes,\nten times a day",
         OpenButton("OpenFree", theme::kAd, "ad", adsButton, timerText)
             .With(Dot().Hidden().Into(adsDot))
             .With(Icon("clock", 52).At(Anchor::TopRight, 14, 22).Hidden().Into(adsOpenBtn))
