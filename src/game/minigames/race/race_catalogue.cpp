@@ -3,6 +3,7 @@
 #include "engine/anim/models.h"
 #include "engine/render/drawables/blob_shadow.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/pictures/shapes.h"
 #include "game/minigames/race/racer.h"
 #include "game/minigames/race/track/track_templates.h"
 #include "game/monsters/effects/particle_kit.h"
@@ -24,9 +25,11 @@ constexpr WalkerSize kBody{.radius = 0.3f, .height = 0.6f};
 constexpr float kRacerSize = 1.9f;   // Its longest side.
 constexpr float kAcceleration = 60;  // Units a second squared: a new racer is up to speed at once.
 
+constexpr float kSwimmerLift = 0.3f;
+
 // By theme, then by `RacerKind`.
 constexpr const char* kModels[][kRacerKinds] = {
-    {"10-1", "37-1", "16-1", "5-1"}, {"12-1", "34-1", "19-1", "7-1"}, {"8-2", "37-2", "16-2", "5-2"}};
+    {"10-1", "37-1", "18-1", "5-1"}, {"12-1", "34-1", "19-1", "7-1"}, {"8-2", "37-2", "18-2", "5-2"}};
 
 template <class Kind>
 MonsterRaceDataSO Racer(const char* monster, const char* verb, const ElementalSO& element) {
@@ -42,11 +45,22 @@ MonsterRaceDataSO Racer(const char* monster, const char* verb, const ElementalSO
         racer.valueScale = kRacerSize / std::max({size.x, size.y, size.z});
         racer.monsterTransform = model.Owner();
         racer.monsterTransform->SetLocalScale(racer.valueScale);
+        // A swimmer hovers over land, so that its back still shows when it dives.
+        if (std::is_same_v<Kind, SwimMonsterRaceController>)
+            racer.monsterTransform->SetLocalPosition(kUp * kSwimmerLift);
         const float top = (model.LocalBounds().Center().y + size.y / 2) * racer.valueScale;
         racer.monsterIndicatorTransform = root.AddChild("Indicator", kUp * (top + 0.45f));
         racer.monsterCameraFollowTransform = root.AddChild("CameraFollow");
         racer.shadow = root.AddChild("Shadow", kUp * 0.03f);
         racer.shadow->template Add<BlobShadow>(0.7f);
+        racer.wake = root.AddChild("Wake", kUp * 0.2f);
+        racer.wake->template Add<ParticleSystem>(ParticleSettings{.sprite = Shapes::Puff(),
+                                                                  .ratePerDistance = 3,
+                                                                  .loop = true,
+                                                                  .radius = 0.4f,
+                                                                  .lifetime = 0.5f,
+                                                                  .size = 0.55f});
+        racer.wake->SetActive(false);
         racer.smokeParticle =
             fx::AddEmitter(root, "Smoke", {fx::Puffs({kWhite, fx::LookOf(element.id).color}, 12, 4, 0.9f)}, kUp * 0.7f);
     };

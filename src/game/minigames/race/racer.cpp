@@ -38,6 +38,7 @@ void BaseMonsterRaceController::Init(RacerReports reports) {
 void BaseMonsterRaceController::Update() {
     controller->SetInputDirection(_moveDir);
     shadow->SetActive(controller->IsGrounded() || !controller->IsEnabled());
+    wake->SetActive(CurrentMoveableSurface == Surface::Water);
 }
 
 void BaseMonsterRaceController::SetPauseMonster(bool pause) {

@@ -39,7 +39,8 @@ public:
     float valueScale = 1;
     float timeFadeIn = 0.3f;
     const ElementalSO* elementalSO = nullptr;
-    Ref<Object> monsterIndicatorTransform, monsterTransform, monsterCameraFollowTransform, shadow;
+    Ref<Object> monsterIndicatorTransform, monsterTransform, monsterCameraFollowTransform;
+    Ref<Object> shadow, wake;
     Ref<BaseController> controller;
     Ref<ParticleSystem> smokeParticle;
     MoveableEnviromentType CurrentMoveableSurface = MoveableEnviromentType::Ground;

@@ -113,11 +113,11 @@ void Scenery::Slope(float from, float to, float bottom) {
     for (int i = 0; i < kBands; ++i) {
         mesh_.Append(Primitives::Plane({kLandWidth, glm::length(rise) / kBands}),
                      Compose(Vec3(0, bottom, from) + rise * ((i + 0.5f) / kBands), LookRotation(rise)),
-                     Color::Hex(look_.rock).Scaled(i % 2 ? 0.92f : 1));
+                     theme::Shade(Color::Hex(look_.rock)).Scaled(0.76f + 0.08f * i));
     }
 }
 
-void Scenery::River(float from, float to, float y) {
+void Scenery::River(float from, float to, float y, float brightness) {
     constexpr float kFoam = 1.2f;
     Mesh water;
     for (const float z : {from, from + kFoam, to - kFoam, to}) {
@@ -126,7 +126,16 @@ void Scenery::River(float from, float to, float y) {
         const std::uint32_t last = water.AddVertex({.position = {kLandWidth / 2, y, z}, .glow = shore});
         if (z != from) water.AddQuad(last - 3, last - 1, last, last - 2);
     }
-    module_.AddChild("River").Add<MeshRenderer>(Share(std::move(water)), Material::Water(Color::Hex(look_.water)));
+    module_.AddChild("River").Add<MeshRenderer>(Share(std::move(water)),
+                                                Material::Water(Color::Hex(look_.water).Scaled(brightness)));
+}
+
+void Scenery::HazardLine(float z) {
+    constexpr int kStripes = 10;
+    constexpr float kWidth = kRoadWidth / kStripes;
+    for (int i = 0; i < kStripes; ++i) {
+        Patch({(i + 0.5f) * kWidth - kRoadWidth / 2, 0.04f, z}, {kWidth, 1}, i % 2 ? theme::kInk : theme::kGold);
+    }
 }
 
 void Scenery::Buoys(float from, float to) {

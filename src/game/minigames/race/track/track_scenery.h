@@ -25,7 +25,9 @@ public:
     void Cliff(float z, float bottom, float top, bool climbable);
     /// Bare rock that rises from `bottom` to the level of the road.
     void Slope(float from, float to, float bottom);
-    void River(float from, float to, float y);
+    void River(float from, float to, float y, float brightness = 1);
+    /// Warning stripes across the road.
+    void HazardLine(float z);
     /// Ropes of buoys between the lanes.
     void Buoys(float from, float to);
     void Clouds(float from, float to, float y);

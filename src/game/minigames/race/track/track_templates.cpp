@@ -24,10 +24,10 @@ constexpr float kRunUp = 16;
 constexpr float kRunOut = 6;
 constexpr float kCrossing = 22;
 constexpr float kWallHeight = 9;
-constexpr float kShallowsDepth = 0.2f;
+constexpr float kShallowsDepth = 0.14f;
 constexpr float kRiverDepth = 2.6f;
-constexpr float kFatalDrop = 3.2f;
-constexpr float kCanyonDepth = 12;
+constexpr float kFatalDrop = 2.7f;
+constexpr float kCanyonDepth = 5.5f;
 constexpr float kSignUnit = 0.008f;  // World units for each unit of a sign's layout.
 constexpr float kGuardSize = 1.9f;
 constexpr float kGantryHeight = 7;  // The camera passes under the signs.
@@ -137,8 +137,8 @@ void BuildWater(Builder& b) {
 }
 
 void BuildAir(Builder& b) {
-    constexpr float kRamp = 6;
-    const float edge = kRunUp + kCrossing;
+    constexpr float kRamp = 3.4f;
+    const float edge = kRunUp + kCrossing + kRamp;
     b.Road(0, kRunUp);
     b.Road(edge, edge + kRunOut);
     // A flyer sent out during a fall skims up this ramp, where a cliff would have held it for good.
@@ -148,11 +148,12 @@ void BuildAir(Builder& b) {
     ramp.Add<BoxCollider>(Vec3(kRoadWidth, 1, glm::length(rise)), kUp * -0.5f);
     b.Begins(Surface::Air, kRunUp);
     b.Begins(Surface::Ground, edge + 0.5f);
-    b.Volume("Drop", kRunUp, kCrossing - kRamp, -kCanyonDepth, -kFatalDrop).Add<DeathTrigger>();
+    b.Volume("Drop", kRunUp, kCrossing, -kCanyonDepth, -kFatalDrop).Add<DeathTrigger>();
     b.scenery.Slope(edge - kRamp, edge, -rise.y);
     b.scenery.Cliff(edge - kRamp, -kCanyonDepth, -rise.y, false);
-    b.scenery.River(0, edge - kRamp + 0.3f, -kCanyonDepth + 0.5f);
-    b.scenery.Clouds(kRunUp + 3, edge - kRamp - 2, -4.5f);
+    b.scenery.River(0, edge - kRamp + 0.3f, -kCanyonDepth + 0.5f, 0.7f);
+    b.scenery.Clouds(kRunUp + 3, edge - kRamp - 2, -2.5f);
+    for (const float brink : {kRunUp - 0.5f, edge + 0.5f}) b.scenery.HazardLine(brink);
     b.Sign(RacerKind::Fly, kRunUp - 1.5f);
     b.End(edge + kRunOut);
 }
