@@ -28,6 +28,9 @@ void CompileTracks(const Job& job);
 /// Compiles the tracks of the monster race.
 void CompileRaces(const Job& job);
 
+/// Deals the ball-sort levels, and proves each solvable.
+void CompileBallSort(const Job& job);
+
 /// Takes a sound font and a score as arguments. A score in music/ becomes the loop music/NAME.ogg; any other, the
 /// effect sounds/NAME.wav.
 void CompileMusic(const Job& job);

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     using namespace wt::content;
     const std::map<std::string, void (*)(const Job&)> commands = {
-        {"maps", CompileMaps},     {"models", CompileModels}, {"music", CompileMusic},   {"preview", PreviewModels},
+        {"ball_sort", CompileBallSort}, {"maps", CompileMaps},     {"models", CompileModels}, {"music", CompileMusic},   {"preview", PreviewModels},
         {"sounds", CompileSounds}, {"tables", CompileTables}, {"tracks", CompileTracks}, {"races", CompileRaces},
     };
 

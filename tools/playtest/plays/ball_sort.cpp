@@ -1,0 +1,38 @@
+#include "playtest/plays/ball_sort.h"
+
+#include "engine/io/prefs.h"
+#include "engine/io/record_json.h"
+#include "game/minigames/ball_sort/board/board_manager.h"
+#include "game/minigames/ball_sort/levels/solver.h"
+#include "playtest/plays/start_at.h"
+
+namespace wt::playtest {
+
+using ballsort::BoardManager;
+
+void OpenBallSort(Driver& game, int level) {
+    Prefs::SetInt("levelCompleted", level - 1);
+    StartAt(game, 0, {-0.6f, 17.3f});
+    game.TapWhenReady("Sort");
+    game.Until("Tube0/Glass");
+}
+
+void TapTube(Driver& game, int index) {
+    game.Tap(fmt::format("Tube{}/Glass", index));
+}
+
+void SolveBallSort(Driver& game) {
+    const BoardManager& board = *BoardManager::INSTANCE;
+    if (board.levelIndex == 1) {
+        TapTube(game, 1);
+        return TapTube(game, 0);
+    }
+    const auto moves = Solve(FromJson<ballsort::LevelJson>(board.toLevelString()), board.maxHeight);
+    if (!moves) throw Failure("the ball-sort board cannot be solved");
+    for (const auto& [from, to] : *moves) {
+        TapTube(game, from);
+        TapTube(game, to);
+    }
+}
+
+}  // namespace wt::playtest
