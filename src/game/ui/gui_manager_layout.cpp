@@ -5,6 +5,7 @@
 #include "game/events/daily/daily_screen.h"
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/minigames/fishing/fishing_screen.h"
+#include "game/minigames/ball_sort/sort_game_manager.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
 #include "game/modes/pvp/screen/pvp_screen.h"
@@ -97,6 +98,7 @@ GuiManager& GuiManager::Build(Object& sceneRoot) {
     Object& object = Object::CreateInactive("GuiManager", &sceneRoot);
     auto& gui = object.Add<GuiManager>();
     gui.frame = MakeCanvas(object, theme::order::kScreens);
+    gui.sortGamePrefab = ballsort::SortGameManager::Prefab();
     gui.Screens().BuildIn(gui.frame);
     gui.Popups().BuildIn(gui.frame);
 

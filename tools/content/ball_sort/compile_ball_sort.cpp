@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/minigames/ball_sort/levels/solver.h"
+#include "content/ball_sort/solver.h"
 #include "content/commands.h"
 #include "content/files.h"
 #include "content/source.h"

@@ -1,9 +1,9 @@
 #include "playtest/plays/ball_sort.h"
 
+#include "content/ball_sort/solver.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record_json.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
-#include "game/minigames/ball_sort/levels/solver.h"
 #include "playtest/plays/start_at.h"
 
 namespace wt::playtest {

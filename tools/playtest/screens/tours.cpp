@@ -7,6 +7,7 @@ void TourCreation(Driver& game, const Look& look);
 void TourTrainerBattle(Driver& game, const Look& look);
 void TourWildBattle(Driver& game, const Look& look);
 void TourFishing(Driver& game, const Look& look);
+void TourBallSort(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
 void TourLockedHome(Driver& game, const Look& look);
 void TourUpgrade(Driver& game, const Look& look);
@@ -23,6 +24,7 @@ const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
         {"creation", TourCreation, ""},
         {"home", TourHome},
+        {"ballSort", TourBallSort},
         {"battle", TourTrainerBattle},
         {"wild", TourWildBattle},
         {"locked", TourLockedHome, "after-tutorial"},

@@ -34,7 +34,7 @@ void SortGameManager::ShowScreen() {
     GameplayManager& game = *GameplayManager::Instance();
     ShowTravellers(game, false);
     game.worldMapController->mainMapController->HideMap();
-    game.ChangeState(GameState::None);
+    game.ChangeState(GameplayManager::GameState::None);
 }
 
 void SortGameManager::HideScreen() {
@@ -48,7 +48,8 @@ void SortGameManager::HideScreen() {
 
 void MonsterSortingAreaController::Build() {
     BuildSpot({.icon = "action_sort", .color = theme::kPink, .label = "Monster Sort"},
-              &MonsterSortingAreaController::OnInteractedTriggerPoint, &MonsterSortingAreaController::OnLeaveTriggerPoint);
+              &MonsterSortingAreaController::OnInteractedTriggerPoint,
+              &MonsterSortingAreaController::OnLeaveTriggerPoint);
 }
 
 void MonsterSortingAreaController::OnInteractedTriggerPoint() {

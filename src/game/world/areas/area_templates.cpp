@@ -2,6 +2,7 @@
 
 #include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/race/race_area.h"
+#include "game/minigames/ball_sort/sort_game_manager.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_state.h"
 #include "game/world/areas/travel_areas.h"
@@ -24,6 +25,7 @@ SpecialAreaDictionary OutdoorAreaTemplates() {
     areas[SpecialAreaType::Surfing] = Area<SurfingAreaController>("Surf");
     areas[SpecialAreaType::Jump] = Area<JumpAreaController>("Jump");
     areas[SpecialAreaType::MonsterRace] = Area<MonsterRaceAreaController>("RaceStart");
+    areas[SpecialAreaType::MonsterSort] = Area<ballsort::MonsterSortingAreaController>("MonsterSort");
     areas[SpecialAreaType::RPS] = Area<RPSAreaController>("CardDuel");
     areas[SpecialAreaType::Running] = Area<RunningAreaController>("Road");
     return areas;

@@ -9,7 +9,16 @@
 namespace wt::ballsort {
 
 struct OwnAnimationFormular {
-    enum : int { EASE_NONE, EASE_OUTELASTIC, EASE_OUTBACK, EASE_OUTBOUNCE, EASE_INOUTBACK, EASE_OUTCUBIC, EASE_INCUBIC, EASE_INQUINT };
+    enum : int {
+        EASE_NONE,
+        EASE_OUTELASTIC,
+        EASE_OUTBACK,
+        EASE_OUTBOUNCE,
+        EASE_INOUTBACK,
+        EASE_OUTCUBIC,
+        EASE_INCUBIC,
+        EASE_INQUINT
+    };
 
     /// The eased progress at `t` in 0..1. An unknown ease is linear.
     static float ft(float t, int ease);

@@ -39,7 +39,7 @@ std::vector<TubeImage> TubeThemes() {
     const auto tube = [](std::string id, const char* icon) {
         return TubeImage{std::move(id), std::vector(kMostHeight, Sprite(icon).WithBorders({.bottom = 90, .top = 60}))};
     };
-    return {tube("DF", "tube_glass"),     tube("Bamboo", "tube_bamboo"), tube("Candy", "tube_candy"),
+    return {tube("DF", "tube_glass"),    tube("Bamboo", "tube_bamboo"), tube("Candy", "tube_candy"),
             tube("Frost", "tube_frost"), tube("Magma", "tube_magma"),   tube("Royal", "tube_royal")};
 }
 

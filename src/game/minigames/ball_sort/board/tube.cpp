@@ -32,7 +32,7 @@ Widget Marble(Color color) {
 }  // namespace
 
 Widget Ball::Layout() {
-    return Stack(Marble(kWhite).Into(shell), Icon({}, kBallSide * 0.86f).Into(image),
+    return Stack(Marble(kWhite).Into(shell), Icon({}, kBallSide * 0.96f).Into(image),
                  Marble(theme::kNight).Name("Cover").With(Caption("?", 64)).Hidden().Into(hide))
         .Size(kBallSide)
         .Add<MoveComponent>();
@@ -59,7 +59,9 @@ void Ball::hideColor() {
 
 void Ball::showColor() {
     if (!std::exchange(isHide, false)) return;
-    Tweens::Scale(hide, 0.0f, kRevealSeconds).Ease(Ease::InBack).OnComplete([cover = hide] { cover->SetActive(false); });
+    Tweens::Scale(hide, 0.0f, kRevealSeconds).Ease(Ease::InBack).OnComplete([cover = hide] {
+        cover->SetActive(false);
+    });
 }
 
 Widget CaiLo::Layout() {

@@ -40,8 +40,8 @@ public:
     static constexpr float ballDistance = 1.05f;
 
     TubeImage tubeSprites;
-    int count = 0;      ///< The board's capacity.
-    int maxHeight = 0;  ///< What it holds now: an added tube grows up to `count`. 0 while not set.
+    int count = 0;                    ///< The board's capacity.
+    int maxHeight = 0;                ///< What it holds now: an added tube grows up to `count`. 0 while not set.
     std::vector<Ref<Ball>> listBall;  ///< Bottom first.
     Ref<BoardManager> manager;
     int index = 0;

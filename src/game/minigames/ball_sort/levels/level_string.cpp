@@ -19,8 +19,9 @@ bool FitsTheBoard(const LevelJson& level) {
     if (level.cotCount < 1 || level.cotCount > kMostTubes || level.cots.empty()) return false;
     const auto capacity = std::ssize(level.cots.front().hoops);
     const auto hasPicture = [](int color) { return color >= 0 && color < kColorCount; };
-    return capacity >= 1 && capacity <= kMostHeight &&
-           std::ranges::all_of(level.cots, [&](const CotJson& cot) { return std::ranges::all_of(cot.hoops, hasPicture); });
+    return capacity >= 1 && capacity <= kMostHeight && std::ranges::all_of(level.cots, [&](const CotJson& cot) {
+               return std::ranges::all_of(cot.hoops, hasPicture);
+           });
 }
 
 bool IsPlayable(const std::string& text) {

@@ -50,7 +50,9 @@ Widget TubePicture(const TubeImage& tubes) {
     const Widget tube = Icon(tubes.listSprite.at(2)).Size(160, 375).Do([](Object& object) {
         object.Get<ui::Image>().mode = ui::Image::Mode::Sliced;
     });
-    const auto placed = [&](int i) { return tube.Name(fmt::format("B{}", i + 1)).At(Anchor::Center, (i - 1) * 125).Scale(0.75f); };
+    const auto placed = [&](int i) {
+        return tube.Name(fmt::format("B{}", i + 1)).At(Anchor::Center, (i - 1) * 125).Scale(0.75f);
+    };
     return Stack(Each(3, placed)).Size(380, 300);
 }
 
@@ -66,10 +68,18 @@ Widget Confetti() {
 }
 
 Widget Thumb::Layout(const Widget& picture) {
-    const Widget chosen = Layer(Ring(theme::kGo, 14).Radius(theme::kRadius), Icon("check", 96).At(Anchor::BottomRight, -8, 12));
-    const Widget locked = Plate(theme::kGlass.WithAlpha(0.4f)).Blocks().With(Icon("lock", 130));
-    return Stack(Card(picture).Name("Button").Pad(0).Tint(theme::Pale(theme::kInfo, 0.6f)).Fill().OnClick({}).Into(button),
-                 chosen.Name("ChooseCover").Hidden().Into(chooseCover_), locked.Name("Lock").Fill().Hidden().Into(lock_))
+    const Widget chosen =
+        Layer(Ring(theme::kGo, 14).Radius(theme::kRadius), Icon("check", 96).At(Anchor::BottomRight, -8, 12));
+    const Widget locked = Plate(theme::kGlass.WithAlpha(0.25f)).Blocks().With(Icon("lock", 130));
+    return Stack(Card(picture)
+                     .Name("Button")
+                     .Pad(0)
+                     .Tint(theme::Pale(theme::kInfo, 0.6f))
+                     .Fill()
+                     .OnClick({})
+                     .Into(button),
+                 chosen.Name("ChooseCover").Hidden().Into(chooseCover_),
+                 locked.Name("Lock").Fill().Hidden().Into(lock_))
         .Size(kThumbSize.x, kThumbSize.y);
 }
 
@@ -84,10 +94,12 @@ Widget ThemeManager::Layout(UIController* owner) {
     const auto list = [this](const char* name, ThemeKind kind) {
         return ScrollGrid(2, kThumbSize).Name(name).Into(grid(kind).view).Into(grid(kind).content, "Content");
     };
-    const Widget topBar = Stack(Title("BALL").Name("TabName").Into(tabName_),
-                                CloseButton().At(Anchor::Right).OnClick(Clicked(owner, &UIController::clickCloseTheme)));
-    const Widget shop = Row(Pill(Icon("star", 64), Caption("0").Name("Text").Into(gold_)).Name("Coin"),
-                            PriceButton("Buy", "star", "0").Into(buyPrice, "Price").OnClick(this, &ThemeManager::clickBuy));
+    const Widget topBar =
+        Stack(Title("BALL").Name("TabName").Into(tabName_),
+              CloseButton().At(Anchor::Right).OnClick(Clicked(owner, &UIController::clickCloseTheme)));
+    const Widget shop =
+        Row(Pill(Icon("star", 64), Caption("0").Name("Text").Into(gold_)).Name("Coin"),
+            PriceButton("Buy", "star", "0").Into(buyPrice, "Price").OnClick(this, &ThemeManager::clickBuy));
     const Widget tabs = Tabs({"Balls", "Tubes", "Scenery"}, [this](int tab) {
         AudioManager::Instance()->PlaySoundBtnClick();
         clickTab(static_cast<ThemeKind>(tab));
@@ -124,14 +136,16 @@ Widget UIController::FinishPanel() {
     const auto gift = [&](const char* text) {
         return wide(Button("gift", text, theme::kPink).With(AdMark()), &UIController::clickGetReward);
     };
-    const Widget rewards =
-        Stack(Reward("coin", goldRewardIcon, "GoldText", goldText).Name("GoldReward").Into(goldReward),
-              Reward("diamond", glimmarRewardIcon, "GlimmarText", glimmarText).Name("GlimmarReward").Into(glimmarReward));
+    const Widget rewards = Stack(
+        Reward("coin", goldRewardIcon, "GoldText", goldText).Name("GoldReward").Into(goldReward),
+        Reward("diamond", glimmarRewardIcon, "GlimmarText", glimmarText).Name("GlimmarReward").Into(glimmarReward));
     return Dialog({.title = "Sorted!", .color = theme::kGo, .width = 800}, Hero(rewards.Size(560, 220)),
                   wide(AdButton("Claim x3"), &UIController::OnClick_Claimx3), gift("New tube").Into(giftOffer_),
                   wide(Button("crown", "Challenge", theme::kGold), &UIController::clickChallenge).Into(challengeOffer_),
                   wide(Button("next", "Next"), &UIController::clickNextLevel).Into(nextBtn),
-                  Column(gift("One more tube"), wide(Button("No, thanks"), &UIController::clickNextLevel)).Gap(32).Into(getGiftBtn))
+                  Column(gift("One more tube"), wide(Button("No, thanks"), &UIController::clickNextLevel))
+                      .Gap(32)
+                      .Into(getGiftBtn))
         .Name("Finish");
 }
 
@@ -145,7 +159,7 @@ Widget UIController::ClaimPanel() {
 
 Widget UIController::ChallengePanel() {
     return Dialog({.title = "Challenge", .color = theme::kOrange}, Hero(Icon("crown", 280).Pulse()),
-                  Paragraph("Taller tubes and more monsters. Sort them all for extra diamonds!"),
+                  Paragraph("A bonus puzzle with tall tubes. Sort it for extra diamonds!"),
                   Row(Button("Skip", theme::kInfo).OnClick(Clicked(this, &UIController::clickSkipSpecial)),
                       Button("Play").OnClick(Clicked(this, &UIController::clickPlaySpecial))))
         .Name("SpecialChoose");
@@ -153,7 +167,8 @@ Widget UIController::ChallengePanel() {
 
 Widget UIController::Layout(Action onExit) {
     const Widget purse = Row(CurrencyPill(Money::Coin, false), CurrencyPill(Money::Diamond, false));
-    const Widget giveUp = Button("Give up", theme::kDanger).Width(300).OnClick(Clicked(this, &UIController::clickBackSpecial));
+    const Widget giveUp =
+        Button("Give up", theme::kDanger).Size(280, 108).OnClick(Clicked(this, &UIController::clickBackSpecial));
     const Widget header = Row(BackButton().OnClick(std::move(onExit)), Spacer(), purse.Into(settingButton),
                               giveUp.Hidden().Into(backSpecialButton));
     const Widget hint = Panel(Paragraph("", theme::kTextLarge).Into(tutorialText)).Width(920).At(Anchor::Bottom, 0, 50);

@@ -1,4 +1,4 @@
-#include "game/minigames/ball_sort/levels/solver.h"
+#include "content/ball_sort/solver.h"
 
 #include <algorithm>
 #include <queue>
