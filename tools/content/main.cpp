@@ -9,8 +9,9 @@
 int main(int argc, char** argv) {
     using namespace wt::content;
     const std::map<std::string, void (*)(const Job&)> commands = {
-        {"ball_sort", CompileBallSort}, {"maps", CompileMaps},     {"models", CompileModels}, {"music", CompileMusic},   {"preview", PreviewModels},
-        {"sounds", CompileSounds}, {"tables", CompileTables}, {"tracks", CompileTracks}, {"races", CompileRaces},
+        {"ball_sort", CompileBallSort}, {"maps", CompileMaps},      {"models", CompileModels},
+        {"music", CompileMusic},        {"preview", PreviewModels}, {"sounds", CompileSounds},
+        {"tables", CompileTables},      {"tracks", CompileTracks},  {"races", CompileRaces},
     };
 
     if (argc < 4 || !commands.contains(argv[1])) {

@@ -1,8 +1,8 @@
 #include "game/world/areas/area_templates.h"
 
+#include "game/minigames/ball_sort/sort_game_manager.h"
 #include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/race/race_area.h"
-#include "game/minigames/ball_sort/sort_game_manager.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_state.h"
 #include "game/world/areas/travel_areas.h"
