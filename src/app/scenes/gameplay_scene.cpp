@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/render/view/light.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/minigames/digging/digging_state.h"
 #include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/running/running_state.h"
 #include "game/monsters/battle/battle_stage.h"
@@ -34,6 +35,7 @@ void BuildWorld(GameplayManager& manager) {
 
 void AddStates(GameplayManager& manager) {
     manager.basicMovementState = manager.AddState<BasicMovementState>(GameState::BasicMovement);
+    manager.diggingState = manager.AddState<DiggingState>(GameState::Digging);
     manager.fishingState = manager.AddState<FishingState>(GameState::Fishing);
     manager.vehicleState = manager.AddState<VehicleState>(GameState::Vehicle);
     manager.customizeState = manager.AddState<CustomizeState>(GameState::Customize);

@@ -4,7 +4,9 @@
 #include "game/core/boot/loading_manager.h"
 #include "game/core/boot/version.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
+#include "game/minigames/digging/pit/digging_gameplay_manager.h"
 #include "game/minigames/race/race_scene.h"
 #include "game/modes/pvp/country/loading_region.h"
 #include "game/services/services.h"
@@ -40,6 +42,7 @@ void BuildBootScene(Object& root, const std::string& dataFolder) {
 
 void RegisterScenes(const std::string& dataFolder) {
     Scenes::Register(kBootScene, [dataFolder](Object& root) { BuildBootScene(root, dataFolder); });
+    Scenes::Register(std::string(GameplayManager::kDiggingScene), BuildDiggingScene);
     Scenes::Register(std::string(SingletonSceneManager::GAMEPLAY_SCENE), BuildGameplayScene);
     Scenes::Register(std::string(SingletonSceneManager::MONSTER_RACE_SCENE), race::MonsterRaceScene::Build);
 }

@@ -5,6 +5,8 @@
 #include "game/events/daily/daily_screen.h"
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/minigames/ball_sort/sort_game_manager.h"
+#include "game/minigames/digging/digging_screen_new_verson.h"
+#include "game/minigames/digging/sites/digging_screen.h"
 #include "game/minigames/fishing/fishing_screen.h"
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
@@ -56,6 +58,8 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::AchievementScreen, Make<AchievementScreen>().Into(achievementScreen)),
         Managed(GUIScreenType::ShopScreen, Make<ShopScreen>().Into(shopScreen)),
         Managed(GUIScreenType::PvPScreen, Make<PvPScreen>().Into(pvPScreen)),
+        Managed(GUIScreenType::NewDiggingScreen, Make<DiggingScreenNewVerson>().Into(newDiggingScreen)),
+        Managed(GUIScreenType::DiggingScreen, Make<DiggingScreen>().Into(diggingScreen)),
         Managed(GUIScreenType::FishingScreen, Make<FishingScreen>().Into(fishingScreen)),
         Managed(GUIScreenType::RunningScreen, Make<RunningScreen>().Into(runningScreen)),
         Managed(GUIScreenType::CustomizeScreen, Make<CustomizeScreen>().Into(customizeScreen)),

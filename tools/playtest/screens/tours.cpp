@@ -6,6 +6,7 @@ namespace wt::playtest {
 void TourCreation(Driver& game, const Look& look);
 void TourTrainerBattle(Driver& game, const Look& look);
 void TourWildBattle(Driver& game, const Look& look);
+void TourDigging(Driver& game, const Look& look);
 void TourFishing(Driver& game, const Look& look);
 void TourBallSort(Driver& game, const Look& look);
 void TourHome(Driver& game, const Look& look);
@@ -32,6 +33,7 @@ const std::vector<Tour>& AllTours() {
         {"packs", TourPackShop},
         {"bag", TourBag},
         {"pvp", TourPvP},
+        {"digging", TourDigging},
         {"fishing", TourFishing},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},

@@ -9,6 +9,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
 #include "game/core/time/timer.h"
+#include "game/minigames/digging/pit/digging_gameplay_manager.h"
 #include "game/minigames/running/running_state.h"
 #include "game/modes/pvp/hall/pvp_hall.h"
 #include "game/modes/pvp/screen/pvp_screen.h"
@@ -180,6 +181,7 @@ void GameplayManager::ArriveOutdoors() {
 void GameplayManager::ReloadAdditiveScene() {
     DataManager::InstanceUserData().currentDiggingMap.clear();
     GuiManager::Instance()->DoFadeIn([this] {
+        if (const auto pit = DiggingGameplayManager::Instance()) pit->DestroyThisSingeton();
         StartRoutine(IEReloadDiggingScene());
         player->SetPosition(kZero);
         LiftFade();

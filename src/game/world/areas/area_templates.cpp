@@ -1,6 +1,7 @@
 #include "game/world/areas/area_templates.h"
 
 #include "game/minigames/ball_sort/sort_game_manager.h"
+#include "game/minigames/digging/digging_state.h"
 #include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/race/race_area.h"
 #include "game/minigames/rps/rps_screen.h"
@@ -21,6 +22,7 @@ SpecialAreaDictionary OutdoorAreaTemplates() {
     SpecialAreaDictionary areas = IndoorAreaTemplates();
     areas[SpecialAreaType::MoveIndoor] = Area<MoveIndoorAreaController>("Door");
     areas[SpecialAreaType::ComingSoon] = Area<ComingSoonArea>("RoadEnd");
+    areas[SpecialAreaType::Digging] = Area<DiggingAreaController>("Digging");
     areas[SpecialAreaType::Fishing] = Area<FishingAreaController>("Fishing");
     areas[SpecialAreaType::Surfing] = Area<SurfingAreaController>("Surf");
     areas[SpecialAreaType::Jump] = Area<JumpAreaController>("Jump");

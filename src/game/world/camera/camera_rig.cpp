@@ -1,6 +1,7 @@
 #include "engine/anim/camera/camera_director.h"
 #include "engine/physics/collider.h"
 #include "engine/render/view/camera.h"
+#include "game/minigames/digging/pit/pit_layout.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/movement/world_layers.h"
@@ -15,7 +16,7 @@ constexpr int kIntroPriority = 10;
 
 const Vec3 kOutdoorOffset{0, 8.2f, -8};
 const Vec3 kIndoorOffset{0, 8.6f, -8};
-const Vec3 kPitOffset{0, 10, -4.5f};
+const Vec3 kPitOffset{0, 10, -6.5f};
 const Vec3 kRunningOffset{0, 2.6f, -3.5f};
 const Vec3 kTourOffset{0, 7, -9};
 /// The player stands a little below the middle, to show more of the way ahead.
@@ -53,7 +54,7 @@ void AddTourCameras(CameraController& cameras) {
     cameras.tutMiningCamera = AddTourCamera(rig, "Mining", MapViewPoint(1, "digging"));
     cameras.tutGym2Camera = AddTourCamera(rig, "Gym2", MapViewPoint(1, "gym2"), kTourOffset * 1.25f);
     cameras.tutPvpCamera = AddTourCamera(rig, "PvP", MapViewPoint(1, "pvp"), kTourOffset * 1.25f);
-    cameras.tutDiggingCamera2 = AddTourCamera(rig, "DiggingPit", kZero, kPitOffset);
+    cameras.tutDiggingCamera2 = AddTourCamera(rig, "DiggingPit", dig::kPitCorner + dig::kBonePlace, kPitOffset);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
+#include "game/minigames/digging/digging_state.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
@@ -44,14 +45,6 @@ std::optional<Condition> ConditionOf(MissionType mission) {
         case MissionType::Find_artifact: return item(ItemID::Artifact);
         case MissionType::Fishing: return Condition{user.fishingProgress > 0};
         default: return std::nullopt;
-    }
-}
-
-void PointAtDiggingSite() {
-    GameplayManager& game = *GameplayManager::Instance();
-    for (Object* area : game.worldMapController->mainMapController->specialAreaHolder->Children()) {
-        if (area->Get<SpecialArea>().kind == SpecialAreaType::Digging)
-            return game.player->StartTutArrowToSomeWhere(area);
     }
 }
 
@@ -182,7 +175,7 @@ Routine NpcDynamic::IEBlock() {
     camera.SetBasicCamera(1);
     co_await Seconds(1);
     if (player) TurnBack();
-    PointAtDiggingSite();
+    DiggingAreaController::PointPlayerAtIt();
 }
 
 }  // namespace wt

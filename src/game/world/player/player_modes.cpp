@@ -2,6 +2,7 @@
 
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
+#include "game/minigames/digging/digging_controller_for_player.h"
 #include "game/minigames/fishing/fishing_rod_controller.h"
 #include "game/monsters/battle/battle_ball.h"
 #include "game/monsters/body/monster_controller.h"
@@ -181,6 +182,7 @@ void PlayerController::StepInPit() {
     if (!getInput) inputDirection = kZero;
     const bool moving = Normalized(inputDirection) != kZero;
     if (moving) playerAnimator->OnDigging(false);
+    if (getInput) diggingControllerForPlayer->isMoving = moving;
     SetCapsuleEnabled(getInput);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/models.h"
 #include "engine/render/drawables/blob_shadow.h"
 #include "game/core/data/asset_manager.h"
+#include "game/minigames/digging/digging_controller_for_player.h"
 #include "game/minigames/fishing/fishing_rod_controller.h"
 #include "game/world/grappling/player_skill.h"
 #include "game/world/movement/follower_steering.h"
@@ -53,6 +54,7 @@ void BuildPlayer(Object& root, const std::string& model) {
     player.headTrans = body.Socket("head");
     player.rod = AddHiddenModel(body.Socket("hand_r"), "Rod", "items/rod");
     player.fishingRodController = FishingRodController::AddTo(*player.rod);
+    player.diggingControllerForPlayer = DiggingControllerForPlayer::AddTo(player, body);
     player.arrow = Arrow::Build(root);
     player.arrowInsidePlayer = ArrowInside::Build(root);
     player.grapplingHook = std::make_shared<GrapplingHookSkill>();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/minigames/digging/pit/block.h"
+
+namespace wt {
+
+struct ChestContents {
+    int apple = 0, gold = 0, diamond = 0;
+};
+
+/// What a block has dropped. A chest waits to be touched; anything else hops about and flies to the player.
+class DiggingGift : public Component {
+public:
+    /// The object that shows a kind of reward, without this component.
+    static const Template<>& Look(DiggingRewardType kind);
+    static ChestContents ContentsOf(DiggingRewardType chest);
+
+    int gifValReward = 0;
+    DiggingRewardType diggingGiftSelfRewardType = DiggingRewardType::gold;
+
+private:
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    Routine IEFlyToPlayer();
+    void Pay();
+};
+
+}  // namespace wt

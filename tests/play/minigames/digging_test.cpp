@@ -1,0 +1,165 @@
+#include "playtest/plays/digging.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/render/screen.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/minigames/digging/pit/digging_gameplay_manager.h"
+#include "game/world/player/player_controller.h"
+#include "playtest/plays/start_at.h"
+#include "support/service_spy.h"
+
+namespace wt::playtest {
+namespace {
+
+using enum DiggingRewardType;
+
+const Vec2 kDigSite{-14, 4};
+/// In the top layer: the block just south of the one under the ladder.
+constexpr int kNextToLadder = 4 * 8 + 6;
+
+class Digging : public testing::Test {
+protected:
+    Digging() {
+        game.Boot();
+        StartAt(game, 1, kDigSite);
+        game.Device("ads", "pay");
+    }
+
+    static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
+    static OtherDataRuntime& Other() { return DataManager::InstanceOtherDataRuntime(); }
+    static DiggingGameplayManager& Pit() { return *DiggingGameplayManager::Instance(); }
+    static Vec3 PlayerPosition() { return GameplayManager::Instance()->player->Owner().Position(); }
+
+    /// Leaves one block in a layer, and the layers under it whole.
+    static void LeaveOneBlock(int layer) {
+        std::vector<int>& left = User().currentDiggingMap;
+        left.resize((9 - layer) * 64);
+        std::iota(left.begin(), left.end(), (layer + 1) * 64);
+        left.push_back(layer * 64 + kNextToLadder);
+    }
+
+    void DigLastBlock() {
+        EnterQuarry(game);
+        ClimbIntoPit(game);
+        const std::size_t before = User().currentDiggingMap.size();
+        game.Stick({0, -1}, 0.4f);
+        game.Until([&] { return User().currentDiggingMap.size() < before; }, "the block to go");
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+TEST_F(Digging, TheFirstVisitYieldsTheArtifactAndReturnsToTheCity) {
+    User().bag.RemoveAllItems({ItemID::Artifact});
+    Other().isFirstTimeEnterDiggingSite = true;
+    Other().doneTutDigging = false;
+    FindArtifact(game);
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Artifact), 1);
+    EXPECT_TRUE(Other().doneTutDigging);
+    EXPECT_NEAR(PlayerPosition().x, kDigSite.x, 0.1f);
+    EXPECT_TRUE(game.CanTap("Bag"));
+    EXPECT_TRUE(GameplayManager::Instance()->gamePlayLight->IsActive());
+
+    Other().isFirstTimeEnterDiggingSite = true;
+    EnterQuarry(game);
+    EXPECT_FALSE(Pit().tartgetTut) << "one artifact is enough";
+    EXPECT_EQ(Pit().remainBlocksOfCurrentLayer, 64);
+}
+
+TEST_F(Digging, AClearedLayerOpensTheNextAndStaysDugAfterARestart) {
+    LeaveOneBlock(3);
+    {
+        const ServiceSpy spy;
+        DigLastBlock();
+        EXPECT_EQ(User().currentEnergyCount, 49);
+        EXPECT_EQ(spy.Count("Digging_layers_4_level_1"), 1);
+    }
+    game.Until([] { return User().currentEnergyCount == 48; }, "digging to go on after the ad");
+    game.Restart();
+    game.Boot();
+    CloseOffers(game);
+    EXPECT_EQ(User().currentEnergyCount, 48);
+    EnterQuarry(game);
+    EXPECT_EQ(Pit().currentLayerToDigging, 5);
+    EXPECT_EQ(Pit().remainBlocksOfCurrentLayer, 63);
+}
+
+TEST_F(Digging, TheGateLeadsToAFullPitButIsNotOfferedAfterAnExit) {
+    for (const bool takeGate : {false, true}) {
+        LeaveOneBlock(9);
+        DigLastBlock();
+        game.Wait(5);
+        WalkInQuarry(game, {0.5f, -4.5f});
+        game.Until("Next pit");
+        takeGate ? game.TapWhenReady("Next pit") : LeaveQuarry(game);
+        if (!takeGate) EnterQuarry(game);
+        game.Wait(3);
+        EXPECT_FALSE(game.Sees("Next pit"));
+        EXPECT_EQ(User().currentLevel, takeGate ? 2 : 1);
+        EXPECT_EQ(Pit().currentBlockOn.size(), 640u);
+        EXPECT_FALSE(game.Sees("Bag"));
+        LeaveQuarry(game);
+    }
+}
+
+TEST_F(Digging, ChestsInOnePlaceOpenOneAtATime) {
+    const Vec3 foot{0.5f, -0.5f, -1.7f};
+    User().diggingGiftBoxNotClaimedYet = {foot, foot};
+    User().diggingGiftBoxRewardTypeNotClaimedYet = {boxType1, boxType1};
+    const int food = User().food;
+    EnterQuarry(game);
+    ClimbIntoPit(game);
+    game.Until("ChestPopup");
+    EXPECT_EQ(User().diggingGiftBoxNotClaimedYet.size(), 1u);
+    game.TapWhenReady("ChestPopup/Open");
+    game.Wait(1);
+    EXPECT_EQ(User().food, food + 10);
+}
+
+TEST_F(Digging, EnergyCatchesUpToItsLimitAndNoOneIsStrandedWithoutIt) {
+    EnterQuarry(game);
+    LeaveQuarry(game);
+    for (const auto [before, minutes, after] : {std::array{10, 200, 23}, {48, 2880, 50}, {65, 600, 65}, {0, 1, 0}}) {
+        User().currentEnergyCount = before;
+        game.Skip(minutes * 60);
+        EnterQuarry(game);
+        EXPECT_EQ(User().currentEnergyCount, after);
+        EXPECT_EQ(game.CanTap("DiggingScreenNewVerson/Exit"), after == 0);
+        LeaveQuarry(game);
+    }
+}
+
+TEST_F(Digging, RandomPlayNeverLeavesTheQuarry) {
+    User().currentEnergyCount = 400;
+    EnterQuarry(game);
+    ClimbIntoPit(game);
+    for (int round = 0; round < 12 && GameplayManager::Instance()->isOnDiggingProgress; ++round) {
+        EXPECT_GT(PlayerPosition().y, -11);
+        EXPECT_LT(std::abs(PlayerPosition().x), 4);
+        game.Monkey(15);
+        game.Wait(6);
+    }
+}
+
+TEST_F(Digging, TheFirstSiteOfTheGridHoldsTheRelic) {
+    const int artifacts = User().bag.GetItemCount(ItemID::Artifact);
+    const Vec2 site = Vec2(Screen::Size()) * 0.47f;
+    game.Until("Actions/Dig");
+    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Digging);
+    game.Wait(2);
+    game.Tap(site);
+    game.TapWhenReady("DigCostPopup/Pay");
+    game.Until("\"Claim Now!\"", 35);
+    game.Tap(site);
+    game.TapWhenReady("DigRewardPopup/Claim");
+    game.TapWhenReady("Finish");
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Artifact), artifacts + 1);
+    game.Until("Bag");
+}
+
+}  // namespace
+}  // namespace wt::playtest
