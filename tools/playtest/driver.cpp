@@ -103,6 +103,10 @@ void Driver::Gone(std::string_view target, float seconds) {
 
 void Driver::Boot() {
     Until([] { return GameplayManager::Instance() && GameplayManager::Instance()->isStartGame; }, "the game to start");
+    // Past the first city the offers greet every start. To look at them, wait for "Carousel" instead of booting.
+    if (!Sees("Carousel")) return;
+    Step();
+    TapIfReady("Carousel/Close");
 }
 
 void Driver::Shot(const std::string& pngPath) {

@@ -10,6 +10,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/services/ads/wait_ads_screen.h"
+#include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -64,6 +65,7 @@ void GuiManager::OnDisable() {
 void GuiManager::SetScreens(const std::vector<GUIScreenType>& types) {
     for (const auto& [type, screen] : screens_) screen->SetActive(false);
     waitAdsScreen->SetActive(false);
+    if (isFirstTime) userOfferScreen->SetActive(true);
     for (GUIScreenType type : types) SetScreen(type);
 }
 

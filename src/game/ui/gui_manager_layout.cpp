@@ -18,7 +18,9 @@
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/ads/wait_ads_screen.h"
 #include "game/shop/item_shop/shop_screen.h"
+#include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/shop/rebate/rebate_card_popup.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"
@@ -72,6 +74,8 @@ Widget GuiManager::Popups() {
         Make<CollectionPanel>().Into(collectionPanel),
         Make<IntroPanel>().Into(introPanel),
         homeScreen->Popups(),
+        Make<RebateCardPopup>().Into(rebateCardPopup),
+        Make<UserOfferScreen>().Into(userOfferScreen),
         Make<GiftBoxPanel>().Into(giftBoxScreen),
         Make<TicketController>().Into(ticketController),
         Make<CollectRewardPopup>().Into(collectionPopup),

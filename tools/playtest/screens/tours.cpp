@@ -4,6 +4,7 @@ namespace wt::playtest {
 
 // Each is in a file of its own in this folder.
 void TourCreation(Driver& game, const Look& look);
+void TourOffers(Driver& game, const Look& look);
 void TourTrainerBattle(Driver& game, const Look& look);
 void TourWildBattle(Driver& game, const Look& look);
 void TourDigging(Driver& game, const Look& look);
@@ -24,6 +25,7 @@ void TourRace(Driver& game, const Look& look);
 const std::vector<Tour>& AllTours() {
     static const std::vector<Tour> tours = {
         {"creation", TourCreation, ""},
+        {"offers", TourOffers},
         {"home", TourHome},
         {"ballSort", TourBallSort},
         {"battle", TourTrainerBattle},

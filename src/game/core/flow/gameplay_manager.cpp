@@ -5,6 +5,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
 #include "game/core/time/timer.h"
+#include "game/shop/offers/user_offer_screen.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -66,6 +67,7 @@ void GameplayManager::InitDaily() {
 
 void GameplayManager::ShowOpeningOffer() {
     Log::Debug("Check Point 2 ");
+    GuiManager::Instance()->userOfferScreen->ShowOpenOffer(true, DataManager::InstanceUserOffer().userType);
     isStartGame = true;
 }
 

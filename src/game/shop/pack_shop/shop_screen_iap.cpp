@@ -11,6 +11,7 @@
 #include "game/core/time/timer.h"
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/services/store/store.h"
+#include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/box_panels.h"
 #include "game/shop/pack_shop/pack_timer_panel.h"
 #include "game/ui/audio/audio_manager.h"
@@ -142,6 +143,9 @@ void ShopScreenIAP::OnClick_Back() {
 
 void ShopScreenIAP::OnClick_BuyPack(ShopProductNames product) {
     AudioManager::Instance()->PlaySoundBtnClick();
+    if (product == remove_ads) {
+        return GuiManager::Instance()->userOfferScreen->userOfferPopups[OfferID::RemoveAds]->Init(false);
+    }
     BuyPack(ShopPack(product == supply_sale1 ? supplyTimer->ProductOnSale() : product), [this, product] {
         if (!StaysAfterPurchase(product)) HidePanelOf(product);
         RefreshChest();

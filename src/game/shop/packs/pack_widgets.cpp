@@ -104,11 +104,11 @@ Widget BuyButton(ShopProductNames product) {
 }
 
 Widget Display(const Pack& pack, float height) {
-    const int perLine = pack.rows.size() == 4 ? 4 : 3;
+    const int perLine = pack.rows.size() == 4 ? 2 : 3;
     return std::vector<Widget>{
         Showcase(pack.color, height * 1.5f, Hero(pack, height * 0.95f)).Wide().Height(height),
         Paragraph(pack.blurb),
-        Contents(pack.rows, perLine, perLine == 4 ? 148 : 170),
+        Contents(pack.rows, perLine, 170),
     };
 }
 

@@ -1,9 +1,11 @@
 #include "game/shop/packs/ride_preview.h"
 
 #include "engine/anim/models.h"
+#include "engine/render/studio/studio.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/preview/character_view.h"
@@ -74,6 +76,11 @@ kit::Widget UIOfferType::Layout(ShopView::ViewType ride, TypeOfUI place) {
     viewType = ride;
     typeOfUI = place;
     return kit::Stack(kit::Preview().Fill().Into(textureRawImg));
+}
+
+void UIOfferType::CreateImage() const {
+    const auto* camera = Stage()->uiShopView->view[static_cast<int>(viewType)]->FindInChildren<Camera>(Search::All);
+    Studio::Capture(*camera, camera->PixelSize()).SavePng(DataManager::Instance()->dataFolder + "/image.png");
 }
 
 void UIOfferType::OnEnable() {

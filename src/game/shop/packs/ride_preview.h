@@ -40,6 +40,9 @@ public:
 
     kit::Widget Layout(ShopView::ViewType ride, TypeOfUI place);
 
+    /// Saves the picture as "image.png" in the data folder.
+    void CreateImage() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

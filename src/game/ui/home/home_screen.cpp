@@ -7,6 +7,7 @@
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/shop/rebate/rebate_card_popup.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/rewards/receive_item.h"
 #include "game/ui/tutorial/tut_base.h"
@@ -39,11 +40,13 @@ void HomeScreen::OnEnable() {
     ResumeMapTut();
     RefreshDots();
     AchievementHandler::OnCompleteAchievement->Connect(this, &HomeScreen::NotifyAchievement);
+    SubpackExtension::OnUpdateStatus->Connect(this, &HomeScreen::NotifySubpack);
 }
 
 void HomeScreen::OnDisable() {
     if (GameplayManager::CheckIfExist()) GameplayManager::Instance()->worldSpeed = 0;
     AchievementHandler::OnCompleteAchievement->Disconnect(this, &HomeScreen::NotifyAchievement);
+    SubpackExtension::OnUpdateStatus->Disconnect(this, &HomeScreen::NotifySubpack);
 }
 
 void HomeScreen::RefreshLocks() {

@@ -12,6 +12,8 @@
 #include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/firebase_manager.h"
+#include "game/shop/offers/random_pack_manager.h"
+#include "game/shop/rebate/rebate_card_popup.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -117,11 +119,13 @@ void HomeScreen::OnClick_NoelEvent() {
 }
 
 void HomeScreen::OnClick_Pack() {
-    Gui().ShowShopScreenIAP();
+    Audio().PlaySoundBtnClick();
+    packBtn->Get<RandomPackManager>().OnClick_ShowPopup();
 }
 
 void HomeScreen::OnClick_SubPack() {
     Audio().PlaySoundBtnClick();
+    Gui().rebateCardPopup->SetActive(true);
 }
 
 void HomeScreen::OnClick_OfferBtn() {

@@ -3,6 +3,7 @@
 #include "game/minigames/race/race_area.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/rating/rate_popup.h"
+#include "game/shop/offers/random_pack_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"
@@ -77,7 +78,7 @@ Widget HomeScreen::LeftMenu() {
                       .With(Dot().Into(achievementNotify))
                       .OnClick(this, &HomeScreen::OnClick_Achievement)
                       .Into(achievementBtn),
-                  MenuButton("menu_pack", "Packs", theme::kGold).OnClick(this, &HomeScreen::OnClick_Pack).Into(packBtn),
+                  Make<RandomPackManager>().Name("Packs").OnClick(this, &HomeScreen::OnClick_Pack).Into(packBtn),
                   MenuButton("menu_rebate", "Rebate", theme::kPink)
                       .With(Dot().Into(subNotify))
                       .OnClick(this, &HomeScreen::OnClick_SubPack)
@@ -172,6 +173,7 @@ Widget HomeScreen::Popups() {
             .Name("EventLocked"),
         Make<NodeConnectScreen>().Into(nodeConnectScreenPannel),
         Make<CompleteRacePopup>().Into(completeRacePopup),
+        packBtn->Get<RandomPackManager>().Popups(),
         Make<AdOfferPopup>().Into(offerPopup),
         Make<RewardPopup>().Into(rewardPopup),
         Make<SettingPopup>().Into(settingPopup),

@@ -7,6 +7,7 @@
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/battle_screen.h"
+#include "game/shop/offers/user_offer_screen.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/tutorial/tut_ui.h"
@@ -88,6 +89,11 @@ void CatchPanel::OnClick_NormalBall() {
 
 void CatchPanel::OnClick_SpecialBall() {
     SpendAndThrow(BallLevel::Special);
+}
+
+void CatchPanel::OnClick_OfferBall() {
+    *UserOfferPopup::BuyBallCallback = [this] { LoadBallInfo(); };
+    GuiManager::Instance()->userOfferScreen->ShowBallOffer();
 }
 
 void CatchPanel::OnClick_EpicBall() {

@@ -28,6 +28,7 @@ public:
     void OnClick_NormalBall();
     void OnClick_SpecialBall();
     void OnClick_EpicBall();
+    void OnClick_OfferBall();
 
 private:
     void OnEnable() override;

@@ -60,7 +60,10 @@ Widget CatchPanel::Layout() {
                    Button("ball_teal", "Catch").Width(520).OnClick(this, &CatchPanel::OnClick_Catch).Into(catchBtn))})
             .Into(panel1),
         Sheet({Row(BackButton().OnClick(this, &CatchPanel::OnClick_BackPanel1),
-                   Label("Choose a ball", theme::kTextLarge).Wide(), Space(theme::kTap))
+                   Label("Choose a ball", theme::kTextLarge).Wide(),
+                   MenuButton("ball_gold", "More", theme::kPink, 132)
+                       .Name("OfferBall")
+                       .OnClick(this, &CatchPanel::OnClick_OfferBall))
                    .Wide(),
                Row(BallCard(normalBall, ItemID::Ball_0, theme::kTeal)
                        .Name("NormalBall")
