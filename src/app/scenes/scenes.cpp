@@ -7,6 +7,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
+#include "game/events/board/scene/board_scene.h"
 #include "game/minigames/race/race_scene.h"
 #include "game/modes/pvp/country/loading_region.h"
 #include "game/services/services.h"
@@ -43,6 +44,7 @@ void BuildBootScene(Object& root, const std::string& dataFolder) {
 void RegisterScenes(const std::string& dataFolder) {
     Scenes::Register(kBootScene, [dataFolder](Object& root) { BuildBootScene(root, dataFolder); });
     Scenes::Register(std::string(GameplayManager::kDiggingScene), BuildDiggingScene);
+    Scenes::Register(std::string(SingletonSceneManager::MONOPOLY_SCENE), board::BuildBoardScene);
     Scenes::Register(std::string(SingletonSceneManager::GAMEPLAY_SCENE), BuildGameplayScene);
     Scenes::Register(std::string(SingletonSceneManager::MONSTER_RACE_SCENE), race::MonsterRaceScene::Build);
 }

@@ -93,9 +93,12 @@ void TicketController::GrantPack() {
     user.bag.AddItem(ItemID::Ads_Ticket, valTicket);
     user.AddFood(valApple, kCountUpSeconds, "");
     user.bag.AddItem(ItemID::Ball_2, valBox3);
-    GuiManager::Instance()->collectionPopup->Show({{false, ItemID::Ads_Ticket, valTicket, BagAssetType::Item},
-                                                   {false, -1, valApple, BagAssetType::Food},
-                                                   {false, ItemID::Ball_2, valBox3, BagAssetType::Item}});
+    // While the world's interface is hidden, the gate uses the reward popup of its own scene.
+    Ref<CollectRewardPopup> popup = GuiManager::Instance()->collectionPopup;
+    if (!GuiManager::Instance()->IsActive()) popup = Owner().Parent()->FindInChildren<CollectRewardPopup>(Search::All);
+    popup->Show({{false, ItemID::Ads_Ticket, valTicket, BagAssetType::Item},
+                 {false, -1, valApple, BagAssetType::Food},
+                 {false, ItemID::Ball_2, valBox3, BagAssetType::Item}});
     popupTicketPack->SetActive(false);
 }
 

@@ -111,7 +111,7 @@ void TutUI::PlayFx() {
 }
 
 void TutAnimStub::EventTap() {
-    GuiManager::Instance()->tut->PlayFx();
+    if (TutUI* overlay = Owner().FindInParents<TutUI>()) overlay->PlayFx();
 }
 
 void TutAnimStub::OnAnimationEvent(std::string_view name, int /*value*/) {

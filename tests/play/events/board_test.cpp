@@ -1,0 +1,190 @@
+#include "playtest/plays/board.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/clock.h"
+#include "game/core/data/data_manager.h"
+#include "game/events/board/extras/milestones.h"
+#include "game/events/board/hud/board_gui.h"
+#include "game/events/board/panels/shop_panel.h"
+#include "game/events/board/scene/game_handler.h"
+#include "game/ui/kit/kit.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::board {
+namespace {
+
+using namespace playtest;
+
+struct BoardEvent : testing::Test {
+    BoardEvent() {
+        game.Device("ads", "pay");
+        game.Device("store", "buy");
+        BootToHome(game);
+    }
+
+    static MonopolyGameHandler& Board() { return *MonopolyGameHandler::Instance(); }
+    static MonopolyGUI& Gui() { return *MonopolyGUI::Instance(); }
+
+    Driver game{{.profile = "all-unlocked"}};
+};
+
+TEST_F(BoardEvent, TheTutorialLeadsToTheShopAndEachDayBringsDiceOnce) {
+    EnterBoard(game);
+    game.TapWhenReady("TapToContinue");
+    TakeBoardReward(game);
+    EXPECT_EQ(Progress().monopolyDice, 100);
+    for (int pointer = 0; pointer < 4; ++pointer) TapBoardPointer(game);
+    EXPECT_EQ(Progress().monopolyDice, 90);
+    EXPECT_EQ(Progress().currentBlock, 6);
+    game.TapWhenReady("MonopolyShopPanel/Back");
+    game.Wait(2);
+    game.TapWhenReady("MonopolyDicePackOfferIngame/Close");
+    LeaveBoard(game);
+
+    const int dice = Progress().monopolyDice;
+    EnterBoard(game);
+    EXPECT_EQ(Progress().monopolyDice, dice);
+    LeaveBoard(game);
+    game.Skip(24 * 3600);
+    EnterBoard(game);
+    EXPECT_GE(Progress().monopolyDice, dice + 100);
+    EXPECT_EQ(Progress().totalDayPlayMonopoly, 2);
+    EXPECT_EQ(Progress().dailyMission.totalDiceUsedToday, 0);
+}
+
+TEST_F(BoardEvent, LeavingAtAnyMomentLosesNothingAndPaysNothingTwice) {
+    EnterBoardWith(game, 200, 5000);
+    RandomStream whim(7);
+    int coins = 5000, steps = 0, spent = 0;
+    for (int turn = 0; turn < 14; ++turn) {
+        game.TapWhenReady("Multiplier");
+        game.TapWhenReady("Roll");
+        game.Until([&] { return !game.CanTap("Roll"); }, "the roll");
+        FinishBoardTurn(game);
+        steps += Board().diceValue;
+        spent += 2 * Board().rollMultiplier;
+        const auto values =
+            SquareValues(Board().rewardBlocks[Progress().currentBlock]->config, steps / 24, Board().rollMultiplier);
+        game.Wait(whim.Range(0.0f, 2.5f));
+        LeaveBoard(game);
+
+        int milestoneCoins = 0, milestoneDice = 0;
+        XmasEventDataRuntime replay;
+        replay.monopolyItem = Progress().monopolyItem;
+        for (const Reward& reward : PassCandyMilestones(replay, Tables().monopolyCandyRewardConfigs)) {
+            (reward.type == RwdType::coin ? milestoneCoins : milestoneDice) += reward.value;
+        }
+        const int won = Progress().monopolyCoin - milestoneCoins - coins;
+        EXPECT_TRUE(values.empty() ? won == 0 : std::ranges::count(values, won) > 0) << turn << ": " << won;
+        coins += won;
+        EXPECT_EQ(Progress().monopolyDice, 200 - spent + milestoneDice);
+        EXPECT_EQ(Progress().roundCount * 24 + Progress().currentBlock, steps);
+        EnterBoard(game);
+    }
+}
+
+TEST_F(BoardEvent, MilestonesArePaidBehindTheShopAndOnLeaving) {
+    EnterBoardWith(game, 0);
+    Gui().ShowRwdPopup(RwdType::item, 5);
+    game.Tap("MonopolyMainScreen/Shop");
+    game.Wait(5);
+    EXPECT_EQ(Progress().monopolyDice, 10);
+    game.Tap("MonopolyShopPanel/Back");
+    Gui().ShowRwdPopup(RwdType::item, 8);
+    LeaveBoard(game);
+    EXPECT_EQ(Progress().monopolyCoin, 300);
+}
+
+TEST_F(BoardEvent, TheEndOfAnAutoRunDoesNotUnlockTheNextRoll) {
+    EnterBoardWith(game, 4);
+    game.TapWhenReady("Auto");
+    game.Until([&] { return !Board().isAuto; }, "the dice to run out", 60);
+    EXPECT_EQ(Progress().totalStep, 3);
+    Progress().AddDice(2, 0);
+    game.TapWhenReady("Roll");
+    game.Wait(2.5f);
+    EXPECT_EQ(Progress().totalStep, 4);
+    EXPECT_FALSE(game.CanTap("Roll"));
+    EXPECT_TRUE(game.Sees("Auto"));
+}
+
+TEST_F(BoardEvent, TheShopSellsOnceAndRestocksAtSeven) {
+    EnterBoardWith(game, 0, 700);
+    const int diamonds = DataManager::InstanceUserData().diamond;
+    game.TapWhenReady("MonopolyMainScreen/Shop");
+    game.Wait(1.2f);
+    game.Tap("Slot1");
+    TakeBoardReward(game);
+    EXPECT_FALSE(game.CanTap("Slot1"));
+    game.Tap("Restock");
+    EXPECT_EQ(Progress().monopolyCoin, 0);
+    EXPECT_EQ(DataManager::InstanceUserData().diamond, diamonds + 10);
+
+    const DateTime restock = Progress().dateTime.GetTimeComplete();
+    EXPECT_EQ(restock.Hour(), 7);
+    game.Skip((restock - Clock::Now()).TotalSeconds());
+    game.Wait(2.5f);
+    EXPECT_TRUE(game.CanTap("Slot1"));
+    EXPECT_EQ(Gui().shopPanel->shopCards[1]->price, 1000);
+}
+
+TEST_F(BoardEvent, MissionsPayAndTheSpecialOneRestsAfterFourClaims) {
+    Progress().totalDiceUsed = 500;
+    Progress().dailyMission.totalDiceUsedToday = 20;
+    EnterBoardWith(game, 0);
+    game.TapWhenReady("Missions");
+    for (const auto& [tab, claims] : {std::pair("Daily", 1), {"Special", 4}}) {
+        game.TapWhenReady(tab);
+        game.Wait(1);
+        for (int i = 0; i < claims; ++i) {
+            game.TapWhenReady("Claim");
+            TakeBoardReward(game);
+        }
+        EXPECT_FALSE(game.Sees("Claim"));
+    }
+    EXPECT_EQ(Progress().monopolyDice, 20 + 22);
+    EXPECT_EQ(Progress().monopolyCoin, 200 + 600 + 660);
+}
+
+TEST_F(BoardEvent, AnAdOrAPackRefillsTheDice) {
+    EnterBoardWith(game, 0);
+    game.TapWhenReady("Roll");
+    game.TapWhenReady("MonopolyDiceOfferPanel/Free");
+    game.TapWhenReady("WatchAd");
+    TakeBoardReward(game);
+    LeaveBoard(game);
+    EXPECT_EQ(Progress().monopolyDice, 20);
+
+    EnterBoardWith(game, -20);
+    game.TapWhenReady("Roll");
+    game.TapWhenReady("Dice Pack");
+    game.TapWhenReady("MonopolyDiceOfferPanel/Buy");
+    TakeBoardReward(game);
+    EXPECT_EQ(Progress().monopolyDice, 300);
+    EXPECT_TRUE(game.CanTap("Auto"));
+}
+
+TEST_F(BoardEvent, RollMilestonesAreClaimedOnce) {
+    Progress().totalStep = 10;
+    EnterBoardWith(game, 0);
+    const int food = DataManager::InstanceUserData().food;
+    Object& frame = Gui().Owner().Child(0);
+    auto& list = kit::Make<MonopolyAchievementPopup>().BuildIn(frame).Get<MonopolyAchievementPopup>();
+    list.Init(Tables().monopolyAchievementDatas);
+    list.Show();
+    game.Wait(1);
+    game.Tap(list.monopolyAchievementTabs[0]->claimBtn->Owner());
+    TakeBoardReward(game);
+    EXPECT_FALSE(game.CanTap("Claim"));
+    game.Tap("OK");
+
+    auto& single = kit::Make<MonopolyRewardPopup>().BuildIn(frame).Get<MonopolyRewardPopup>();
+    single.Init(100, 7, {});
+    single.Show();
+    game.TapWhenReady("MonopolyRewardPopup/Claim");
+    EXPECT_EQ(DataManager::InstanceUserData().food, food + 107);
+}
+
+}  // namespace
+}  // namespace wt::board

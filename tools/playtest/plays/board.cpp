@@ -1,0 +1,43 @@
+#include "playtest/plays/board.h"
+
+#include "game/events/board/board_rules.h"
+
+namespace wt::playtest {
+
+void EnterBoard(Driver& game) {
+    game.TapWhenReady("HomeScreen/Event");
+    game.Until("MonopolyMainScreen");
+    game.Wait(2);
+}
+
+void LeaveBoard(Driver& game) {
+    game.TapWhenReady("MonopolyMainScreen/Back");
+    game.Until("HomeScreen");
+}
+
+void EnterBoardWith(Driver& game, int dice, int winterCoins) {
+    XmasEventDataRuntime& record = board::Progress();
+    record.monopolyFirstEvent.isCompleteMonopolyTut = true;
+    record.monopolyFirstEvent.isShowOfferToday = true;
+    record.dateTime.SetNewDay();
+    record.AddDice(dice, 0);
+    record.AddCoin(winterCoins, 0);
+    EnterBoard(game);
+}
+
+void TakeBoardReward(Driver& game) {
+    game.TapWhenReady("MonopolyGUI/CollectRewardPopup/Continue");
+    game.Gone("MonopolyGUI/CollectRewardPopup");
+}
+
+void TapBoardPointer(Driver& game) {
+    game.TapWhenReady("MonopolyGUI/TutUI/Hole", 15);
+    game.Wait(0.1f);
+}
+
+void FinishBoardTurn(Driver& game) {
+    game.Until([&] { return game.CanTap("Roll") || game.CanTap("Card0"); }, "the end of the walk", 15);
+    if (game.TapIfReady("Card0")) game.Gone("MonopolySelectCardPanel");
+}
+
+}  // namespace wt::playtest
