@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/clock.h"
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/events/board/extras/milestones.h"
 #include "game/events/board/hud/board_gui.h"

@@ -147,15 +147,12 @@ Widget MonopolyMissionPanel::Layout() {
     };
     const Widget tabBar = Tabs({"Daily", "Special"}, [this](int tab) { tab ? ShowSpecialPanel() : ShowDailyPanel(); });
     return Page({"Missions", theme::kInfo, CallGui(&MonopolyGUI::OnClick_HideMission), false},
-                Stack(Hero("dice_sack", 360)).Grow(), tabBar.Into(tabs).Do([this](Object& bar) {
+                Hero("dice_sack", 380), tabBar.Into(tabs).Do([this](Object& bar) {
                     dailyBtnNotify = Dot().BuildIn(bar.Child(0));
                     specialBtnNotify = Dot().BuildIn(bar.Child(1));
                 }),
                 Panel(Each(std::size(kDailyQuests), daily), Make<MonopolySpecialCard>().Into(specialMissions))
-                    .Align(Anchor::Top)
-                    .Pad(32)
-                    .Height(1080)
-                    .Wide());
+                    .Pad(32, 32, 32, 44).Wide(), Spacer());
 }
 
 Widget MonopolyDiceOfferPanel::Layout() {
