@@ -3,6 +3,7 @@
 namespace wt::playtest {
 
 // Each is in a file of its own in this folder.
+void TourBoard(Driver& game, const Look& look);
 void TourCreation(Driver& game, const Look& look);
 void TourOffers(Driver& game, const Look& look);
 void TourTrainerBattle(Driver& game, const Look& look);
@@ -23,7 +24,9 @@ void TourTownGames(Driver& game, const Look& look);
 void TourRace(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
+    // clang-format off
     static const std::vector<Tour> tours = {
+        {"board", TourBoard},
         {"creation", TourCreation, ""},
         {"offers", TourOffers},
         {"home", TourHome},
@@ -41,22 +44,9 @@ const std::vector<Tour>& AllTours() {
         {"world", TourWorld, "after-tutorial"},
         {"rewards", TourRewards},
         {"townGames", TourTownGames},
-        {"board", TourBoard},
-        {"creation", TourCreation, ""},
-        {"home", TourHome},
-        {"battle", TourTrainerBattle},
-        {"wild", TourWildBattle},
-        {"locked", TourLockedHome, "after-tutorial"},
-        {"upgrade", TourUpgrade},
-        {"bag", TourBag},
-        {"pvp", TourPvP},
-        {"fishing", TourFishing},
-        {"overlays", TourOverlays},
-        {"world", TourWorld, "after-tutorial"},
-        {"rewards", TourRewards},
-        {"townGames", TourTownGames},
         {"race", TourRace},
     };
+    // clang-format on
     return tours;
 }
 

@@ -146,13 +146,15 @@ Widget MonopolyMissionPanel::Layout() {
             .Into(dailyMissions);
     };
     const Widget tabBar = Tabs({"Daily", "Special"}, [this](int tab) { tab ? ShowSpecialPanel() : ShowDailyPanel(); });
-    return Page({"Missions", theme::kInfo, CallGui(&MonopolyGUI::OnClick_HideMission), false},
-                Hero("dice_sack", 380), tabBar.Into(tabs).Do([this](Object& bar) {
+    return Page({"Missions", theme::kInfo, CallGui(&MonopolyGUI::OnClick_HideMission), false}, Hero("dice_sack", 380),
+                tabBar.Into(tabs).Do([this](Object& bar) {
                     dailyBtnNotify = Dot().BuildIn(bar.Child(0));
                     specialBtnNotify = Dot().BuildIn(bar.Child(1));
                 }),
                 Panel(Each(std::size(kDailyQuests), daily), Make<MonopolySpecialCard>().Into(specialMissions))
-                    .Pad(32, 32, 32, 44).Wide(), Spacer());
+                    .Pad(32, 32, 32, 44)
+                    .Wide(),
+                Spacer());
 }
 
 Widget MonopolyDiceOfferPanel::Layout() {
