@@ -6,6 +6,8 @@
 #include "engine/io/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "game/core/data/asset_manager.h"
+#include "game/core/data/tables/config_tables.h"
 #include "vendors/vendors.h"
 
 namespace wt {
@@ -13,6 +15,9 @@ namespace wt {
 Game::Game(const GameOptions& options)
     : dataFolder_(options.dataDir.empty() ? UserDataFolder("Wildtrail") : options.dataDir), lock_(dataFolder_) {
     Content::RequireAll();
+    // Here a broken table stops the start. Inside the data manager's wake hook it would only be logged.
+    ConfigTables::LoadTables();
+    AssetManager::LoadTables();
     const Settings settings = options.settingsFile.empty() ? Settings() : Settings::Load(options.settingsFile);
     Prefs::Open(dataFolder_ + "/prefs.json");
     Vendors::Get().Configure(dataFolder_, settings);

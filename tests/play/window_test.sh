@@ -40,6 +40,11 @@ Xvfb -displayfd 3 -screen 0 800x1200x24 3>"$folder/display" 2>/dev/null &
 eventually test -s "$folder/display"
 export DISPLAY=:$(cat "$folder/display")
 refuses content "$folder/bare/wildtrail" --data-dir "$folder/data"
+cp -r "$(dirname "$game")/content" "$folder/bare/"
+sed -i '1s/^./?/' "$folder/bare/content/tables/monsters.json"
+refuses monsters "$folder/bare/wildtrail" --data-dir "$folder/data"
+truncate -s 100 "$folder/bare/content/maps/room_3.zpl"
+refuses room_3 "$folder/bare/wildtrail" --data-dir "$folder/data"
 
 SDL_AUDIODRIVER=none "$game" --data-dir "$folder/data" 2>"$folder/log" &
 pid=$!

@@ -30,8 +30,10 @@ std::string Read(std::string_view name) {
 
 void RequireAll() {
     std::istringstream manifest(Read("manifest.txt"));
-    for (std::string name; std::getline(manifest, name);) {
-        if (!Exists(name)) Read(name);
+    std::uintmax_t builtSize = 0;
+    for (std::string name; std::getline(manifest >> builtSize >> std::ws, name);) {
+        if (!Exists(name)) throw std::runtime_error("missing content file " + Path(name));
+        if (fs::file_size(Path(name)) != builtSize) throw std::runtime_error("damaged content file " + Path(name));
     }
 }
 

@@ -15,7 +15,7 @@ bool Exists(std::string_view name);
 /// The file's bytes. Throws an error that names the file when it is missing.
 std::string Read(std::string_view name);
 
-/// Throws, naming the first, when a file that the build made is missing.
+/// Throws, naming the first, when a file that the build made is missing or has another size.
 void RequireAll();
 
 /// The sorted names, without folder or extension, of the files in `folder`.

@@ -99,6 +99,7 @@ void GameplayManager::Travel(void (GameplayManager::*arrive)()) {
     FadeMusicTo(0);
     GuiManager::Instance()->DoFadeIn([this, arrive] {
         travelling_ = false;
+        canBattle = true;  // Whoever held the player is hidden with their map, and never sees them leave.
         (this->*arrive)();
     });
 }

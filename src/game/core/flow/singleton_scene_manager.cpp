@@ -87,7 +87,7 @@ void SingletonSceneManager::UnloadAdditiveMonopolyScene() {
 
 void SingletonSceneManager::EnterMode(Cover cover, std::string_view scene, Action onReturn, Action onComplete,
                                       Action afterwards) {
-    if (busy_) return;
+    if (busy_ || Scenes::IsLoaded(scene)) return;
     _onReturn = std::move(onReturn);
     _onComplete = std::move(onComplete);
     Transition(

@@ -159,7 +159,7 @@ void NpcController::OnTriggerEnter(Collider& other) {
 
     GameplayManager& game = *GameplayManager::Instance();
     auto* visitor = other.Owner().TryGet<PlayerController>();
-    if (!game.canBattle || !visitor) return;
+    if (!game.canBattle || game.IsTravelling() || !visitor) return;
     if (!player && !OnPlayerEnter(*visitor, other)) return;
     if (std::exchange(catched, true)) return;
     game.canBattle = false;
