@@ -168,6 +168,7 @@ void SceneGraph::DestroyEverything() {
 
 void SceneGraph::RunDestroyHook(Component& component) {
     component.removed_ = true;
+    Settle(component);  // An earlier hook may have switched it on again.
     if (std::exchange(component.awake_, false)) RunHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     RoutineScheduler::StopAll(component);
 }
@@ -181,7 +182,10 @@ void SceneGraph::RunDestroyHooks(Object& object) {
 
 void SceneGraph::DestroyNow(Object& object) {
     object.SetActive(false);
-    RunDestroyHooks(object);
+    // The hooks may put more under the object, and that goes with it.
+    do {
+        RunDestroyHooks(object);
+    } while (!object.VisitComponents(Search::All, [](const Component& component) { return !component.awake_; }));
     object.Unlink();
     std::erase(sceneRoots_, &object);
     delete &object;

@@ -48,8 +48,8 @@ private:
     std::vector<Ref<Component>> AwakeComponents() const;
     void DestroyNow(Object& object);
     void DestroyNow(Component& component);
-    static void RunDestroyHooks(Object& object);
-    static void RunDestroyHook(Component& component);
+    void RunDestroyHooks(Object& object);
+    void RunDestroyHook(Component& component);
 
     Ref<Object> keptRoot_;
     Ref<Object> storeRoot_;
