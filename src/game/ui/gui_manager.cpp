@@ -55,7 +55,7 @@ void GuiManager::Awake() {
 }
 
 void GuiManager::OnEnable() {
-    shopScreenIAP->AddTimerEvent();
+    if (shopScreenIAP) shopScreenIAP->AddTimerEvent();
 }
 
 void GuiManager::OnDisable() {
@@ -65,7 +65,7 @@ void GuiManager::OnDisable() {
 void GuiManager::SetScreens(const std::vector<GUIScreenType>& types) {
     for (const auto& [type, screen] : screens_) screen->SetActive(false);
     waitAdsScreen->SetActive(false);
-    if (isFirstTime) userOfferScreen->SetActive(true);
+    if (isFirstTime && userOfferScreen) userOfferScreen->SetActive(true);
     for (GUIScreenType type : types) SetScreen(type);
 }
 
