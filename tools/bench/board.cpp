@@ -6,7 +6,6 @@ namespace wt::bench {
 namespace {
 
 const Scene kBoard("board", [](Run& run) {
-    while (run.game.TapIfReady("Close")) run.game.Wait(1.5f);
     run.Load([&] { playtest::EnterBoardWith(run.game, 100); });
     run.game.TapWhenReady("Auto");
     run.game.Wait(1.5f);

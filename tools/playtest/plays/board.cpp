@@ -1,6 +1,7 @@
 #include "playtest/plays/board.h"
 
-#include "game/events/board/board_rules.h"
+#include "game/events/board/hud/board_gui.h"
+#include "game/ui/rewards/collect_reward_popup.h"
 
 namespace wt::playtest {
 
@@ -27,7 +28,7 @@ void EnterBoardWith(Driver& game, int dice, int winterCoins) {
 
 void TakeBoardReward(Driver& game) {
     game.TapWhenReady("MonopolyGUI/CollectRewardPopup/Continue");
-    game.Gone("MonopolyGUI/CollectRewardPopup");
+    game.Until([] { return !board::MonopolyGUI::Instance()->collectionPopup->IsActive(); }, "the popup to close");
 }
 
 void TapBoardPointer(Driver& game) {
