@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 
@@ -60,9 +61,16 @@ double SaveMainThreadMs() {
     playtest::Driver game({.profile = "all-unlocked"});
     game.Boot();
     SaveFolder folder(game.DataFolder() + "/bench", Runtime::Get<SavedRecords>());
-    const Stopwatch watch;
-    folder.StartWorkerSave();
-    return watch.Ms();
+    // The median, since a single save on a busy machine measures the scheduler.
+    std::array<double, 9> times;
+    for (double& time : times) {
+        folder.WaitForWorker();
+        const Stopwatch watch;
+        folder.StartWorkerSave();
+        time = watch.Ms();
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 void RunAll(std::string_view filter) {

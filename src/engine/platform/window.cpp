@@ -111,3 +111,18 @@ void Window::Close() {
 }
 
 }  // namespace wt
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver never frees some of its tables. The leak check can excuse them only while it is still loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
