@@ -31,6 +31,7 @@
 #include "game/ui/rewards/fly_overs.h"
 #include "game/ui/rewards/fly_ups.h"
 #include "game/ui/tutorial/tut_ui.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/world/creation/customize_screen.h"
 
 namespace wt {
@@ -55,6 +56,7 @@ Widget GuiManager::Screens() {
         Managed(GUIScreenType::BagScreen, Make<BagScreen>().Into(bagScreen)),
         Managed(GUIScreenType::MonsterDexScreen, Make<MonsterDexScreen>().Into(monsterDexScreen)),
         Managed(GUIScreenType::ShopScreenIAP, Make<ShopScreenIAP>().Into(shopScreenIAP)),
+        Managed(GUIScreenType::TowerScreen, Make<TowerScreen>().Into(towerScreen)),
         Managed(GUIScreenType::RPSScreen, Make<RPSScreen>().Into(rpsScreen)),
         Managed(GUIScreenType::DailyScreen, Make<DailyScreen>().Into(dailyScreen)),
         Managed(GUIScreenType::AchievementScreen, Make<AchievementScreen>().Into(achievementScreen)),

@@ -50,6 +50,7 @@ void WriteTable(const std::string& pathStem, const Table& table) {
 void CompileTables(const Job& job) {
     Tables tables = ReadTables(job.sourceDir + "/tables");
     ExpandSpecies(tables["monsters"]);
+    ExpandTowers(tables);
     CheckAchievements(tables["achievements"], tables["monsters"]);
     CheckReferences(tables, job);
     for (const auto& [name, table] : tables) WriteTable(fmt::format("{}/tables/{}", job.outputDir, name), table);

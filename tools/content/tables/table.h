@@ -44,6 +44,9 @@ Table ReadTable(const std::vector<Line>& sources);
 /// Turns the few numbers of each species into the row that the game loads, with its curves over all levels.
 void ExpandSpecies(Table& monsters);
 
+/// Turns the few numbers of each tower into its floors and its pass.
+void ExpandTowers(Tables& tables);
+
 /// Refuses achievements that nothing in the game can complete. Needs the expanded species.
 void CheckAchievements(const Table& achievements, const Table& monsters);
 

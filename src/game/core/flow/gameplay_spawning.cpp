@@ -10,6 +10,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -109,7 +110,9 @@ void GameplayManager::ReturnFromBattle() {
         ChangeVehicleState();
     }
     if (std::exchange(battleState->isPvP, false)) GuiManager::Instance()->ShowPvPScreen();
-    if (battleState->IsTower()) GuiManager::Instance()->ShowTowerScreen();
+    if (!battleState->IsTower()) return;
+    GuiManager::Instance()->ShowTowerScreen();
+    TowerScreen::Current().ReOpenTowerScreenCur();
 }
 
 void GameplayManager::ChangeCharacter() {

@@ -173,7 +173,14 @@ std::string BattleController::GetPlayerMonsterIdStr() const {
 }
 
 MonsterController& BattleController::PlaceMonster(int id, int level, const Object& point, float indexHp) {
-    auto& monster = Pool::Spawn(GetMonsterPrefab(id, DataManager::GetEvolutionLevel(id, level)), battleIsland);
+    // A tower fight knows its fallen by their bodies, so none of those may come back as someone else.
+    const auto isFree = [this](Object& body) {
+        const Ref<MonsterController> resting = body.Get<MonsterController>();
+        return std::ranges::count(currentMonsterPlayerCurs, resting) + std::ranges::count(currentMonsterEnemyCurs, resting) == 0;
+    };
+    Object& body = Pool::Take(GetMonsterPrefab(id, DataManager::GetEvolutionLevel(id, level)), battleIsland, isFree);
+    body.SetActive(true);
+    auto& monster = body.Get<MonsterController>();
     monster.LoadData({id, level});
     monster.StartBattle(point.Position(), point.Rotation(), indexHp);
     return monster;

@@ -8,6 +8,8 @@
 #include "game/monsters/battle/battle_camera_controller.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_state.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/rules/tower_rules.h"
 #include "game/monsters/effects/skill_light_effect.h"
 
 namespace wt {
@@ -20,9 +22,8 @@ const Vec3 kEnemyMonster{-0.54f, 0, 0.88f};
 const Vec3 kPlayer{1.6f, 0, -1.45f};
 const Vec3 kTrainer{0.85f, 0, 3.1f};
 const Vec3 kCatcher{0.85f, 0, 0.7f};
-/// The player's side; the enemy's is the same turned round.
-const Vec3 kTowerSlots[] = {
-    {-0.65f, 0, -1.3f}, {0.65f, 0, -1.3f}, {-1.25f, 0, -2.6f}, {0, 0, -2.6f}, {1.25f, 0, -2.6f}};
+/// The enemy's side, front row first; the player's is its mirror image.
+const Vec3 kTowerSlots[] = {{-0.65f, 0, 1.1f}, {0.65f, 0, 1.1f}, {-1.3f, 0, 2.3f}, {0, 0, 2.3f}, {1.3f, 0, 2.3f}};
 
 constexpr float kFieldOfView = 40;
 
@@ -37,7 +38,7 @@ const Shot kThrowShot{{-3.3f, 1.45f, -2.5f}, {0.9f, 0.6f, -1.0f}};
 const Shot kSpecialShot{{-0.3f, 1.7f, -6}, {0.03f, 0.7f, 0}};
 const Shot kEndgameShot{{0.7f, 1.4f, -6.4f}, {1.0f, 0.3f, -1.2f}};
 const Shot kCatchShot{{-2.8f, 1.8f, -3.5f}, {0.02f, 0.3f, 0.8f}};
-const Shot kTowerPickupShot{{0, 8.2f, -9.6f}, {0, 0, -1.5f}};
+const Shot kTowerPickupShot{{0, 8.2f, -10}, {0, 0, -2.1f}};
 const Shot kTowerShot{{0, 6.6f, -8.4f}, {0, 0, -0.3f}};
 
 /// The opening flight passes through a shot every `kFlightLegSeconds`, and ends as the player's cards come up.
@@ -145,9 +146,12 @@ void BuildStandPoints(BattleController& stage) {
     stage.playerMonsterPos = point("PlayerMonster", kPlayerMonster, kEnemyMonster);
     stage.enemyMonsterPos = point("EnemyMonster", kEnemyMonster, kPlayerMonster);
     stage.catchPos = point("Catcher", kCatcher, kEnemyMonster);
-    for (const Vec3& slot : kTowerSlots) {
-        stage.playerMonsterTowerPos.push_back(point("PlayerTowerSlot", slot, slot + kForward));
-        stage.enemyMonsterTowerPos.push_back(point("EnemyTowerSlot", -slot, -slot - kForward));
+    stage.playerMonsterTowerPos.resize(kTowerSlotCount);
+    for (int i = 0; i < kTowerSlotCount; ++i) {
+        const Vec3 slot = kTowerSlots[i];
+        const Vec3 facing{slot.x, 0, -slot.z};
+        stage.enemyMonsterTowerPos.push_back(point("EnemyTowerSlot", slot, facing));
+        stage.playerMonsterTowerPos[towers::kFacingSlot[i]] = point("PlayerTowerSlot", facing, slot);
     }
 }
 
@@ -158,6 +162,7 @@ void BuildBattleStage(GameplayManager& manager) {
     stage.battleIsland = stage.Owner().AddChild("Island");
     BuildStandPoints(stage);
     stage.cameraController = BuildCameras(stage);
+    TowerBattleController::AddTo(stage);
 
     manager.battleState = manager.AddState<BattleState>(GameplayManager::GameState::Battle);
     manager.battleState->battleController = stage;

@@ -1,6 +1,11 @@
 #include "game/monsters/screens/battle_screen.h"
 
 #include "engine/ui/ui.h"
+#include "game/modes/tower/fight/end_tower.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/fight/tower_hud.h"
+#include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
 #include "game/monsters/battle/battle_camera_controller.h"
@@ -30,6 +35,7 @@ constexpr float kAttackPanelSeconds = 1.5f;
 constexpr float kAttackPanelHideSeconds = 0.2f;
 constexpr float kCatchPanelSeconds = 1.2f;
 constexpr float kCaughtSeconds = 1;
+constexpr float kTowerHudSeconds = 0.4f;
 
 }  // namespace
 
@@ -39,14 +45,14 @@ kit::Widget BattleScreen::Layout() {
         Make<IngamePanel>().Into(ingamePanel).Hidden(), Make<VersusPanel>().Into(versusPanel).Hidden(),
         Make<PickupPanel>().Into(pickupPanel).Hidden(), Make<CatchPanel>().Into(catchPanel).Hidden(),
         Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden(), Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden(),
-        Make<DefeatedPanel>().Into(defeatedPanel).Hidden(), Make<BattlePausePopup>().Into(pausePopup).Hidden());
+        Make<DefeatedPanel>().Into(defeatedPanel).Hidden(), Make<PickupMonsterInTowerPanel>().Into(pickupMonsterInTowerPanel).Hidden(), Make<BossWarning>().Into(introBossTower).Hidden(), Make<EndTower>().Into(endTower).Hidden(), Make<BattlePausePopup>().Into(pausePopup).Hidden());
 }
 
 void BattleScreen::OnEnable() {
     const BattleState& battle = BattleState::Current();
     Time::SetScale(battle.IsTower() ? 1 : 0);
     battle.battleController->cameraController->camIntro->SetActive(!battle.IsTower());
-    if (battle.IsTower()) return;
+    if (battle.IsTower()) return ShowTowerPicker();
 
     versusPanel->SetActive(true);
     const auto showPickup = [this] {
@@ -183,6 +189,34 @@ void BattleScreen::ShowMonsterWinPanel(bool caught) {
         });
     });
     BattleEvents::WonAgainstMonster(true);
+}
+
+void BattleScreen::ShowTowerPicker() {
+    // The saved line-up takes its places at once, before the stage has been set up.
+    BattleState::Current().battleController->battleIsland->SetActive(true);
+    pickupMonsterInTowerPanel->SetActive(true);
+    const auto reveal = [group = pickupMonsterInTowerPanel->canvasGroup](bool shown) {
+        group->alpha = shown ? 1 : 0;
+        group->interactable = shown;
+    };
+    const bool isBoss = TowerScreen::Current().Floor().isBoss;
+    reveal(!isBoss);
+    if (isBoss) introBossTower->Play([reveal] { reveal(true); });
+}
+
+void BattleScreen::ShowIngameTowerPanel() {
+    ingamePanel->SetActive(true);
+    TowerBattleController::Current().InitBattle();
+    Timer::Schedule(this, kTowerHudSeconds, [this] {
+        ingamePanel->towerHud->ShowTowerGameplay();
+        TowerBattleController::Current().StartBattle();
+    });
+}
+
+void BattleScreen::ShowTowerResult(bool won) {
+    Time::SetScale(1);
+    ingamePanel->SetActive(false);
+    won ? endTower->ShowWinUI() : endTower->ShowLoseUI();
 }
 
 void BattleScreen::ReleaseMonster() {

@@ -6,10 +6,13 @@
 namespace wt {
 
 class BattlePausePopup;
+class BossWarning;
 class CatchPanel;
 class DefeatedPanel;
+class EndTower;
 class IngamePanel;
 class MonsterWinPanel;
+class PickupMonsterInTowerPanel;
 class PickupPanel;
 class TrainerWinPanel;
 class VersusPanel;
@@ -25,6 +28,9 @@ public:
     Ref<CatchPanel> catchPanel;
     Ref<MonsterWinPanel> monsterWinPanel;
     Ref<BattlePausePopup> pausePopup;
+    Ref<PickupMonsterInTowerPanel> pickupMonsterInTowerPanel;
+    Ref<BossWarning> introBossTower;
+    Ref<EndTower> endTower;
 
     kit::Widget Layout();
 
@@ -45,9 +51,14 @@ public:
     void ShowMonsterWinPanel(bool caught);
     void ReleaseMonster();
 
+    /// The tower's line-up stands on the field: the fight begins.
+    void ShowIngameTowerPanel();
+    void ShowTowerResult(bool won);
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void ShowTowerPicker();
     Routine IEOpening();
     void OpenAttackPanel();
     /// Swaps the fight's panel for a result, after the interstitial if one is due.

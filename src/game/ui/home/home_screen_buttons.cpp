@@ -23,6 +23,7 @@
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -107,6 +108,7 @@ void HomeScreen::OnClick_Tower() {
     Audio().PlaySoundBtnClick();
     if (!Flags().towerUnlocked) return towerPopup->SetActive(true);
     Gui().ShowTowerScreen();
+    Gui().towerScreen->SetUI1();
     if (Flags().amountOpenTower < kTowerOpensCounted) ++Flags().amountOpenTower;
 }
 

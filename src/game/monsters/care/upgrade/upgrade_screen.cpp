@@ -9,6 +9,8 @@
 #include "game/monsters/care/upgrade_display_panel.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/widget.h"
+#include "game/modes/tower/rules/tower_config.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/ui/tutorial/tut_ui.h"
 
 namespace wt {
@@ -16,15 +18,6 @@ namespace wt {
 using namespace care;
 
 namespace {
-
-/// The board game is introduced on the way home after the first look at the towers.
-void CheckBoardGameUnlock() {
-    if (Flags().amountOpenTower != 1 || User().xmasEventData.monopolyFirstEvent.isCompleteMonopolyTut) return;
-    Flags().amountOpenTower = 2;
-    Flags().noelUnlocked = true;
-    Gui().homeScreen->noelLockObj->SetActive(false);
-    Gui().tut->Show(Gui().homeScreen->noelBtn);
-}
 
 }  // namespace
 
@@ -51,6 +44,7 @@ void UpgradeMonsterCard::UpdateInfo() {
     }
     level = monster->level;
     card->sprite = ElementOf(id).frame;
+    iconStatAttack->sprite = TowerConfig::AttackIcon(id);
     icon->sprite = AssetManager::GetMonsterIcon(id, level);
     ShowStageMark(levelIcon, DataManager::GetEvolutionLevel(id, level), DataManager::IsMonsterLegend(id));
     levelTxt->SetText(std::to_string(level + 1));
@@ -160,7 +154,7 @@ void UpgradeScreen::OnClick_Back() {
     ReportOnce(Flags().Tutorial_upgrade_monster_back, "Tutorial_upgrade_monster_back");
     Gui().BaseOnClickBack();
     GameplayManager::Instance()->ChangeMonster();
-    CheckBoardGameUnlock();
+    TowerScreen::OnClickCheckTutNoel();
 }
 
 }  // namespace wt

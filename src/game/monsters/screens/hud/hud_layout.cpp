@@ -8,6 +8,7 @@
 #include "game/monsters/screens/hud/enemy_card_element.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/monsters/screens/hud/monster_skill_panel.h"
+#include "game/modes/tower/fight/tower_hud.h"
 #include "game/world/speech/word_writing.h"
 
 namespace wt {
@@ -177,6 +178,7 @@ Widget IngamePanel::TimingLesson() {
 Widget IngamePanel::Layout() {
     monsterCardPrefab = TemplateOf<MonsterCardSelection>();
     return Layer(
+        Make<TowerHud>().Into(towerHud).Hidden(),
         EnemyRow().At(Anchor::TopLeft, kMargin, -kMargin).PopIn().Into(enemyPanel),
         Row(SpeedButton(), IconButton("pause").Name("Pause").OnClick(this, &IngamePanel::OnClick_Pause).Into(pauseBtn))
             .Gap(16)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/ui.h"
+#include "game/modes/tower/fight/tower_hud.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
 #include "game/monsters/battle/battle_controller.h"
@@ -44,6 +45,7 @@ void PointAt(const Ref<ui::Button>& button, const std::string& text, float textP
 
 void IngamePanel::OnEnable() {
     for (const auto& part : {cardPanel, attackPanel, waitPanel, enemyPanel, damageBarTut}) part->SetActive(false);
+    towerHud->SetActive(false);
     HideToast();
     for (const auto& button : {pauseBtn, changeBattleSpeedBtn}) {
         button->SetActive(false);

@@ -10,6 +10,7 @@ class DamageBonusPanel;
 class EnemyCardElement;
 class MonsterCardSelection;
 class MonsterSkillPanel;
+class TowerHud;
 
 /// What lies over the arena during a fight: both line-ups, the attack and skill buttons, speed and pause.
 class IngamePanel : public Component {
@@ -34,6 +35,7 @@ public:
     Ref<ui::Button> pauseBtn, changeBattleSpeedBtn;
     std::vector<Ref<Object>> speedUpLevel;
     std::vector<Ref<MonsterCardSelection>> selections;
+    Ref<TowerHud> towerHud;
 
     kit::Widget Layout();
 

@@ -1,0 +1,342 @@
+#include "game/modes/tower/fight/tower_battle_controller.h"
+
+#include <algorithm>
+
+#include "game/core/time/timer.h"
+#include "game/modes/tower/fight/tower_hud.h"
+#include "game/modes/tower/picker/tower_field.h"
+#include "game/modes/tower/rules/tower_config.h"
+#include "game/modes/tower/rules/tower_rules.h"
+#include "game/modes/tower/screen/tower_screen.h"
+#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/body/monster_canvas.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/monsters/effects/effect_manager.h"
+#include "game/monsters/effects/special_skills.h"
+#include "game/monsters/screens/battle_purchases.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/hud/ingame_panel.h"
+#include "game/services/ads/ticket_controller.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/gui_manager.h"
+
+namespace wt {
+namespace {
+
+using Side = TowerBattleController::Side;
+
+constexpr float kDamageFactor = 0.6f;  // Several fighters gang up on one, which would fall too fast at full damage.
+constexpr float kReadySeconds = 0.1f;
+constexpr int kHealSkill = 2;
+constexpr int kDamageSkill = 6;
+constexpr const char* kBoosterPlacement = "UseBoosterHealingInGameTower";
+
+BattleController& Stage() {
+    return *BattleState::Current().battleController;
+}
+
+IngamePanel& Panel() {
+    return *BattleState::Screen().ingamePanel;
+}
+
+void Report(void (FirebaseManager::*event)(const std::string&, int)) {
+    const TowerScreen& tower = TowerScreen::Current();
+    (*FirebaseManager::Instance().*event)(tower.EventName(), tower.floorIntCur);
+}
+
+void ReportBooster(const std::string& booster) {
+    const TowerScreen& tower = TowerScreen::Current();
+    FirebaseManager::Instance()->UseBooster(booster, tower.EventName(), tower.floorIntCur);
+}
+
+float HealthOf(const Side& side) {
+    float health = 0;
+    for (const auto& fighter : side) health += fighter.monster->chealth;
+    return health;
+}
+
+void CalcTargetEnemy(MonsterBattleTower& fighter, const Side& opponents) {
+    const auto nearest = std::ranges::min_element(opponents, {}, [&](const MonsterBattleTower& other) {
+        return glm::distance(other.monster->Owner().Position(), fighter.monster->Owner().Position());
+    });
+    if (nearest != opponents.end()) fighter.targetAttack = nearest->monster;
+}
+
+bool CheckDistanceCanAttack(const MonsterBattleTower& fighter) {
+    Vec3 from = fighter.monster->Owner().Position();
+    if (fighter.attackType == AttackType::Melee) from.z = fighter.monster->hitPoint->Position().z;
+    const Vec3 gap = fighter.targetAttack->Owner().Position() - from;
+    return glm::dot(gap, gap) <= fighter.distanceAttack;
+}
+
+void Halt(MonsterBattleTower& fighter) {
+    PlayerAnimator& animator = *fighter.monster->playerAnimator;
+    if (animator.mode != PlayerAnimator::Mode::Movement) return;
+    animator.OnBattleMode(true);
+    animator.OnBattleIdle();
+    fighter.curTimeAttack = std::max(fighter.curTimeAttack, kReadySeconds);
+}
+
+/// Takes back a shot that has not been let go yet; false when there is none.
+bool DropShot(MonsterController& monster) {
+    const Ref<BattleSpecialSkill> shot = std::exchange(monster.specialSkill, nullptr);
+    Pool::Despawn(shot);
+    return static_cast<bool>(shot);
+}
+
+void MarkBoosted(MonsterController& monster) {
+    monster.SpawnSkillFx(kDamageSkill);
+    monster.monsterCanvas->AddSkill(kDamageSkill, true);
+}
+
+}  // namespace
+
+void TowerBattleController::AddTo(BattleController& stage) {
+    auto& fight = Object::CreateInactive("TowerFight", &stage.Owner()).Add<TowerBattleController>();
+    fight.mulAttackMonster = kDamageFactor;
+    fight.field = TowerField::Build(stage);
+    stage.towerBattleController = fight;
+}
+
+TowerBattleController& TowerBattleController::Current() {
+    return static_cast<TowerBattleController&>(*Stage().towerBattleController);
+}
+
+void TowerBattleController::OnEnemyPlaced(int index, int id, Vec3 /*position*/) {
+    const bool isBoss = std::ranges::count(TowerScreen::Current().Floor().indexBoss, index) > 0;
+    field->SetShadowEnemy(index, id < 0 ? nullptr : &Stage().currentMonsterEnemyCurs.back()->Owner(), isBoss);
+}
+
+MonsterBattleTower TowerBattleController::Enlist(MonsterController& monster) const {
+    monster.isBattleTower = true;
+    const AttackType style = TowerConfig::GetAttackTypeByID(monster.Id);
+    return {.monster = monster,
+            .attackType = style,
+            .distanceAttack = style == AttackType::Ranged ? distanceAttackRange : distanceAttackMelee,
+            .timeAttack = towers::BaseAttackPeriod(monster.GetSpeed()) / mulSpeedAttackMonster};
+}
+
+void TowerBattleController::InitBattle() {
+    SetActive(true);
+    stateGame = StateGame::Start;
+    canReviveEndGame = true;
+    damageBonus = 1;
+    amountReviveMonsterCur = amountReviveMonster;
+    scores = {};
+    for (const auto& monster : Stage().currentMonsterEnemyCurs) enemyMonsters.push_back(Enlist(*monster));
+    monsterDetails = Stage().currentMonsterPlayerCurs;
+    for (int slot = 0; slot < std::ssize(monsterDetails); ++slot) {
+        const Ref<MonsterController>& monster = monsterDetails[slot];
+        if (!monster) continue;
+        scores.at(slot) = {.id = monster->Id, .level = monster->level};
+        playerMonsters.push_back(Enlist(*monster));
+    }
+    for (auto& fighter : enemyMonsters) CalcTargetEnemy(fighter, playerMonsters);
+    for (auto& fighter : playerMonsters) CalcTargetEnemy(fighter, enemyMonsters);
+    totalHpPlayer = HealthOf(playerMonsters);
+    totalHpEnemy = HealthOf(enemyMonsters);
+    ShowHealth();
+}
+
+void TowerBattleController::StartBattle() {
+    Timer::Schedule(this, timeDelayStartBattle, [this] { stateGame = StateGame::Playing; });
+}
+
+void TowerBattleController::EndBattle() {
+    for (Side* side : {&enemyMonsters, &playerMonsters}) side->clear();
+    Ceasefire();
+    monsterDetails.clear();
+    SetActive(false);
+    field->SetActive(false);
+    stateGame = StateGame::End;
+}
+
+void TowerBattleController::Update() {
+    if (stateGame != StateGame::Playing) return;
+    RemoveFallen(enemyMonsters, playerMonsters);
+    if (enemyMonsters.empty()) return ShowWin();
+    RemoveFallen(playerMonsters, enemyMonsters);
+    if (playerMonsters.empty()) return ShowLose(true);
+    if (Time::Delta() == 0) return;
+
+    for (Side* side : {&enemyMonsters, &playerMonsters}) {
+        for (auto& fighter : *side) {
+            fighter.curTimeAttack = std::max(fighter.curTimeAttack - Time::Delta(), 0.0f);
+            if (!fighter.targetAttack) CalcTargetEnemy(fighter, side == &enemyMonsters ? playerMonsters : enemyMonsters);
+        }
+    }
+    for (auto& fighter : enemyMonsters) Act(fighter);
+    for (auto& fighter : playerMonsters) Act(fighter);
+}
+
+void TowerBattleController::RemoveFallen(Side& side, Side& opponents) {
+    for (const auto& fallen : side) {
+        if (fallen.monster->stillAlive) continue;
+        DropShot(*fallen.monster);
+        for (auto& other : opponents) {
+            if (other.targetAttack != fallen.monster) continue;
+            other.targetAttack = nullptr;
+            if (!DropShot(*other.monster) || !other.monster->stillAlive) continue;
+            other.curTimeAttack = kReadySeconds;
+            other.monster->playerAnimator->OnBattleIdle();
+        }
+        if (const int slot = SlotOf(*fallen.monster); slot >= 0) Panel().towerHud->SetMonterDieTower(slot);
+    }
+    std::erase_if(side, [](const auto& fighter) { return !fighter.monster->stillAlive; });
+}
+
+void TowerBattleController::Act(MonsterBattleTower& fighter) {
+    MonsterController& monster = *fighter.monster;
+    MonsterController& target = *fighter.targetAttack;
+    PlayerAnimator& animator = *monster.playerAnimator;
+    if (CheckDistanceCanAttack(fighter)) {
+        Halt(fighter);
+        if (fighter.curTimeAttack > 0) return;
+        fighter.curTimeAttack = fighter.timeAttack;
+        monster.Owner().LookAt(target.Owner().Position());
+        if (fighter.attackType == AttackType::Melee) return monster.MeleeAttackTower(target);
+        const Ref<BattleSpecialSkill> shot = monster.RangedAttackTower(target);
+        if (std::ranges::count(battleSpecialSkills, shot) == 0) battleSpecialSkills.push_back(shot);
+    } else if (animator.mode == PlayerAnimator::Mode::Movement) {
+        monster.Move(target.Owner().Position() - monster.Owner().Position(), speedMoveMonster * mulSpeedMoveMonster,
+                     speedRotateMonster);
+    } else if (animator.CanMove() && !monster.specialSkill) {
+        animator.OnBattleMode(false);
+        animator.ChangeMovementInTower(speedAnimMonster);
+    }
+}
+
+int TowerBattleController::SlotOf(const MonsterController& monster) const {
+    const auto found = std::ranges::find_if(monsterDetails, [&](const auto& entry) { return entry.Get() == &monster; });
+    return found == monsterDetails.end() ? -1 : static_cast<int>(found - monsterDetails.begin());
+}
+
+float TowerBattleController::DamageBonusOf(const MonsterController& attacker) const {
+    return SlotOf(attacker) < 0 ? 1 : damageBonus;
+}
+
+void TowerBattleController::SetDameTotal(const MonsterController& monster, float dame) {
+    if (const int slot = SlotOf(monster); slot >= 0) scores[slot].dealt += static_cast<std::int64_t>(dame);
+    ShowHealth();
+}
+
+void TowerBattleController::SetDameGetTotal(const MonsterController& monster, float dameGet) {
+    if (const int slot = SlotOf(monster); slot >= 0) scores[slot].taken += static_cast<std::int64_t>(dameGet);
+    ShowHealth();
+}
+
+void TowerBattleController::ShowHealth() {
+    Panel().towerHud->UpdateTowerHpTowerPlayerCur(HealthOf(playerMonsters), totalHpPlayer);
+    Panel().towerHud->UpdateTowerHpTowerEnemyCur(HealthOf(enemyMonsters), totalHpEnemy);
+}
+
+void TowerBattleController::Ceasefire() {
+    for (Side* side : {&enemyMonsters, &playerMonsters}) {
+        for (auto& fighter : *side) {
+            if (fighter.monster->stillAlive) Halt(fighter);
+            DropShot(*fighter.monster);
+        }
+    }
+    for (const auto& shot : std::exchange(battleSpecialSkills, {})) {
+        if (!shot) continue;
+        Tweens::Kill(shot->Owner());
+        Pool::Despawn(shot);
+    }
+}
+
+void TowerBattleController::ShowWin() {
+    stateGame = StateGame::Win;
+    Ceasefire();
+    Report(&FirebaseManager::TowerLevelCompleted);
+    ShowResult(true, timeDelayShowUIEnd);
+}
+
+void TowerBattleController::ShowLose(bool isDelay) {
+    stateGame = StateGame::Lose;
+    Ceasefire();
+    if (canReviveEndGame) return Panel().towerHud->ShowReviveTower();
+    Report(&FirebaseManager::TowerLevelFailed);
+    ShowResult(false, isDelay ? timeDelayShowUIEnd : 0);
+}
+
+void TowerBattleController::ShowResult(bool won, float delaySeconds) {
+    Panel().towerHud->HideMonsterDieClickBtn();
+    Timer::Schedule(this, delaySeconds, [won] {
+        EffectManager::Instance()->StopAllSounds();
+        AudioManager& audio = *AudioManager::Instance();
+        audio.TweeningBGMusicVolumn(0, 0.3f);
+        won ? audio.PlaySoundWinBattle() : audio.PlaySoundLoseBattle();
+        BattleState::Screen().ShowTowerResult(won);
+    });
+}
+
+void TowerBattleController::Respawn(int index) {
+    canReviveEndGame = false;
+    --amountReviveMonsterCur;
+    MonsterController& monster = Stage().SpawnMonsterPlayerTower(scores.at(index).id, scores[index].level, index);
+    monsterDetails[index] = Stage().currentMonsterPlayerCurs[index] = monster;
+    MonsterBattleTower& fighter = playerMonsters.emplace_back(Enlist(monster));
+    fighter.curTimeAttack = kReadySeconds;
+    CalcTargetEnemy(fighter, enemyMonsters);
+    if (damageBonus == damageBooster) MarkBoosted(monster);
+}
+
+void TowerBattleController::ReviveLose(Action done) {
+    AskForAd("ReviveMonsterLoseGameTower", [this, done = std::move(done)] {
+        if (stateGame != StateGame::Lose || !canReviveEndGame) return;
+        Report(&FirebaseManager::TowerLevelRevive);
+        Respawn(indexMonsterReviveCur);
+        for (auto& fighter : enemyMonsters) CalcTargetEnemy(fighter, playerMonsters);
+        ShowHealth();
+        stateGame = StateGame::Playing;
+        done();
+    });
+}
+
+void TowerBattleController::PauseForAd(const std::string& placement, Action grant) {
+    if (stateGame != StateGame::Playing) return;
+    Time::SetScale(0);
+    const auto resume = [] { Panel().InitBattleSpeed(); };
+    const auto paid = [this, resume, grant = std::move(grant)] {
+        if (stateGame == StateGame::Playing) grant();
+        ShowHealth();
+        resume();
+    };
+    GuiManager::Instance()->ticketController->ShowRewardNewVersion(paid, placement, resume);
+}
+
+void TowerBattleController::ReviveMonster(int index, Action done) {
+    AudioManager::Instance()->PlaySoundBtnClick();
+    PauseForAd("ReviveMonsterInGameTower", [this, index, done = std::move(done)] {
+        Report(&FirebaseManager::UseReviveIngame);
+        Respawn(index);
+        done();
+    });
+}
+
+void TowerBattleController::UseBoosterHealing(Action done) {
+    PauseForAd(kBoosterPlacement, [this, done = std::move(done)] {
+        for (const auto& fighter : playerMonsters) {
+            MonsterController& monster = *fighter.monster;
+            const float before = monster.chealth;
+            monster.SpawnSkillFx(kHealSkill);
+            monster.Healing(RoundTenth(monster.healthStat * healingBooster));
+            scores[SlotOf(monster)].healed += static_cast<std::int64_t>(monster.chealth - before);
+        }
+        ReportBooster("Healing");
+        done();
+    });
+}
+
+void TowerBattleController::UseBoosterDamage(Action done) {
+    PauseForAd(kBoosterPlacement, [this, done = std::move(done)] {
+        for (const auto& fighter : playerMonsters) MarkBoosted(*fighter.monster);
+        damageBonus = damageBooster;
+        ReportBooster("Damage");
+        done();
+    });
+}
+
+}  // namespace wt

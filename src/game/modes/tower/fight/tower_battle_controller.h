@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/modes/tower/rules/tower_data.h"
+#include "game/monsters/battle/tower_fight.h"
+
+namespace wt {
+
+class BattleController;
+class BattleSpecialSkill;
+class TowerField;
+
+struct MonsterBattleTower {
+    Ref<MonsterController> monster;
+    AttackType attackType = AttackType::Melee;
+    Ref<MonsterController> targetAttack{};
+    float distanceAttack = 0;  ///< The square of its reach.
+    float timeAttack = 0;      ///< Seconds between attacks.
+    float curTimeAttack = 0;   ///< Seconds to the next one.
+};
+
+/// What one slot of the line-up has done in a fight, through all its revives.
+struct TowerScore {
+    int id = -1;  ///< Species; -1 for an empty slot.
+    int level = 0;
+    std::int64_t dealt = 0;
+    std::int64_t taken = 0;
+    std::int64_t healed = 0;
+};
+
+/// A floor's fight: everyone walks to the nearest opponent and attacks it, until one side has fallen.
+class TowerBattleController : public TowerFight {
+public:
+    enum class StateGame { Start, Playing, Win, Lose, End };
+    using Side = std::vector<MonsterBattleTower>;
+
+    static void AddTo(BattleController& stage);
+    static TowerBattleController& Current();
+
+    float timeDelayStartBattle = 0.8f;
+    float timeDelayShowUIEnd = 1.7f;
+    float distanceAttackRange = 5.637f;  ///< Both are squares.
+    float distanceAttackMelee = 0.9f;
+    float speedMoveMonster = 1.5f;
+    float speedRotateMonster = 540;
+    float speedAnimMonster = 1;
+    float mulSpeedMoveMonster = 1;
+    float mulSpeedAttackMonster = 1.6f;
+    int amountReviveMonster = 2;
+    float healingBooster = 0.3f;  ///< Share of the full health.
+    float damageBooster = 1.2f;
+    Ref<TowerField> field;
+
+    StateGame stateGame = StateGame::End;
+    Side enemyMonsters, playerMonsters;                  ///< The living.
+    std::vector<Ref<MonsterController>> monsterDetails;  ///< By slot, the fallen too.
+    std::array<TowerScore, kTowerSlotCount> scores;
+    int amountReviveMonsterCur = 0;  ///< Revives left, for all slots together.
+    int indexMonsterReviveCur = 0;   ///< The slot chosen after a wipe-out.
+    bool canReviveEndGame = false;
+    float damageBonus = 1;
+
+    void InitBattle();
+    void StartBattle();
+    void ShowLose(bool isDelay);
+    void EndBattle() override;
+
+    // Each asks for an ad, and runs `done` once it has been paid.
+    void ReviveMonster(int index, Action done);
+    void ReviveLose(Action done);
+    void UseBoosterHealing(Action done);
+    void UseBoosterDamage(Action done);
+
+    float DamageBonusOf(const MonsterController& attacker) const override;
+    void SetDameTotal(const MonsterController& monster, float dame) override;
+    void SetDameGetTotal(const MonsterController& monster, float dameGet) override;
+    void OnEnemyPlaced(int index, int id, Vec3 position) override;
+
+private:
+    void Update() override;
+
+    /// -1 for an enemy.
+    int SlotOf(const MonsterController& monster) const;
+    MonsterBattleTower Enlist(MonsterController& monster) const;
+    void RemoveFallen(Side& side, Side& opponents);
+    void Act(MonsterBattleTower& fighter);
+    void ShowHealth();
+    void Ceasefire();
+    void ShowWin();
+    void ShowResult(bool won, float delaySeconds);
+    void Respawn(int index);
+    /// Stops the fight while the ad gate is open.
+    void PauseForAd(const std::string& placement, Action grant);
+
+    std::vector<Ref<BattleSpecialSkill>> battleSpecialSkills;
+    float totalHpPlayer = 0;
+    float totalHpEnemy = 0;
+};
+
+}  // namespace wt

@@ -1,0 +1,294 @@
+#include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/monster_card_tower_pickup.h"
+#include "game/modes/tower/picker/tower_field.h"
+#include "game/modes/tower/rules/tower_config.h"
+#include "game/modes/tower/rules/tower_rules.h"
+#include "game/modes/tower/screen/tower_screen.h"
+#include "game/monsters/battle/battle_camera_controller.h"
+#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/services/analytics/firebase_manager.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/tutorial/tut_ui.h"
+
+namespace wt {
+namespace {
+
+constexpr int kLessonCards = 3;
+constexpr float kLessonTextPivot = 0.25f;
+constexpr float kBattleMusicVolume = 0.4f;
+constexpr float kGrabHeight = 0.35f;
+constexpr float kGrabRadius = 0.6f;
+constexpr float kTremblePixels = 4;  // A finger that strays no further has tapped.
+
+UserDataRuntime& User() {
+    return DataManager::InstanceUserData();
+}
+
+BattleController& Stage() {
+    return *BattleState::Current().battleController;
+}
+
+TowerField& Field() {
+    return *TowerBattleController::Current().field;
+}
+
+Vec3 SlotPosition(int slot) {
+    return Stage().playerMonsterTowerPos.at(slot)->Position();
+}
+
+Ray PointerRay() {
+    return Camera::Main()->ScreenToRay(Input::PointerPosition());
+}
+
+Vec3 GroundUnderPointer() {
+    const Ray ray = PointerRay();
+    return ray.At((SlotPosition(0).y - ray.origin.y) / std::min(ray.direction.y, -0.1f));
+}
+
+}  // namespace
+
+kit::Widget PickupMonsterInTowerPanel::Layout() {
+    using namespace kit;
+    const auto power = [](const char* side, Color color, Ref<ui::Text>& text) {
+        return Pill(Chip(side, color), Icon("stat_power", 60), Caption("", 46).Into(text)).Gap(10);
+    };
+    constexpr const char* kTabIcons[] = {"paw", "element_water", "element_fire", "element_ice", "element_grass",
+                                         "element_electric"};
+    const auto dressTabs = [=](Object& bar) {
+        for (int i = 1; i < bar.ChildCount(); ++i) {
+            bar.Child(i).FindDeep("Label")->SetActive(false);
+            Icon(kTabIcons[i], 80).At(Anchor::Center, 0, 6).BuildIn(bar.Child(i));
+        }
+    };
+    const Widget tray =
+        Panel(Tabs({"All", "Water", "Fire", "Ice", "Leaf", "Electric"}, [this](int tab) { OnClickType(tab); })
+                  .Do(dressTabs),
+              Stack(ScrollGrid(5, {MonsterCardBase::kWidth, MonsterCardBase::kHeight})
+                  .Into(cardRoot, "Content").Fill(), Note("No monster of this element yet").Into(noCards_)).Grow(),
+              Row(Label("").Wide().Align(Anchor::Left).Into(monsterText),
+                  Button("stat_attack", "Ready").OnClick(this, &PickupMonsterInTowerPanel::OnClickReady).Into(readyBtn))
+                  .Pad(16, 0)
+                  .Wide());
+    return Layer(BackButton()
+                     .At(Anchor::TopLeft, theme::kMargin, -theme::kMargin)
+                     .OnClick(this, &PickupMonsterInTowerPanel::OnClickBack),
+                 power("Enemy", theme::kDanger, powerEnemyTxt).At(Anchor::TopRight, -theme::kMargin, -48),
+                 tray.Size(1056, 740).Gap(14).Pad(14, 24, 14, 30).At(Anchor::Bottom, 0, 16).Blocks(),
+                 power("You", theme::kInfo, powerPlayerTxt).At(Anchor::BottomLeft, theme::kMargin, 768))
+        .Alpha(1)
+        .Do([this](Object& panel) {
+            canvasGroup = panel.Get<ui::Group>();
+            cardRoot->Get<ui::Layout>().gap = 10;
+        });
+}
+
+void PickupMonsterInTowerPanel::OnEnable() {
+    indexMonsterSelect = -1;
+    listLock = towers::LockedSlots(TowerScreen::Current().Floor());
+    Field().Open(listLock);
+    InitMonsterCards();
+    UpdateInfo();
+    if (!DataManager::InstanceOtherDataRuntime().tutTowerDone) Teach(0);
+}
+
+void PickupMonsterInTowerPanel::OnDisable() {
+    indexMonsterSelect = -1;
+}
+
+void PickupMonsterInTowerPanel::InitMonsterCards() {
+    powerEnemyTxt->SetText(DataManager::FormatNumber(PowerOf(TowerScreen::Current().Floor())));
+    playerCards = {};
+    monsterPlayer = {};
+    Pool::DespawnChildren(cardRoot);
+    monsterCards.clear();
+    for (int slot = 0; slot < kTowerSlotCount; ++slot) {
+        int& saved = User().monsterSaveLineupTower[slot];
+        if (IsLocked(slot) || !User().GetUnlockedMonter(saved)) saved = -1;
+    }
+    for (const UserMonsterDataRuntime* owned : User().UnlockedMonstersSort()) {
+        auto& card = Pool::Spawn(kit::TemplateOf<MonsterCardTowerPickup>(), cardRoot);
+        monsterCards.emplace_back(card);
+        card.Init(owned->id, owned->level, owned->uniqueID);
+        card.clicked.Clear();
+        card.clicked.Connect([this, &card] { OnClickCard(card); });
+        if (const int slot = User().IsLineupContainTower(owned->uniqueID); slot >= 0) SelectCard(card, slot);
+    }
+    ChangeTypeMonster(type);
+}
+
+void PickupMonsterInTowerPanel::Teach(int step) {
+    TutUI& tut = *GuiManager::Instance()->tut;
+    if (step < std::min<int>(kLessonCards, monsterCards.size())) {
+        const auto next = [this, step] { Teach(step + 1); };
+        return tut.Show(monsterCards[step]->button, next, "First choose a monster to start the battle!",
+                        kLessonTextPivot);
+    }
+    TowerScreen::ReachLesson(3);
+    const auto finish = [] {
+        DataManager::InstanceOtherDataRuntime().tutTowerDone = true;
+        TowerScreen::ReachLesson(4);
+    };
+    tut.Show(readyBtn, finish, "Now you can start the battle!", kLessonTextPivot);
+}
+
+void PickupMonsterInTowerPanel::UpdateInfo() {
+    std::int64_t power = 0;
+    int placed = 0;
+    for (const auto& card : playerCards) {
+        if (!card) continue;
+        power += PowerOf(EnemyDataConfig::Monster{card->id, card->level});
+        ++placed;
+    }
+    monsterText->SetText(fmt::format("Your monster <color=green>({}/{})</color>",
+                                     User().UnlockedMonstersCount() - placed, kTowerSlotCount));
+    readyBtn->interactable = placed > 0;
+    powerPlayerTxt->SetText(DataManager::FormatNumber(power));
+}
+
+bool PickupMonsterInTowerPanel::IsLocked(int slot) const {
+    return std::ranges::count(listLock, slot) > 0;
+}
+
+int PickupMonsterInTowerPanel::GetIndexCardToPickup() const {
+    for (int slot = 0; slot < kTowerSlotCount; ++slot) {
+        if (!playerCards[slot] && !IsLocked(slot)) return slot;
+    }
+    return -1;
+}
+
+void PickupMonsterInTowerPanel::OnClickCard(MonsterCardTowerPickup& card) {
+    if (indexMonsterSelect >= 0) return;
+    if (card.IsSelected()) return DeselectCard(card);
+    const int slot = GetIndexCardToPickup();
+    if (slot < 0) return;
+    SelectCard(card, slot);
+    monsterPlayer[slot]->PlayVoiceSfx();
+}
+
+void PickupMonsterInTowerPanel::SelectCard(MonsterCardTowerPickup& card, int slot) {
+    card.selectCard->SetActive(true);
+    User().AddMonsterLineupTower(card.uniqueId, slot);
+    playerCards[slot] = card;
+    monsterPlayer[slot] = Stage().SpawnMonsterPlayerTower(card.id, card.level, slot);
+    Field().ShowAddMark(slot, false);
+    UpdateInfo();
+}
+
+void PickupMonsterInTowerPanel::DeselectCard(MonsterCardTowerPickup& card) {
+    card.selectCard->SetActive(false);
+    if (const int slot = User().IsLineupContainTower(card.uniqueId); slot >= 0) {
+        playerCards[slot] = nullptr;
+        Field().ShowAddMark(slot, true);
+        monsterPlayer[slot]->EndBattle();
+        Pool::Despawn(std::exchange(monsterPlayer[slot], nullptr));
+    }
+    User().RemoveMonsterLineupTower(card.uniqueId);
+    UpdateInfo();
+}
+
+void PickupMonsterInTowerPanel::OnClickType(int id) {
+    if (static_cast<TowerType>(id) == type) return;
+    ChangeTypeMonster(static_cast<TowerType>(id));
+    AudioManager::Instance()->PlaySoundBtnClick();
+}
+
+void PickupMonsterInTowerPanel::ChangeTypeMonster(TowerType tab) {
+    type = tab;
+    for (const auto& card : monsterCards) card->SetActive(tab == TowerType::All || towers::GetTypeByID(card->id) == tab);
+    noCards_->SetActive(std::ranges::none_of(monsterCards, [](const auto& card) { return card->IsActive(); }));
+    cardRoot->FindInParents<ui::ScrollView>()->SetOffset({0, 0});
+}
+
+void PickupMonsterInTowerPanel::Update() {
+    if (Input::PointerReleased()) {
+        UnSelectMonster();
+    } else if (indexMonsterSelect >= 0) {
+        DragMonster();
+    } else if (Input::PointerPressed() && canvasGroup->interactable && !GuiManager::Instance()->tut->IsActive()) {
+        SelectMonster();
+    }
+}
+
+void PickupMonsterInTowerPanel::SelectMonster() {
+    const Ray ray = PointerRay();
+    float nearest = kGrabRadius;
+    for (int slot = 0; slot < kTowerSlotCount; ++slot) {
+        const Vec3 chest = SlotPosition(slot) + kUp * kGrabHeight;
+        const float miss = glm::length(glm::cross(chest - ray.origin, ray.direction));
+        if (!playerCards[slot] || miss >= nearest) continue;
+        nearest = miss;
+        indexMonsterSelect = indexMonsterTarget = slot;
+    }
+    if (indexMonsterSelect < 0) return;
+    isMove = false;
+    screenPosition = Input::PointerPosition();
+    offset = GroundUnderPointer() - SlotPosition(indexMonsterSelect);
+    monsterPlayer[indexMonsterSelect]->Owner().Translate(kUp * offsetY);
+}
+
+void PickupMonsterInTowerPanel::DragMonster() {
+    isMove = isMove || glm::distance(Input::PointerPosition(), screenPosition) > kTremblePixels;
+    if (!isMove) return;
+    const Vec3 feet = GroundUnderPointer() - offset;
+    monsterPlayer[indexMonsterSelect]->Owner().SetPosition(feet + kUp * offsetY);
+    indexMonsterTarget = indexMonsterSelect;
+    for (int slot = kTowerSlotCount - 1; slot >= 0; --slot) {
+        const Vec3 gap = feet - SlotPosition(slot);
+        if (!IsLocked(slot) && glm::dot(gap, gap) < distanceCheckMonsterTarget) indexMonsterTarget = slot;
+    }
+    Field().MarkTarget(indexMonsterTarget);
+}
+
+void PickupMonsterInTowerPanel::UnSelectMonster() {
+    const int from = std::exchange(indexMonsterSelect, -1);
+    const int to = std::exchange(indexMonsterTarget, -1);
+    if (from < 0) return;
+    Field().MarkTarget(-1);
+    if (!isMove) return DeselectCard(*playerCards[from]);
+
+    User().SwapMonsterLineupTower(from, to);
+    std::swap(playerCards[from], playerCards[to]);
+    std::swap(monsterPlayer[from], monsterPlayer[to]);
+    for (const int slot : {from, to}) {
+        Field().ShowAddMark(slot, !playerCards[slot]);
+        if (monsterPlayer[slot]) monsterPlayer[slot]->Owner().SetPosition(SlotPosition(slot));
+    }
+    AudioManager::Instance()->PlaySoundSFX("pop");
+}
+
+void PickupMonsterInTowerPanel::OnClickReady() {
+    if (!readyBtn->interactable || indexMonsterSelect >= 0) return;
+    SetActive(false);
+    Field().ClearForFight();
+    const TowerScreen& tower = TowerScreen::Current();
+    FirebaseManager::Instance()->TowerLevelStart(tower.EventName(), tower.floorIntCur);
+    towers::AddTickets(tower.type, -1);
+
+    AudioManager& audio = *AudioManager::Instance();
+    audio.PlaySoundBtnClick();
+    audio.PlayBattleMusicBG(AudioManager::MUSIC_TYPE::NORMAL);
+    audio.SetBGMusicVolumn(kBattleMusicVolume);
+    Stage().cameraController->SetTowerCamera();
+    Stage().AddMonsterPlayerToList({monsterPlayer.begin(), monsterPlayer.end()});
+    BattleState::Screen().ShowIngameTowerPanel();
+}
+
+void PickupMonsterInTowerPanel::OnClickBack() {
+    AudioManager::Instance()->PlaySoundBtnClose();
+    GameplayManager::Instance()->ReturnFromBattle();
+}
+
+}  // namespace wt

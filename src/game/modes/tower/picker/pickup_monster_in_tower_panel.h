@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/modes/tower/rules/tower_data.h"
+#include "game/ui/kit/fwd.h"
+
+namespace wt {
+
+class MonsterCardTowerPickup;
+class MonsterController;
+
+/// Where the player puts a line-up on a tower's field: a tap on a card places a monster, and a drag moves it.
+class PickupMonsterInTowerPanel : public Component {
+public:
+    std::array<Ref<MonsterCardTowerPickup>, kTowerSlotCount> playerCards;  ///< By slot; empty where nobody stands.
+    std::array<Ref<MonsterController>, kTowerSlotCount> monsterPlayer;
+    std::vector<Ref<MonsterCardTowerPickup>> monsterCards;  ///< One for each owned monster, highest level first.
+    std::vector<int> listLock;                              ///< The slots that this floor does not allow.
+    TowerType type = TowerType::All;                        ///< The tab.
+    Ref<ui::Text> powerEnemyTxt, powerPlayerTxt, monsterText;
+    Ref<ui::Button> readyBtn;
+    Ref<ui::Group> canvasGroup;
+    Ref<Object> cardRoot;
+    float offsetY = 0.5f;                     ///< How high a held monster is lifted.
+    float distanceCheckMonsterTarget = 0.4f;  ///< The square of the distance from which a slot takes a drop.
+
+    kit::Widget Layout();
+
+    bool IsLocked(int slot) const;
+    /// The first open slot without a monster, or -1.
+    int GetIndexCardToPickup() const;
+    void OnClickCard(MonsterCardTowerPickup& card);
+    void OnClickType(int id);
+    void OnClickReady();
+    void OnClickBack();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void InitMonsterCards();
+    void ChangeTypeMonster(TowerType tab);
+    void UpdateInfo();
+    void SelectCard(MonsterCardTowerPickup& card, int slot);
+    void DeselectCard(MonsterCardTowerPickup& card);
+    /// Points at the card of that index, or at Ready once enough are placed.
+    void Teach(int step);
+
+    void SelectMonster();
+    void DragMonster();
+    void UnSelectMonster();
+
+    int indexMonsterSelect = -1;  // The slot whose monster is held.
+    int indexMonsterTarget = -1;
+    bool isMove = false;
+    Vec2 screenPosition{0};  // Of the press.
+    Vec3 offset{0};          // From the held monster to the ground under the pointer.
+    Ref<Object> noCards_;
+};
+
+}  // namespace wt

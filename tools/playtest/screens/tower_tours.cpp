@@ -1,0 +1,54 @@
+#include "playtest/plays/tower.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+
+void TourTowers(Driver& game, const Look& look) {
+    const auto show = [&](const char* target, const char* name) {
+        game.TapWhenReady(target);
+        game.Wait(1);
+        look(name);
+    };
+    BootToHome(game);
+    OpenTowerFloor(game, TowerType::Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}, {9, 12}});
+    look("floor");
+    show("FloorView/Back", "selection");
+    game.Tap("Selection/Legend");
+    show("FloorView/Floors", "floor-list");
+    game.Tap("TowerFloorList/Close");
+    show("FloorView/Pass", "pass");
+    game.Tap("TowerPass/Back");
+    show("FloorView/BuyTicket", "ticket");
+    game.Tap("TicketPopup/Close");
+    PickTowerLineUp(game);
+    game.Wait(1);
+    look("picker");
+    StartTowerFight(game);
+    game.Wait(2.5f);
+    look("fight");
+    FinishTowerFight(game);
+    look("result");
+}
+
+void TourTowerDefeat(Driver& game, const Look& look) {
+    BootToHome(game);
+    OpenTowerFloor(game, TowerType::Fire, 10, {{2, 5}, {16, 5}});
+    game.Tap("FloorView/Ready");
+    game.Wait(1);
+    look("boss");
+    game.Gone("BossWarning");
+    game.TapWhenReady("PickupMonsterInTowerPanel/Back");
+    PickTowerLineUp(game);
+    game.Wait(1);
+    look("picker");
+    StartTowerFight(game);
+    game.Until("TowerHud/Revive");
+    look("fallen");
+    game.Until("RevivePopup");
+    game.Wait(1);
+    look("revive");
+    FinishTowerFight(game);
+    look("result");
+}
+
+}  // namespace wt::playtest
