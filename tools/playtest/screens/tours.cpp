@@ -22,6 +22,8 @@ void TourWorld(Driver& game, const Look& look);
 void TourRewards(Driver& game, const Look& look);
 void TourTownGames(Driver& game, const Look& look);
 void TourRace(Driver& game, const Look& look);
+void TourTowers(Driver& game, const Look& look);
+void TourTowerDefeat(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     // clang-format off
@@ -39,6 +41,8 @@ const std::vector<Tour>& AllTours() {
         {"bag", TourBag},
         {"pvp", TourPvP},
         {"digging", TourDigging},
+        {"towers", TourTowers},
+        {"towersLost", TourTowerDefeat},
         {"fishing", TourFishing},
         {"overlays", TourOverlays},
         {"world", TourWorld, "after-tutorial"},

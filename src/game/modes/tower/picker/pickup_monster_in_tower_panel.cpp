@@ -91,7 +91,7 @@ kit::Widget PickupMonsterInTowerPanel::Layout() {
         .Alpha(1)
         .Do([this](Object& panel) {
             canvasGroup = panel.Get<ui::Group>();
-            cardRoot->Get<ui::Layout>().gap = 10;
+            cardRoot->Get<ui::Layout>().gap = Vec2(10);
         });
 }
 

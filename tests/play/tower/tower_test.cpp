@@ -1,0 +1,141 @@
+#include "playtest/plays/tower.h"
+
+#include "../battle/battle_fixture.h"
+#include "engine/render/view/camera.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/rules/tower_config.h"
+#include "game/modes/tower/rules/tower_rules.h"
+#include "game/monsters/effects/effect_manager.h"
+#include "game/monsters/effects/special_skills.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/tutorial/tut_ui.h"
+#include "support/service_spy.h"
+
+namespace wt::playtest {
+namespace {
+
+using enum TowerType;
+
+class Towers : public BattleTest {
+protected:
+    static TowerBattleController& TheFight() { return TowerBattleController::Current(); }
+
+    static Vec2 SlotOnScreen(int slot) {
+        const Vec3 point = Camera::Main()->WorldToScreen(Stage().playerMonsterTowerPos[slot]->Position() + kUp * 0.2f);
+        return {point.x, Camera::Main()->PixelSize().y - point.y};
+    }
+
+    void PayWithAd(std::string_view button) {
+        game.TapWhenReady(button);
+        game.TapWhenReady("WatchAd");
+        game.Until([] { return Time::Scale() > 0 && TheFight().stateGame != TowerBattleController::StateGame::Lose; },
+                   "the fight to go on");
+    }
+};
+
+TEST_F(Towers, TheLessonLeadsToAWinThatPaysThriceAndIsSaved) {
+    OpenTowerFloor(game, Leaf, 1, {{10, 11}, {0, 9}, {15, 9}});
+    game.Tap("FloorView/Back");
+    game.TapWhenReady("Selection/Back");
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    other.tutTowerDone = false;
+    other.indexTutTowerDone = 0;
+    const ServiceSpy spy;
+    const int coins = User().coin;
+    const int tickets = towers::TicketCount(Leaf);
+    game.TapWhenReady("HomeScreen/Tower");
+    for (int step = 0; step < 6; ++step) {
+        game.Wait(0.8f);
+        game.Tap(GuiManager::Instance()->tut->focus->Owner());
+    }
+    EXPECT_EQ(spy.Count("Tower_Tutorial_Finished"), 4);
+    game.Wait(2);
+    ASSERT_TRUE(FinishTowerFight(game));
+    game.TapWhenReady("Claim x3");
+    game.TapWhenReady("WatchAd");
+    game.Until("\"Floor 2\"");
+
+    game.Wait(0.5f);
+    game.KillAndRestart();
+    game.Boot();
+    EXPECT_EQ(towers::FloorsCleared(Leaf), 1);
+    EXPECT_EQ(towers::TicketCount(Leaf), tickets - 1);
+    EXPECT_EQ(User().coin, coins + 3 * TowerConfig::GetFloor(0, Leaf).rewards[1].amount);
+}
+
+TEST_F(Towers, MonstersAreDraggedBetweenOpenSlotsAndTappedAway) {
+    OpenTowerFloor(game, Leaf, 1, {{10, 11}, {0, 9}});
+    const int tickets = towers::TicketCount(Leaf);
+    PickTowerLineUp(game);
+    const auto& saved = User().monsterSaveLineupTower;
+    const int first = saved[1], second = saved[3];
+    game.Drag(SlotOnScreen(1), SlotOnScreen(3));
+    game.Drag(SlotOnScreen(3), SlotOnScreen(4));
+    game.Drag(SlotOnScreen(1), SlotOnScreen(0));
+    EXPECT_EQ(saved, (std::array{-1, second, -1, -1, first}));
+
+    game.Tap("PickupMonsterInTowerPanel/Back");
+    EXPECT_EQ(towers::TicketCount(Leaf), tickets);
+    User().SwapMonsterLineupTower(1, 0);
+    game.TapWhenReady("FloorView/Ready");
+    game.Wait(0.5f);
+    EXPECT_EQ(saved, (std::array{-1, -1, -1, -1, first})) << "slot 0 is locked";
+    game.Tap(SlotOnScreen(4));
+    game.Wait(0.1f);
+    EXPECT_EQ(saved[4], -1);
+    EXPECT_FALSE(game.CanTap("PickupMonsterInTowerPanel/Ready"));
+}
+
+TEST_F(Towers, FightsAtEverySpeedEndOnceAndLeaveNothingBehind) {
+    for (const float speed : {1.0f, 1.5f, 2.0f}) {
+        const ServiceSpy spy;
+        DataManager::InstanceOtherDataRuntime().battleSpeed = speed;
+        OpenTowerFloor(game, Water, 20, {{2, 40}, {9, 40}, {17, 40}, {36, 40}, {28, 40}});
+        PickTowerLineUp(game);
+        StartTowerFight(game);
+        game.TapWhenReady(FinishTowerFight(game) ? "EndTower/Claim" : "EndTower/Back");
+        game.Until("FloorView");
+        EXPECT_EQ(spy.Count("Tower_Level_Completed") + spy.Count("Tower_Level_Failed"), 1);
+        EXPECT_EQ(Stage().battleIsland->ChildCount(), 0);
+        EXPECT_FALSE(EffectManager::Instance()->Owner().FindInChildren<BattleSpecialSkill>());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(Towers, ARevivedTwinKeepsItsOwnSlotAndTheBoosterButGetsNoSecondChance) {
+    OpenTowerFloor(game, Fire, 9, {{2, 4}, {2, 2}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    PayWithAd("TowerHud/Damage");
+    game.Until("RevivePopup");
+    game.Wait(2);
+    EXPECT_EQ(TheFight().indexMonsterReviveCur, 1);
+    PayWithAd("RevivePopup/Revive");
+    const auto& bodies = TheFight().monsterDetails;
+    EXPECT_EQ(bodies[1]->level, 4);
+    EXPECT_EQ(bodies[3]->level, 2);
+    EXPECT_EQ(TheFight().DamageBonusOf(*bodies[1]), 1.2f);
+
+    game.Until("EndTower");
+    game.TapWhenReady("EndTower/Upgrade");
+    game.Until("UpgradeScreen");
+    EXPECT_EQ(towers::FloorsCleared(Fire), 8);
+}
+
+TEST_F(Towers, TicketsAreBoughtUpToTheDaysCap) {
+    OpenTowerFloor(game, Legend, 1, {{2, 4}});
+    User().SetCoinDiamond(0, 35, 0);
+    towers::AddTickets(Legend, -towers::TicketCount(Legend));
+    for (int i = 0; i < 3; ++i) {
+        game.TapWhenReady(i == 0 ? "FloorView/Ready" : "BuyTicket");
+        game.TapWhenReady("TicketPopup/Diamonds");
+    }
+    EXPECT_EQ(towers::TicketCount(Legend), 3);
+    EXPECT_EQ(User().diamond, 5);
+    EXPECT_FALSE(game.Sees("BuyTicket"));
+    game.Skip(24 * 3600);
+    game.Until("BuyTicket");
+}
+
+}  // namespace
+}  // namespace wt::playtest
