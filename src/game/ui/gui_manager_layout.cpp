@@ -11,6 +11,7 @@
 #include "game/minigames/rps/rps_screen.h"
 #include "game/minigames/running/running_screen.h"
 #include "game/modes/pvp/screen/pvp_screen.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/care/bag/bag_screen.h"
 #include "game/monsters/care/dex/monster_dex_screen.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
@@ -31,7 +32,6 @@
 #include "game/ui/rewards/fly_overs.h"
 #include "game/ui/rewards/fly_ups.h"
 #include "game/ui/tutorial/tut_ui.h"
-#include "game/modes/tower/screen/tower_screen.h"
 #include "game/world/creation/customize_screen.h"
 
 namespace wt {

@@ -28,7 +28,8 @@ TEST_F(TowerRules, EveryTowerHasFiftyFightableFloorsThatGetHarder) {
             SCOPED_TRACE(fmt::format("{} {}", kTowerNames[i], f + 1));
             EXPECT_EQ(floors[f].enemyDataConfig.arena_id, 100 + i);
             EXPECT_EQ(floors[f].isBoss, f % 5 == 4);
-            for (const int slot : floors[f].indexBoss) EXPECT_GE(floors[f].enemyDataConfig.monsters[slot].monster_id, 0);
+            for (const int slot : floors[f].indexBoss)
+                EXPECT_GE(floors[f].enemyDataConfig.monsters[slot].monster_id, 0);
             EXPECT_GT(PowerOf(floors[f]), f < 10 ? 0 : PowerOf(floors[f - 10]));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "../battle/battle_fixture.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/ui.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
@@ -135,6 +136,11 @@ TEST_F(Towers, TicketsAreBoughtUpToTheDaysCap) {
     EXPECT_FALSE(game.Sees("BuyTicket"));
     game.Skip(24 * 3600);
     game.Until("BuyTicket");
+
+    game.Tap("FloorView/Back");
+    game.TapWhenReady("Selection/Shop");
+    game.TapWhenReady("ShopScreenIAP/Back");
+    game.Until("TowerScreen/Selection");
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/ui/gui_manager.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
-#include "game/modes/tower/screen/tower_screen.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {

@@ -9,8 +9,10 @@ namespace wt {
 using namespace kit;
 
 Widget MonsterCardTowerPickup::Layout(bool canClick) {
-    const Widget mark = Ring(theme::kGo, 12).Radius(32).Fill(-6).With(
-        Disc(theme::kGo, 60).With(Icon("check", 46)).At(Anchor::Right, 6, -4));
+    const Widget mark = Ring(theme::kGo, 12)
+                            .Radius(32)
+                            .Fill(-6)
+                            .With(Disc(kWhite, 64).With(Icon("check", 54)).At(Anchor::Right, 0, -4));
     const Widget place = MonsterCardBase::Layout().With(mark.Into(selectCard).Hidden());
     return canClick ? place.OnClick([this] { clicked.Emit(); }).Into(button) : place;
 }

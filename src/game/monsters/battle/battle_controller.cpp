@@ -176,7 +176,9 @@ MonsterController& BattleController::PlaceMonster(int id, int level, const Objec
     // A tower fight knows its fallen by their bodies, so none of those may come back as someone else.
     const auto isFree = [this](Object& body) {
         const Ref<MonsterController> resting = body.Get<MonsterController>();
-        return std::ranges::count(currentMonsterPlayerCurs, resting) + std::ranges::count(currentMonsterEnemyCurs, resting) == 0;
+        return std::ranges::count(currentMonsterPlayerCurs, resting) +
+                   std::ranges::count(currentMonsterEnemyCurs, resting) ==
+               0;
     };
     Object& body = Pool::Take(GetMonsterPrefab(id, DataManager::GetEvolutionLevel(id, level)), battleIsland, isFree);
     body.SetActive(true);

@@ -4,12 +4,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/camera/virtual_camera.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/rules/tower_rules.h"
 #include "game/monsters/battle/battle_ball.h"
 #include "game/monsters/battle/battle_camera_controller.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_state.h"
-#include "game/modes/tower/fight/tower_battle_controller.h"
-#include "game/modes/tower/rules/tower_rules.h"
 #include "game/monsters/effects/skill_light_effect.h"
 
 namespace wt {
@@ -23,7 +23,7 @@ const Vec3 kPlayer{1.6f, 0, -1.45f};
 const Vec3 kTrainer{0.85f, 0, 3.1f};
 const Vec3 kCatcher{0.85f, 0, 0.7f};
 /// The enemy's side, front row first; the player's is its mirror image.
-const Vec3 kTowerSlots[] = {{-0.65f, 0, 1.1f}, {0.65f, 0, 1.1f}, {-1.3f, 0, 2.3f}, {0, 0, 2.3f}, {1.3f, 0, 2.3f}};
+const Vec3 kTowerSlots[] = {{-0.75f, 0, 1.1f}, {0.75f, 0, 1.1f}, {-1.5f, 0, 2.3f}, {0, 0, 2.3f}, {1.5f, 0, 2.3f}};
 
 constexpr float kFieldOfView = 40;
 
@@ -39,7 +39,7 @@ const Shot kSpecialShot{{-0.3f, 1.7f, -6}, {0.03f, 0.7f, 0}};
 const Shot kEndgameShot{{0.7f, 1.4f, -6.4f}, {1.0f, 0.3f, -1.2f}};
 const Shot kCatchShot{{-2.8f, 1.8f, -3.5f}, {0.02f, 0.3f, 0.8f}};
 const Shot kTowerPickupShot{{0, 8.2f, -10}, {0, 0, -2.1f}};
-const Shot kTowerShot{{0, 6.6f, -8.4f}, {0, 0, -0.3f}};
+const Shot kTowerShot{{0, 6.2f, -8.8f}, {0, 0, 0.3f}};
 
 /// The opening flight passes through a shot every `kFlightLegSeconds`, and ends as the player's cards come up.
 constexpr float kFlightLegSeconds = 1.15f;

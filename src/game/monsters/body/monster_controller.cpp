@@ -15,6 +15,7 @@ namespace wt {
 namespace {
 
 constexpr int kQualityWithoutBlobShadows = 4;
+constexpr float kTowerScale = 0.85f;  // Ten monsters share a tower's field.
 constexpr float kJumpBoostSeconds = 0.5f;
 
 }  // namespace
@@ -103,7 +104,7 @@ void MonsterController::StartBattle(Vec3 position, Quat rotation, float indexHp)
     SetCapsuleEnabled(false);
     Owner().SetPosition(position);
     Owner().SetRotation(rotation);
-    const float scale = BattleState::Current().IsTower() ? 1 : fightScale;
+    const float scale = BattleState::Current().IsTower() ? kTowerScale : fightScale;
     Owner().SetLocalScale(scale);
     monsterCanvas->Owner().Parent()->SetLocalScale(1 / scale);
     monsterCanvas->OnLoad(std::trunc(healthStat), level, Id, rarity != 0, indexHp);

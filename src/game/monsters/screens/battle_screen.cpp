@@ -1,13 +1,13 @@
 #include "game/monsters/screens/battle_screen.h"
 
 #include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/time/timer.h"
 #include "game/modes/tower/fight/end_tower.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/screen/tower_screen.h"
-#include "game/core/data/data_manager.h"
-#include "game/core/time/timer.h"
 #include "game/monsters/battle/battle_camera_controller.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_events.h"
@@ -41,11 +41,14 @@ constexpr float kTowerHudSeconds = 0.4f;
 
 kit::Widget BattleScreen::Layout() {
     using kit::Make;
-    return kit::Layer(
-        Make<IngamePanel>().Into(ingamePanel).Hidden(), Make<VersusPanel>().Into(versusPanel).Hidden(),
-        Make<PickupPanel>().Into(pickupPanel).Hidden(), Make<CatchPanel>().Into(catchPanel).Hidden(),
-        Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden(), Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden(),
-        Make<DefeatedPanel>().Into(defeatedPanel).Hidden(), Make<PickupMonsterInTowerPanel>().Into(pickupMonsterInTowerPanel).Hidden(), Make<BossWarning>().Into(introBossTower).Hidden(), Make<EndTower>().Into(endTower).Hidden(), Make<BattlePausePopup>().Into(pausePopup).Hidden());
+    return kit::Layer(Make<IngamePanel>().Into(ingamePanel).Hidden(), Make<VersusPanel>().Into(versusPanel).Hidden(),
+                      Make<PickupPanel>().Into(pickupPanel).Hidden(), Make<CatchPanel>().Into(catchPanel).Hidden(),
+                      Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden(),
+                      Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden(),
+                      Make<DefeatedPanel>().Into(defeatedPanel).Hidden(),
+                      Make<PickupMonsterInTowerPanel>().Into(pickupMonsterInTowerPanel).Hidden(),
+                      Make<BossWarning>().Into(introBossTower).Hidden(), Make<EndTower>().Into(endTower).Hidden(),
+                      Make<BattlePausePopup>().Into(pausePopup).Hidden());
 }
 
 void BattleScreen::OnEnable() {

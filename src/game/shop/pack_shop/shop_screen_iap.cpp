@@ -16,6 +16,7 @@
 #include "game/shop/pack_shop/pack_timer_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/camera/camera_controller.h"
@@ -127,7 +128,7 @@ void ShopScreenIAP::ShowTut(Action onLeave) {
 }
 
 void ShopScreenIAP::SetBackTower() {
-    done = [] { GuiManager::Instance()->ShowTowerScreen(); };
+    done = [] { GuiManager::Instance()->homeScreen->OnClick_Tower(); };
 }
 
 void ShopScreenIAP::OnClick_Back() {

@@ -7,6 +7,7 @@
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/minigames/node_connect/node_connect_screen.h"
 #include "game/minigames/race/race_scene.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/ads/ads_controller.h"
@@ -23,7 +24,6 @@
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
-#include "game/modes/tower/screen/tower_screen.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {

@@ -45,7 +45,9 @@ void Leave() {
 }  // namespace
 
 Widget EndTower::ScoreTable() {
-    const auto heading = [](int i) { return Row(Icon(kColumns[i].icon, 52), Label(kColumns[i].title, 36)).Gap(8).Wide(); };
+    const auto heading = [](int i) {
+        return Row(Icon(kColumns[i].icon, 52), Label(kColumns[i].title, 36)).Gap(8).Wide();
+    };
     const auto line = [this](int row) {
         const auto bar = [&](int i) { return Bar(kColumns[i].color).Height(54).Into(rows_[row].bars); };
         return Row(Slot({}, {}, kPortrait).Into(rows_[row].portrait), Each(kColumns.size(), bar)).Gap(16).Wide();
@@ -59,18 +61,17 @@ Widget EndTower::Layout() {
     const Widget sheet = Panel(Label("", theme::kTextLarge).Into(floorCur), ScoreTable(),
                                Make<FloorRewards>(170).Into(rewards_).Into(winUI),
                                Paragraph("Raise your monsters, or try another line-up!").Into(loseUI));
-    return Layer(
-        Dim(), Rays(1300).At(Anchor::Center, 0, 560).Into(winUI),
-        Column(Make<TitlePanel>("Victory!", theme::kGold, 0.1f).Into(winUI),
-               Make<TitlePanel>("Defeated", theme::kNight, 0.1f).Into(loseUI), sheet.Width(980).PopIn(),
-               Row(Button("Claim").OnClick(this, &EndTower::OnClickClaim_Win),
-                   AdButton("Claim x3").OnClick(this, &EndTower::OnClickClaimX3))
-                   .Into(winUI),
-               Row(Button("Back", theme::kInfo).OnClick(this, &EndTower::OnClick_Back),
-                   Button("menu_upgrade", "Upgrade").OnClick(this, &EndTower::OnClick_Update))
-                   .Into(loseUI))
-            .Gap(44)
-            .At(Anchor::Center));
+    return Layer(Dim(), Rays(1300).At(Anchor::Center, 0, 560).Into(winUI),
+                 Column(Make<TitlePanel>("Victory!", theme::kGold, 0.1f).Into(winUI),
+                        Make<TitlePanel>("Defeated", theme::kNight, 0.1f).Into(loseUI), sheet.Width(980).PopIn(),
+                        Row(Button("Claim").OnClick(this, &EndTower::OnClickClaim_Win),
+                            AdButton("Claim x3").OnClick(this, &EndTower::OnClickClaimX3))
+                            .Into(winUI),
+                        Row(Button("Back", theme::kInfo).OnClick(this, &EndTower::OnClick_Back),
+                            Button("menu_upgrade", "Upgrade").OnClick(this, &EndTower::OnClick_Update))
+                            .Into(loseUI))
+                     .Gap(44)
+                     .At(Anchor::Center));
 }
 
 void EndTower::SetDameDetail() {

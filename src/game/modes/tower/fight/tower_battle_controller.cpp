@@ -164,7 +164,8 @@ void TowerBattleController::Update() {
     for (Side* side : {&enemyMonsters, &playerMonsters}) {
         for (auto& fighter : *side) {
             fighter.curTimeAttack = std::max(fighter.curTimeAttack - Time::Delta(), 0.0f);
-            if (!fighter.targetAttack) CalcTargetEnemy(fighter, side == &enemyMonsters ? playerMonsters : enemyMonsters);
+            if (!fighter.targetAttack)
+                CalcTargetEnemy(fighter, side == &enemyMonsters ? playerMonsters : enemyMonsters);
         }
     }
     for (auto& fighter : enemyMonsters) Act(fighter);

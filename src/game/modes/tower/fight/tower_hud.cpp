@@ -72,7 +72,7 @@ Widget TowerHud::RevivePopup() {
         });
     };
     return Dialog({.title = "Revive?", .color = theme::kPink, .width = 1060}, Icon("revive", 200).Pulse(),
-                  Paragraph("Your team has fallen. Choose a monster to fight on!"),
+                  Paragraph("Your team has fallen.\nChoose a monster to fight on!"),
                   Row(Each(kTowerSlotCount, card)).Gap(6),
                   Row(Button("Give up", theme::kDanger).OnClick(this, &TowerHud::OnClickLoseTower),
                       AdButton("Revive").OnClick(this, &TowerHud::OnClickReviveTower)))
@@ -82,21 +82,22 @@ Widget TowerHud::RevivePopup() {
 Widget TowerHud::Layout() {
     const Widget health = Column(HealthLine("Enemy", theme::kDanger, hpEnemyTowerProgress),
                                  HealthLine("You", theme::kGo, hpPlayerTowerProgress));
-    const Widget boosters = Row(
-        BoosterButton(boosterHealingTower, "skill_heal", "Heal", theme::kGo)
-            .OnClick(this, &TowerHud::OnClickBoosterHealing),
-        BoosterButton(boosterDamageTower, "skill_attack_up", "Damage", theme::kOrange)
-            .OnClick(this, &TowerHud::OnClickBoosterDamage));
-    return Layer(
-        Plate(theme::kGlass, 40)
-            .Size(716, 164)
-            .With(health.Gap(12).Fill(16, 10, 24, 10))
-            .At(Anchor::TopLeft, theme::kMargin, -theme::kMargin)
-            .PopIn(),
-        Amount("boss", "BOSS", 56).At(Anchor::TopLeft, 48, -212).Pulse().Into(bossTowerTxt),
-        boosters.Gap(44).At(Anchor::BottomRight, -56, 350).PopIn(),
-        Row(Each(kTowerSlotCount, [this](int slot) { return TeamCard(slot); })).Gap(14).At(Anchor::Bottom, 0, 48).PopIn(),
-        RevivePopup().Order(theme::order::kLifted).Hidden().Into(popupReviveTower));
+    const Widget boosters = Row(BoosterButton(boosterHealingTower, "skill_heal", "Heal", theme::kGo)
+                                    .OnClick(this, &TowerHud::OnClickBoosterHealing),
+                                BoosterButton(boosterDamageTower, "skill_attack_up", "Damage", theme::kOrange)
+                                    .OnClick(this, &TowerHud::OnClickBoosterDamage));
+    return Layer(Plate(theme::kGlass, 40)
+                     .Size(716, 164)
+                     .With(health.Gap(12).Fill(16, 10, 24, 10))
+                     .At(Anchor::TopLeft, theme::kMargin, -theme::kMargin)
+                     .PopIn(),
+                 Amount("boss", "BOSS", 56).At(Anchor::TopLeft, 48, -212).Pulse().Into(bossTowerTxt),
+                 boosters.Gap(44).At(Anchor::BottomRight, -56, 350).PopIn(),
+                 Row(Each(kTowerSlotCount, [this](int slot) { return TeamCard(slot); }))
+                     .Gap(14)
+                     .At(Anchor::Bottom, 0, 48)
+                     .PopIn(),
+                 RevivePopup().Order(theme::order::kLifted).Hidden().Into(popupReviveTower));
 }
 
 void TowerHud::Booster::ShowUsed(bool used) {
@@ -163,7 +164,8 @@ void TowerHud::ShowReviveTower() {
     const auto& team = Fight().scores;
     for (int slot = 0; slot < kTowerSlotCount; ++slot) {
         monsterCardReviveTowers[slot]->Init(team[slot].id, team[slot].level, -1);
-        monsterCardReviveTowers[slot]->lockObj->SetActive(BattleState::Screen().pickupMonsterInTowerPanel->IsLocked(slot));
+        monsterCardReviveTowers[slot]->lockObj->SetActive(
+            BattleState::Screen().pickupMonsterInTowerPanel->IsLocked(slot));
     }
     const auto strongest = std::ranges::max_element(team, {}, [](const TowerScore& fighter) {
         return PowerOf(EnemyDataConfig::Monster{fighter.id, fighter.level});

@@ -65,23 +65,23 @@ kit::Widget PickupMonsterInTowerPanel::Layout() {
     const auto power = [](const char* side, Color color, Ref<ui::Text>& text) {
         return Pill(Chip(side, color), Icon("stat_power", 60), Caption("", 46).Into(text)).Gap(10);
     };
-    constexpr const char* kTabIcons[] = {"paw", "element_water", "element_fire", "element_ice", "element_grass",
-                                         "element_electric"};
+    constexpr const char* kTabIcons[] = {"paw",         "element_water", "element_fire",
+                                         "element_ice", "element_grass", "element_electric"};
     const auto dressTabs = [=](Object& bar) {
         for (int i = 1; i < bar.ChildCount(); ++i) {
             bar.Child(i).FindDeep("Label")->SetActive(false);
             Icon(kTabIcons[i], 80).At(Anchor::Center, 0, 6).BuildIn(bar.Child(i));
         }
     };
-    const Widget tray =
-        Panel(Tabs({"All", "Water", "Fire", "Ice", "Leaf", "Electric"}, [this](int tab) { OnClickType(tab); })
-                  .Do(dressTabs),
-              Stack(ScrollGrid(5, {MonsterCardBase::kWidth, MonsterCardBase::kHeight})
-                  .Into(cardRoot, "Content").Fill(), Note("No monster of this element yet").Into(noCards_)).Grow(),
-              Row(Label("").Wide().Align(Anchor::Left).Into(monsterText),
-                  Button("stat_attack", "Ready").OnClick(this, &PickupMonsterInTowerPanel::OnClickReady).Into(readyBtn))
-                  .Pad(16, 0)
-                  .Wide());
+    const Widget tray = Panel(
+        Tabs({"All", "Water", "Fire", "Ice", "Leaf", "Electric"}, [this](int tab) { OnClickType(tab); }).Do(dressTabs),
+        Stack(ScrollGrid(5, {MonsterCardBase::kWidth, MonsterCardBase::kHeight}).Into(cardRoot, "Content").Fill(),
+              Note("No monster of this element yet").Into(noCards_))
+            .Grow(),
+        Row(Label("").Wide().Align(Anchor::Left).Into(monsterText),
+            Button("stat_attack", "Ready").OnClick(this, &PickupMonsterInTowerPanel::OnClickReady).Into(readyBtn))
+            .Pad(16, 0)
+            .Wide());
     return Layer(BackButton()
                      .At(Anchor::TopLeft, theme::kMargin, -theme::kMargin)
                      .OnClick(this, &PickupMonsterInTowerPanel::OnClickBack),
@@ -207,7 +207,8 @@ void PickupMonsterInTowerPanel::OnClickType(int id) {
 
 void PickupMonsterInTowerPanel::ChangeTypeMonster(TowerType tab) {
     type = tab;
-    for (const auto& card : monsterCards) card->SetActive(tab == TowerType::All || towers::GetTypeByID(card->id) == tab);
+    for (const auto& card : monsterCards)
+        card->SetActive(tab == TowerType::All || towers::GetTypeByID(card->id) == tab);
     noCards_->SetActive(std::ranges::none_of(monsterCards, [](const auto& card) { return card->IsActive(); }));
     cardRoot->FindInParents<ui::ScrollView>()->SetOffset({0, 0});
 }

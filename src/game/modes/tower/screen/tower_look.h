@@ -22,7 +22,8 @@ inline const TowerLook& LookOf(TowerType type) {
         {"Tower of Nature", "Nature Pass", "Tower of nature pass", "tower_leaf", "ticket_leaf", Color::Hex(0x62C554)},
         {"Tower of Electric", "Electric Pass", "Tower of electric pass", "tower_electric", "ticket_electric",
          theme::kGold},
-        {"Tower of Legendary", "Legendary Pass", "Tower of legendary pass", "tower_legend", "ticket_legend", theme::kAd},
+        {"Tower of Legendary", "Legendary Pass", "Tower of legendary pass", "tower_legend", "ticket_legend",
+         theme::kAd},
     }};
     return kLooks.at(TowerIndex(type));
 }

@@ -46,21 +46,23 @@ Widget TowerPass::Layout() {
         AudioManager::Instance()->PlaySoundBtnClose();
         SetActive(false);
     };
-    const Widget banner =
-        Card(Row(Icon({}, 220).Into(spritePass),
-                 Column(Title("").Into(textPass), Caption("").Into(textPassDetail), Bar().Into(passProgress)).Gap(8).Wide())
-                 .Wide());
+    const Widget banner = Card(
+        Row(Icon({}, 220).Into(spritePass),
+            Column(Title("").Into(textPass), Caption("").Into(textPassDetail), Bar().Into(passProgress)).Gap(8).Wide())
+            .Wide());
     const Widget line = Plate(theme::kMuted, kLineWidth / 2)
                             .Width(kLineWidth)
                             .With(Plate(theme::kGo, kLineWidth / 2).Width(kLineWidth).At(Anchor::Top).Into(lineFill_));
-    const Widget rows = Column(line.At(Anchor::Top).Into(line_), Column().Gap(kRowGap).Pad(0, kEndMargin).Wide().Into(rows_));
-    return Page({.color = theme::kNight, .onBack = close}, banner.Wide().Into(bgPassTop),
-                Panel(Row(Amount("gift", "Free").Wide(), Space(kBadgeColumn), Amount("crown", "Premium").Wide()).Wide(),
-                      ScrollList(rows.Wide()).Into(scrollRectPass))
-                    .Gap(8)
-                    .Pad(10, 24)
-                    .Grow(),
-                Button("gift", "Claim all").Width(520).OnClick(this, &TowerPass::OnClickClaimRewardPassAll).Into(btnClaimPass));
+    const Widget rows =
+        Column(line.At(Anchor::Top).Into(line_), Column().Gap(kRowGap).Pad(0, kEndMargin).Wide().Into(rows_));
+    return Page(
+        {.color = theme::kNight, .onBack = close}, banner.Wide().Into(bgPassTop),
+        Panel(Row(Amount("gift", "Free").Wide(), Space(kBadgeColumn), Amount("crown", "Premium").Wide()).Wide(),
+              ScrollList(rows.Wide()).Into(scrollRectPass))
+            .Gap(8)
+            .Pad(10, 24)
+            .Grow(),
+        Button("gift", "Claim all").Width(520).OnClick(this, &TowerPass::OnClickClaimRewardPassAll).Into(btnClaimPass));
 }
 
 Widget TowerPass::RewardSlot(const RewardPassData& reward, bool isReached, bool isClaimed) {

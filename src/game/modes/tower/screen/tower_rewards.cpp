@@ -56,7 +56,10 @@ void FloorBadge::Show(int number, State state, const char* mark) {
 Widget RewardDetailTower::Layout() {
     const Widget title = WithSprite(Label("", 38), "boss").Align(Anchor::Left).Wide().Into(title_);
     return Row(Stack(Make<FloorBadge>(80).Into(badge_)).Size(120),
-               Card(Row(title, Make<FloorRewards>(124).Into(rewards_)).Gap(4).Wide()).Pad(22, 8, 14, 18).Grow().Into(skin_))
+               Card(Row(title, Make<FloorRewards>(124).Into(rewards_)).Gap(4).Wide())
+                   .Pad(22, 8, 14, 18)
+                   .Grow()
+                   .Into(skin_))
         .Gap(8)
         .Height(kHeight);
 }

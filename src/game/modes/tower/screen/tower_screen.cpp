@@ -13,6 +13,7 @@
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/services/analytics/firebase_manager.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -80,7 +81,8 @@ void TowerScreen::SetUI1() {
         const TowerType tower = towers::TypeAt(i);
         const int index = std::min(towers::FloorsCleared(tower), TowerConfig::FloorCount(tower) - 1);
         const FloorData& floor = TowerConfig::GetFloor(index, tower);
-        choices_[i].floorText->SetText(fmt::format("Current Floor: {}{}", index + 1, floor.isBoss ? " <sprite=0>" : ""));
+        choices_[i].floorText->SetText(
+            fmt::format("Current Floor: {}{}", index + 1, floor.isBoss ? " <sprite=0>" : ""));
         choices_[i].rewards->Show(floor, "X");
     }
     SetTowerSelectUI();
@@ -107,6 +109,11 @@ void TowerScreen::OnClickCloseTowerScreen() {
     Gui().BaseOnClickBack();
     OnClickCheckTutNoel();
     AudioManager::Instance()->PlaySoundBtnClose();
+}
+
+void TowerScreen::OnClickShop() {
+    Gui().shopScreenIAP->SetBackTower();
+    Gui().homeScreen->OnClick_ShopIAP();
 }
 
 void TowerScreen::OnClickCheckTutNoel() {

@@ -38,6 +38,7 @@ public:
     void ReOpenTowerScreenCur() { SetUI2(type); }
 
     void OnClickCloseTowerScreen();
+    void OnClickShop();
     void OnClickCardEnemy(int index);
     void OnClickBattle();
     void OnClickRewardDetail(TowerType towerType);

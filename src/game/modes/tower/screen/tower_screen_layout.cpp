@@ -37,22 +37,27 @@ Widget TowerScreen::ChoiceCard(TowerType towerType) {
             .Gap(2)
             .Pad(8, 8, 8, 20)
             .Fill();
-    const Widget lock = Plate(theme::kInk.WithAlpha(0.8f), 28)
-                            .Fill(16, 292, 16, 24)
+    const Widget lock = Plate(theme::kInk, 28)
+                            .Fill(16, 282, 16, 26)
                             .With(Row(Icon("lock", 76), Caption("", 34).Into(choice.opensText)).Gap(12).Fill());
-    return Stack(Stack(card.With(lock.Into(choice.lock)).OnClick(Clicking([=, this] { SetUI2(towerType); })).Into(choice.button))
-                     .Fill(),
-                 IconButton("book", theme::kCream, 92)
-                     .Name("Floors")
-                     .At(Anchor::TopRight, -22, -120)
-                     .OnClick([=, this] { OnClickRewardDetail(towerType); }));
+    return Stack(
+        Stack(card.With(lock.Into(choice.lock)).OnClick(Clicking([=, this] { SetUI2(towerType); })).Into(choice.button))
+            .Fill(),
+        IconButton("book", theme::kCream, 92).Name("Floors").At(Anchor::TopRight, -22, -120).OnClick([=, this] {
+            OnClickRewardDetail(towerType);
+        }));
 }
 
 Widget TowerScreen::SelectionView() {
-    return Page({.title = "Towers", .color = theme::kNight, .onBack = [this] { OnClickCloseTowerScreen(); }},
-                Grid(2, kChoiceSize, Each(kTowerCount, [this](int i) { return ChoiceCard(towers::TypeAt(i)); })),
-                Caption("More towers open as your journey goes on.", 36).Into(lock1),
-                Caption("Towers take turns each day. On Sunday all are open!", 36).Into(lock2));
+    const Widget page =
+        Page({.title = "Towers", .color = theme::kNight, .onBack = [this] { OnClickCloseTowerScreen(); }},
+             Grid(2, kChoiceSize, Each(kTowerCount, [this](int i) { return ChoiceCard(towers::TypeAt(i)); })),
+             Caption("More towers open as your journey goes on.", 36).Into(lock1),
+             Caption("Towers take turns each day. On Sunday all are open!", 36).Into(lock2));
+    return Layer(page, IconButton("menu_shop", theme::kCream, 112)
+                           .Name("Shop")
+                           .At(Anchor::TopRight, -theme::kMargin, -156)
+                           .OnClick(this, &TowerScreen::OnClickShop));
 }
 
 Widget TowerScreen::TicketCounter() {
@@ -77,23 +82,24 @@ Widget TowerScreen::Ladder() {
 
 Widget TowerScreen::FloorView() {
     const auto enemyCard = [this](int slot) {
-        return Make<MonsterCardTowerPickup>().Into(monsterCardEnemys).OnClick(Clicking([=, this] { OnClickCardEnemy(slot); }));
+        return Make<MonsterCardTowerPickup>().Into(monsterCardEnemys).OnClick(Clicking([=, this] {
+            OnClickCardEnemy(slot);
+        }));
     };
-    const Widget menu =
-        Column(MenuButton("crown", "Pass").With(Dot().Into(objCanRewardPass)).OnClick(Clicking([this] { pass_->Show(type); })),
-               MenuButton("book", "Floors").OnClick([this] { OnClickRewardDetail(type); }));
-    const Widget scene = Stack(Rays(820, kWhite.WithAlpha(0.5f)),
-                               Icon({}, 600).Into(bgImageTowerType).At(Anchor::Center, -110, 40),
-                               Preview(600).At(Anchor::Center, 110, -120), Ladder().At(Anchor::Left, 24, 0),
-                               Title("").At(Anchor::Top, 0, 4).Into(floorCur), menu.Gap(44).At(Anchor::TopRight, -8, -16));
-    const Widget enemies =
-        Panel(Row(Icon({}, 84).Into(iconEnemy), Label("Enemy team", 46), Spacer(), Icon("stat_power", 64),
-                  Label("", 46).Into(powerEnemyTxt))
-                  .Gap(12)
-                  .Pad(16, 0)
-                  .Wide(),
-              Row(Each(kTowerSlotCount, enemyCard)).Gap(8),
-              Row(Label("Rewards", 46), Make<FloorRewards>(140).Into(rewards_)));
+    const Widget menu = Column(
+        MenuButton("crown", "Pass").With(Dot().Into(objCanRewardPass)).OnClick(Clicking([this] { pass_->Show(type); })),
+        MenuButton("book", "Floors").OnClick([this] { OnClickRewardDetail(type); }));
+    const Widget scene =
+        Stack(Rays(820, kWhite.WithAlpha(0.5f)), Icon({}, 600).Into(bgImageTowerType).At(Anchor::Center, -110, 40),
+              Preview(600).At(Anchor::Center, 110, -120), Ladder().At(Anchor::Left, 24, 0),
+              Title("").At(Anchor::Top, 0, 4).Into(floorCur), menu.Gap(44).At(Anchor::TopRight, -8, -16));
+    const Widget enemies = Panel(Row(Icon({}, 84).Into(iconEnemy), Label("Enemy team", 46), Spacer(),
+                                     Icon("stat_power", 64), Label("", 46).Into(powerEnemyTxt))
+                                     .Gap(12)
+                                     .Pad(16, 0)
+                                     .Wide(),
+                                 Row(Each(kTowerSlotCount, enemyCard)).Gap(8),
+                                 Row(Label("Rewards", 46), Make<FloorRewards>(140).Into(rewards_)));
     return Page({.title = "Tower", .onBack = Clicking([this] { SetUI1(); })}, scene.Grow(),
                 enemies.Gap(18).Pad(16, 20, 16, 32).Wide(),
                 Row(TicketCounter().Width(400),
@@ -105,18 +111,20 @@ Widget TowerScreen::FloorView() {
 }
 
 Widget TowerScreen::BuyTicketPopup() {
-    return Dialog({.title = "Tower Ticket", .onClose = Clicking([this] { obj_popupBuyTicket->SetActive(false); })},
-                  Stack(Rays(420), Icon({}, 260).Into(ticketIcon).Pulse()).Size(320),
-                  Paragraph("", 46).Into(contentPopupBuyTicketTxt),
-                  Row(AdButton("Free").OnClick([this] { OnClickBuyTicketTower(true); }),
-                      PriceButton("", "diamond", std::to_string(towers::kTicketDiamonds))
-                          .Name("Diamonds")
-                          .OnClick([this] { OnClickBuyTicketTower(false); })));
+    return Dialog(
+        {.title = "Tower Ticket", .onClose = Clicking([this] { obj_popupBuyTicket->SetActive(false); })},
+        Stack(Rays(420), Icon({}, 260).Into(ticketIcon).Pulse()).Size(320),
+        Paragraph("", 46).Into(contentPopupBuyTicketTxt),
+        Row(AdButton("Free").OnClick([this] { OnClickBuyTicketTower(true); }),
+            PriceButton("", "diamond", std::to_string(towers::kTicketDiamonds)).Name("Diamonds").OnClick([this] {
+                OnClickBuyTicketTower(false);
+            })));
 }
 
 Widget TowerScreen::Layout() {
-    return Layer(SelectionView().Name("Selection").Into(screenUI1), FloorView().Name("FloorView").Into(screenUI2).Hidden(),
-                 Make<TowerPass>().Into(pass_).Hidden(), Make<TowerFloorList>().Into(rewardDetail).Hidden(),
+    return Layer(SelectionView().Name("Selection").Into(screenUI1),
+                 FloorView().Name("FloorView").Into(screenUI2).Hidden(), Make<TowerPass>().Into(pass_).Hidden(),
+                 Make<TowerFloorList>().Into(rewardDetail).Hidden(),
                  BuyTicketPopup().Name("TicketPopup").Into(obj_popupBuyTicket).Hidden())
         .Do([this](Object&) { pass_->claimed.Connect([this] { objCanRewardPass->SetActive(false); }); });
 }

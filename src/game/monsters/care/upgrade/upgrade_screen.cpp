@@ -2,6 +2,8 @@
 
 #include "game/core/time/timer.h"
 #include "game/core/util/util.h"
+#include "game/modes/tower/rules/tower_config.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/body/stage_marks.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
@@ -9,17 +11,13 @@
 #include "game/monsters/care/upgrade_display_panel.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/widget.h"
-#include "game/modes/tower/rules/tower_config.h"
-#include "game/modes/tower/screen/tower_screen.h"
 #include "game/ui/tutorial/tut_ui.h"
 
 namespace wt {
 
 using namespace care;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void UpgradeMonsterCard::Awake() {
     Gui().homeScreen->OnUpgradeNotify.Connect(this, &UpgradeMonsterCard::CheckUpgradeNotify);

@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "game/modes/tower/fight/tower_hud.h"
 #include "game/monsters/rules/battle_rules.h"
 #include "game/monsters/screens/battle_widgets.h"
 #include "game/monsters/screens/cards/monster_card_selection.h"
@@ -8,7 +9,6 @@
 #include "game/monsters/screens/hud/enemy_card_element.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/monsters/screens/hud/monster_skill_panel.h"
-#include "game/modes/tower/fight/tower_hud.h"
 #include "game/world/speech/word_writing.h"
 
 namespace wt {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/ui.h"
-#include "game/modes/tower/fight/tower_hud.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
+#include "game/modes/tower/fight/tower_hud.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_events.h"
 #include "game/monsters/battle/battle_state.h"
