@@ -92,9 +92,9 @@ TEST_F(Towers, FightsAtEverySpeedEndOnceAndLeaveNothingBehind) {
         const ServiceSpy spy;
         DataManager::InstanceOtherDataRuntime().battleSpeed = speed;
         OpenTowerFloor(game, Water, 20, {{2, 40}, {9, 40}, {17, 40}, {36, 40}, {28, 40}});
-        PickTowerLineUp(game);
-        StartTowerFight(game);
-        game.TapWhenReady(FinishTowerFight(game) ? "EndTower/Claim" : "EndTower/Back");
+        game.Tap("FloorView/Ready");
+        Fight(game);
+        LeaveBattle(game);
         game.Until("FloorView");
         EXPECT_EQ(spy.Count("Tower_Level_Completed") + spy.Count("Tower_Level_Failed"), 1);
         EXPECT_EQ(Stage().battleIsland->ChildCount(), 0);

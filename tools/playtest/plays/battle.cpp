@@ -5,6 +5,10 @@
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/modes/tower/fight/end_tower.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/monster_card_tower_pickup.h"
+#include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
@@ -39,6 +43,13 @@ void PickLineUp(Driver& game, const PickupPanel& panel) {
         panel.playerCards, [](const auto& slot) { return slot->CanFill() && slot->IsCardUnlocked(); });
     const Ref<MonsterCardPickup>& best = panel.monsterCards.front();
     hasRoom && !best->CanFill() ? TapIfPossible(game, best) : TapIfPossible(game, panel.readyBtn);
+}
+
+void PickLineUp(Driver& game, const PickupMonsterInTowerPanel& panel) {
+    for (const auto& card : panel.monsterCards) {
+        if (panel.GetIndexCardToPickup() >= 0 && !card->IsSelected() && TapIfPossible(game, card)) return;
+    }
+    TapIfPossible(game, panel.readyBtn);
 }
 
 void GiveOrders(Driver& game, const IngamePanel& hud) {
@@ -79,6 +90,10 @@ void PlayUntil(Driver& game, const std::function<bool()>& done, std::string_view
 
 BattleResult ShownResult() {
     const BattleScreen& screen = BattleState::Screen();
+    if (IsUp(screen.endTower)) {
+        const bool won = TowerBattleController::Current().stateGame == TowerBattleController::StateGame::Win;
+        return won ? BattleResult::TowerWon : BattleResult::TowerLost;
+    }
     if (IsUp(screen.trainerWinPanel)) return BattleResult::TrainerBeaten;
     if (IsUp(screen.defeatedPanel)) return BattleResult::Defeated;
     if (!IsUp(screen.monsterWinPanel)) return BattleResult::None;
@@ -89,6 +104,8 @@ void MakeBattleMove(Driver& game) {
     const BattleScreen& screen = BattleState::Screen();
     if (game.TapIfReady("AdCard/Continue") || TapIfPossible(game, GuiManager::Instance()->tut->focus)) return;
     if (IsUp(screen.pickupPanel)) return PickLineUp(game, *screen.pickupPanel);
+    if (IsUp(screen.pickupMonsterInTowerPanel)) return PickLineUp(game, *screen.pickupMonsterInTowerPanel);
+    if (game.TapIfReady("RevivePopup/Give up")) return;
     if (IsUp(screen.ingamePanel)) return GiveOrders(game, *screen.ingamePanel);
     if (IsUp(screen.catchPanel)) ThrowOrRelease(game, *screen.catchPanel);
 }
@@ -108,9 +125,11 @@ void FightUntil(Driver& game, std::string_view target) {
 
 void LeaveBattle(Driver& game) {
     const BattleResult result = ShownResult();
-    game.TapWhenReady(result == BattleResult::Caught     ? "MonsterWinPanel/Keep"
-                      : result == BattleResult::Defeated ? "DefeatedPanel/Home"
-                                                         : "BattleScreen/Continue");
+    game.TapWhenReady(result == BattleResult::Caught      ? "MonsterWinPanel/Keep"
+                      : result == BattleResult::Defeated  ? "DefeatedPanel/Home"
+                      : result == BattleResult::TowerWon  ? "EndTower/Claim"
+                      : result == BattleResult::TowerLost ? "EndTower/Back"
+                                                          : "BattleScreen/Continue");
     game.Until([&] { return !game.Sees("BattleScreen") || game.Sees("GiftBoxPanel"); }, "the world");
     if (game.Sees("GiftBoxPanel")) OpenGiftBox(game);
 }

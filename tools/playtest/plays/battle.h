@@ -8,7 +8,7 @@
 
 namespace wt::playtest {
 
-enum class BattleResult { None, TrainerBeaten, Caught, Released, Defeated };
+enum class BattleResult { None, TrainerBeaten, Caught, Released, Defeated, TowerWon, TowerLost };
 
 /// The result panel that is showing.
 BattleResult ShownResult();

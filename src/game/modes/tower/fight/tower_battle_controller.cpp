@@ -228,6 +228,14 @@ void TowerBattleController::SetDameGetTotal(const MonsterController& monster, fl
     ShowHealth();
 }
 
+void TowerBattleController::SetHeathingTotal(const MonsterController& monster, float heath) {
+    if (const int slot = SlotOf(monster); slot >= 0) scores[slot].healed += static_cast<std::int64_t>(heath);
+}
+
+bool TowerBattleController::CheckWinLoseHeath() const {
+    return HealthOf(playerMonsters) >= HealthOf(enemyMonsters);
+}
+
 void TowerBattleController::ShowHealth() {
     Panel().towerHud->UpdateTowerHpTowerPlayerCur(HealthOf(playerMonsters), totalHpPlayer);
     Panel().towerHud->UpdateTowerHpTowerEnemyCur(HealthOf(enemyMonsters), totalHpEnemy);
@@ -321,10 +329,8 @@ void TowerBattleController::UseBoosterHealing(Action done) {
     PauseForAd(kBoosterPlacement, [this, done = std::move(done)] {
         for (const auto& fighter : playerMonsters) {
             MonsterController& monster = *fighter.monster;
-            const float before = monster.chealth;
             monster.SpawnSkillFx(kHealSkill);
             monster.Healing(RoundTenth(monster.healthStat * healingBooster));
-            scores[SlotOf(monster)].healed += static_cast<std::int64_t>(monster.chealth - before);
         }
         ReportBooster("Healing");
         done();

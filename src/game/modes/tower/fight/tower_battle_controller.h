@@ -73,6 +73,9 @@ public:
     float DamageBonusOf(const MonsterController& attacker) const override;
     void SetDameTotal(const MonsterController& monster, float dame) override;
     void SetDameGetTotal(const MonsterController& monster, float dameGet) override;
+    void SetHeathingTotal(const MonsterController& monster, float heath);
+    /// Whether the player's side has at least as much health left as the enemy's.
+    bool CheckWinLoseHeath() const;
     void OnEnemyPlaced(int index, int id, Vec3 position) override;
 
 private:
