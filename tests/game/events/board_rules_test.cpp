@@ -68,5 +68,25 @@ TEST(TradingBoard, BuildingNeedsTheWholeGroupAndRaisesTheRent) {
     EXPECT_TRUE(cells.CellMortgaged("Station2"));
 }
 
+TEST(TradingBoard, CellsChangeHandsOnlyWhenAnOfferIsAccepted) {
+    Runtime runtime;
+    auto& cells = Object::Create("Board").Add<CellInfo>();
+    cells.NewOwner("Brown", 0);
+    cells.NewOwner("Station", 2);
+    cells.NewOwner("Station2", 1);
+    cells.mode = CellInfo::Mode::Trading;
+    cells.Owner().Add<Panel>().Show("trade2");
+    cells.tradedCells = {"Brown", "Station", "Station2"};
+    cells.AcceptOffer();
+    EXPECT_EQ(cells.CountStations(0), 0);
+
+    cells.MakeOffer();
+    cells.AcceptOffer();
+    EXPECT_EQ(cells.properties.at("Brown").owner, 2);
+    EXPECT_EQ(cells.CountStations(0), 1);
+    EXPECT_EQ(cells.CountStations(1), 1);
+    EXPECT_EQ(cells.GetTradingPlayer(), CellInfo::kNobody);
+}
+
 }  // namespace
 }  // namespace wt::board

@@ -101,13 +101,40 @@ TEST_F(BoardEvent, TheEndOfAnAutoRunDoesNotUnlockTheNextRoll) {
     EnterBoardWith(game, 4);
     game.TapWhenReady("Auto");
     game.Until([&] { return !Board().isAuto; }, "the dice to run out", 60);
-    EXPECT_EQ(Progress().totalStep, 3);
+    EXPECT_EQ(Progress().totalStep, 2);
     Progress().AddDice(2, 0);
     game.TapWhenReady("Roll");
     game.Wait(2.5f);
-    EXPECT_EQ(Progress().totalStep, 4);
+    EXPECT_EQ(Progress().totalStep, 3);
     EXPECT_FALSE(game.CanTap("Roll"));
     EXPECT_TRUE(game.Sees("Auto"));
+}
+
+TEST_F(BoardEvent, AStoppedAutoRunIsPaidForAndArrivingDiceUnlockAutoOnlyBetweenTurns) {
+    EnterBoardWith(game, 0);
+    EXPECT_FALSE(game.CanTap("Auto"));
+    Gui().ShowRwdPopup(RwdType::dice, 3);
+    game.TapWhenReady("Auto");
+    game.TapWhenReady("Stop");
+    EXPECT_EQ(Progress().monopolyDice, 1);
+
+    Gui().ShowRwdPopup(RwdType::dice, 3);
+    game.Wait(2.2f);
+    EXPECT_EQ(Progress().monopolyDice, 4);
+    EXPECT_FALSE(game.CanTap("Auto"));
+    FinishBoardTurn(game);
+    EXPECT_TRUE(game.CanTap("Multiplier"));
+    EXPECT_EQ(Progress().totalStep, 1);
+}
+
+TEST_F(BoardEvent, RewardsInTheAirSurviveClosingTheGame) {
+    EnterBoardWith(game, 0);
+    Gui().ShowRwdPopup(RwdType::coin, 40);
+    Gui().ShowRwdPopup(RwdType::item, 5);
+    game.Restart();
+    game.Boot();
+    EXPECT_EQ(Progress().monopolyCoin, 40);
+    EXPECT_EQ(Progress().monopolyDice, 10);
 }
 
 TEST_F(BoardEvent, TheShopSellsOnceAndRestocksAtSeven) {
@@ -164,6 +191,14 @@ TEST_F(BoardEvent, AnAdOrAPackRefillsTheDice) {
     TakeBoardReward(game);
     EXPECT_EQ(Progress().monopolyDice, 300);
     EXPECT_TRUE(game.CanTap("Auto"));
+
+    game.TapWhenReady("Bundle");
+    game.Wait(1);
+    game.TapWhenReady("MonopolyDicePackOfferIngame/Buy");
+    TakeBoardReward(game);
+    EXPECT_EQ(Progress().monopolyDice, 1100);
+    game.TapWhenReady("Refill");
+    game.Until("MonopolyDiceOfferPanel");
 }
 
 TEST_F(BoardEvent, RollMilestonesAreClaimedOnce) {

@@ -91,6 +91,12 @@ void MonopolyAchievementTab::OnClick_ClaimReward() {
     CheckCanClaim();
 }
 
+void XmasDailyQuest::InitQuest(bool isCompleted, bool isClaimed) {
+    notCompletedBtn->SetActive(!isCompleted && !isClaimed);
+    claimableBtn->SetActive(isCompleted && !isClaimed);
+    claimedBtn->SetActive(isClaimed);
+}
+
 void EventPopup::Show(Action onPreShow, Action onAfterShow) {
     PlayShow(kOne, 0.7f, onPreShow, std::move(onAfterShow));
 }

@@ -33,6 +33,15 @@ private:
     void OnEnable() override { CheckCanClaim(); }
 };
 
+/// The three looks of a daily quest's row.
+class XmasDailyQuest : public Component {
+public:
+    int id = 0;
+    Ref<Object> claimableBtn, notCompletedBtn, claimedBtn;
+
+    void InitQuest(bool isCompleted, bool isClaimed);
+};
+
 /// A popup that leaves the world's speed alone.
 class EventPopup : public BasePopup {
 public:

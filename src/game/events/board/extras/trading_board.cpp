@@ -65,14 +65,37 @@ CellInfo::CellInfo()
 }
 
 void CellInfo::Start() {
-    const auto bind = [this](const Ref<ui::Button>& button, Mode next) {
-        if (button) button->onClick.Connect(this, [this, next] { mode = next; });
+    const auto bind = [this](const Ref<ui::Button>& button, const Action& action) {
+        if (button) button->onClick.Connect(this, action);
     };
-    bind(sellHouseButton, Mode::Sell);
-    bind(mortgage, Mode::Mortgage);
-    for (const auto& button : {trade, offer}) bind(button, Mode::Trading);
-    for (const auto& button : {cancel, accept, reject}) bind(button, Mode::Look);
-    if (passButton) passButton->onClick.Connect(this, [this] { SetButtonsOnly(false); });
+    bind(passButton, [this] { SetButtonsOnly(false); });
+    bind(sellHouseButton, [this] { mode = Mode::Sell; });
+    bind(mortgage, [this] { mode = Mode::Mortgage; });
+    bind(trade, [this] { mode = Mode::Trading; });
+    bind(offer, [this] { MakeOffer(); });
+    bind(accept, [this] { AcceptOffer(); });
+    for (const auto& button : {cancel, reject}) bind(button, [this] { EndTrade(); });
+}
+
+void CellInfo::MakeOffer() {
+    offerMade = mode == Mode::Trading && tradingPartner != kNobody && !tradedCells.empty();
+}
+
+void CellInfo::AcceptOffer() {
+    if (!offerMade) return;
+    for (const std::string& cell : tradedCells) {
+        const Holding* holding = FindHolding(cell);
+        if (!holding || (holding->owner != currentPlayer && holding->owner != tradingPartner)) continue;
+        NewOwner(cell, holding->owner == currentPlayer ? tradingPartner : currentPlayer);
+    }
+    EndTrade();
+}
+
+void CellInfo::EndTrade() {
+    mode = Mode::Look;
+    tradingPartner = kNobody;
+    tradedCells.clear();
+    offerMade = false;
 }
 
 void CellInfo::Update() {
@@ -82,7 +105,7 @@ void CellInfo::Update() {
     const Ray ray = Camera::Main()->ScreenToRay(Input::PointerPosition());
     const auto hit = Physics::Raycast(ray.origin, ray.direction, Camera::Main()->farClip);
     if (hit) ShowCard(hit->collider->Owner().name);
-    mode = Mode::Look;
+    if (mode != Mode::Travel) mode = Mode::Look;
     playerPanel = kNobody;
 }
 
@@ -202,6 +225,11 @@ int CellInfo::CountUnownedCells() const {
     const auto unowned = [](const auto& entry) { return entry.second.owner == kNobody; };
     return static_cast<int>(std::ranges::count_if(properties, unowned) + std::ranges::count_if(railroads, unowned) +
                             std::ranges::count_if(utilities, unowned));
+}
+
+int CellInfo::CountStations(int player) const {
+    const auto owned = [player](const auto& entry) { return entry.second.owner == player; };
+    return static_cast<int>(std::ranges::count_if(railroads, owned));
 }
 
 void CellInfo::Show(Card card) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,17 +63,29 @@ public:
     int tradingPartner = kNobody;
     int playerPanel = kNobody;  ///< Whose panel is open.
     std::string actualCell;
+    std::set<std::string> tradedCells;  ///< What the two sides of a trade would hand each other.
+    bool offerMade = false;             ///< The partner has yet to accept or reject.
 
     void LandedOn(const std::string& cell, int player);
     /// Builds, sells or mortgages when the mode and the rules allow; otherwise shows the cell's card.
     void ShowCard(const std::string& cell);
     void NewOwner(const std::string& cell, int player);
     void EndgameForPlayer(int player);
+    void SetPlayer(int player) { currentPlayer = player; }
+    void SetRaycast(bool enabled) { raycastEnabled = enabled; }
+    void TravelSelected() { mode = Mode::Travel; }
+
+    int GetTradingPlayer() const { return tradingPartner; }
+    void MakeOffer();
+    /// Each traded cell that one side owns goes to the other.
+    void AcceptOffer();
+    void EndTrade();
 
     int Rent(const std::string& cell) const;
     /// The bill for the current player's buildings.
     int Repairs(int perHouse, int perHotel) const;
     int CountUnownedCells() const;
+    int CountStations(int player) const;
     bool CellMortgaged(const std::string& cell) { return FindHolding(cell) && FindHolding(cell)->mortgaged; }
 
 private:

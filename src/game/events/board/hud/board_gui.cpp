@@ -91,6 +91,11 @@ void MonopolyGUI::OnCreatedSingleton() {
     mainScreen->SetActive(true);
 }
 
+/// The game is saved at the end of this frame, and may never come back.
+void MonopolyGUI::OnFocusChanged(bool focused) {
+    if (!focused) AddPendingRewards();
+}
+
 void MonopolyGUI::SwitchPanel(Component& panel, bool shown) {
     AudioManager::Instance()->PlaySoundBtnClick();
     panel.SetActive(shown);

@@ -78,6 +78,7 @@ public:
 
 private:
     void OnCreatedSingleton() override;
+    void OnFocusChanged(bool focused) override;
 
     kit::Widget Screens(const TexturePtr& diceView);
     void SwitchPanel(Component& panel, bool shown);

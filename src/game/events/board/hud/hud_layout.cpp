@@ -81,7 +81,14 @@ Widget MonopolyMainScreen::Layout(const TexturePtr& diceView) {
                               .Gap(40)
                               .Wide();
     const Widget menu =
-        Row(MenuButton("menu_shop", "Shop").OnClick(Call(&MonopolyGUI::OnClick_ShowShop)).Into(shop_Btn), Spacer(),
+        Row(MenuButton("menu_shop", "Shop").OnClick(Call(&MonopolyGUI::OnClick_ShowShop)).Into(shop_Btn),
+            MenuButton("dice_sack", "Bundle")
+                .OnClick(this, &MonopolyMainScreen::OnClick_ShowDiceOffer)
+                .Into(bundle_Btn),
+            Spacer(),
+            MenuButton("winter_dice", "Refill")
+                .OnClick(Call(&MonopolyGUI::OnClick_ShowDiceOfferPanel))
+                .Into(more_dice_btn),
             MenuButton("menu_achievement", "Missions")
                 .OnClick(Call(&MonopolyGUI::OnClick_ShowMission))
                 .Into(mission_Btn)

@@ -82,7 +82,6 @@ void MonopolyMainScreen::PointAtFirstRoll() {
 void MonopolyMainScreen::InitUI() {
     UpdateCurrencyUI();
     UpdateDiceUI();
-    CheckDiceRemaining(Progress().monopolyDice);
 }
 
 void MonopolyMainScreen::UpdateCurrencyUI() {
@@ -97,6 +96,7 @@ void MonopolyMainScreen::UpdateDiceUI() {
     const bool canRoll = Progress().monopolyDice >= kDicePerRoll;
     box_dice_number->SetActive(canRoll);
     box_dice_number_ads->SetActive(!canRoll);
+    CheckDiceRemaining(Progress().monopolyDice);
 }
 
 void MonopolyMainScreen::ShowMultiplier() {
@@ -136,7 +136,8 @@ void MonopolyMainScreen::GetFreeDice(int freeDiceValue, Ref<Object> spawnPos) {
 }
 
 void MonopolyMainScreen::CheckDiceRemaining(int diceRemaining) {
-    auto_Btn->interactable = multi_Btn->interactable = diceRemaining >= kDicePerRoll;
+    // Dice may arrive in the middle of a turn, while the roll button and these two are locked.
+    auto_Btn->interactable = multi_Btn->interactable = dice_Btn->interactable && diceRemaining >= kDicePerRoll;
 }
 
 void MonopolyMainScreen::CheckMissionNotify() {
@@ -144,7 +145,8 @@ void MonopolyMainScreen::CheckMissionNotify() {
 }
 
 void MonopolyMainScreen::ActiveAndInactiveBtns(bool active) {
-    for (const auto& button : {dice_Btn, auto_Btn, multi_Btn, back_Btn, shop_Btn, mission_Btn}) {
+    for (const auto& button :
+         {dice_Btn, auto_Btn, multi_Btn, back_Btn, shop_Btn, mission_Btn, bundle_Btn, more_dice_btn}) {
         button->interactable = active;
     }
 }

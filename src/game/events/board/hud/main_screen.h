@@ -20,6 +20,7 @@ public:
     Ref<ui::Text> rwdTxt;
     Ref<Object> diceRwdIcon, winterCoinRwdIcon, candyRwdPivot;
     Ref<ui::Button> dice_Btn, auto_Btn, stop_auto_btn, multi_Btn, back_Btn, shop_Btn, mission_Btn;
+    Ref<ui::Button> bundle_Btn, more_dice_btn;
     Ref<Object> box_dice_number, box_dice_number_ads;
     Ref<ui::Text> rollDiceTxt, multiplierTxt;
     Ref<Object> achievementNotify;

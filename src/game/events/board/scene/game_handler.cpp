@@ -87,7 +87,7 @@ void MonopolyGameHandler::OnClick_Roll() {
 
 void MonopolyGameHandler::OnClick_AutoRoll() {
     MainScreen().ActiveAndInactiveAutoRollBtn(false);
-    BeginRoll(true, true);
+    BeginRoll(false, true);
 }
 
 void MonopolyGameHandler::OnClick_StopAuto() {
