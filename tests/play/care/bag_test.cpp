@@ -2,6 +2,8 @@
 
 #include "game/monsters/care/care_context.h"
 #include "game/world/player/player_controller.h"
+#include "playtest/plays/fishing.h"
+#include "playtest/plays/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -112,6 +114,83 @@ TEST_F(BagTest, TheWheelZoomsTheMapAroundThePlayer) {
     game.Wait(0.2f);
     EXPECT_GT(game.Find("Sheet")->LocalScale().x, 1);
     EXPECT_LT(glm::distance(game.Find("Marker")->Position(), marker), 30);
+}
+
+TEST_F(BagTest, TwoFingersZoomTheMapAndOneScrollsItAgain) {
+    for (const char* step : {"Bag", "Map"}) TapAndLand(step);
+    const auto pinch = [&](float from, float to) {
+        game.Press({270, 300});
+        for (int i = 0; i <= 10; ++i) {
+            Input::Feed::SecondTouch(Vec2(270, Lerp(from, to, i / 10.0f)));
+            game.Wait(0.02f);
+        }
+        Input::Feed::SecondTouch(std::nullopt);
+        game.Release();
+        game.Wait(0.2f);
+        return game.Find("Sheet")->LocalScale().x;
+    };
+    const float spread = pinch(400, 800);
+    EXPECT_GT(spread, 1);
+    EXPECT_LT(pinch(800, 400), spread);
+
+    const float markerY = game.Find("Marker")->Position().y;
+    game.Press({270, 300});
+    for (const float y : {350.0f, 400.0f, 450.0f}) game.Move({270, y});
+    game.Release();
+    EXPECT_NE(game.Find("Marker")->Position().y, markerY);
+}
+
+class Expiry : public BagTest {
+protected:
+    static PlayerController& Player() { return *GameplayManager::Instance()->player; }
+
+    void StartOnALentBike(int world, Vec2 place) {
+        Lend(EquipmentID::Bicycle);
+        User().currentVehicleID = EquipmentID::Bicycle;
+        StartAt(game, world, place);
+    }
+
+    void LetTheBikeExpire() {
+        const auto state = GameplayManager::Instance()->state;
+        game.Skip(3600);
+        game.TapWhenReady("ExpiredPopup/Continue");
+        EXPECT_EQ(User().currentVehicleID, -1);
+        EXPECT_EQ(GameplayManager::Instance()->state, state);
+    }
+};
+
+TEST_F(Expiry, LeavesASurferOnTheBoard) {
+    StartOnALentBike(1, {14.5f, -19.2f});
+    game.TapWhenReady("Surf");
+    game.Wait(1.2f);
+    const VehicleStates surfing = Riding();
+    LetTheBikeExpire();
+    EXPECT_EQ(Riding(), surfing);
+    EXPECT_NE(Player().Owner().Find("SurfBoard"), nullptr);
+}
+
+TEST_F(Expiry, LetsAnAnglerLandTheFishAndWalkAway) {
+    Lend(EquipmentID::FishingRod);
+    User().currentRodID = EquipmentID::FishingRod;
+    StartOnALentBike(1, {4, -30.6f});
+    game.TapWhenReady("Actions/Fish");
+    LetTheBikeExpire();
+    EXPECT_EQ(User().currentRodID, -1);
+    ReelIn(game);
+    game.TapWhenReady("Let go");
+    EXPECT_EQ(Riding(), VehicleStates::Foot);
+}
+
+TEST_F(Expiry, KeepsTheSpeedOfARun) {
+    Flags().maxWorldID = -1;
+    StartOnALentBike(0, {2, 30.4f});
+    game.TapWhenReady("Travel");
+    game.Until([] { return GameplayManager::Instance()->state == GameplayManager::GameState::Running; }, "the run");
+    game.Wait(1.5f);
+    const auto speed = [] { return Player()._vehicleSpeed * Player()._bonusSpeed; };
+    const float before = speed();
+    LetTheBikeExpire();
+    EXPECT_EQ(speed(), before);
 }
 
 }  // namespace

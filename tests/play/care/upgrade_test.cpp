@@ -100,5 +100,25 @@ TEST_F(UpgradeTest, ReleasingTheFollowerPaysOnceAndFeedingGoesOn) {
     EXPECT_FALSE(game.Sees("Monster27"));
 }
 
+TEST_F(UpgradeTest, TheDoubleReleaseKeepsTheMonsterUntilTheAdHasPaid) {
+    User().bag.RemoveAllItems({ItemID::Ads_Ticket});
+    const int diamonds = User().diamond;
+    const int purse = Purse();
+    OpenCub();
+    game.TapWhenReady("Release");
+    for (const char* ad : {"close", "pay"}) {
+        ASSERT_NE(User().GetUnlockedMonter(kCub), nullptr);
+        game.Device("ads", ad);
+        game.TapWhenReady("Double");
+        game.Wait(1);
+        game.TapIfReady("WatchAd");
+        game.Wait(2);
+    }
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    EXPECT_EQ(User().GetUnlockedMonter(kCub), nullptr);
+    EXPECT_EQ(User().diamond, diamonds + 2 * 1);
+    EXPECT_EQ(Purse(), purse + 2 * (10 + 2));
+}
+
 }  // namespace
 }  // namespace wt::playtest

@@ -77,14 +77,15 @@ void UpgradeDisplayPanel::Celebrate(int id, int stage) {
 }
 
 void UpgradeDisplayPanel::ShowBonusStats(int id, int level) {
-    const auto before = StatsOf(id, level - 1);
+    const int levelBefore = std::max(level - 1, 0);
+    const auto before = StatsOf(id, levelBefore);
     const auto now = StatsOf(id, level);
     for (size_t i = 0; i < now.size(); ++i) {
         statTxts[i]->SetText(fmt::format("{}<color=green> +{}</color>", before[i], now[i] - before[i]));
     }
     titleText->SetText(
         fmt::format("Congratulations! Your <color=orange>{}</color> evolved into <color=orange>{}</color>!",
-                    DataManager::GetMonsterName(id, level - 1), DataManager::GetMonsterName(id, level)));
+                    DataManager::GetMonsterName(id, levelBefore), DataManager::GetMonsterName(id, level)));
 }
 
 void UpgradeDisplayPanel::ShowEggStats(int id, int level, int stage) {

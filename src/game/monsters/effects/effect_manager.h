@@ -49,7 +49,7 @@ public:
     void SpawnDeathEffect(Vec3 position) { SpawnEffect(deathEffect, position); }
     void SpawnSmokeExplosion(Vec3 position) { SpawnEffect(smokeExplosion, position); }
     void SpawnCollectEffect(Vec3 position) { SpawnEffect(collectEffect, position); }
-    /// Sized for the preview stage.
+    /// Hearts on the canvas: `parent` is a widget.
     void SpawnFeedEfect(Vec3 position, ObjectArg parent);
 
     BattleBall& SpawnBattleBall();

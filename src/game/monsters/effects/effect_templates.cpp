@@ -3,10 +3,12 @@
 #include "engine/render/pictures/shapes.h"
 #include "game/core/data/asset_manager.h"
 #include "game/monsters/battle/battle_ball.h"
+#include "game/monsters/care/care_widgets.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/particle_kit.h"
 #include "game/monsters/effects/world_toast_panel.h"
 #include "game/monsters/rules/battle_rules.h"
+#include "game/ui/kit/widget.h"
 #include "game/ui/theme.h"
 
 namespace wt {
@@ -68,9 +70,9 @@ Layers Smoke() {
             Raised(Burst(Shapes::Sparkle(), {kLemon, kWhite}, 5, 2.5f, 0.16f), 0.2f)};
 }
 
-Layers Feed() {
-    return {Burst(Shapes::Heart(), {kPink, Pale(kDanger)}, 4, 1.8f, 0.14f),
-            Burst(Shapes::Sparkle(), {kGold, kWhite}, 6, 2.2f, 0.12f)};
+/// Shown on the canvas, not in the world.
+void BuildFeedEffect(Object& root) {
+    care::Burst("heart", 5, 520).ApplyTo(root);
 }
 
 Layers Collect() {
@@ -164,7 +166,7 @@ EffectManager& EffectManager::Build(Object& parent) {
     self.hitEffect = Effect("HitEffect", Hit);
     self.deathEffect = Effect("FaintEffect", Faint);
     self.smokeExplosion = Effect("SmokeEffect", Smoke);
-    self.feedEffect = Effect("FeedEffect", Feed);
+    self.feedEffect = Template<>("FeedEffect", BuildFeedEffect);
     self.collectEffect = Effect("CollectEffect", Collect);
     self.toastPanel = WorldToastPanel::Prefab();
     self.battleBallPrefab = BattleBall::Prefab();

@@ -24,6 +24,11 @@ void BagDexCardPanel::OnClick_Select() {
     if (CanSelect()) Gui().monsterDexScreen->SelectDex(*this);
 }
 
+void BagDexCardPanel::OnClickCheatAddMonster() {
+    const MonsterDataConfig& species = DataManager::GetMonsterDataConfig(id);
+    User().AddMonster(id, level == 0 ? 0 : (level == 1 ? species.evol1 : species.evol2).at(MonsterDataConfig::kEvolLevel));
+}
+
 void BagMonsterDexPanel::Init(int id, int stage) {
     const MonsterDataConfig& species = DataManager::GetMonsterDataConfig(id);
     nameTxt->SetText(fmt::format("{} <size=40>No.{}", species.names.at(stage), id));

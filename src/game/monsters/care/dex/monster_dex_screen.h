@@ -19,6 +19,8 @@ public:
 
     void Init(int speciesId, int stage);
     void OnClick_Select();
+    /// Gives the player this form at its lowest level. For development: no button leads to it.
+    void OnClickCheatAddMonster();
 };
 
 /// The catalogue's page about the selected form.

@@ -4,6 +4,7 @@
 #include "game/monsters/care/care_rules.h"
 #include "game/monsters/care/upgrade/upgrade_monster_panel.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
+#include "game/monsters/effects/effect_manager.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"
@@ -126,7 +127,7 @@ void UpgradeMonsterPanel::Land(Ref<Object> token, AfterFeed after) {
     const int amount = feed->amount;
     feeds.erase(feed);
     Pool::Despawn(token);
-    Replay(feedEffect);
+    EffectManager::Instance()->SpawnFeedEfect(feedPos->Position(), feedPos);
     Apply(amount, after);
 }
 

@@ -111,7 +111,7 @@ Widget UpgradeMonsterPanel::Trough() {
             .Width(kBarWidth)
             .Into(progressBar)
             .Do([this](Object&) { progressBar->label->SetFontSize(theme::kTextBody); })
-            .With(Widget("FeedPoint").Size(0).Into(feedPos).With(Burst("heart", 5, 520).Into(feedEffect)));
+            .With(Widget("FeedPoint").Size(0).Into(feedPos));
     return Panel(Row(level, Column(bar, Label("", 36).Into(evoTxt)).Gap(10)),
                  Row(CostButton("Feed", theme::kGo, "x1<sprite=0>")
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx1)

@@ -38,7 +38,7 @@ void UpgradeMonsterPanel::Init(UserMonsterDataRuntime& monster) {
     data = &monster;
     for (const auto& bonus : statAddTxts) bonus->SetActive(false);
     levelUpEffect->SetActive(false);
-    feedEffect->SetActive(false);
+    Pool::DespawnChildren(feedPos);
 
     nameTxt->SetText(DataManager::GetMonsterName(data->id, data->level));
     genIcon->sprite = ElementOf(data->id).icon;
@@ -184,7 +184,10 @@ void UpgradeMonsterPanel::OnClick_Evolute() {
     if (cost.coin > 0) User().AddCoin(-cost.coin, kCountSeconds, "Evo");
     if (cost.diamond > 0) User().AddDiamond(-cost.diamond, kCountSeconds, "Evo");
     User().UpEvoLevel(data->uniqueID);
+    ShowEvolution();
+}
 
+void UpgradeMonsterPanel::ShowEvolution() {
     UpgradeScreen& screen = *Gui().upgradeScreen;
     screen.displayPanel->SetActive(true);
     screen.displayPanel->EvoluteMonsterAction(*data);

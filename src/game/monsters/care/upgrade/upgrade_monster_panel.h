@@ -26,7 +26,6 @@ public:
 
     Ref<kit::Meter> progressBar;
     Ref<Object> feedPos;  ///< Rides on the end of the bar's fill.
-    Ref<Object> feedEffect;
     Ref<ui::Button> feedx1Btn, feedx10Btn, levelUpBtn, evoBtn;
     Ref<ui::Text> feedx1Txt, feedx10Txt, evoCostText;
 
@@ -36,6 +35,8 @@ public:
     void HideCurrentMonster();
     void ShowCurrentMonster();
     void CheckFollowButton();
+    /// Plays the evolution show without paying or changing the record. No button leads to it.
+    void TestEvolve() { ShowEvolution(); }
 
     void OnClick_Feedx1();
     /// Feeds all that the level still needs.
@@ -73,6 +74,7 @@ private:
     void UpdateSkills();
     void ShowProgressMade(bool levelled);
     void ShowLevelUp();
+    void ShowEvolution();
     int GetRemainingResource() const;
     int Held() const;
     const char* CurrencyIcon() const;
