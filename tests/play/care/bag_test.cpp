@@ -119,9 +119,9 @@ TEST_F(BagTest, TheWheelZoomsTheMapAroundThePlayer) {
 TEST_F(BagTest, TwoFingersZoomTheMapAndOneScrollsItAgain) {
     for (const char* step : {"Bag", "Map"}) TapAndLand(step);
     const auto pinch = [&](float from, float to) {
-        game.Press({270, 300});
+        game.Press({100, 480});
         for (int i = 0; i <= 10; ++i) {
-            Input::Feed::SecondTouch(Vec2(270, Lerp(from, to, i / 10.0f)));
+            Input::Feed::SecondTouch(Vec2(Lerp(from, to, i / 10.0f), 480));
             game.Wait(0.02f);
         }
         Input::Feed::SecondTouch(std::nullopt);
@@ -129,9 +129,9 @@ TEST_F(BagTest, TwoFingersZoomTheMapAndOneScrollsItAgain) {
         game.Wait(0.2f);
         return game.Find("Sheet")->LocalScale().x;
     };
-    const float spread = pinch(400, 800);
+    const float spread = pinch(200, 500);
     EXPECT_GT(spread, 1);
-    EXPECT_LT(pinch(800, 400), spread);
+    EXPECT_LT(pinch(500, 200), spread);
 
     const float markerY = game.Find("Marker")->Position().y;
     game.Press({270, 300});

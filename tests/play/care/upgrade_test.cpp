@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/monsters/body/monster_controller.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
 #include "playtest/screens/tours.h"
@@ -98,6 +99,12 @@ TEST_F(UpgradeTest, ReleasingTheFollowerPaysOnceAndFeedingGoesOn) {
     game.Wait(2);
     EXPECT_EQ(User().GetUnlockedMonter(20)->progress, 1);
     EXPECT_FALSE(game.Sees("Monster27"));
+}
+
+TEST_F(UpgradeTest, TheNewFollowerComesAlongWhenTheWayHomeLeadsThroughTheShop) {
+    OpenCub();
+    for (const char* step : {"Follow", "UpgradeScreen/Food", "ShopScreenIAP/Back"}) game.TapWhenReady(step);
+    EXPECT_EQ(GameplayManager::Instance()->monster->Id, Cub().id);
 }
 
 TEST_F(UpgradeTest, TheDoubleReleaseKeepsTheMonsterUntilTheAdHasPaid) {

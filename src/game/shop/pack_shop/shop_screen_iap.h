@@ -61,6 +61,8 @@ public:
     void ShowTut(Action onLeave);
     /// Has the next Back return to the tower screen.
     void SetBackTower();
+    /// Runs once, after the next Back has shown the home screen.
+    void SetOnLeave(Action onLeave) { done = std::move(onLeave); }
 
     void OnClick_Back();
     void OnClick_BuyPack(ShopProductNames product);

@@ -26,7 +26,8 @@ void TakeOff(int id) {
         world.player->SpawnHat(-1);
     } else if (id == user.currentRodID) {
         user.currentRodID = -1;
-        world.player->SpawnRod(-1);
+        // A cast that is under way needs the rod; the end of the fishing puts it away.
+        if (world.state != GameplayManager::GameState::Fishing) world.player->SpawnRod(-1);
     } else if (id == user.currentVehicleID) {
         user.currentVehicleID = -1;
         if (!IsOffVehicle(world)) world.player->SpawnVehicle(-1);

@@ -26,7 +26,8 @@ void BagDexCardPanel::OnClick_Select() {
 
 void BagDexCardPanel::OnClickCheatAddMonster() {
     const MonsterDataConfig& species = DataManager::GetMonsterDataConfig(id);
-    User().AddMonster(id, level == 0 ? 0 : (level == 1 ? species.evol1 : species.evol2).at(MonsterDataConfig::kEvolLevel));
+    User().AddMonster(id,
+                      level == 0 ? 0 : (level == 1 ? species.evol1 : species.evol2).at(MonsterDataConfig::kEvolLevel));
 }
 
 void BagMonsterDexPanel::Init(int id, int stage) {

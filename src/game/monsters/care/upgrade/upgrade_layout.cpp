@@ -105,13 +105,12 @@ Widget UpgradeMonsterPanel::Trough() {
               Caption("", 54).Size(116, 68).At(Anchor::Bottom, 0, 22).Into(levelTxt))
             .Name("Level")
             .Size(136);
-    const Widget bar =
-        Bar()
-            .Height(68)
-            .Width(kBarWidth)
-            .Into(progressBar)
-            .Do([this](Object&) { progressBar->label->SetFontSize(theme::kTextBody); })
-            .With(Widget("FeedPoint").Size(0).Into(feedPos));
+    const Widget bar = Bar()
+                           .Height(68)
+                           .Width(kBarWidth)
+                           .Into(progressBar)
+                           .Do([this](Object&) { progressBar->label->SetFontSize(theme::kTextBody); })
+                           .With(Widget("FeedPoint").Size(0).Into(feedPos));
     return Panel(Row(level, Column(bar, Label("", 36).Into(evoTxt)).Gap(10)),
                  Row(CostButton("Feed", theme::kGo, "x1<sprite=0>")
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx1)

@@ -9,8 +9,10 @@
 #include "game/monsters/care/care_rules.h"
 #include "game/monsters/care/upgrade/upgrade_monster_panel.h"
 #include "game/monsters/care/upgrade_display_panel.h"
+#include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/widget.h"
+#include "game/ui/rewards/game_money.h"
 #include "game/ui/tutorial/tut_ui.h"
 
 namespace wt {
@@ -71,6 +73,17 @@ bool UpgradeMonsterCard::CheckMonsterUpgrade() const {
 
 void UpgradeMonsterCard::CheckUpgradeNotify() {
     upgradeNotify->SetActive(CheckMonsterUpgrade());
+}
+
+void UpgradeScreen::Awake() {
+    // The currency buttons lead home by way of the shop, and the follower may have evolved or been replaced here.
+    const auto refreshFollowerLater = [] {
+        ShopScreenIAP& shop = *Gui().shopScreenIAP;
+        if (shop.IsActive()) shop.SetOnLeave([] { GameplayManager::Instance()->ChangeMonster(); });
+    };
+    for (CurrencyPanel* currency : Owner().FindAllInChildren<CurrencyPanel>(Search::All)) {
+        currency->Owner().Get<ui::Button>().onClick.Connect(this, refreshFollowerLater);
+    }
 }
 
 void UpgradeScreen::OnEnable() {

@@ -65,6 +65,7 @@ public:
     void OnClick_Back();
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LoadMonsterCards();
