@@ -90,6 +90,16 @@ TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen)
     EXPECT_TRUE(game.GoTo({14, -14}));
 }
 
+TEST_F(Characters, AGatesPushGoesOnAfterAVisitToTheBag) {
+    StartAt(game, 0, {14, -10.6f});
+    game.Until([&] { return game.TapIfReady("HomeScreen/Bag"); }, "the menus");
+    game.Wait(3);
+    game.TapWhenReady("BagScreen/Back");
+    game.Wait(2);
+    EXPECT_GT(PlayerPosition().z, -9.5f);
+    ExpectFreeToWalk({0, 1});
+}
+
 TEST_F(Characters, TheRelicGatePointsAtTheDigAndLeavesTheJoystickWorking) {
     StartAt(game, 1, {-4, -1.5f});
     EXPECT_FALSE(game.GoTo({-4, 4}));
@@ -141,6 +151,17 @@ TEST_F(Characters, ABallIsKeptAtOnceCanBeDoubledAndNeverComesBack) {
 
     StartAt(game, 0, {-8, 0});
     EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), before + 2);
+}
+
+TEST_F(Characters, AChestOpensAsAGiftBoxAndNeverComesBack) {
+    const Vec2 chest{-12.4f, 30.1f};
+    StartAt(game, 0, {chest.x, chest.y - 1});
+    game.GoTo(chest);
+    game.TapWhenReady("RewardPopup/Claim");
+    game.Until("GiftBoxPanel");
+
+    StartAt(game, 0, chest);
+    EXPECT_FALSE(game.Sees("RewardPopup"));
 }
 
 TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {

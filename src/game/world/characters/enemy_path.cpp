@@ -66,6 +66,17 @@ void EnemyPath::OnTriggerExit(Collider& other) {
     if (other.CompareTag(kPlayerTag)) engaged_ = nullptr;
 }
 
+void EnemyPath::AfterBattle(bool isWin) {
+    character->_bonusSpeed = 1;
+    if (const auto person = character.As<EnemyController>()) {
+        person->ShowDialogue(isWin ? "I'm loser" : "I'm winner");
+    } else if (isWin) {
+        waitLeft_ = patrolPath->disappearTime;
+        character->SetActive(false);
+        trigger->SetActive(false);
+    }
+}
+
 void EnemyPath::ShowSign(bool shown) {
     if (const auto person = character.As<EnemyController>()) person->warningSign->SetActive(shown);
     if (const auto monster = character.As<MonsterController>()) monster->warningSign->SetActive(shown);

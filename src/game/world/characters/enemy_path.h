@@ -31,6 +31,9 @@ public:
     float endRadius = 0.525f;
     Ref<PatrolPath> patrolPath;
 
+    /// A person owns up or gloats; a beaten monster stays away for its path's time.
+    void AfterBattle(bool isWin);
+
 private:
     void Start() override;
     void Update() override;

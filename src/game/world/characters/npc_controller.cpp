@@ -159,6 +159,7 @@ void NpcController::OnTriggerEnter(Collider& other) {
 
     GameplayManager& game = *GameplayManager::Instance();
     auto* visitor = other.Owner().TryGet<PlayerController>();
+    if (player) player = visitor;  // A change of costume swaps the avatar where it stands.
     if (!game.canBattle || game.IsTravelling() || !visitor) return;
     if (!player && !OnPlayerEnter(*visitor, other)) return;
     if (std::exchange(catched, true)) return;

@@ -144,8 +144,10 @@ void NpcPerson::PushPlayer() {
 }
 
 void NpcPerson::UpdatePlayerInput() {
-    timeRun = std::max(0.0f, timeRun - Time::Delta());
+    // The push waits while a menu stops the world, and takes hold again of the fresh avatar that a menu leaves.
+    timeRun = std::max(0.0f, timeRun - Time::Delta() * GameplayManager::Instance()->worldSpeed);
     if (!player) return;
+    player->forceUpdateInput = true;
     player->ForceUpdateInput(fallbackVector);
     // One who comes back from a battle on the very edge is out before any contact is seen, so none would end.
     if (!IsPlayerInside() && timeRun < kPushSeconds - kPushSettleSeconds) ReleasePlayer();

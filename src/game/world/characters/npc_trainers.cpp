@@ -309,6 +309,14 @@ Action NpcTrainerFollow::GrantEgg() {
     };
 }
 
+void NpcTrainerFollow::PlayEggTut() {
+    if (Flags().tutEgg == 0) {
+        Home().ShowEggTut(ItemID::Egg_Fire_Epic);
+        Bag().AddItem(ItemID::Egg_Fire_Epic, 1);
+    }
+    GameplayManager::Instance()->worldSpeed = 1;
+}
+
 Routine NpcTrainerFollow::IEShowBike() {
     if (Is("Erik", kErik)) ReportOnce(Flags().Erik_box, "Erik_box");
     CameraController& camera = *GameplayManager::Instance()->cameraController;

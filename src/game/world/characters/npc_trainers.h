@@ -39,6 +39,8 @@ class NpcTrainerFollow : public NpcTrainer {
 public:
     void AfterBattle(bool isWin) override;
     void OnTrigger(Collider& other) override;
+    /// Hands over the first egg and starts its lesson, without a fight.
+    static void PlayEggTut();
 
 private:
     void Init(const NPCDataConfig& record) override;

@@ -8,6 +8,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
+#include "game/world/player/ride_states.h"
 
 namespace wt {
 namespace {
@@ -95,6 +96,22 @@ void VehicleState::OnBegin() {
     BeginLeading();
     Player().playerTrail->Clear();
     Player().StartVehicleMovement(DataManager::InstanceUserData().currentVehicleID);
+}
+
+void SingleRideState::OnBegin() {
+    ShowWorld();
+    startRide_();
+    GameplayManager::Instance()->monster->StartFollow();
+}
+
+void SingleRideState::OnUpdate() {
+    rider_.UpdateInput(Joystick());
+
+    MonsterController& follower = *GameplayManager::Instance()->monster;
+    const Vec3 way = Player().Owner().Position() - follower.Owner().Position();
+    const float gapSquared = glm::dot(way, way);
+    follower.UpdateInput(gapSquared < restSquared_ ? kZero : Normalized(Flat(way)));
+    follower.adjustedSpeed = Lerp(follower.adjustedSpeed, std::max(1.0f, 2 * gapSquared), Time::Delta());
 }
 
 void SurfingState::OnBegin() {

@@ -48,6 +48,7 @@ void PlayerController::Awake() {
 // An avatar from the pool may have been made before the name and the colour were chosen.
 void PlayerController::OnEnable() {
     const UserDataRuntime& user = DataManager::InstanceUserData();
+    forceUpdateInput = false;
     SetSkinColor(user.currentColorID);
     SpawnHat(user.currentHatID);
     SpawnRod(user.currentRodID);

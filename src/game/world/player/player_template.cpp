@@ -14,6 +14,7 @@
 #include "game/world/player/looks.h"
 #include "game/world/player/name_tag.h"
 #include "game/world/player/player_controller.h"
+#include "game/world/player/ride_states.h"
 
 namespace wt {
 namespace {
@@ -34,6 +35,9 @@ void AddMounts(PlayerController& player) {
     player.rideDragonController = AddHiddenModel(root, "Dragon", "mounts/dragon");
     player.christmas_RidingFoxController = AddHiddenModel(root, "Fox", "mounts/fox");
     player.christmas_RidingRaindeerController = AddHiddenModel(root, "Reindeer", "mounts/reindeer");
+    player.bicycleCotroller->Add<BikeController>();
+    player.scooterController->Add<ScooterController>();
+    player.rideDragonController->Add<RideDragonController>();
 
     PlayerAnimator& rider = *player.playerAnimator;
     rider.dragonAnimator = player.rideDragonController->Get<Animator>();
