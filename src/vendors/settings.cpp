@@ -39,6 +39,8 @@ bool Apply(Settings& settings, std::string_view key, const Json& value) {
         {"interstitialUnit", &Settings::interstitialUnit},
         {"rewardedUnit", &Settings::rewardedUnit},
         {"bannerUnit", &Settings::bannerUnit},
+        {"rectangleUnit", &Settings::rectangleUnit},
+        {"rewardedInterstitialUnit", &Settings::rewardedInterstitialUnit},
         {"appOpenUnit", &Settings::appOpenUnit},
     };
     if (const auto text = texts.find(key); text != texts.end()) {

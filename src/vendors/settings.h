@@ -43,6 +43,8 @@ struct Settings {
     std::string interstitialUnit = "interstitial";
     std::string rewardedUnit = "rewarded";
     std::string bannerUnit = "banner";
+    std::string rectangleUnit = "rectangle";
+    std::string rewardedInterstitialUnit = "rewarded-interstitial";
     std::string appOpenUnit;  ///< Empty: there are no app-open ads.
 
     /// Throws one clear line for an unreadable file, an unknown key or a bad value.

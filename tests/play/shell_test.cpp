@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/services/ads/ticket_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/preview/character_view.h"
@@ -158,6 +159,46 @@ TEST_F(ShellTest, APoliteToastWaitsItsTurnAndAnUrgentOneDoesNot) {
     EXPECT_EQ(game.TextOf("Toast"), "third");
     game.Wait(0.5f);
     EXPECT_FALSE(Gui().NotifyStatus());
+}
+
+TEST_F(ShellTest, AfterEveryAdOutcomeTheHomeScreenTakesTapsAgain) {
+    const std::pair<const char*, int> outcomes[] = {{"pay", 1}, {"close", 0}, {"fail", 0}, {"none", 0}, {"show", 1}};
+    for (const auto& [mode, expectedGrants] : outcomes) {
+        SCOPED_TRACE(mode);
+        int grants = 0;
+        game.Device("ads", mode);
+        Gui().ticketController->ShowRewardNewVersion([&] { ++grants; }, "");
+        game.TapWhenReady("WatchAd");
+        game.Wait(5.5f);
+        game.TapIfReady("AdCard/Continue");
+        game.Wait(0.5f);
+        EXPECT_EQ(grants, expectedGrants);
+        EXPECT_TRUE(game.CanTap("Settings"));
+        EXPECT_EQ(World().worldSpeed, 1);
+    }
+}
+
+TEST_F(ShellTest, EachUnlockPointerOpensItsScreenAndTheStoryGoesOnAfterTheVisit) {
+    using ShowTut = void (HomeScreen::*)(Action);
+    const std::pair<ShowTut, std::string> pointers[] = {{&HomeScreen::ShowDailyTut, "DailyScreen"},
+                                                        {&HomeScreen::ShowAchievementTut, "AchievementScreen"},
+                                                        {&HomeScreen::ShowShopTut, "ShopScreenIAP"}};
+    for (const auto& [show, screen] : pointers) {
+        SCOPED_TRACE(screen);
+        int visits = 0;
+        (Gui().homeScreen.Get()->*show)([&] { ++visits; });
+        game.TapWhenReady("TutUI/Hole");
+        game.Until(screen);
+        EXPECT_EQ(visits, 0);
+        const auto tapOnTowardsHome = [&] {
+            for (const char* target : {"TutUI/Hole", "Continue", "Back"}) game.TapIfReady(target);
+            game.Wait(1);
+        };
+        game.Wait(1);
+        for (int tries = 0; tries < 15 && !game.CanTap("Settings"); ++tries) tapOnTowardsHome();
+        EXPECT_EQ(visits, 1);
+        EXPECT_TRUE(Gui().homeScreen->joystick->IsActive());
+    }
 }
 
 TEST_F(ShellTest, TheStageHoldsOneModelAtATime) {

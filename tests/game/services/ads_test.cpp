@@ -183,6 +183,28 @@ TEST_F(Ads, LoadingBacksOffAndRecovers) {
     EXPECT_TRUE(Wrapper().ShowReward({}, "Box"));
 }
 
+TEST_F(Ads, ARewardedInterstitialIsLoadedAgainUntilItCanBeShown) {
+    Launch(R"({"ads":"none"})");
+    MaxInstances& mediation = *Wrapper().maxInstances;
+    const auto loads = [this] {
+        return std::ranges::count_if(spy->calls, [](const ServiceCall& call) {
+            return call.name == "load" &&
+                   call.params.Find("format")->AsString() == NameOf(AdFormat::RewardedInterstitial);
+        });
+    };
+    mediation.LoadRewardedInterstitialAd();
+    runtime->Run(5);
+    EXPECT_EQ(loads(), 2);
+    EXPECT_FALSE(mediation.ShowRewardedInterstitialAd("Break"));
+
+    Vendors::Get().ChangeSetting("ads", "pay");
+    runtime->Run(30);
+    EXPECT_EQ(loads(), 3);
+    EXPECT_TRUE(mediation.ShowRewardedInterstitialAd("Break"));
+    runtime->Run(0.2f);
+    ExpectPlayable();
+}
+
 TEST_F(Ads, ConsentIsAskedOncePerInstall) {
     Launch(R"({"consent":"required"})");
     Tap("Decline");

@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/ui/ui.h"
 #include "game/services/ads/ad_offer_popup.h"
 #include "game/services/rating/rate_manager.h"
 #include "game/services/store/store.h"
@@ -38,6 +39,9 @@ TEST_F(ServicePopups, OnlyAGoodRatingLeadsToTheStorePage) {
         EXPECT_EQ(spy->Last("openUrl"), stars == 4 ? R"({"url":"market://details?id=org.wildtrail.game"})" : "");
         EXPECT_TRUE(DataManager::InstanceUserOffer().HasRateGame);
     }
+    Home().comingSoonPopup->Show();
+    EXPECT_THAT(Home().comingSoonPopup->textComingSoon->GetText(), testing::HasSubstr("three cities"))
+        << "the thank-you has given the popup back";
 }
 
 TEST_F(ServicePopups, ThePanelTakesFeedbackOrStartsAReview) {

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/services/rating/button_scale.h"
+#include "game/ui/audio/audio_settings.h"
+#include "game/ui/overlays/fps_display.h"
 #include "game/ui/popups/base_panel.h"
 #include "game/ui/popups/base_popup.h"
+#include "game/ui/rewards/appear_effect_gui.h"
+#include "game/ui/rewards/fly_overs.h"
 #include "game/ui/transitions/cloud_transition.h"
 
 namespace wt {
@@ -161,6 +167,87 @@ TEST_F(KitTest, CloudsThatAreCalledBackCloseFromWhereTheyAre) {
     clouds.FadeOut();
     runtime.Run(1.1f);
     EXPECT_FALSE(clouds.IsActive());
+}
+
+TEST_F(KitTest, APressEffectLetsGoWhileTheFingerIsOffItsButton) {
+    Object& button = Button("Press").At(Anchor::Center).OnClick([] {}).Add<ButtonScale>().BuildIn(frame);
+    const Vec2 center = button.Get<ui::Rect>().WorldCenter();
+    const float pressed = button.Get<ButtonScale>().pressedScale;
+    const auto settledScale = [&] {
+        runtime.Run(0.3f);
+        return button.LocalScale().x;
+    };
+    Time::SetScale(0);
+    Input::Feed::Press(center);
+    EXPECT_FLOAT_EQ(settledScale(), pressed);
+    Input::Feed::Move({1, 1});
+    EXPECT_FLOAT_EQ(settledScale(), 1);
+    Input::Feed::Move(center);
+    EXPECT_FLOAT_EQ(settledScale(), pressed);
+    Input::Feed::Release();
+    EXPECT_FLOAT_EQ(settledScale(), 1);
+}
+
+TEST_F(KitTest, LogarithmicVolumeSlidersStayFiniteAtZero) {
+    auto& settings = Build<AudioSettings>();
+    settings.musicSlider->SetValue(0.1f);
+    settings.sfxSlider->SetValue(0);
+    EXPECT_NEAR(Mixer::Decibels(AudioGroup::Music), -20, 0.01f);
+    EXPECT_NEAR(Mixer::Decibels(AudioGroup::Effects), -80, 0.01f);
+}
+
+TEST_F(KitTest, GroupsAppearInTurnAndEndAtHomeEvenWhenInterrupted) {
+    std::vector<Ref<ui::Group>> groups;
+    const auto card = [&](float y) { return Stack().Size(100).At(Anchor::Center, 0, y).Alpha(1).Into(groups); };
+    Object& list = Layer(card(200), card(-200)).Hidden().BuildIn(frame);
+    list.Add<AppearEffectGUI>().components = groups;
+    const auto heightOf = [&](int i) { return groups[i]->Owner().Get<ui::Rect>().AnchoredPosition().y; };
+
+    list.SetActive(true);
+    runtime.Run(0.1f);
+    EXPECT_GT(groups[0]->alpha, 0);
+    EXPECT_EQ(groups[1]->alpha, 0);
+    EXPECT_FLOAT_EQ(heightOf(1), -300);
+
+    list.SetActive(false);
+    list.SetActive(true);
+    runtime.Run(0.6f);
+    EXPECT_FLOAT_EQ(heightOf(0), 200);
+    EXPECT_FLOAT_EQ(heightOf(1), -200);
+    EXPECT_EQ(groups[1]->alpha, 1);
+}
+
+TEST_F(KitTest, AFlockLandsOnItsTargetAndVanishes) {
+    auto& panel = Build<CollectionPanel>();
+    panel.ShowCoin({100, 100, 0});
+    runtime.Run(0.25f);
+    EXPECT_EQ(std::ranges::count_if(panel.coin.items, [](const auto& piece) { return piece->IsActive(); }), 3);
+    runtime.Run(3);
+    for (const auto& piece : panel.coin.items) {
+        EXPECT_FALSE(piece->IsActive());
+        EXPECT_LT(glm::distance(piece->Position(), panel.coin.target->Position()), 0.5f);
+    }
+}
+
+TEST_F(KitTest, AMoverIsReusedOnceItHasLandedAndNeverSendsMorePiecesThanItHas) {
+    Object& layer = Layer({}).BuildIn(frame);
+    auto& flocks = layer.Add<CollectionGUI>();
+    flocks.coinTarget = frame;
+    flocks.coinSprite = "coin";
+    flocks.ShowCoin(100, 100, 1000);
+    flocks.ShowCoin(100, 100, 1);
+    EXPECT_EQ(layer.ChildCount(), 2);
+    runtime.Run(8);
+    EXPECT_TRUE(ui::VisibleItems().empty());
+    flocks.ShowCoin(100, 100, 1);
+    EXPECT_EQ(layer.ChildCount(), 2);
+}
+
+TEST_F(KitTest, TheFrameRateReadoutSettlesOnRealTime) {
+    auto& readout = Build<FPSDisplay>();
+    Time::SetScale(0);
+    runtime.Run(2);
+    EXPECT_TRUE(readout.Owner().Get<ui::Text>().GetText().starts_with("16.7 ms (60 fps)"));
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ void ContinueWithoutAd(const Action& callback) {
     if (callback) callback();
 }
 
+/// The return from this ad must not bring an app-open ad.
+void MarkOwnAd() {
+    *AppOpenAdLauncher::OpenAdsFlag = AppOpenAdLauncher::Trip::OwnAd;
+    *AppOpenAdLauncher::ResumeFromAds = true;
+}
+
 void CountDown(float& seconds) {
     seconds = std::max(seconds - Time::Delta(), 0.0f);
 }
@@ -105,7 +111,7 @@ void AdsController::ShowInterNow(const Action& callback, const std::string& plac
         return ContinueWithoutAd(callback);
     }
     interCallback_ = callback;
-    *AppOpenAdLauncher::OpenAdsFlag = AppOpenAdLauncher::Trip::OwnAd;
+    MarkOwnAd();
 }
 
 void AdsController::OnInterShowResult(bool /*complete*/) {
@@ -131,7 +137,7 @@ bool AdsController::ShowReward(Action callback, const std::string& placement, Ac
         return false;
     }
     rewardCallback_ = std::move(callback);
-    *AppOpenAdLauncher::OpenAdsFlag = AppOpenAdLauncher::Trip::OwnAd;
+    MarkOwnAd();
     return true;
 }
 

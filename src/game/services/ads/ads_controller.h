@@ -25,6 +25,7 @@ class AdsController : public Component, public OnMaxCallBackListener {
 public:
     static Ref<AdsController> Instance() { return instance_; }
 
+    bool testAds = false;          ///< App-open ads use the sample unit.
     bool dontShowForTest = false;  ///< Skips interstitials, and grants rewards without an ad.
     float intervalTimeToLoadReward = 5;
 
@@ -34,7 +35,8 @@ public:
     float timeShowTowerValue = 300;
     float timeShowReOffer = 1200;  ///< Set and tested by the offer screen.
 
-    Ref<MaxInstances> maxInstances;  ///< Empty until the ad services have started.
+    bool rewardedVideoAvailability = false;  ///< The last load of a rewarded ad has finished well.
+    Ref<MaxInstances> maxInstances;          ///< Empty until the ad services have started.
 
     /// Asks for an interstitial. `callback` runs once whatever happens; true means that the ad was skipped and it has
     /// run already. `forceInter` passes every test but that of a bought remove-ads pack.

@@ -1,6 +1,7 @@
 #include "game/services/ads/app_open_ad_launcher.h"
 
 #include "game/services/ads/ad_safety_manager.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/store/store.h"
 #include "vendors/vendors.h"
@@ -8,8 +9,10 @@
 namespace wt {
 namespace {
 
+constexpr const char* kSampleUnit = "sample";
+
 void LoadAd() {
-    const std::string& unit = Vendors::Get().settings.appOpenUnit;
+    const std::string unit = AdsController::Instance()->testAds ? kSampleUnit : Vendors::Get().settings.appOpenUnit;
     if (!unit.empty() && !AdSafetyManager::IsLowDevice()) Vendors::Get().ads->Load(AdFormat::AppOpen, unit);
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// Why the app is, or is about to be, paused.
     static inline PerRun<Trip> OpenAdsFlag;
+    /// From the start of one of the game's own full-screen ads until it closes.
+    static inline PerRun<bool> ResumeFromAds;
 
     /// Starts the app-open ad service, and loads its first ad.
     void StartService();

@@ -7,6 +7,7 @@
 #include "game/core/time/timer.h"
 #include "game/services/ads/ad_safety_manager.h"
 #include "game/services/ads/ads_controller.h"
+#include "game/services/ads/app_open_ad_launcher.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "vendors/vendors.h"
 
@@ -30,10 +31,18 @@ FirebaseManager& Hub() {
     return *FirebaseManager::Instance();
 }
 
+bool CanLoadAds() {
+    return DeviceFacts::Current().online && !AdSafetyManager::IsLowDevice();
+}
+
+void SetRewardedAvailable(bool available) {
+    AdsController::Instance()->rewardedVideoAvailability = available;
+}
+
 void TrackRevenue(const AdEvent& event) {
     const std::string platform = Ads().PlatformName();
     const char* format = NameOf(event.format);
-    LogEvent("ad_impression", {{"ad_platform", platform},
+    LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
                                {"ad_unit_name", event.unit},
                                {"ad_format", format},
                                {"value", event.revenueUsd},
@@ -80,8 +89,10 @@ void MaxInstances::ReportPair(const Loader& loader, const char* step, const Json
 void MaxInstances::Load(Loader& loader) {
     const bool rewarded = loader.format == AdFormat::Rewarded;
     try {
-        if (!DeviceFacts::Current().online || AdSafetyManager::IsLowDevice()) return;
-        if (Ads().IsReady(loader.format) || std::exchange(loader.isLoading, true)) return;
+        if (!CanLoadAds()) return;
+        if (Ads().IsReady(loader.format)) return;
+        if (rewarded) SetRewardedAvailable(false);
+        if (std::exchange(loader.isLoading, true)) return;
         const auto allowLoading = [&loader] { loader.isLoading = false; };
         Timer::Schedule(this, kLoadGuardSeconds, allowLoading, /*realTime=*/true);
 
@@ -95,10 +106,15 @@ void MaxInstances::Load(Loader& loader) {
     }
 }
 
-void MaxInstances::OnLoadFailed(Loader& loader, const std::string& error) {
-    const int delaySeconds = 1 << std::min(++loader.retryAttempt, kMostRetryDoublings);
+void MaxInstances::RetryLater(int& attempts, const std::string& error, Action load) {
+    const int delaySeconds = 1 << std::min(++attempts, kMostRetryDoublings);
     Log::Debug("Quorvy: Load failed: {}\nRetrying in {}s...", error, delaySeconds);
-    Timer::Schedule(this, static_cast<float>(delaySeconds), [this, &loader] { Load(loader); });
+    Timer::Schedule(this, static_cast<float>(delaySeconds), std::move(load));
+}
+
+void MaxInstances::OnLoadFailed(Loader& loader, const std::string& error) {
+    if (loader.format == AdFormat::Rewarded) SetRewardedAvailable(false);
+    RetryLater(loader.retryAttempt, error, [this, &loader] { Load(loader); });
     ReportPair(loader, "LoadFail", {{"failcount", loader.retryAttempt}, {"errormsg", error}});
     placementStr_ = kFailedPlacement;
 }
@@ -152,6 +168,7 @@ void MaxInstances::OnAdEvent(const AdEvent& event) {
     switch (event.format) {
         case AdFormat::Interstitial: return OnInterstitialEvent(event);
         case AdFormat::Rewarded: return OnRewardedEvent(event);
+        case AdFormat::RewardedInterstitial: return OnRewardedInterstitialEvent(event);
         case AdFormat::Banner: return OnBannerEvent(event);
         case AdFormat::MediumRectangle: return OnRectangleEvent(event);
         default: return;
@@ -172,6 +189,7 @@ void MaxInstances::OnInterstitialEvent(const AdEvent& event) {
             Report(interstitial_, "Closed", Placement());
             maxCallback->OnInterShowResult(true);
             isShowingAds = false;
+            *AppOpenAdLauncher::ResumeFromAds = false;
             return LoadInterstitial();
         case Kind::DisplayFailed:
             maxCallback->OnInterShowResult(false);
@@ -182,7 +200,10 @@ void MaxInstances::OnInterstitialEvent(const AdEvent& event) {
 
 void MaxInstances::OnRewardedEvent(const AdEvent& event) {
     switch (event.kind) {
-        case Kind::Loaded: rewarded_.retryAttempt = 0; return ReportPair(rewarded_, "LoadDone", {});
+        case Kind::Loaded:
+            rewarded_.retryAttempt = 0;
+            SetRewardedAvailable(true);
+            return ReportPair(rewarded_, "LoadDone", {});
         case Kind::LoadFailed: return OnLoadFailed(rewarded_, event.error);
         case Kind::Displayed:
             if (!Hub().firebaseCached.firstAds) Hub().Event_FirstAdsOpen();
@@ -191,6 +212,7 @@ void MaxInstances::OnRewardedEvent(const AdEvent& event) {
         case Kind::Hidden:
             isShowingAds = false;
             LoadRewardedAd();
+            *AppOpenAdLauncher::ResumeFromAds = false;
             return ReportPair(rewarded_, "Closed", Placement());
         case Kind::DisplayFailed:
             maxCallback->OnRewardShowResult(false);
@@ -207,6 +229,25 @@ void MaxInstances::OnRewardReceived() {
     Hub().SaveCachedCheckpoint();
     if (watched == 5 || watched == 10) SendAttribution(fmt::format("AF_AdsReward_Watch{}", watched));
     DataManager::InstanceUserData().intersCappingAdjusted = 1;
+}
+
+void MaxInstances::LoadRewardedInterstitialAd() {
+    if (!CanLoadAds()) return;
+    Ads().Load(AdFormat::RewardedInterstitial, Vendors::Get().settings.rewardedInterstitialUnit);
+}
+
+bool MaxInstances::ShowRewardedInterstitialAd(const std::string& placement) {
+    if (!Ads().IsReady(AdFormat::RewardedInterstitial)) return false;
+    *AppOpenAdLauncher::OpenAdsFlag = AppOpenAdLauncher::Trip::OwnAd;
+    Ads().Show(AdFormat::RewardedInterstitial, placement);
+    return true;
+}
+
+void MaxInstances::OnRewardedInterstitialEvent(const AdEvent& event) {
+    Log::Debug("Rewarded interstitial: event {} {}", static_cast<int>(event.kind), event.error);
+    if (event.kind == Kind::Loaded) rewardedInterstitialRetryAttempt_ = 0;
+    if (event.kind != Kind::LoadFailed) return;
+    RetryLater(rewardedInterstitialRetryAttempt_, event.error, [this] { LoadRewardedInterstitialAd(); });
 }
 
 void MaxInstances::RequestBanner() {
@@ -226,6 +267,8 @@ void MaxInstances::SetBannerVisible(bool visible) {
 }
 
 void MaxInstances::ToggleMRecVisibility() {
+    if (!std::exchange(hasRectangle_, true))
+        Ads().Load(AdFormat::MediumRectangle, Vendors::Get().settings.rectangleUnit);
     isMRecShowing = !isMRecShowing;
     Ads().SetVisible(AdFormat::MediumRectangle, isMRecShowing);
     SetBannerVisible(!isMRecShowing);

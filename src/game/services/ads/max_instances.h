@@ -28,6 +28,10 @@ public:
     bool ShowInterstitial(const std::string& placement);
     bool ShowRewardedAd(const std::string& placement);
 
+    /// The game places none of these yet: their events are only logged, and a failed load is tried again.
+    void LoadRewardedInterstitialAd();
+    bool ShowRewardedInterstitialAd(const std::string& placement);
+
     void RequestBanner();
     void SetBannerVisible(bool visible);
     /// The banner and the medium rectangle take turns.
@@ -43,11 +47,14 @@ private:
     };
 
     void Load(Loader& loader);
+    /// Counts a failed load, and runs `load` again after a wait that doubles each time.
+    void RetryLater(int& attempts, const std::string& error, Action load);
     void OnLoadFailed(Loader& loader, const std::string& error);
     void OnDisplayFailed(Loader& loader, const std::string& error);
     void OnAdEvent(const AdEvent& event);
     void OnInterstitialEvent(const AdEvent& event);
     void OnRewardedEvent(const AdEvent& event);
+    void OnRewardedInterstitialEvent(const AdEvent& event);
     void OnRewardReceived();
 
     /// To the analytics service; a rewarded ad's events also carry the last checkpoint.
@@ -58,6 +65,8 @@ private:
 
     Loader interstitial_{AdFormat::Interstitial, "AdsInter_"};
     Loader rewarded_{AdFormat::Rewarded, "AdsReward_"};
+    int rewardedInterstitialRetryAttempt_ = 0;
+    bool hasRectangle_ = false;
     std::string placementStr_;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "game/services/rating/button_scale.h"
 #include "game/services/rating/rate_manager.h"
 #include "game/services/rating/rate_popup.h"
 #include "game/ui/kit/kit.h"
@@ -18,7 +19,8 @@ Widget Stars(std::vector<Ref<Object>>& lit, std::function<void(int)> onTap) {
         return Stack(Icon("star_empty", kStarSide), Icon("star", kStarSide).At(Anchor::Center).Into(lit))
             .Name(fmt::format("Star{}", index + 1))
             .Size(kStarSide)
-            .OnClick([=] { onTap(index); });
+            .OnClick([=] { onTap(index); })
+            .Add<ButtonScale>();
     };
     return Row(Each(kStarCount, star)).Gap(16);
 }

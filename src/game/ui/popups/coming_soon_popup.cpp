@@ -6,7 +6,14 @@
 
 namespace wt {
 
+void ComingSoonPopup::OnPreShow() {
+    StopAllRoutines();
+    title_->SetText(kTitle);
+    textComingSoon->SetText(kText);
+}
+
 void ComingSoonPopup::StartCountdown() {
+    title_->SetText("Thank you!");
     StopAllRoutines();
     StartRoutine(IECountdown());
 }

@@ -11,7 +11,7 @@ class ComingSoonPopup : public BasePopup {
 public:
     Ref<ui::Text> textComingSoon;
 
-    kit::Widget Layout(const char* title = "Coming soon");
+    kit::Widget Layout();
 
     /// The authored text stays.
     void Init(const std::string& /*text*/) {}
@@ -21,7 +21,14 @@ public:
     void OnClick_Fanpage();
 
 private:
+    static constexpr const char* kTitle = "Coming soon";
+    static constexpr const char* kText = "Congratuations\nYou have complete all three cities, more city is coming...";
+
+    /// Puts back the wording that a thank-you replaced.
+    void OnPreShow() override;
     Routine IECountdown();
+
+    Ref<ui::Text> title_;
 };
 
 }  // namespace wt

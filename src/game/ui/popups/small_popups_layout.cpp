@@ -7,12 +7,12 @@ namespace wt {
 
 using namespace kit;
 
-Widget ComingSoonPopup::Layout(const char* title) {
-    return Popup(*this, {.title = title, .color = theme::kOrange, .onClose = [this] { OnClick_Close(); }},
+Widget ComingSoonPopup::Layout() {
+    return Popup(*this, {.title = kTitle, .color = theme::kOrange, .onClose = [this] { OnClick_Close(); }},
                  Stack(Rays(520), Icon("action_coming_soon", 260).Bob(), Sparkles()).Size(420, 320),
-                 Paragraph("Congratuations\nYou have complete all three cities, more city is coming...", 44)
-                     .Into(textComingSoon),
-                 Button("heart", "Follow us", theme::kInfo).OnClick(this, &ComingSoonPopup::OnClick_Fanpage));
+                 Paragraph(kText, 44).Into(textComingSoon),
+                 Button("heart", "Follow us", theme::kInfo).OnClick(this, &ComingSoonPopup::OnClick_Fanpage))
+        .Into(title_, "Title");
 }
 
 Widget CheatPopup::Layout() {

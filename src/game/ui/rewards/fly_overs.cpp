@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/core/util/object_pool.h"
+#include "game/ui/kit/widget.h"
 
 namespace wt {
 
@@ -78,6 +79,7 @@ Routine CollectionMover::IEFly(Sprite icon, Vec3 start, Ref<Object> target, int 
 }
 
 CollectionMover& CollectionGUI::TakeMover() {
+    if (!collectionPrefab) collectionPrefab = kit::TemplateOf<CollectionMover>();
     const Ref<CollectionMover> spare = ObjectPool::Get<CollectionMover>();
     return spare ? *spare : collectionPrefab.Instantiate(this);
 }

@@ -52,7 +52,7 @@ public:
     Ref<Object> foodTarget;
     Sprite coinSprite;
     Sprite foodSprite;
-    Template<CollectionMover> collectionPrefab;
+    Template<CollectionMover> collectionPrefab;  ///< The plain mover unless set.
 
     void ShowCoin(float fromX, float fromY, int count);
     void ShowFood(float fromX, float fromY, int count);

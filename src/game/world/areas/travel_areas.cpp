@@ -4,7 +4,6 @@
 #include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/home/home_screen.h"
-#include "game/ui/popups/coming_soon_popup.h"
 #include "game/ui/theme.h"
 #include "game/world/player/arrows.h"
 #include "game/world/player/player_controller.h"
@@ -65,8 +64,6 @@ void ComingSoonArea::Build() {
 
 void ComingSoonArea::StartInteractingDiggingArea() {
     ShowButton(&HomeScreen::comingSoonBtn, true);
-    Home().comingSoonPopup->textComingSoon->SetText(
-        "Congratuations\nYou have complete all three cities, more city is coming...");
 }
 
 void ComingSoonArea::StopInteractingDiggingArea() {
