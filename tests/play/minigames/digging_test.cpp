@@ -120,6 +120,41 @@ TEST_F(Digging, ChestsInOnePlaceOpenOneAtATime) {
     EXPECT_EQ(User().food, food + 10);
 }
 
+TEST_F(Digging, AnAdDoublesAChestOnlyWhenWatchedAndThePlayerWalksOn) {
+    User().diggingGiftBoxNotClaimedYet = {{0.5f, -0.5f, -1.7f}};
+    User().diggingGiftBoxRewardTypeNotClaimedYet = {boxType1};
+    const auto purse = [] { return Vec3(User().coin, User().diamond, User().food); };
+    const Vec3 before = purse();
+    EnterQuarry(game);
+    ClimbIntoPit(game);
+    for (const bool watched : {false, true}) {
+        game.Device("ads", watched ? "pay" : "close");
+        game.TapWhenReady("ChestPopup/x2");
+        game.TapWhenReady("WatchAd");
+        game.Wait(3);
+        EXPECT_EQ(purse() - before, watched ? Vec3(10, 10, 20) : kZero);
+    }
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    game.Wait(1);
+    const float z = PlayerPosition().z;
+    game.Stick({0, -1}, 0.5f);
+    EXPECT_LT(PlayerPosition().z, z - 0.5f);
+}
+
+TEST_F(Digging, TheAdAndThePacksOverfillEnergyOnce) {
+    EnterQuarry(game);
+    game.Device("store", "buy");
+    for (const auto& [offer, energy] : {std::pair{"Free", 20}, {"Buy200", 200}, {"Buy2000", 2000}}) {
+        const int before = User().currentEnergyCount;
+        game.TapWhenReady("DiggingScreenNewVerson/Energy");
+        game.TapWhenReady(std::string("BuyingEnergyPopup/") + offer);
+        game.TapWhenReady(energy == 20 ? "WatchAd" : "CollectRewardPopup/Continue");
+        game.Wait(2);
+        EXPECT_EQ(User().currentEnergyCount, before + energy) << offer;
+        EXPECT_FALSE(game.Sees("BuyingEnergyPopup"));
+    }
+}
+
 TEST_F(Digging, EnergyCatchesUpToItsLimitAndNoOneIsStrandedWithoutIt) {
     EnterQuarry(game);
     LeaveQuarry(game);

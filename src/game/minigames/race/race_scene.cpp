@@ -44,6 +44,30 @@ void MonsterRaceGameplayController::Init(const LevelRaceData& level) {
                                 raceModuleController->FinishPos().z, level.aiSwitchTimeInterval);
 }
 
+void MonsterRaceGameplayController::StartGame() {
+    monsterRaceController->StartGame();
+}
+
+void MonsterRaceGameplayController::PauseGame() {
+    monsterRaceController->PauseGame();
+}
+
+void MonsterRaceGameplayController::ResumeGame() {
+    monsterRaceController->ResumeGame();
+}
+
+void MonsterRaceGameplayController::ReviveGame() {
+    monsterRaceController->RevivePlayer();
+}
+
+void MonsterRaceGameplayController::LoseGame() {
+    monsterRaceController->LoseGame();
+}
+
+void MonsterRaceGameplayController::WinGame() {
+    monsterRaceController->WinGame();
+}
+
 void MonsterRaceGameplayController::OutroGame() {
     monsterRaceController->OutroGame();
     raceModuleController->OutroGame();
@@ -82,13 +106,13 @@ void MonsterRaceScene::Init() {
     monsterRaceCameraController->Init();
     const bool hasUnlock = level < std::ssize(raceMonsterDatas);
     monsterRaceUIController->Init(level, _currentLevelRaceData.monsterRaces, hasUnlock,
-                                  hasUnlock ? raceMonsterDatas[level] : RaceMonsterUnlockData{});
+                                  hasUnlock ? CurrentRaceMonsterUnlockData() : RaceMonsterUnlockData{});
     GameplayManager::Instance()->worldSpeed = 1;
 }
 
 void MonsterRaceScene::StartGame() {
     FadeMusicTo(kRacingVolume);
-    MonstersRacingController::Instance().StartGame();
+    monsterRaceGameplayController->StartGame();
     monsterRaceCameraController->StartGame();
     monsterRaceUIController->StartGame();
     FirebaseManager::Instance()->Event_MonsterRaceStart(Level());
@@ -96,12 +120,12 @@ void MonsterRaceScene::StartGame() {
 
 void MonsterRaceScene::PauseGame() {
     FadeMusicTo(kWaitingVolume);
-    MonstersRacingController::Instance().PauseGame();
+    monsterRaceGameplayController->PauseGame();
 }
 
 void MonsterRaceScene::ReviveGame() {
     FadeMusicTo(kWaitingVolume);
-    MonstersRacingController::Instance().RevivePlayer();
+    monsterRaceGameplayController->ReviveGame();
     monsterRaceCameraController->ReviveGame();
     monsterRaceUIController->RevieGame(MonstersRacingController::Instance().CurrentPlayerMonsterIndex());
     FirebaseManager::Instance()->Event_MonsterRaceRevive(Level());
@@ -109,7 +133,7 @@ void MonsterRaceScene::ReviveGame() {
 
 void MonsterRaceScene::LoseGame() {
     FadeMusicTo(kResultVolume);
-    MonstersRacingController::Instance().LoseGame();
+    monsterRaceGameplayController->LoseGame();
     monsterRaceCameraController->LoseGame();
     monsterRaceUIController->LoseGame();
     _isWin = false;
@@ -120,7 +144,7 @@ void MonsterRaceScene::WinGame() {
     FadeMusicTo(kResultVolume);
     AudioManager::Instance()->PlayPositiveAudio();
     Record().level = (Level() + 1) % TrackCount();
-    MonstersRacingController::Instance().WinGame();
+    monsterRaceGameplayController->WinGame();
     monsterRaceCameraController->WinGame();
     monsterRaceUIController->WinGame();
     _isWin = true;

@@ -11,6 +11,9 @@ class MonsterRaceUIController;
 class MonstersRacingController;
 class RaceModuleController;
 
+/// The race keeps nothing in the preferences: its progress is in the special-area record.
+struct MonsterRacePlayerPrefs {};
+
 /// The track and the racers on it.
 class MonsterRaceGameplayController : public Component {
 public:
@@ -19,6 +22,12 @@ public:
     Ref<MonstersRacingController> monsterRaceController;
 
     void Init(const LevelRaceData& level);
+    void StartGame();
+    void PauseGame();
+    void ResumeGame();
+    void ReviveGame();
+    void LoseGame();
+    void WinGame();
     void OutroGame();
 };
 
@@ -49,6 +58,7 @@ public:
 
     const LevelRaceData& CurrentLevelRaceData() const { return _currentLevelRaceData; }
     const ModuleRaceDataSO& CurrentModuleRaceDataSO() const;
+    const RaceMonsterUnlockData& CurrentRaceMonsterUnlockData() const { return raceMonsterDatas.at(Level()); }
 
 private:
     LevelRaceData _currentLevelRaceData;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/minigames/rps/rps_screen.h"
 #include "game/ui/audio/audio_manager.h"
 
 namespace wt {
@@ -144,6 +145,10 @@ void RPSBattlePanel::OnClickSelectElemtalCard(RPSElementCard& card) {
     enemy.played = Random::Pick(enemy.cards);
     enemy.played->SetElement(OpponentsAnswer(card.CurrentRPSElement, enemyLoses));
     RpsBattleState = RPSBattleState::StandBy;
+}
+
+void RPSBattlePanel::OnClick_Close() {
+    Owner().FindInParents<RPSScreen>()->OpenBettingPanel();
 }
 
 Tween RPSBattlePanel::StandByPhase() {

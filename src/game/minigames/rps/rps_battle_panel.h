@@ -72,6 +72,8 @@ public:
     void InitMatch(int duels, RPSAreaDataRuntime& area);
     void StartMatch() { StartRoutine(IEPlayMatch()); }
     void OnClickSelectElemtalCard(RPSElementCard& card);
+    /// Leaves the match without a result. The stake stays lost.
+    void OnClick_Close();
 
 private:
     void OnDisable() override { Tweens::Kill(this); }

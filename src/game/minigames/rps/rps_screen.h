@@ -28,6 +28,10 @@ private:
     RPSBet _rpsBettingDataConfig;
 };
 
+/// Tags for a stake of either kind.
+class RPSAppleBetting : public Component {};
+class RPSCoinBetting : public Component {};
+
 /// Says what a bet is, or what it won or lost.
 class RPSNoticePopup : public BasePopup {
 public:

@@ -86,6 +86,7 @@ Mesh Stretch(const Landscape& look, int side) {
 Template<> Module(const std::string& name, Mesh mesh, std::function<void(Object&)> extra = {}) {
     return {name, [shape = Share(std::move(mesh)), extra](Object& root) {
                 const float middle = MODULE_LENGTH / 2;
+                root.Add<RunningModule>();
                 root.Add<MeshRenderer>(shape, Material::Toon());
                 root.Add<BoxCollider>(Vec3(2 * kRoadWidth, 1, MODULE_LENGTH), Vec3(0, -0.5f, middle));
                 for (const float hand : {-1.0f, 1.0f}) {
@@ -190,8 +191,7 @@ float LayOutTrack(const RunningLevelData& level, Object& moduleHolder, Object& o
     append(ends.finishRunningModule);
     for (const RunningObjectData& object : level.runningObjectDatas) {
         const Template<>& source = RunningModuleSO::Of(object.runningMapType).dictionaryRunningObject.at(object.key);
-        source.Instantiate(objectHolder)
-            .SetLocalPose(object.localPosition, Euler(object.localEulerAngles), object.localScale);
+        source.Instantiate(objectHolder).Add<RunningObject>().Init(object);
     }
     return z;
 }

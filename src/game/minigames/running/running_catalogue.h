@@ -7,6 +7,17 @@
 
 namespace wt {
 
+/// A stretch of road, `MODULE_LENGTH` long.
+class RunningModule : public Component {};
+
+/// Something that stands on the road.
+class RunningObject : public Component {
+public:
+    void Init(const RunningObjectData& data) {
+        Owner().SetLocalPose(data.localPosition, Euler(data.localEulerAngles), data.localScale);
+    }
+};
+
 /// Sends the runner who touches it back to the start.
 class RunningObstacle : public Component {
     void OnTriggerEnter(Collider& other) override;

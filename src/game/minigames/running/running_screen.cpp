@@ -15,11 +15,38 @@ constexpr float kSteeringPerSecond = 5;
 constexpr float kCountInSeconds = 0.3f;
 constexpr float kCountHoldSeconds = 0.8f;
 
+Routine IECountDown(Ref<ui::Group> group, Ref<ui::Text> number, bool aloud, Action done) {
+    for (int count = 3; count > 0; --count) {
+        if (aloud) AudioManager::Instance()->PlaySoundCountdown();
+        group->alpha = 0;
+        if (count < 3) {
+            number->SetText(std::to_string(count));
+            group->Owner().SetLocalScale({5, 1, 1});
+        }
+        Tweens::Fade(group, 1, kCountInSeconds);
+        Tweens::Scale(group, 1, kCountInSeconds);
+        co_await Seconds(kCountInSeconds + kCountHoldSeconds);
+    }
+    if (aloud) AudioManager::Instance()->PlaySoundCountdownDone();
+    done();
+}
+
 }  // namespace
 
 void FixedTouchField::OnPointerDown(const ui::PointerEvent& event) {
+    pointerDown.Emit();
     Pressed = true;
     PointerOld = ToLocal(event.position) * adjusted;
+}
+
+void FixedTouchField::OnPointerUp(const ui::PointerEvent& /*event*/) {
+    pointerUp.Emit();
+    Pressed = false;
+}
+
+void FixedTouchField::OnDisable() {
+    Pressed = false;
+    LastTouchDist = Vec2(0);
 }
 
 // In canvas units and sixtieths of a second, so that steering feels the same in any window and at any frame rate.
@@ -28,10 +55,13 @@ void FixedTouchField::Update() {
     const Vec2 pointer = ToLocal(Input::PointerPosition()) * adjusted;
     const Vec2 moved = pointer - std::exchange(PointerOld, pointer);
     TouchDist = Pressed && Time::RealDelta() > 0 ? moved / (Time::RealDelta() * 60) : Vec2(0);
+    if (!Pressed) return;
+    LastTouchDist = TouchDist;
+    pointerHold.Emit();
 }
 
 void RunningInput::UpdateInput() {
-    if (!IsActiveAndEnabled()) return;
+    if (!*canControl || !IsActiveAndEnabled()) return;
     const float keys = Input::Arrows().x;
     const float wanted = fixedTouchField->Pressed ? fixedTouchField->TouchDist.x : keys;
     DistanceX = fixedTouchField->Pressed || keys != 0 ? Lerp(DistanceX, wanted, Time::Delta() * kSteeringPerSecond) : 0;
@@ -57,22 +87,9 @@ void RunningScreen::InitRunning() {
 }
 
 void RunningScreen::StartCountdown(Action done) {
+    textCountdown->SetText("3");
     StopAllRoutines();
-    StartRoutine(IECountDown(std::move(done)));
-}
-
-Routine RunningScreen::IECountDown(Action done) {
-    for (int count = 3; count > 0; --count) {
-        AudioManager::Instance()->PlaySoundCountdown();
-        textCountdown->SetText(std::to_string(count));
-        groupCountdown->alpha = 0;
-        if (count < 3) groupCountdown->Owner().SetLocalScale({5, 1, 1});
-        Tweens::Fade(groupCountdown, 1, kCountInSeconds);
-        Tweens::Scale(groupCountdown, 1, kCountInSeconds);
-        co_await Seconds(kCountInSeconds + kCountHoldSeconds);
-    }
-    AudioManager::Instance()->PlaySoundCountdownDone();
-    done();
+    StartRoutine(IECountDown(groupCountdown, textCountdown, true, std::move(done)));
 }
 
 void RunningScreen::StartRunning() {
@@ -95,6 +112,21 @@ void RunningScreen::DoFlashScreen(float seconds, Action done) {
         imageFlash->SetActive(false);
         done();
     });
+}
+
+void RunningUIController::Init() {
+    blockCanvas->SetActive(true);
+    groupCountdown->SetActive(true);
+    groupCountdown->alpha = 0;
+}
+
+void RunningUIController::StartCountdown(Action done) {
+    StopAllRoutines();
+    StartRoutine(IECountDown(groupCountdown, textCountdown, false, std::move(done)));
+}
+
+void RunningUIController::StartRunning() {
+    groupCountdown->SetActive(false);
 }
 
 }  // namespace wt

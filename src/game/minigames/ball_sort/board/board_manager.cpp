@@ -119,6 +119,7 @@ void BoardManager::processFromData(const LevelJson& level) {
     maxHeight = levelIndex > kLastLesson ? static_cast<int>(level.cots.at(0).hoops.size()) : kLessonCapacity;
     for (const auto& tube : listLo) tube->SetActive(false);
     tubeContainer->DestroyChildren();
+    ballContainer->DestroyChildren();  // Those that did not fit their tube.
     listLo.clear();
 
     for (int i = 0; i < level.cotCount; ++i) {
@@ -252,7 +253,7 @@ bool BoardManager::doUndo() {
     putDownLiftedBall();
     const auto [source, target] = undoData.back();
     undoData.pop_back();
-    listLo[source]->doAddBall(*listLo[target]->topBall(), true);
+    listLo[source]->undoBall(*listLo[target]->topBall());
     return true;
 }
 

@@ -42,6 +42,7 @@ public:
     bool readData(int level);
     bool readDataSpecial(int challenge);
     void processFromData(const LevelJson& level);
+    int getLevelIndex() const { return levelIndex; }
     void playLevel(int level);
     void nextLevel() { playLevel(levelIndex + 1); }
     /// The challenge that belongs to the current level.

@@ -28,6 +28,7 @@ public:
 
     void setBallTheme(const BallImage& theme);
     void setColor(int newColor);
+    int getColor() const { return color; }
     void hideColor();
     void showColor();
     MoveComponent& getMove() const { return Owner().Get<MoveComponent>(); }
@@ -52,6 +53,7 @@ public:
     /// Takes the ball if the rules allow it.
     bool addBall(Ball& ball, bool animate);
     void doAddBall(Ball& ball, bool animate);
+    void undoBall(Ball& ball) { doAddBall(ball, true); }
     /// Takes any colour, as long as there is room.
     void forceAddBall(Ball& ball);
     void removeBall(Ball& ball);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -93,6 +94,14 @@ void Bone::CheckAround() {
     Log::Debug("Check around the{}", Owner().name);
     aroundBlock = BlocksNear(Owner().Position(), radius);
     if (aroundBlock.empty()) canClaim = true;
+}
+
+void Tets::Update() {
+    constexpr float kRadius = 0.25f;
+    if (Input::TypedText().find_first_of("aA") == std::string::npos) return;
+    const std::size_t found = Physics::OverlapSphere(Owner().Position(), kRadius).size();
+    Log::Debug("{} colliders around {}", found, Owner().name);
+    if (found < 2) canClaim = true;
 }
 
 std::vector<Ref<Block>> BlocksNear(Vec3 center, float radius) {

@@ -59,6 +59,18 @@ private:
     void OnDisable() override { checkAroundTheBones->Disconnect(this, &Bone::CheckAround); }
 };
 
+/// A developer's probe: the A key counts the colliders around it.
+class Tets : public Component {
+public:
+    bool canClaim = false;  ///< At most one was found.
+
+private:
+    void Update() override;
+};
+
+/// A tag for scenery.
+class Disappear : public Component {};
+
 /// The blocks whose colliders reach into a sphere.
 std::vector<Ref<Block>> BlocksNear(Vec3 center, float radius);
 

@@ -60,6 +60,23 @@ Object& AddEarth(Object& site, const char* name, float height, int layer) {
     return earth;
 }
 
+/// A bed of dark soil in a timber frame, with a peg at each end of its lines.
+Mesh GridFrame() {
+    constexpr Color kTimber = Color::Hex(0xA9703F);
+    constexpr float kRim = kGridWidth / 2 + 0.2f;
+    Mesh mesh;
+    mesh.Append(Primitives::Plane(Vec2(2 * kRim)), Compose(kUp * -0.02f, kNoRotation), Color::Hex(0x6E4630));
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Quat side = Euler(0, turn, 0);
+        mesh.Append(Primitives::Box({2 * kRim, 0.8f, 0.4f}), Compose(side * Vec3(0, 0.3f, kRim), side), kTimber);
+        for (int peg = 0; peg < DiggingSiteController::kSide; ++peg) {
+            const Vec3 foot = side * Vec3(peg == 0 ? -kRim : peg * kCell - kGridWidth / 2, 0, kRim);
+            mesh.Append(*Models::GetMesh("props/fence_post"), Compose(foot, kNoRotation, Vec3(2.6f)));
+        }
+    }
+    return mesh;
+}
+
 }  // namespace
 
 void DealDiggingSites(DiggingDataRuntime& record) {
@@ -105,10 +122,13 @@ void DiggingSite::Show(DiggingSiteState state) {
 }
 
 void DiggingSiteController::Awake() {
+    Owner().AddChild("Frame").Add<MeshRenderer>(Share(GridFrame()));
     for (int index = 0; index < kSites; ++index) {
         const float middle = (kSide - 1) / 2.0f;
         const Vec3 place = Vec3(index % kSide - middle, 0, middle - index / kSide) * kCell;
         sites.emplace_back(Owner().AddChild<DiggingSite>("Site", place))->Build();
+        sites.back()->undug->SetLocalEuler({0, 90.0f * (index * 7 % 5), 0});
+        sites.back()->undug->Get<MeshRenderer>().tint = dig::EarthColor((index + index / kSide) % 2);
     }
 }
 

@@ -27,6 +27,10 @@ public:
     static constexpr int kSide = 4;
 
     static bool IsValidXY(int x, int y) { return x >= 0 && x < kSide && y >= 0 && y < kSide; }
+    /// Carries `value` from one range over to another.
+    static float Remap(float value, float from1, float to1, float from2, float to2) {
+        return from2 + (value - from1) / (to1 - from1) * (to2 - from2);
+    }
 
     std::vector<Ref<DiggingSite>> sites;  ///< At 4 X + Y.
 

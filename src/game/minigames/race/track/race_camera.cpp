@@ -38,9 +38,9 @@ MonsterRaceCameraController& MonsterRaceCameraController::Build(Object& parent) 
     self.cmBrain->channel = kRaceChannel;
     self.cmBrain->blendSeconds = kBlendSeconds;
 
-    self.cmIntro = AddView(rig, "IntroView", {3.5f, 4.2f, 11}, {0.2f, 1.2f, 0});
+    self.cmIntro = AddView(rig, "IntroView", {3, 4.6f, 12.5f}, {0.2f, 1.2f, 0});
     self.cmIntro->follow = self.cmIntro->lookAt = rig;
-    self.cmGameplay = AddView(rig, "RaceView", {0.2f, 4.9f, -9.5f}, {-2.3f, 1.3f, 3.5f}, 0.3f);
+    self.cmGameplay = AddView(rig, "RaceView", {-1.4f, 4.9f, -11.4f}, {-2.5f, 1.5f, 3.5f}, 0.3f);
     self.cmWin = AddView(rig, "WinView", {0.8f, 2.4f, 8}, {-0.5f, 1.6f, 0});
     self.cmOutro = AddView(rig, "PodiumView", kZero, kUp * 2.1f);
     return self;
