@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/shop/offers/random_pack_manager.h"
 #include "game/shop/pack_shop/pack_timer_panel.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
@@ -136,6 +137,34 @@ TEST_F(PackShop, FreeBoxesAndSalesFollowTheClockAcrossRestarts) {
     EXPECT_EQ(game.TextOf("NormalBox/OpenFree"), "Free (10/10)");
     EXPECT_EQ(Shop().supplyTimer->ProductOnSale(), supply_sale2);
     EXPECT_EQ(Shop().supplyTimer->timerTxt->GetText(), "02d 23h");
+}
+
+TEST_F(PackShop, AClockSetBackRefillsNothingAndTurnsNothing) {
+    const auto specialPack = [] {
+        return GuiManager::Instance()->homeScreen->packBtn->Get<RandomPackManager>().timeData.curPackID;
+    };
+    const auto returnAfter = [&](double seconds) {
+        game.Skip(seconds);
+        game.KillAndRestart();
+        BootToHome(game);
+        game.Wait(1.1f);
+        game.Tap("HomeScreen/Shop");
+        game.TapWhenReady("ShopScreenIAP/Boxes");
+        game.Wait(1.1f);
+    };
+    BootToHome(game);
+    game.Wait(1.1f);
+    const int pack = specialPack();
+    Enter("Boxes");
+    OpenBoxWith("NormalBox/OpenFree");
+
+    returnAfter(-10 * kDaySeconds);
+    EXPECT_FALSE(Shop().HasDot());
+    returnAfter(10 * kDaySeconds + 600);
+    EXPECT_EQ(game.TextOf("NormalBox/OpenFree"), "Free (9/10)");
+    EXPECT_EQ(Shop().supplyTimer->ProductOnSale(), supply_sale1);
+    EXPECT_EQ(Shop().supplyTimer->timerTxt->GetText(), "06d 23h");
+    EXPECT_EQ(specialPack(), pack);
 }
 
 TEST_F(PackShop, TheLessonLeadsToAFreeBoxAndEndsOnLeaving) {

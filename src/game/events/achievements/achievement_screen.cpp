@@ -123,10 +123,13 @@ void AchievementScreen::OnEnable() {
     PlayIntro();
 }
 
-// Claimable ones first, and finished ones last.
+// Moves the claimable ones towards the top, and the finished ones towards the end.
 void AchievementScreen::Sort() {
-    const auto rest = std::stable_partition(entries_.begin(), entries_.end(), std::mem_fn(&Record::IsClaimable));
-    std::stable_partition(rest, entries_.end(), std::not_fn(HasCompletedItsStep));
+    const int count = static_cast<int>(entries_.size());
+    for (int i = 0, front = 0, back = count - 1; i < count; ++i) {
+        while (entries_[i]->IsClaimable() && front < i) std::swap(entries_[front++], entries_[i]);
+        while (HasCompletedItsStep(entries_[i]) && back > i) std::swap(entries_[back--], entries_[i]);
+    }
 }
 
 void AchievementScreen::Refresh() {

@@ -92,7 +92,8 @@ kit::Widget DailyScreen::Layout() {
     return Page({.title = "Daily Reward", .color = theme::kPink, .onBack = [this] { OnClick_Back(); }},
                 Panel(Row(Icon("menu_daily", 110), Label("Come back each day for a new gift!")),
                       Row(day(0), day(1), day(2)).Wide(), Row(day(3), day(4), day(5)).Wide(), day(6))
-                    .Wide());
+                    .Wide(),
+                Widget("DailyQuestPanel").Hidden().Into(dailyQuestPanel));
 }
 
 void DailyScreen::OnEnable() {

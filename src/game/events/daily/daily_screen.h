@@ -38,6 +38,7 @@ public:
     static constexpr int CycleLengthOfWeek = 7;
 
     std::vector<Ref<DailyRewardItemUI>> dailyRewardItemUIs;
+    Ref<Object> dailyQuestPanel;  ///< Empty: the game has no daily quests.
 
     kit::Widget Layout();
     /// `done` runs when the player leaves.
