@@ -37,7 +37,7 @@ Goods GainsSince(Goods before) {
 }
 
 void ExpectEachToGrantForKeeps(const Products& products, void (*buy)(ShopProductNames)) {
-    Driver game{{.profile = "all-unlocked"}};
+    Driver game{{.profile = "first-badge"}};
     BootToHome(game);
     game.Tap("HomeScreen/Shop");
     game.Device("store", "buy");
