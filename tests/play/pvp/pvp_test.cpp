@@ -9,11 +9,13 @@
 #include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/monsters/battle/battle_opponent.h"
 #include "game/monsters/battle/battle_state.h"
+#include "game/services/analytics/firebase_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "playtest/plays/battle.h"
 #include "playtest/screens/tours.h"
+#include "support/service_spy.h"
 
 namespace wt::playtest {
 namespace {
@@ -89,12 +91,16 @@ TEST_F(PvPTest, FiveTicketsADayAreForSaleAndTheClockResetsTicketsAndSeason) {
     game.TapWhenReady("ByDiamonds");
     EXPECT_EQ(pvp::TicketCount(), 0);
     User().diamond = 100;
-    for (int i = 0; i < 5; ++i) {
-        if (i > 0) game.TapWhenReady("BuyTicket");
+    game.Device("ads", "pay");
+    game.TapWhenReady("ByAd");
+    game.TapWhenReady("WatchAd");
+    game.Until([] { return pvp::TicketCount() == 1; }, "the ad's ticket");
+    for (int i = 0; i < 4; ++i) {
+        game.TapWhenReady("BuyTicket");
         game.TapWhenReady("ByDiamonds");
     }
     EXPECT_EQ(pvp::TicketCount(), 5);
-    EXPECT_EQ(User().diamond, 50);
+    EXPECT_EQ(User().diamond, 60);
     EXPECT_FALSE(game.Sees("BuyTicket"));
 
     ReopenWith(5000);
@@ -111,6 +117,25 @@ TEST_F(PvPTest, FiveTicketsADayAreForSaleAndTheClockResetsTicketsAndSeason) {
     Open();
     EXPECT_EQ(User().characterInfo.rankPoint, 0);
     EXPECT_EQ(User().GetAmountHasClaimRwd(), 0);
+}
+
+TEST_F(PvPTest, ARankIsReportedOnceAndAnotherRankTableRestartsTheSeason) {
+    const ServiceSpy spy;
+    const int points = DataManager::GetRankData(Rank::GoldIII).Point;
+    Open();
+    ReopenWith(points);
+    game.TapWhenReady("PvPScreen/Back");
+    Open();
+    EXPECT_EQ(spy.Count("PVP_Rank_GoldIII"), 1);
+
+    game.TapWhenReady("PvPScreen/Back");
+    FirebaseManager::Instance()->firebaseCached.reachedRank.resize(3);
+    SetTickets(2);
+    Open();
+    EXPECT_EQ(User().characterInfo.rankPoint, 0);
+    EXPECT_EQ(pvp::TicketCount(), 10);
+    ReopenWith(points);
+    EXPECT_EQ(spy.Count("PVP_Rank_GoldIII"), 2);
 }
 
 TEST_F(PvPTest, ThePinnedRowGivesWayToThePlayersOwn) {

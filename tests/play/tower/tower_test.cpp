@@ -123,6 +123,43 @@ TEST_F(Towers, ARevivedTwinKeepsItsOwnSlotAndTheBoosterButGetsNoSecondChance) {
     EXPECT_EQ(towers::FloorsCleared(Fire), 8);
 }
 
+TEST_F(Towers, RunningAwayAfterAReviveLeavesNothingBehindAndTheNextFightIsWhole) {
+    OpenTowerFloor(game, Fire, 9, {{2, 14}, {2, 0}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    game.Until("TowerHud/Revive");
+    PayWithAd("TowerHud/Revive");
+    EXPECT_EQ(TheFight().amountReviveMonsterCur, TheFight().amountReviveMonster - 1);
+    game.TapWhenReady("Pause");
+    game.TapWhenReady("Run away");
+    game.Until("FloorView");
+    EXPECT_EQ(Stage().battleIsland->ChildCount(), 0);
+    EXPECT_FALSE(EffectManager::Instance()->Owner().FindInChildren<BattleSpecialSkill>());
+    EXPECT_EQ(towers::FloorsCleared(Fire), 8);
+
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    EXPECT_EQ(TheFight().playerMonsters.size(), 2);
+    EXPECT_TRUE(TheFight().canReviveEndGame);
+    FinishTowerFight(game);
+}
+
+TEST_F(Towers, APassClaimOutlivesARestart) {
+    OpenTowerFloor(game, Leaf, 6, {{2, 4}});
+    game.Tap("FloorView/Pass");
+    game.TapWhenReady("Claim all");
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    game.Gone("CollectRewardPopup");
+    EXPECT_FALSE(game.CanTap("Claim all"));
+    const int coins = User().coin;
+
+    game.Restart();
+    game.Boot();
+    EXPECT_EQ(towers::PassRowsReached(Leaf), 5);
+    EXPECT_FALSE(towers::CanClaimPass(Leaf));
+    EXPECT_EQ(User().coin, coins);
+}
+
 TEST_F(Towers, TicketsAreBoughtUpToTheDaysCap) {
     OpenTowerFloor(game, Legend, 1, {{2, 4}});
     User().SetCoinDiamond(0, 35, 0);

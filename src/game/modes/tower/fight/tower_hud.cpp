@@ -23,6 +23,7 @@ using namespace kit;
 namespace {
 
 constexpr float kFadeSeconds = 0.35f;
+constexpr const char* kReviveMark = "ReviveMark";
 
 TowerBattleController& Fight() {
     return TowerBattleController::Current();
@@ -67,9 +68,10 @@ Widget TowerHud::TeamCard(int slot) {
 
 Widget TowerHud::RevivePopup() {
     const auto card = [this](int slot) {
-        return Make<MonsterCardTowerPickup>().Into(monsterCardReviveTowers).OnClick([this, slot] {
-            OnClickCardReviveTower(slot);
-        });
+        return Make<MonsterCardTowerPickup>()
+            .Into(monsterCardReviveTowers)
+            .With(Icon("revive", 76).Name(kReviveMark).At(Anchor::TopLeft, -6, 6))
+            .OnClick([this, slot] { OnClickCardReviveTower(slot); });
     };
     return Dialog({.title = "Revive?", .color = theme::kPink, .width = 1060}, Icon("revive", 200).Pulse(),
                   Paragraph("Your team has fallen.\nChoose a monster to fight on!"),
@@ -176,7 +178,12 @@ void TowerHud::ShowReviveTower() {
 
 void TowerHud::OnClickCardReviveTower(int slot) {
     Fight().indexMonsterReviveCur = slot;
-    for (int i = 0; i < kTowerSlotCount; ++i) monsterCardReviveTowers[i]->selectCard->SetActive(i == slot);
+    for (int i = 0; i < kTowerSlotCount; ++i) {
+        MonsterCardTowerPickup& card = *monsterCardReviveTowers[i];
+        card.selectCard->SetActive(i == slot);
+        card.ShowLevel(i == slot);
+        card.Owner().FindDeep(kReviveMark)->SetActive(i != slot && card.id >= 0);
+    }
 }
 
 void TowerHud::OnClickReviveTower() {
