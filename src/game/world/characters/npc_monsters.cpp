@@ -74,6 +74,8 @@ void NpcMonster::StopWatching() {
 }
 
 void NpcMonster::OnMonsterAppearUpdate(DateTime now) {
+    // Coming back under a player who is busy in a menu would drag them into a battle.
+    if (!trigger->IsActive() && GameplayManager::Instance()->worldSpeed == 0) return;
     const bool present = now >= timeComplete;
     character->SetActive(present && _isNotCulling);
     trigger->SetActive(present);

@@ -1,0 +1,200 @@
+#include "playtest/plays/traveller.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/cards/monster_card_pickup.h"
+#include "game/monsters/screens/pickup/pickup_panel.h"
+#include "game/world/characters/npc_people.h"
+#include "game/world/pickups/food.h"
+#include "game/world/player/player_controller.h"
+#include "playtest/plays/battle.h"
+#include "playtest/plays/road.h"
+#include "playtest/plays/story.h"
+
+namespace wt::playtest {
+namespace {
+
+using State = GameplayManager::GameState;
+
+constexpr float kGlanceSeconds = 0.25f;
+constexpr int kCalmGlances = 6;  // Free for this long, nothing more is coming.
+constexpr int kMostGlances = 600;
+constexpr int kMostTries = 8;
+constexpr int kTeamSize = 3;
+
+constexpr const char* kWaysOn[] = {"AdCard/Continue",
+                                   "AdCard/Close",
+                                   "TutUI/Hole/TapArea",
+                                   "CollectRewardPopup/Continue",
+                                   "GiftBoxPanel/Open",
+                                   "GiftBoxPanel/Continue",
+                                   "Next",
+                                   "Collect",
+                                   "Continue"};
+constexpr const char* kWaysOut[] = {"Claim", "Close", "Back"};
+constexpr const char* kEggLesson[] = {"Hatch", "Item147", "Items", "Bag"};
+
+UserDataRuntime& User() {
+    return DataManager::InstanceUserData();
+}
+
+Vec2 Ground(const Object& object) {
+    return {object.Position().x, object.Position().z};
+}
+
+bool IsBeaten(int id) {
+    const NpcController& character = Character(id);
+    return dynamic_cast<const NpcPerson*>(&character) ? character.FIGHTED() : character.WinCount() > 0;
+}
+
+/// In the stretch of way that a character watches, or else at its feet.
+Vec2 MeetingPoint(NpcController& character) {
+    const auto* person = dynamic_cast<const NpcPerson*>(&character);
+    const bool watches = person && person->triggerBox && person->triggerBox->Owner().IsActiveInHierarchy();
+    if (!watches) return Ground(character.character->Owner());
+    const Vec3 middle = person->triggerBox->WorldBounds().Center();
+    return {middle.x, middle.z};
+}
+
+}  // namespace
+
+bool Traveller::IsFree() const {
+    const GameplayManager& manager = *GameplayManager::Instance();
+    return game_.Sees("MainPanel") && game_.CanTap("Joystick") && !game_.Sees("DialogBark") && !game_.Sees("TutUI") &&
+           manager.worldSpeed > 0 && manager.player->_bonusSpeed > 0;
+}
+
+bool Traveller::FollowPointer() {
+    const auto tap = [this](const char* target) { return game_.TapIfReady(target); };
+    const int eggStep = DataManager::InstanceOtherDataRuntime().tutEgg;
+    return std::ranges::any_of(kWaysOn, tap) || (eggStep > 0 && eggStep < 4 && std::ranges::any_of(kEggLesson, tap));
+}
+
+void Traveller::PickStrongest() {
+    const PickupPanel& panel = *BattleState::Screen().pickupPanel;
+    const auto tap = [this](Component& card) {
+        game_.Tap(card.Owner());
+        game_.Wait(0.5f);
+    };
+    for (const auto& slot : panel.playerCards) {
+        const bool onSale = slot->buyBtn->IsActive() && slot->costType == MonsterCardPickup::CostType::Gold;
+        if (!onSale || User().coin < slot->curGoldCost) continue;
+        game_.Tap(*slot->buyBtn);
+        game_.TapWhenReady("PayCoins");
+        game_.Wait(0.5f);
+    }
+    const auto strength = [](const auto& card) { return card->CanFill() ? -1 : card->level; };
+    for (const auto& slot : panel.playerCards) {
+        const auto best = std::ranges::max(panel.monsterCards, {}, strength);
+        if (!slot->IsCardUnlocked() || strength(best) <= strength(slot)) continue;
+        if (!slot->CanFill()) tap(*slot);
+        tap(*best);
+    }
+}
+
+void Traveller::FightBattle() {
+    if (!DataManager::InstanceOtherDataRuntime().tutCatch) {
+        game_.Until([this] { return game_.CanTap("PickupPanel/Slot1") || game_.CanTap("Ready"); }, "the line-up");
+        game_.Wait(1);
+        PickStrongest();
+    }
+    ++battles_;
+    defeats_ += Fight(game_) == BattleResult::Defeated;
+    LeaveBattle(game_);
+}
+
+void Traveller::Settle() {
+    int calm = 0;
+    int idle = 0;
+    for (int glance = 0; calm < kCalmGlances; ++glance) {
+        if (glance == kMostGlances) throw Failure("the player is stuck at " + game_.DescribeUi());
+        game_.Wait(kGlanceSeconds);
+        const State state = GameplayManager::Instance()->state;
+        if (state == State::Battle && game_.Sees("BattleScreen")) FightBattle();
+        if (state == State::Running) RunRoad(game_);
+        calm = IsFree() ? calm + 1 : 0;
+        idle = calm > 0 || FollowPointer() ? 0 : idle + 1;
+        if (idle > kCalmGlances) {
+            std::ranges::any_of(kWaysOut, [this](const char* target) { return game_.TapIfReady(target); });
+        }
+    }
+}
+
+void Traveller::WalkTo(Vec2 point) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const int defeatsBefore = defeats_;
+        const bool arrived = game_.GoTo(point);
+        Settle();
+        if (arrived) return;
+        if (defeats_ > defeatsBefore) FeedTeam();
+    }
+    throw Failure(fmt::format("something bars the way to {} {}", point.x, point.y));
+}
+
+void Traveller::Beat(int id) {
+    const Vec2 start = Ground(GameplayManager::Instance()->player->Owner());
+    for (int tries = 0; !IsBeaten(id); ++tries) {
+        if (tries == kMostTries) throw Failure(fmt::format("character {} cannot be beaten", id));
+        FeedTeam();
+        game_.GoTo(MeetingPoint(Character(id)));
+        game_.TapIfReady("Talk");
+        Settle();
+        if (!IsBeaten(id)) WalkTo(start);  // Nobody offers a rematch to one who has not left.
+    }
+}
+
+bool Traveller::FeedOnce(int uniqueID) {
+    const UserMonsterDataRuntime& monster = *User().GetUnlockedMonter(uniqueID);
+    const int level = monster.level;
+    const int purse = monster.IsFoodCost() ? User().food : User().coin;
+    if (purse < monster.MaxProgress() - monster.progress) return false;
+    game_.TapIfReady("FeedAll");
+    game_.Wait(2);
+    if (monster.CanEvo() && game_.TapIfReady("Evolve")) {
+        game_.TapWhenReady("Next");
+        game_.Wait(1);
+    }
+    return monster.level > level;
+}
+
+void Traveller::ClaimTrophies() {
+    if (!game_.TapIfReady("Achievement")) return;
+    game_.Wait(1);
+    if (game_.TapIfReady("\"Claim all\"")) game_.TapWhenReady("CollectRewardPopup/Continue");
+    game_.TapWhenReady("Back");
+    Settle();
+}
+
+void Traveller::FeedTeam() {
+    ClaimTrophies();
+    if (!game_.TapIfReady("Upgrade")) return;
+    std::vector<int> hungry;
+    for (int i = 0; i < std::min(kTeamSize, User().UnlockedMonstersCount()); ++i) {
+        hungry.push_back(User().GetUnlockMonsterAt(i).uniqueID);
+    }
+    while (!hungry.empty()) {
+        const int weakest = std::ranges::min(hungry, {}, [](int id) { return User().GetUnlockedMonter(id)->level; });
+        game_.TapWhenReady(fmt::format("Monster{}", weakest));
+        if (!FeedOnce(weakest)) std::erase(hungry, weakest);
+    }
+    game_.TapWhenReady("Back");
+    Settle();
+}
+
+void Traveller::PickApples() {
+    while (DataManager::InstanceOtherDataRuntime().tutFood) {
+        game_.GoTo(Ground(Scenes::Find<FoodTutorial>()->foods.front()->Owner()));
+        Settle();
+    }
+}
+
+void Traveller::Use(std::string_view button, Vec2 ring) {
+    WalkTo(ring);
+    game_.TapWhenReady(button);
+    Settle();
+}
+
+}  // namespace wt::playtest

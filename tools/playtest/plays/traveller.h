@@ -1,0 +1,42 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace wt::playtest {
+
+/// Plays the story as a patient newcomer does: it follows every pointer, takes what is offered and buys nothing.
+class Traveller {
+public:
+    explicit Traveller(Driver& game) : game_(game) {}
+
+    /// Deals with whatever is going on (a battle, a speech, a lesson, a popup) until the player is free to walk.
+    void Settle();
+    /// Walks to a point, whoever stops the player on the way.
+    void WalkTo(Vec2 point);
+    /// Battles a character until it is beaten, feeding the team before each try.
+    void Beat(int id);
+    /// Spends the food and the coins on the strongest three, and evolves those that are ready.
+    void FeedTeam();
+    void PickApples();
+    /// Walks onto the ring of a door or a road, and taps the button that comes up.
+    void Use(std::string_view button, Vec2 ring);
+
+    int Battles() const { return battles_; }
+    int Defeats() const { return defeats_; }
+
+private:
+    bool IsFree() const;
+    bool FollowPointer();
+    /// Opens the slots that coins can buy, and puts the highest levels into them.
+    void PickStrongest();
+    void ClaimTrophies();
+    void FightBattle();
+    /// False when there is nothing more to spend on this monster.
+    bool FeedOnce(int uniqueID);
+
+    Driver& game_;
+    int battles_ = 0;
+    int defeats_ = 0;
+};
+
+}  // namespace wt::playtest
