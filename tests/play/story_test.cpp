@@ -30,6 +30,10 @@ protected:
         const Vec3 exit = Scenes::Find<SpecialArea>()->Owner().Position();
         traveller.Use("Exit", {exit.x, exit.z});
     }
+
+    void DigUpTheArtifact() {
+        traveller.Use("Dig", {-14, 4});
+    }
     void TearDown() override { if (HasFailure()) game.Shot("/tmp/lead/fail.png"); }
 
     Driver game;
@@ -38,7 +42,6 @@ protected:
 
 TEST_P(Story, ANewcomerWinsTheFirstBadgeAndReachesTheSecondCity) {
     NewGame(game, GetParam());
-    DataManager::InstanceUserData().xmasEventData.monopolyFirstEvent.isCompleteMonopolyTut = true;  // TEMP
     game.Stick({0, 1}, 2);
     traveller.Settle();
     traveller.PickApples();
@@ -48,12 +51,20 @@ TEST_P(Story, ANewcomerWinsTheFirstBadgeAndReachesTheSecondCity) {
     traveller.Use("Travel", {2, 30.4f});
 
     BeatAll({0, 30, 31, 2, 3, 32, 4, 33, 8, 37, 9, 10, 38, 39});
-    DataManager::InstanceUserData().bag.AddItem(ItemID::Artifact, 1);  // TEMP
-    BeatAll({11, 40, 12, 41, 13, 42, 14});
+    DigUpTheArtifact();
+    traveller.Train({37, 38, 39}, 26);
+    BeatAll({11, 40, 12, 41, 42});
+    traveller.Train({40, 41, 42}, 33);
+    BeatAll({13, 14});
     WinTheGym({-9, 17.35f});
     traveller.Use("Travel", {-4, 30.4f});
 
-    BeatAll({0, 30, 31, 32, 3, 33, 34, 4, 2, 6, 37, 7, 8, 14, 10, 41, 40, 11});
+    BeatAll({0, 30, 31, 32, 3, 33, 34, 4});
+    traveller.Train({32, 33, 34}, 42);
+    BeatAll({2, 6, 37, 7, 8});
+    traveller.Train({32, 37}, 47);
+    BeatAll({14, 10, 41, 40, 11});
+    traveller.Train({40, 41}, 55);
     WinTheGym({10, 23.35f});
     EXPECT_EQ(DataManager::InstanceUserData().bag.BadgesCount(), 3);
 }

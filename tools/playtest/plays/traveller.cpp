@@ -23,6 +23,8 @@ constexpr float kGlanceSeconds = 0.25f;
 constexpr int kCalmGlances = 6;  // Free for this long, nothing more is coming.
 constexpr int kMostGlances = 600;
 constexpr int kMostTries = 8;
+constexpr int kMostRounds = 60;
+constexpr float kReturnSeconds = 300;
 constexpr int kTeamSize = 3;
 
 constexpr const char* kWaysOn[] = {"AdCard/Continue",
@@ -134,14 +136,29 @@ void Traveller::WalkTo(Vec2 point) {
     throw Failure(fmt::format("something bars the way to {} {}", point.x, point.y));
 }
 
+void Traveller::Meet(int id) {
+    game_.GoTo(MeetingPoint(Character(id)));
+    Settle();
+}
+
+void Traveller::Train(std::initializer_list<int> wildIds, int level) {
+    for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
+        if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
+        for (const int id : wildIds) {
+            game_.Until([id] { return Character(id).trigger->IsActive(); }, "the wild one's return", kReturnSeconds);
+            Settle();
+            Meet(id);
+        }
+        FeedTeam();
+    }
+}
+
 void Traveller::Beat(int id) {
     const Vec2 start = Ground(GameplayManager::Instance()->player->Owner());
     for (int tries = 0; !IsBeaten(id); ++tries) {
         if (tries == kMostTries) throw Failure(fmt::format("character {} cannot be beaten", id));
         FeedTeam();
-        game_.GoTo(MeetingPoint(Character(id)));
-        game_.TapIfReady("Talk");
-        Settle();
+        Meet(id);
         if (!IsBeaten(id)) WalkTo(start);  // Nobody offers a rematch to one who has not left.
     }
 }

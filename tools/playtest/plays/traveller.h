@@ -15,6 +15,8 @@ public:
     void WalkTo(Vec2 point);
     /// Battles a character until it is beaten, feeding the team before each try.
     void Beat(int id);
+    /// Battles these wild monsters in turn until the strongest three have reached a level.
+    void Train(std::initializer_list<int> wildIds, int level);
     /// Spends the food and the coins on the strongest three, and evolves those that are ready.
     void FeedTeam();
     void PickApples();
@@ -26,6 +28,7 @@ public:
 
 private:
     bool IsFree() const;
+    void Meet(int id);
     bool FollowPointer();
     /// Opens the slots that coins can buy, and puts the highest levels into them.
     void PickStrongest();
