@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "game/core/data/data_manager.h"
 #include "game/world/areas/special_area.h"
+#include "playtest/plays/digging.h"
 #include "playtest/plays/new_game.h"
 #include "playtest/plays/traveller.h"
 
@@ -32,7 +33,9 @@ protected:
     }
 
     void DigUpTheArtifact() {
-        traveller.Use("Dig", {-14, 4});
+        traveller.WalkTo({-14, 4});
+        FindArtifact(game);
+        traveller.Settle();
     }
     void TearDown() override { if (HasFailure()) game.Shot("/tmp/lead/fail.png"); }
 
