@@ -34,7 +34,7 @@ constexpr const char* kWaysOn[] = {"AdCard/Continue",
                                    "GiftBoxPanel/Open",
                                    "GiftBoxPanel/Continue",
                                    "Next",
-                                   "Collect",
+                                   "TapToContinue",
                                    "Continue"};
 constexpr const char* kWaysOut[] = {"Claim", "Close", "Back"};
 constexpr const char* kEggLesson[] = {"Hatch", "Item147", "Items", "Bag"};
@@ -98,11 +98,9 @@ void Traveller::PickStrongest() {
 }
 
 void Traveller::FightBattle() {
-    if (!DataManager::InstanceOtherDataRuntime().tutCatch) {
-        game_.Until([this] { return game_.CanTap("PickupPanel/Slot1") || game_.CanTap("Ready"); }, "the line-up");
-        game_.Wait(1);
-        PickStrongest();
-    }
+    game_.Until([this] { return game_.Sees("PickupPanel") || game_.Sees("PickupMonsterInTowerPanel"); }, "the line-up");
+    game_.Wait(1);
+    if (game_.Sees("PickupPanel") && !DataManager::InstanceOtherDataRuntime().tutCatch) PickStrongest();
     ++battles_;
     defeats_ += Fight(game_) == BattleResult::Defeated;
     LeaveBattle(game_);

@@ -135,7 +135,8 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
     const Action finish = [this, showGift] {
         if (showGift) showGift();
         Freeze(player, false);
-        EndInteractive();
+        // The first badge starts the towers' lesson, under which an offer could not be closed.
+        EndInteractive(!showGift || giftType != GiftType::Badges || world_ != 0);
     };
     if (showGift) return SayAll(doneTutContents, finish);
     SayOne(isWin ? loseContents : winContents, finish);
