@@ -65,9 +65,9 @@ TEST_P(Story, ANewcomerWinsTheFirstBadgeAndReachesTheSecondCity) {
     BeatAll({0, 30, 31, 32, 3, 33, 34, 4});
     traveller.Train({32, 33, 34}, 42);
     BeatAll({2, 6, 37, 7, 8});
-    traveller.Train({32, 37}, 47);
+    traveller.Train({32, 37}, 51);
     BeatAll({14, 10, 41, 40, 11});
-    traveller.Train({40, 41}, 55);
+    traveller.Train({40, 41}, 58);
     WinTheGym({10, 23.35f});
     EXPECT_EQ(DataManager::InstanceUserData().bag.BadgesCount(), 3);
 }

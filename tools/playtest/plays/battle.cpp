@@ -130,7 +130,10 @@ void LeaveBattle(Driver& game) {
                       : result == BattleResult::TowerWon  ? "EndTower/Claim"
                       : result == BattleResult::TowerLost ? "EndTower/Back"
                                                           : "BattleScreen/Continue");
-    game.Until([&] { return !game.Sees("BattleScreen") || game.Sees("GiftBoxPanel"); }, "the world");
+    const auto hasLeft = [&] { return !game.Sees("BattleScreen") || game.Sees("GiftBoxPanel"); };
+    game.Until([&] { return hasLeft() || game.Sees("AdCard"); }, "the world");
+    if (game.Sees("AdCard")) game.TapWhenReady("AdCard/Continue");
+    game.Until(hasLeft, "the world");
     if (game.Sees("GiftBoxPanel")) OpenGiftBox(game);
 }
 

@@ -25,6 +25,8 @@ constexpr int kMostGlances = 600;
 constexpr int kMostTries = 8;
 constexpr int kMostRounds = 60;
 constexpr float kReturnSeconds = 300;
+constexpr float kWarningSeconds = 3;
+constexpr float kArmsLength = 0.7f;
 constexpr int kTeamSize = 3;
 
 constexpr const char* kWaysOn[] = {"AdCard/Continue",
@@ -33,11 +35,10 @@ constexpr const char* kWaysOn[] = {"AdCard/Continue",
                                    "CollectRewardPopup/Continue",
                                    "GiftBoxPanel/Open",
                                    "GiftBoxPanel/Continue",
-                                   "Next",
                                    "TapToContinue",
                                    "Continue"};
-constexpr const char* kWaysOut[] = {"Claim", "Close", "Back"};
-constexpr const char* kEggLesson[] = {"Hatch", "Item147", "Items", "Bag"};
+constexpr const char* kWaysOut[] = {"Claim", "Close", "Back", "Next"};
+constexpr const char* kEggLesson[] = {"Next", "Hatch", "Item147", "Items", "Bag"};
 
 UserDataRuntime& User() {
     return DataManager::InstanceUserData();
@@ -47,16 +48,23 @@ Vec2 Ground(const Object& object) {
     return {object.Position().x, object.Position().z};
 }
 
+Vec2 PlayerPoint() {
+    return Ground(GameplayManager::Instance()->player->Owner());
+}
+
 bool IsBeaten(int id) {
     const NpcController& character = Character(id);
     return dynamic_cast<const NpcPerson*>(&character) ? character.FIGHTED() : character.WinCount() > 0;
 }
 
-/// In the stretch of way that a character watches, or else at its feet.
+/// In the stretch of way that a character watches, or else in front of it.
 Vec2 MeetingPoint(NpcController& character) {
     const auto* person = dynamic_cast<const NpcPerson*>(&character);
     const bool watches = person && person->triggerBox && person->triggerBox->Owner().IsActiveInHierarchy();
-    if (!watches) return Ground(character.character->Owner());
+    if (!watches) {
+        const Vec2 feet = Ground(character.character->Owner());
+        return feet + Normalized(PlayerPoint() - feet) * kArmsLength;
+    }
     const Vec3 middle = person->triggerBox->WorldBounds().Center();
     return {middle.x, middle.z};
 }
@@ -136,6 +144,7 @@ void Traveller::WalkTo(Vec2 point) {
 
 void Traveller::Meet(int id) {
     game_.GoTo(MeetingPoint(Character(id)));
+    game_.TryUntil([this] { return !IsFree(); }, kWarningSeconds);
     Settle();
 }
 
@@ -152,7 +161,7 @@ void Traveller::Train(std::initializer_list<int> wildIds, int level) {
 }
 
 void Traveller::Beat(int id) {
-    const Vec2 start = Ground(GameplayManager::Instance()->player->Owner());
+    const Vec2 start = PlayerPoint();
     for (int tries = 0; !IsBeaten(id); ++tries) {
         if (tries == kMostTries) throw Failure(fmt::format("character {} cannot be beaten", id));
         FeedTeam();

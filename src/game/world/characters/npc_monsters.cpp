@@ -171,6 +171,9 @@ bool NpcMonsterNormal::OnPlayerEnter(PlayerController& visitor, Collider& /*othe
 }
 
 Routine NpcMonsterNormal::StartBattleWithDelay() {
+    // A menu that was opened during the warning is not torn away.
+    while (GameplayManager::Instance()->worldSpeed == 0) co_await NextFrame();
+    if (!player) co_return;
     StartInteractive();
     Freeze(player);
     SoundAlarm();
