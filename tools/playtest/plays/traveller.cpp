@@ -109,7 +109,6 @@ void Traveller::FightBattle() {
     game_.Until([this] { return game_.Sees("PickupPanel") || game_.Sees("PickupMonsterInTowerPanel"); }, "the line-up");
     game_.Wait(1);
     if (game_.Sees("PickupPanel") && !DataManager::InstanceOtherDataRuntime().tutCatch) PickStrongest();
-    ++battles_;
     defeats_ += Fight(game_) == BattleResult::Defeated;
     LeaveBattle(game_);
 }

@@ -23,9 +23,6 @@ public:
     /// Walks onto the ring of a door or a road, and taps the button that comes up.
     void Use(std::string_view button, Vec2 ring);
 
-    int Battles() const { return battles_; }
-    int Defeats() const { return defeats_; }
-
 private:
     bool IsFree() const;
     void Meet(int id);
@@ -38,7 +35,6 @@ private:
     bool FeedOnce(int uniqueID);
 
     Driver& game_;
-    int battles_ = 0;
     int defeats_ = 0;
 };
 
