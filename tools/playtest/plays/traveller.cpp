@@ -29,14 +29,9 @@ constexpr float kWarningSeconds = 3;
 constexpr float kArmsLength = 0.7f;
 constexpr int kTeamSize = 3;
 
-constexpr const char* kWaysOn[] = {"AdCard/Continue",
-                                   "AdCard/Close",
-                                   "TutUI/Hole/TapArea",
-                                   "CollectRewardPopup/Continue",
-                                   "GiftBoxPanel/Open",
-                                   "GiftBoxPanel/Continue",
-                                   "TapToContinue",
-                                   "Continue"};
+constexpr const char* kWaysOn[] = {
+    "AdCard/Continue",   "AdCard/Close",          "TutUI/Hole/TapArea", "CollectRewardPopup/Continue",
+    "GiftBoxPanel/Open", "GiftBoxPanel/Continue", "TapToContinue",      "Continue"};
 constexpr const char* kWaysOut[] = {"Claim", "Close", "Back", "Next"};
 constexpr const char* kEggLesson[] = {"Next", "Hatch", "Item147", "Items", "Bag"};
 
