@@ -40,6 +40,22 @@ TEST(LoadingRegion, TheAnswerBecomesThePlayersRegion) {
     }
 }
 
+TEST(LoadingRegion, FramesGoOnWhileTheServerNeverAnswers) {
+    TestServer server;
+    server.Hang("/");
+    Runtime runtime;
+    Object& object = Object::CreateInactive("Region");
+    object.Add<LoadingRegion>().url = server.Url("/");
+    object.SetActive(true);
+    for (int frame = 0; frame < 5000 && server.Requests().empty(); ++frame) {
+        runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.Requests().size(), 1u);
+    runtime.Run(1);
+    EXPECT_EQ(DataManager::InstanceUserData().region, "");
+}
+
 TEST(LoadingRegion, OnlyExactCodesHaveAFlagOfTheirOwn) {
     Runtime runtime;
     const Sprite world = LoadingRegion::Flag(-1);

@@ -55,10 +55,10 @@ TEST_F(BoardEvent, TheTutorialLeadsToTheShopAndEachDayBringsDiceOnce) {
 }
 
 TEST_F(BoardEvent, LeavingAtAnyMomentLosesNothingAndPaysNothingTwice) {
-    EnterBoardWith(game, 200, 5000);
+    EnterBoardWith(game, 2000, 5000);
     RandomStream whim(7);
     int coins = 5000, steps = 0, spent = 0;
-    for (int turn = 0; turn < 14; ++turn) {
+    for (int turn = 0; turn < 100; ++turn) {
         game.TapWhenReady("Multiplier");
         game.TapWhenReady("Roll");
         game.Until([&] { return !game.CanTap("Roll"); }, "the roll");
@@ -79,7 +79,7 @@ TEST_F(BoardEvent, LeavingAtAnyMomentLosesNothingAndPaysNothingTwice) {
         const int won = Progress().monopolyCoin - milestoneCoins - coins;
         EXPECT_TRUE(values.empty() ? won == 0 : std::ranges::count(values, won) > 0) << turn << ": " << won;
         coins += won;
-        EXPECT_EQ(Progress().monopolyDice, 200 - spent + milestoneDice);
+        EXPECT_EQ(Progress().monopolyDice, 2000 - spent + milestoneDice);
         EXPECT_EQ(Progress().roundCount * 24 + Progress().currentBlock, steps);
         EnterBoard(game);
     }
