@@ -57,6 +57,10 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
         {"clover_vale.cast", "\"Erik\"", "\"Eric\"", "the story fixes"},
         {"clover_vale.cast", " team ", " team 40:0 ", "40"},
         {"clover_vale.cast", "mission=Ticket_Legend_0", "mission=Tut_rod", "block for ever"},
+        {"clover_vale.cast", "look=15", "look=99", "people.table has no row 99"},
+        {"clover_vale.cast", "shop=0", "shop=9", "shops.table has no row 9"},
+        {quay, "key=0 facing=south", "key=9 facing=south", "fishing_spots.table has no row 9"},
+        {vale, "17.3 id=0 key=0", "17.3 id=0 key=9", "betting.table has no row 9"},
     };
     for (const Damage& damage : damages) {
         EXPECT_THAT(FaultAfter(damage), testing::AllOf(testing::ContainsRegex("\\.(map|grid|cast):[0-9]+: "),

@@ -1,15 +1,63 @@
 #include "content/maps/map_sources.h"
 
+#include <set>
+
 #include "content/files.h"
 #include "content/maps/build/layout_builder.h"
 #include "content/maps/checks/checks.h"
 
 namespace wt::content {
+namespace {
+
+/// The keys of one table's rows.
+class TableKeys {
+public:
+    TableKeys(const MapTexts& texts, std::string_view table) : file_(fmt::format("{}.table", table)) {
+        for (const auto& [path, text] : texts) {
+            if (!path.ends_with("/" + file_)) continue;
+            const Line source = ParseSource(text, path);
+            for (const Line* row : source.Children("row")) keys_.insert(row->Arg(0).Int());
+        }
+    }
+
+    void Require(int key, const Location& where) const {
+        if (!keys_.contains(key)) where.Fail("{} has no row {}", file_, key);
+    }
+
+private:
+    std::string file_;
+    std::set<int> keys_;
+};
+
+void CheckTableKeys(const std::vector<Place>& places, const MapTexts& texts) {
+    const TableKeys people(texts, "people");
+    const TableKeys shops(texts, "shops");
+    const TableKeys fishingSpots(texts, "fishing_spots");
+    const TableKeys bets(texts, "betting");
+    for (const Place& place : places) {
+        for (const PlacedCharacter& character : place.characters) {
+            const NPCDataConfig& record = character.record;
+            const Location where = character.castAt.value_or(character.where);
+            people.Require(record.npcDataConfig.asset_id, where);
+            if (record.miniGame == NPCMiniGame::Shop) shops.Require(record.miniGameKey, where);
+        }
+        for (const PlacedArea& area : place.areas) {
+            if (area.Is(SpecialAreaType::Fishing)) fishingSpots.Require(area.record.value3, area.where);
+            if (area.Is(SpecialAreaType::RPS)) bets.Require(area.record.value3, area.where);
+        }
+    }
+}
+
+}  // namespace
 
 MapTexts ReadMapTexts(const std::string& sourceDir) {
     MapTexts texts;
     for (std::string_view ending : {".map", ".grid", ".cast", "props.txt", "themes.txt"}) {
         for (const std::string& path : ListFiles(sourceDir + "/maps", ending)) texts[path] = ReadFile(path);
+    }
+    for (std::string_view table : {"people", "shops", "fishing_spots", "betting"}) {
+        const std::string path = fmt::format("{}/tables/{}.table", sourceDir, table);
+        texts[path] = ReadFile(path);
     }
     return texts;
 }
@@ -41,6 +89,7 @@ MapSources::MapSources(const MapTexts& texts) {
     std::ranges::stable_sort(places, {}, [](const Place& place) { return std::pair(place.kind, place.index); });
     for (Place& place : places) PlantBehindBuildings(place, kit);
     Check();
+    CheckTableKeys(places, texts);
 }
 
 void MapSources::Check() const {

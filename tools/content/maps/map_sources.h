@@ -8,7 +8,7 @@
 
 namespace wt::content {
 
-/// The text of every file in the maps folder, by path.
+/// The text of every file in the maps folder, and of the tables that places refer to, by path.
 using MapTexts = std::map<std::string, std::string>;
 
 MapTexts ReadMapTexts(const std::string& sourceDir);

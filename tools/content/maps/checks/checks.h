@@ -16,10 +16,10 @@ void CheckWalk(const Place& place, const std::vector<Place>& all, const WalkMap&
 /// Doors, roads, leaders and the characters that the story names are all there.
 void CheckWorld(const std::vector<Place>& all);
 
-/// Location meeting the character begins.
+/// Where meeting the character begins.
 Zone FirstTrigger(const PlacedCharacter& character);
 Zone TriggerOf(const PlacedArea& area);
-/// Location the player first stands.
+/// Where the player first stands.
 Vec2 ArrivalSpot(const Place& place);
 /// The jumps by surf board and by hook.
 std::vector<WalkMap::Crossing> Crossings(const Place& place);

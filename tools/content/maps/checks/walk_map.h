@@ -10,7 +10,7 @@ namespace wt::content {
 /// The radius of a walker's body.
 inline constexpr float kWalkerRadius = 0.2f;
 
-/// Location a walker fits among a layout's colliders, sampled finely from above.
+/// Where a walker fits among a layout's colliders, sampled finely from above.
 class WalkMap {
 public:
     /// A way over what cannot be walked: reaching `from` also reaches `to`.
