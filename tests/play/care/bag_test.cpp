@@ -52,6 +52,17 @@ TEST_F(BagTest, EquipmentSwapsBetweenGridAndSlots) {
     EXPECT_EQ(Flags().tutBike, 3);
 }
 
+TEST_F(BagTest, AHatGoesOnTheHeadAndIsStillThereAfterARestart) {
+    constexpr int kSunHat = 12;
+    User().bag.AddEquipment(kSunHat);
+    game.TapWhenReady("Bag");
+    TapAndLand("Shelf/Equipment12");
+    game.Restart();
+    game.Boot();
+    EXPECT_EQ(User().currentHatID, kSunHat);
+    EXPECT_EQ(GameplayManager::Instance()->player->headTrans->ChildCount(), 1);
+}
+
 TEST_F(BagTest, TheEggTutorialLeadsToAHatchling) {
     Flags().tutEgg = 1;
     const int owned = User().UnlockedMonstersCount();
