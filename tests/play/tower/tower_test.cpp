@@ -6,6 +6,7 @@
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/special_skills.h"
 #include "game/ui/gui_manager.h"
@@ -33,6 +34,19 @@ protected:
                    "the fight to go on");
     }
 };
+
+TEST_F(Towers, TheHiddenSweepTradesATicketForTheLastFloorsFood) {
+    OpenTowerFloor(game, Leaf, 3, {{10, 11}});
+    EXPECT_FALSE(game.Sees("FloorView/Sweep"));
+    TowerScreen::Current().btnClear->SetActive(true);
+    const int food = User().food;
+    const int tickets = towers::TicketCount(Leaf);
+    game.TapWhenReady("FloorView/Sweep");
+    game.TapWhenReady("SweepPopup/Confirm");
+    EXPECT_EQ(User().food, food + TowerConfig::GetFloor(1, Leaf).rewards[0].amount);
+    EXPECT_EQ(towers::TicketCount(Leaf), tickets - 1);
+    EXPECT_FALSE(game.Sees("SweepPopup"));
+}
 
 TEST_F(Towers, TheLessonLeadsToAWinThatPaysThriceAndIsSaved) {
     OpenTowerFloor(game, Leaf, 1, {{10, 11}, {0, 9}, {15, 9}});

@@ -139,6 +139,7 @@ void TowerScreen::SetUI2(TowerType towerType) {
     ShowLadder();
     ShowEnemies();
     ShowTickets();
+    PrepareSweep();
     if (!Flags().tutTowerDone && towers::TicketCount(type) > 0) Gui().tut->Show(btnReady, [] { ReachLesson(2); });
 }
 
@@ -245,6 +246,17 @@ void TowerScreen::OnClickBuyTicketTower(bool isAds) {
     grant();
 }
 
+void TowerScreen::PrepareSweep() {
+    const int cleared = towers::FloorsCleared(type);
+    btnClear->interactable = cleared > 0;
+    btnClear->SetActive(false);
+    if (cleared == 0) return;
+    const auto& rewards = TowerConfig::GetFloor(cleared - 1, type).rewards;
+    for (std::size_t i = 0; i < std::min(rewardClear.size(), rewards.size()); ++i) {
+        rewardClear[i]->SetText(std::to_string(rewards[i].amount));
+    }
+}
+
 void TowerScreen::OnClickClear() {
     constexpr int kFoodAndCoins = 2;
     if (towers::FloorsCleared(type) < 1) return;
@@ -252,6 +264,7 @@ void TowerScreen::OnClickClear() {
     towers::AddTickets(type, -1);
     ShowTickets();
     towers::PayFloor(TowerConfig::GetFloor(towers::FloorsCleared(type) - 1, type), 1, kFoodAndCoins);
+    popupClear->SetActive(false);
 }
 
 }  // namespace wt

@@ -25,6 +25,8 @@ public:
     TowerType type = TowerType::All;  ///< The tower last shown, and so the one being fought.
     int floorIntCur = 0;              ///< Its next floor as then shown, from 1.
 
+    Ref<ui::Button> btnClear;  ///< Opens the sweep. The floor view keeps it hidden.
+
     kit::Widget Layout();
 
     const FloorData& Floor() const;
@@ -44,7 +46,7 @@ public:
     void OnClickRewardDetail(TowerType towerType);
     void OnClickShowBuyTicket();
     void OnClickBuyTicketTower(bool isAds);
-    /// Spends a ticket on the food and coins of the last cleared floor. No view offers this yet.
+    /// Spends a ticket on the food and coins of the last cleared floor.
     void OnClickClear();
 
 private:
@@ -64,6 +66,7 @@ private:
     kit::Widget Ladder();
     kit::Widget FloorView();
     kit::Widget BuyTicketPopup();
+    kit::Widget SweepPopup();
 
     void SetTowerSelectUI();
     void ShowLook();
@@ -72,6 +75,7 @@ private:
     void ChangeCardEnemy(int index);
     void CheckAndResetTicketTowerData(DateTime now);
     void ShowTickets();
+    void PrepareSweep();
     void OfferTicket();
 
     Ref<Object> screenUI1, screenUI2;
@@ -94,6 +98,9 @@ private:
     Ref<ui::Text> ticketText, resetTicketTimeTxt, contentPopupBuyTicketTxt;
     std::vector<Ref<ui::Image>> ticketIcon;
     Ref<Object> obj_popupBuyTicket, obj_btnBuyTicket;
+
+    Ref<Object> popupClear;
+    std::vector<Ref<ui::Text>> rewardClear;
 };
 
 }  // namespace wt

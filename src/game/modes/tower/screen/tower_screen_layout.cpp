@@ -103,6 +103,11 @@ Widget TowerScreen::FloorView() {
     return Page({.title = "Tower", .onBack = Clicking([this] { SetUI1(); })}, scene.Grow(),
                 enemies.Gap(18).Pad(16, 20, 16, 32).Wide(),
                 Row(TicketCounter().Width(400),
+                    Button("Sweep", theme::kInfo)
+                        .Wide()
+                        .OnClick(Clicking([this] { popupClear->SetActive(true); }))
+                        .Into(btnClear)
+                        .Hidden(),
                     Button("stat_attack", "Ready").Wide().OnClick(this, &TowerScreen::OnClickBattle).Into(btnReady))
                     .Height(156)
                     .Wide())
@@ -121,10 +126,21 @@ Widget TowerScreen::BuyTicketPopup() {
             })));
 }
 
+Widget TowerScreen::SweepPopup() {
+    const auto prize = [this](const char* icon) {
+        return Row(Icon(icon, 110), Label("0", 56).Width(200).Into(rewardClear));
+    };
+    return Dialog({.title = "Sweep", .onClose = Clicking([this] { popupClear->SetActive(false); })},
+                  Paragraph("Spend a ticket to collect the last floor's food and coins again.", 46),
+                  Row(prize("food"), prize("coin")),
+                  Button("Sweep").Name("Confirm").OnClick(this, &TowerScreen::OnClickClear));
+}
+
 Widget TowerScreen::Layout() {
     return Layer(SelectionView().Name("Selection").Into(screenUI1),
                  FloorView().Name("FloorView").Into(screenUI2).Hidden(), Make<TowerPass>().Into(pass_).Hidden(),
                  Make<TowerFloorList>().Into(rewardDetail).Hidden(),
+                 SweepPopup().Name("SweepPopup").Into(popupClear).Hidden(),
                  BuyTicketPopup().Name("TicketPopup").Into(obj_popupBuyTicket).Hidden())
         .Do([this](Object&) { pass_->claimed.Connect([this] { objCanRewardPass->SetActive(false); }); });
 }
