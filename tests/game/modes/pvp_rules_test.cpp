@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/core/data/data_manager.h"
+#include "game/core/time/reset_clock.h"
 #include "game/modes/pvp/rules/leaderboard.h"
 #include "game/modes/pvp/rules/season.h"
 

@@ -1,31 +1,14 @@
 #include "game/modes/pvp/rules/season.h"
 
-#include "engine/core/log.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/time/reset_clock.h"
 
 namespace wt::pvp {
 namespace {
 
-constexpr int kResetHour = 7;
 constexpr int kBoardMinutes = 10;
 
-/// The saved time. One that is missing or damaged becomes `first`.
-DateTime ReadOrStart(std::string& saved, DateTime first) {
-    if (const auto time = DateTime::Parse(saved)) return *time;
-    if (!saved.empty()) Log::Warning("the saved PvP reset time \"{}\" cannot be read, and starts anew", saved);
-    saved = first.ToString();
-    return first;
-}
-
 }  // namespace
-
-Countdown CountDown(std::string& savedEnd, DateTime now, int periodDays) {
-    DateTime end = ReadOrStart(savedEnd, now.Date().AddHours(kResetHour).AddDays(periodDays));
-    if (now <= end) return {end - now};
-    end = end.AddDays(((now - end).Days() / periodDays + 1) * periodDays);
-    savedEnd = end.ToString();
-    return {end - now, true};
-}
 
 bool IsBoardStale(std::string& savedEnd, DateTime now) {
     const DateTime next = now.WholeSeconds().AddMinutes(kBoardMinutes);

@@ -11,13 +11,6 @@ inline constexpr int kDailyTickets = 10;
 inline constexpr int kMostTicketsBought = 5;  ///< In a day.
 inline constexpr int kTicketDiamonds = 10;
 
-struct Countdown {
-    TimeSpan left;
-    bool restarted = false;  ///< It had run out, and now counts to its next end.
-};
-
-/// Counts down to the saved time, which is first set to 07:00 in `periodDays`, and moves on by whole periods.
-Countdown CountDown(std::string& savedEnd, DateTime now, int periodDays);
 /// True once in ten minutes, when the generated players are to be replaced.
 bool IsBoardStale(std::string& savedEnd, DateTime now);
 

@@ -3,6 +3,7 @@
 #include "engine/platform/clock.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/time/reset_clock.h"
 #include "game/core/time/time_counter.h"
 #include "game/modes/pvp/rules/season.h"
 #include "game/modes/pvp/screen/leaderboard_panel.h"
@@ -76,7 +77,7 @@ void PvPScreen::InitPvP() {
 }
 
 void PvPScreen::CheckAndResetTicketData(DateTime now) {
-    const pvp::Countdown day = pvp::CountDown(Other()._nextTimeToResetTicket, now, 1);
+    const Countdown day = CountDown(Other()._nextTimeToResetTicket, now, 1);
     resetTicketTimeTxt->SetText(fmt::format("Reset in <color=green>{}</color>", pvp::HoursText(day.left)));
     if (!day.restarted) return;
     pvp::RefillTickets();
@@ -84,7 +85,7 @@ void PvPScreen::CheckAndResetTicketData(DateTime now) {
 }
 
 void PvPScreen::CheckAndResetRankData(DateTime now) {
-    const pvp::Countdown season = pvp::CountDown(Other()._nextTimeToResetRank, now, kSeasonDays);
+    const Countdown season = CountDown(Other()._nextTimeToResetRank, now, kSeasonDays);
     resetTimeTxt->SetText(pvp::DaysText(season.left));
     if (season.restarted) leaderBoardPanel->ResetLeaderBoardData();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/log.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/time/reset_clock.h"
 #include "game/modes/tower/rules/tower_config.h"
 
 namespace wt::towers {
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kGateWorld = 1;
 constexpr int kGatekeeper = 15;
-constexpr int kTopUpHour = 7;
 constexpr float kCountUpSeconds = 0.5f;
 
 UserDataRuntime& User() {
@@ -117,18 +116,17 @@ void AddBoughtTicket(TowerType type) {
 
 DateTime TopUpTickets(DateTime now) {
     std::string& stored = DataManager::InstanceOtherDataRuntime()._nextTimeToResetTicketTower;
-    const std::optional<DateTime> due = DateTime::Parse(stored);
-    if (!due && !stored.empty()) Log::Warning("The towers' ticket time \"{}\" cannot be read", stored);
-    if (due && now <= *due) return *due;
-
-    for (int i = 0; i < kTowerCount; ++i) {
-        const int missing = GetTowerTicketReset(TypeAt(i)) - (due ? TicketCount(TypeAt(i)) : 0);
-        if (missing > 0) AddTickets(TypeAt(i), missing);
+    const bool firstEver = stored.empty();
+    const Countdown day = CountDown(stored, now, 1);
+    if (firstEver || day.restarted) {
+        for (int i = 0; i < kTowerCount; ++i) {
+            // The first tickets come on top of any held; later ones only fill up to the day's level.
+            const int missing = GetTowerTicketReset(TypeAt(i)) - (firstEver ? 0 : TicketCount(TypeAt(i)));
+            if (missing > 0) AddTickets(TypeAt(i), missing);
+        }
+        std::ranges::fill(BoughtCounts(), 0);
     }
-    std::ranges::fill(BoughtCounts(), 0);
-    const DateTime next = due ? due->AddDays((now - *due).Days() + 1) : now.Date().AddHours(kTopUpHour).AddDays(1);
-    stored = next.ToString();
-    return next;
+    return now + day.left;
 }
 
 BagEntry BagEntryOf(RewardTower reward) {
