@@ -158,6 +158,8 @@ TEST_F(PvPTest, TheHallFillsUpAndItsVisitorsLeaveAgain) {
     game.Until([&] { return hall.IsActiveAndEnabled(); }, "the hall");
     EXPECT_EQ(hall.Owner().ChildCount(), 3);
     const Ref<Object> first = hall.Owner().Child(0);
+    const std::string name = first->FindInChildren<FakeName>()->stringName->GetText();
+    EXPECT_NE(std::ranges::find(FakePVPZoomController::names, name), FakePVPZoomController::names.end()) << name;
     game.Until([&] { return hall.countInARoom == 6; }, "a full hall");
     // The player stands in the doorway all the while.
     game.Until([&] { return !first; }, "a visitor to leave", 60);

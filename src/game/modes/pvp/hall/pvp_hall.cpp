@@ -20,16 +20,15 @@ constexpr float kMostRestSeconds = 5;
 constexpr float kArrivedDistance = 0.2f;
 constexpr float kShadowRadius = 0.26f;
 
-constexpr std::array kNames = {"Liam",   "Olivia", "Noah",      "Emma",     "Oliver", "Ava",   "William",
-                               "Sophia", "James",  "Isabella",  "Benjamin", "Mia",    "Lucas", "Charlotte",
-                               "Henry",  "Amelia", "Alexander", "Harper",   "Elijah", "Evelyn"};
-
 void BuildVisitor(Object& root, const std::string& model) {
     auto& visitor = root.Add<FakePlayer>();
     BuildWalker(visitor, model);
     root.layer = world_layer::kBystander;
     root.Add<BlobShadow>(kShadowRadius);
-    BuildNameTag(root, visitor.flag, visitor.stringName).SetActive(true);
+    auto& label = BuildNameTag(root, visitor.flag, visitor.stringName).Add<FakeName>();
+    label.uiImage = visitor.flag;
+    label.stringName = visitor.stringName;
+    label.Owner().SetActive(true);
 }
 
 const std::vector<Template<FakePlayer>>& VisitorPrefabs() {
@@ -80,7 +79,6 @@ void FakePlayer::OnEnable() {
 }
 
 void FakePlayer::Start() {
-    stringName->SetText(Random::Pick(kNames));
     LoadingRegion::GetRandomFlag(*flag);
 }
 
@@ -115,6 +113,20 @@ void FakePlayer::Run() {
 
 bool FakePlayer::IsAt(Vec3 point) const {
     return glm::distance(Owner().Position(), point) < kArrivedDistance;
+}
+
+void FakeName::SetName(const std::string& text) {
+    stringName->SetText(text);
+}
+
+void FakeName::SetNation(const Sprite& flag) {
+    uiImage->sprite = flag;
+}
+
+void FakeName::OnEnable() {
+    if (!stringName) stringName = Owner().FindInChildren<ui::Text>(Search::All);
+    if (!uiImage) uiImage = Owner().FindInChildren<ui::Image>(Search::All);
+    if (stringName) stringName->SetText(Random::Pick(FakePVPZoomController::names));
 }
 
 }  // namespace wt

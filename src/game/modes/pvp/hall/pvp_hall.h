@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "engine/render/pictures/sprite.h"
 #include "game/ui/kit/fwd.h"
 #include "game/world/movement/base_controller.h"
 
@@ -12,6 +14,10 @@ class FakePVPZoomController : public Component {
 public:
     static constexpr int numberOfFakePlayer = 3;  ///< There at the start; as many more come in.
     static constexpr Vec3 exitPoint{0, 0, -3.2f};
+    /// What the visitors are called.
+    static constexpr std::array<const char*, 20> names = {
+        "Liam",     "Olivia", "Noah",  "Emma",      "Oliver", "Ava",    "William",   "Sophia", "James",  "Isabella",
+        "Benjamin", "Mia",    "Lucas", "Charlotte", "Henry",  "Amelia", "Alexander", "Harper", "Elijah", "Evelyn"};
 
     /// A new child of the room, switched off.
     static FakePVPZoomController& Build(Object& room);
@@ -48,6 +54,19 @@ private:
     bool rest = false;
     float delayTimeBetweenPoint = 0;  // Seconds of each rest.
     float elapsedTime = 0;
+};
+
+/// A visitor's name label, which picks a lobby name by itself.
+class FakeName : public Component {
+public:
+    Ref<ui::Image> uiImage;    ///< The flag; the first image below when unset.
+    Ref<ui::Text> stringName;  ///< The first text below when unset.
+
+    void SetName(const std::string& text);
+    void SetNation(const Sprite& flag);
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace wt

@@ -104,6 +104,10 @@ void TowerScreen::SetTowerSelectUI() {
     Gui().tut->Show(choices_[TowerIndex(TowerType::Leaf)].button, noteStep, "Select a tower!");
 }
 
+void TowerScreen::ChangeIndexFloor() {
+    DataManager::InstanceUserData().indexFloor = indexFloor;
+}
+
 void TowerScreen::OnClickCloseTowerScreen() {
     BattleState::Current().mode = GameplayManager::BattleMode::Trainer;
     Gui().BaseOnClickBack();

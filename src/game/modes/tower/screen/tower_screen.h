@@ -21,9 +21,10 @@ public:
     /// After the first visit to the towers, unlocks the board game and points at it.
     static void OnClickCheckTutNoel();
 
-    bool isCheat = false;             ///< Opens every tower, for development.
-    TowerType type = TowerType::All;  ///< The tower last shown, and so the one being fought.
-    int floorIntCur = 0;              ///< Its next floor as then shown, from 1.
+    bool isCheat = false;                       ///< Opens every tower, for development.
+    std::array<int, kTowerCount> indexFloor{};  ///< Floors cleared to set with `ChangeIndexFloor`, for development.
+    TowerType type = TowerType::All;            ///< The tower last shown, and so the one being fought.
+    int floorIntCur = 0;                        ///< Its next floor as then shown, from 1.
 
     Ref<ui::Button> btnClear;  ///< Opens the sweep. The floor view keeps it hidden.
 
@@ -38,6 +39,9 @@ public:
     /// Shows a tower's next floor.
     void SetUI2(TowerType towerType);
     void ReOpenTowerScreenCur() { SetUI2(type); }
+
+    /// Puts every tower at the development floors of `indexFloor`.
+    void ChangeIndexFloor();
 
     void OnClickCloseTowerScreen();
     void OnClickShop();
