@@ -32,6 +32,22 @@ TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
     EXPECT_EQ(User().coin, coins + 3 * reward);
 }
 
+TEST_F(BattleTest, ATrainersBoxRowOffersMoreBoxesAndItsOwnOpensOnTheWayOut) {
+    SparringPartner& partner = StartSparring({.enemies = {{0, 3}}});
+    partner.gift = GiftType::Box_Rare;
+    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+    EXPECT_FALSE(game.Sees("GiftBox"));
+    game.TapWhenReady("RareGiftBox");
+    game.Until("\"More boxes\"");
+    EXPECT_FALSE(game.Sees("Claim x3"));
+    game.TapWhenReady("CloseGiftBox");
+    game.TapWhenReady("BattleScreen/Continue");
+    game.Until("GiftBoxPanel");
+    OpenGiftBox(game);
+    game.Gone("BattleScreen");
+    EXPECT_EQ(partner.outcomes, std::vector{true});
+}
+
 TEST_F(BattleTest, AnEscapeBringsTheBallsBackAndACatchJoinsTheCollection) {
     const int hares = User().GetUnlockedMonstersCount(26);
     StartSparring({.enemies = {{26, 4}}, .wild = true});

@@ -10,6 +10,9 @@ namespace wt {
 /// Opens rare or legend boxes, one or ten at a time: the player's own, or else bought ones.
 class GiftItemPanel : public Component {
 public:
+    static constexpr int kRareBoxDiamonds = 30;
+    static constexpr int kPaidBoxesInTen = 9;  ///< The price of ten, in boxes.
+
     int itemID = 0;
     bool isCoinCost = false;
     int x1Cost = 0;

@@ -17,9 +17,7 @@ namespace {
 
 constexpr float kWindowWidth = 380;
 constexpr int kNormalBoxCoins = 100;
-constexpr int kRareBoxDiamonds = 30;
 constexpr int kLegendBoxDiamonds = 100;
-constexpr int kPaidBoxesInTen = 9;
 
 /// A picture beside a title and whatever is said and sold under it.
 Widget Banner(const std::string& title, Color color, const Widget& picture, Children details) {
@@ -93,14 +91,14 @@ Widget ShopScreenIAP::Layout() {
     };
     const auto addDot = [this](Object&) { dot = Dot().Hidden().BuildIn(tabs->tabs[LuckyBox]->Owner()); };
     const auto chest = [](const char* name, int item, int price) {
-        return Make<GiftItemPanel>(item, price, price * kPaidBoxesInTen).Name(name);
+        return Make<GiftItemPanel>(item, price, price * GiftItemPanel::kPaidBoxesInTen).Name(name);
     };
     return Page(
         {.title = "Shop", .color = theme::kOrange, .onBack = [this] { OnClick_Back(); }},
         Tabs({"Packs", "Boxes", "Items", "Diamonds"}, onTab).Into(tabs).Do(addDot),
         ScrollList(Each(std::ssize(kShopProducts), [this](int i) { return PackPanel(kShopProducts[i]); })).Into(pages),
         ScrollList(Make<GiftItemTimerPanel>(kNormalBoxCoins).Name("NormalBox").Into(timerPanel),
-                   chest("RareBox", ItemID::Epic_Chest, kRareBoxDiamonds).Into(chestPanels[1]),
+                   chest("RareBox", ItemID::Epic_Chest, GiftItemPanel::kRareBoxDiamonds).Into(chestPanels[1]),
                    chest("LegendBox", ItemID::Legend_Chest, kLegendBoxDiamonds).Into(chestPanels[0]), SuperBoxPanel())
             .Hidden()
             .Into(pages),

@@ -116,6 +116,7 @@ void MonsterWinPanel::OnDisable() {
 void TrainerWinPanel::Enable() {
     const BattleState& battle = BattleState::Current();
     const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    BackToMainWinPanel();
     foodCount = Reward().Food;
     coinCount = Reward().Coin;
     ballCount = !battle.isPvP && !other.tutBattle && other.tutFood ? 1 : 0;
@@ -126,6 +127,10 @@ void TrainerWinPanel::Enable() {
     const GiftType gift = battle.isPvP ? GiftType::None : battle.npc->UnclaimedGift();
     giftBoxRwd->SetActive(gift == GiftType::Box);
     giftBoxRareRwd->SetActive(gift == GiftType::Box_Rare);
+    for (EndgameRewardPanel* row : {giftBoxRwd.Get(), giftBoxRareRwd.Get()}) {
+        row->claimed = false;
+        row->Refresh();
+    }
     rankPoints->SetActive(battle.isPvP);
     if (battle.isPvP) AwardRankPoints();
 }
@@ -161,6 +166,26 @@ void TrainerWinPanel::OnClick_Claimx3() {
         Leave(kAdRewardFactor);
         ReportExtra("trainer", "Win_Trainer");
     });
+}
+
+void TrainerWinPanel::OnClick_GetGiftBox() {
+    AudioManager::Instance()->PlaySoundBtnClick();
+    OpenGiftBoxPanel();
+}
+
+void TrainerWinPanel::OnClick_CloseGiftBox() {
+    AudioManager::Instance()->PlaySoundBtnClose();
+    BackToMainWinPanel();
+}
+
+void TrainerWinPanel::OpenGiftBoxPanel() {
+    rewardScreen->SetActive(false);
+    giftBoxPanel->SetActive(true);
+}
+
+void TrainerWinPanel::BackToMainWinPanel() {
+    giftBoxPanel->SetActive(false);
+    rewardScreen->SetActive(true);
 }
 
 void TrainerWinPanel::Leave(int boxCount) {

@@ -39,9 +39,11 @@ private:
 /// After a trainer or a PvP opponent is beaten.
 class TrainerWinPanel : public Component {
 public:
+    Ref<Object> rewardScreen, giftBoxPanel;  ///< The rewards, or more boxes to open in their place.
     Ref<Object> badgeImg;
     Ref<EndgameRewardPanel> foodRwd, coinRwd, ballRwd;
-    Ref<EndgameRewardPanel> giftBoxRwd, giftBoxRareRwd;  ///< Only on display: the box opens on the way out.
+    /// The trainer's box, which opens on the way out; a tap on the row offers more.
+    Ref<EndgameRewardPanel> giftBoxRwd, giftBoxRareRwd;
     Ref<RankPointCounter> rankPoints;
     int foodCount = 0;
     int coinCount = 0;
@@ -54,8 +56,13 @@ public:
     void Init(bool isGetBadge, int id);
     void OnClick_Continue();
     void OnClick_Claimx3();
+    void OnClick_GetGiftBox();
+    void OnClick_CloseGiftBox();
+    void OpenGiftBoxPanel();
+    void BackToMainWinPanel();
 
 private:
+    kit::Widget GiftBoxLayout();
     void AwardRankPoints();
     void Leave(int boxCount);
 };

@@ -6,6 +6,7 @@
 #include "game/core/time/timer.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/battle_widgets.h"
+#include "game/monsters/screens/results/result_panels.h"
 
 namespace wt {
 
@@ -39,13 +40,14 @@ RigPtr BannerRig() {
 
 }  // namespace
 
-Widget EndgameRewardPanel::Layout(const char* icon) {
+Widget EndgameRewardPanel::Layout(const char* icon, bool giftBox) {
+    const auto onTap = [this, giftBox] { giftBox ? OnClick_GetGiftBox() : OnClick_Btn(); };
     return Stack(Disc(theme::kSand, 168).At(Anchor::Top), Icon(icon, 140).At(Anchor::Top, 0, -12).Into(itemIcon),
                  Caption("1", 56).Size(176, 68).At(Anchor::Bottom).Into(countTxt),
                  Icon("check", 56).At(Anchor::TopRight).Into(claimedTxt),
                  Icon("ad", 56).At(Anchor::TopRight).Into(adsIcon).Hidden(),
                  Chip("Get now", theme::kAd).At(Anchor::Center).Into(getNowTxt).Hidden(),
-                 TapArea([this] { OnClick_Btn(); }).Into(btn).Hidden())
+                 TapArea(onTap).Into(btn).Hidden())
         .Size(176, 212)
         .PopIn(0.3f);
 }
@@ -81,6 +83,17 @@ void EndgameRewardPanel::ClaimReward() {
 
 void EndgameRewardPanel::OnClick_Btn() {
     if (!claimed) Init(itemID, count, true);
+}
+
+void EndgameRewardPanel::OnClick_GetGiftBox() {
+    if (claimed) return;
+    claimed = true;
+    Refresh();
+    GetGiftBox();
+}
+
+void EndgameRewardPanel::GetGiftBox() {
+    if (TrainerWinPanel* panel = Owner().FindInParents<TrainerWinPanel>()) panel->OnClick_GetGiftBox();
 }
 
 Widget RankPointCounter::Layout() {

@@ -21,7 +21,8 @@ public:
     int count = 0;
     bool claimed = true;
 
-    kit::Widget Layout(const char* icon);
+    /// A gift-box row's button opens the box panel of the trainer's win panel in place of paying.
+    kit::Widget Layout(const char* icon, bool giftBox = false);
 
     /// A row that starts out claimed is paid inside this call.
     void Init(int item, int amount, bool isClaimed);
@@ -30,6 +31,8 @@ public:
     void Refresh();
     void ClaimReward();
     void OnClick_Btn();
+    void OnClick_GetGiftBox();
+    void GetGiftBox();
 };
 
 /// The player's rank points, counting to their new value after a PvP battle.

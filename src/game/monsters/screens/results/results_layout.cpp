@@ -3,6 +3,7 @@
 #include "game/monsters/screens/results/catch_panel.h"
 #include "game/monsters/screens/results/result_panels.h"
 #include "game/monsters/screens/results/result_parts.h"
+#include "game/shop/pack_shop/box_panels.h"
 #include "game/ui/kit/kit.h"
 
 namespace wt {
@@ -22,8 +23,8 @@ Widget Banner(const char* title, Color color) {
     return Make<TitlePanel>(title, color, 0.1f).At(Anchor::Top, 0, -130);
 }
 
-Widget RewardRow(const char* icon, Ref<EndgameRewardPanel>& row) {
-    return Make<EndgameRewardPanel>(icon).Into(row);
+Widget RewardRow(const char* icon, Ref<EndgameRewardPanel>& row, bool giftBox = false) {
+    return Make<EndgameRewardPanel>(icon, giftBox).Into(row);
 }
 
 Widget ClaimButtons(Action onContinue, Action onTriple) {
@@ -106,12 +107,24 @@ Widget MonsterWinPanel::Layout() {
 }
 
 Widget TrainerWinPanel::Layout() {
-    return Layer(Banner("Victory!", theme::kOrange), Preview(500).At(Anchor::Center, 0, 260).Into(badgeImg).Hidden(),
-                 Sheet({Label("Rewards", theme::kTextLarge),
-                        Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd), RewardRow("ball_teal", ballRwd),
-                            RewardRow("box_normal", giftBoxRwd), RewardRow("box_rare", giftBoxRareRwd)),
-                        Make<RankPointCounter>().Into(rankPoints),
-                        ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_Claimx3(); })}));
+    return Layer(
+        Layer(Banner("Victory!", theme::kOrange), Preview(500).At(Anchor::Center, 0, 260).Into(badgeImg).Hidden(),
+              Sheet({Label("Rewards", theme::kTextLarge),
+                     Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd), RewardRow("ball_teal", ballRwd),
+                         RewardRow("box_normal", giftBoxRwd, true).Name("GiftBox"),
+                         RewardRow("box_rare", giftBoxRareRwd, true).Name("RareGiftBox")),
+                     Make<RankPointCounter>().Into(rankPoints),
+                     ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_Claimx3(); })}))
+            .Into(rewardScreen),
+        GiftBoxLayout().Into(giftBoxPanel).Hidden());
+}
+
+Widget TrainerWinPanel::GiftBoxLayout() {
+    constexpr int kPrice = GiftItemPanel::kRareBoxDiamonds;
+    return Sheet({Row(BackButton().Name("CloseGiftBox").OnClick(this, &TrainerWinPanel::OnClick_CloseGiftBox),
+                      Label("More boxes", theme::kTextLarge).Wide())
+                      .Wide(),
+                  Make<GiftItemPanel>(ItemID::Epic_Chest, kPrice, kPrice * GiftItemPanel::kPaidBoxesInTen)});
 }
 
 Widget DefeatedPanel::Layout() {
