@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/tables/config_tables.h"
 #include "game/world/areas/special_area.h"
 #include "playtest/plays/digging.h"
 #include "playtest/plays/new_game.h"
@@ -9,22 +11,48 @@
 namespace wt::playtest {
 namespace {
 
+constexpr int kBadgeCollector = 0;  // The trophy for gym badges.
+constexpr double kNightSeconds = 14 * 3600;
+
+UserDataRuntime& User() {
+    return DataManager::InstanceUserData();
+}
+
+int Stage(const UserMonsterDataRuntime& monster) {
+    return ConfigTables::GetMonsterDataConfig(monster.id).StageAt(monster.level);
+}
+
+int EggsInBag() {
+    int eggs = 0;
+    for (const auto& item : User().bag.itemDatas) eggs += ConfigTables::IsEggItem(item.id) ? item.count : 0;
+    return eggs;
+}
+
+const DailyRewardDataRuntime& Daily() {
+    return DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime;
+}
+
 /// The story by touch alone, from an empty data folder and with no purchase. Numbers are the cast's ids.
 class Story : public testing::Test {
 protected:
     void PlayCloverVale(std::string_view starter) {
         NewGame(game, starter);
+        start_ = Clock::Now();
+        starter_ = User().GetFirstUnlockedMonster().uniqueID;
         game.Stick({0, 1}, 2);
         traveller.Settle();
         traveller.PickApples();
         traveller.WalkTo({0, -13});
         BeatAll({2, 3, 4, 5, 6, 9, 21, 14, 12, 22, 24, 13, 15, 26, 29});
         WinTheGym({14, 24.35f});
+        ExpectTheBadgeTrophyPays();
         traveller.Use("Travel", {2, 30.4f});
     }
 
     void PlayCoralQuay() {
-        BeatAll({0, 30, 31, 2, 3, 32, 4, 33, 8, 37, 9, 10, 38, 39});
+        BeatAll({0, 30, 31, 2, 3, 32, 4});
+        ExpectAnEggHatches();  // Rollo's
+        BeatAll({33, 8, 37, 9, 10, 38, 39});
         traveller.WalkTo({-14, 4});
         FindArtifact(game);
         traveller.Settle();
@@ -37,6 +65,7 @@ protected:
     }
 
     void PlayFrostpine() {
+        ComeBackNextDay();
         BeatAll({0, 30, 31, 32, 3, 33, 34, 4});
         traveller.Train({32, 33, 34}, 42);
         BeatAll({2, 6, 37, 7, 8});
@@ -46,7 +75,7 @@ protected:
         WinTheGym({10, 23.35f});
     }
 
-    static int Badges() { return DataManager::InstanceUserData().bag.BadgesCount(); }
+    static int Badges() { return User().bag.BadgesCount(); }
 
     Driver game;
 
@@ -59,6 +88,7 @@ private:
     void WinTheGym(Vec2 door) {
         traveller.Use("Enter", door);
         BeatAll({1, 2, 0});
+        NoteTheBadge();
         game.Restart();
         game.Boot();
         traveller.Settle();
@@ -66,7 +96,55 @@ private:
         traveller.Use("Exit", {exit.x, exit.z});
     }
 
+    /// Game time, which leaves out the nights away.
+    void NoteTheBadge() {
+        const double minutes = (Clock::Now() - start_).TotalSeconds() / 60 - awayMinutes_;
+        const std::string key = fmt::format("badge{}Minutes", Badges());
+        RecordProperty(key, static_cast<int>(minutes));
+        fmt::print("{} {:.0f}\n", key, minutes);
+    }
+
+    /// By the first badge the starter has evolved and the daily lesson has paid out; the badge's trophy is due.
+    void ExpectTheBadgeTrophyPays() {
+        EXPECT_GT(Stage(*User().GetUnlockedMonter(starter_)), 0);
+        EXPECT_EQ(Daily().reciveCount, 1);
+        EXPECT_TRUE(Daily().hasClaimedRewardToday);
+
+        const AchievementDataRuntime& trophy =
+            DataManager::InstanceAchievementData().GetAchievementCompleteDataRuntime(kBadgeCollector);
+        ASSERT_TRUE(trophy.IsClaimable());
+        const int diamonds = User().diamond;
+        const int reward = trophy.CurrentStep().rewardAmmountOrExpired;
+        traveller.ClaimTrophies();
+        EXPECT_EQ(trophy.reciveReward, 1);
+        EXPECT_GE(User().diamond, diamonds + reward);
+    }
+
+    void ExpectAnEggHatches() {
+        const int monsters = User().UnlockedMonstersCount();
+        ASSERT_GT(EggsInBag(), 0);
+        traveller.HatchEggs();
+        EXPECT_EQ(EggsInBag(), 0);
+        EXPECT_GT(User().UnlockedMonstersCount(), monsters);
+    }
+
+    /// A night away, and the next day's gift.
+    void ComeBackNextDay() {
+        game.Restart();
+        game.Skip(kNightSeconds);
+        awayMinutes_ += kNightSeconds / 60;
+        game.Boot();
+        traveller.Settle();
+        ASSERT_FALSE(Daily().hasClaimedRewardToday);
+        traveller.ClaimDaily();
+        EXPECT_EQ(Daily().reciveCount, 2);
+        EXPECT_TRUE(Daily().hasClaimedRewardToday);
+    }
+
     Traveller traveller{game};
+    DateTime start_{};
+    double awayMinutes_ = 0;
+    int starter_ = 0;
 };
 
 TEST_F(Story, ANewcomerWinsAllThreeBadges) {

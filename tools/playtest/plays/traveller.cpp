@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/tables/config_tables.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
@@ -183,6 +184,35 @@ void Traveller::ClaimTrophies() {
     game_.Wait(1);
     if (game_.TapIfReady("\"Claim all\"")) game_.TapWhenReady("CollectRewardPopup/Continue");
     game_.TapWhenReady("Back");
+    Settle();
+}
+
+void Traveller::ClaimDaily() {
+    if (!game_.Sees("Daily/Dot") || !game_.TapIfReady("Daily")) return;
+    const int day = DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime.reciveCount;
+    game_.TapWhenReady(fmt::format("DailyScreen/Day{}", day + 1));
+    game_.TapWhenReady("CollectRewardPopup/Continue");
+    game_.TapWhenReady("DailyScreen/Back");
+    Settle();
+}
+
+void Traveller::HatchEggs() {
+    const auto eggs = [] {
+        std::vector<int> ids;
+        for (const auto& item : User().bag.itemDatas) {
+            if (ConfigTables::IsEggItem(item.id)) ids.insert(ids.end(), item.count, item.id);
+        }
+        return ids;
+    }();
+    if (eggs.empty()) return;
+    game_.TapWhenReady("Bag");
+    game_.TapWhenReady("BagScreen/Items");
+    for (const int egg : eggs) {
+        game_.TapWhenReady(fmt::format("Item{}", egg));
+        game_.TapWhenReady("BagItemPopupDetail/Hatch");
+        game_.TapWhenReady("UpgradeDisplayPanel/Next");
+    }
+    game_.TapWhenReady("BagScreen/Back");
     Settle();
 }
 

@@ -22,6 +22,12 @@ public:
     void PickApples();
     /// Walks onto the ring of a door or a road, and taps the button that comes up.
     void Use(std::string_view button, Vec2 ring);
+    /// Claims every trophy whose step is reached, as the menu's dot asks.
+    void ClaimTrophies();
+    /// Claims the day's gift, when the menu's dot shows that it is due.
+    void ClaimDaily();
+    /// Opens the bag and hatches each egg in it.
+    void HatchEggs();
 
 private:
     bool IsFree() const;
@@ -29,7 +35,6 @@ private:
     bool FollowPointer();
     /// Opens the slots that coins can buy, and puts the highest levels into them.
     void PickStrongest();
-    void ClaimTrophies();
     void FightBattle();
     /// False when there is nothing more to spend on this monster.
     bool FeedOnce(int uniqueID);
