@@ -11,6 +11,7 @@
 #include "game/shop/offers/random_pack_manager.h"
 #include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/shop/rebate/rebate_card_popup.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "playtest/plays/battle.h"
@@ -21,7 +22,12 @@ namespace {
 using enum ShopProductNames;
 
 struct Offers : testing::Test {
-    Offers() { game.Boot(); }
+    Offers() {
+        game.Boot();
+        // The ready profile rides every mount, and these offers sell them.
+        User().bag.equipmentDatas.RemoveIf([](const auto& ride) { return ride.id >= EquipmentID::RideDragon; });
+        DataManager::Instance()->SaveDataRuntime();
+    }
 
     static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
     static UserOfferScreen& Screen() { return *GuiManager::Instance()->userOfferScreen; }
@@ -193,20 +199,34 @@ TEST_F(Offers, TheSpecialPackTurnsDailyAndSellsTheStarterOnce) {
     EXPECT_EQ(PackOfTheDay(), Diamond_special);
 }
 
-TEST_F(Offers, TheRebatePaysOnceADayAndItsCardIsSoldOnce) {
+TEST_F(Offers, TheRebatePaysOnceADayOnlyWithTheCardAndTheCardIsSoldOnce) {
     const int diamonds = User().diamond;
     game.TapWhenReady("Rebate");
-    game.TapWhenReady("Claim");
-    game.TapWhenReady("CollectRewardPopup/Continue");
-    game.TapWhenReady("Claim");
-    EXPECT_EQ(User().diamond, diamonds + 75);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Sees("RebateCardPopup/Claim"));
+    EXPECT_FALSE(game.CanTap("RebateCardPopup/Claim"));
+    GuiManager::Instance()->rebateCardPopup->OnClick_Claim();
+    EXPECT_EQ(User().diamond, diamonds);
+    EXPECT_FALSE(User().subpackClaimed);
 
     Buy("RebateCardPopup");
-    Relaunch();
+    game.TapWhenReady("RebateCardPopup/Claim");
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    game.TapWhenReady("RebateCardPopup/Claim");
+    EXPECT_EQ(User().diamond, diamonds + 75);
+
+    game.Restart();
+    game.Boot();
     game.TapWhenReady("Rebate");
-    game.TapWhenReady("Claim");
-    EXPECT_EQ(User().diamond, diamonds + 150);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("RebateCardPopup/Claim"));
     EXPECT_FALSE(game.Sees("RebateCardPopup/Buy"));
+    game.Skip(24 * 3600);
+    game.Restart();
+    game.Boot();
+    game.TapWhenReady("Rebate");
+    game.TapWhenReady("RebateCardPopup/Claim");
+    EXPECT_EQ(User().diamond, diamonds + 150);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/shop/rebate/rebate_card_popup.h"
 
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/services/store/store.h"
 #include "game/shop/packs/pack_widgets.h"
@@ -49,11 +50,12 @@ void RebateCardPopup::ShowButtons(bool isOwned) {
     subBtn->SetActive(!isOwned);
     ownedMark_->SetActive(isOwned);
     claimBtn->SetActive(!ClaimedToday());
+    claimBtn->Get<ui::Button>().interactable = isOwned;  // The allowance is the card's.
     claimedBtn->SetActive(ClaimedToday());
 }
 
 void RebateCardPopup::OnClick_Claim() {
-    if (std::exchange(ClaimedToday(), true)) return;
+    if (!Store::IsOwned(ShopProductNames::RebateCard) || std::exchange(ClaimedToday(), true)) return;
     AudioManager::Instance()->PlaySoundBtnClick();
     GrantRows(Allowance());
     SubpackExtension::OnUpdateStatus->Emit();
