@@ -5,6 +5,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/shop/offers/random_pack_manager.h"
+#include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/pack_timer_panel.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
@@ -64,10 +65,15 @@ TEST_F(PackShop, OnlyAPaidPackIsGrantedAndItSurvivesAKill) {
     game.Boot();
     EXPECT_EQ(User().diamond, diamonds + 1000);
     EXPECT_EQ(User().bag.GetItemCount(ItemID::Legend_Chest), boxes + 5);
+    Enter("Packs");
+    EXPECT_FALSE(game.Sees("ShopScreenIAP/starter_pack")) << "the starter pack is sold once";
+    EXPECT_FALSE(GuiManager::Instance()->userOfferScreen->userOfferPopups[OfferID::Starter]->IsForSale());
 }
 
 TEST_F(PackShop, ARideIsMountedAndRemovedAdsAreNotSoldAgain) {
     Enter("Packs");
+    User().bag.equipmentDatas.RemoveIf([](const auto& ride) { return ride.id >= EquipmentID::Christmas_RideFox; });
+    DataManager::Instance()->SaveDataRuntime();
     game.Device("store", "buy");
     const int dice = User().xmasEventData.monopolyDice;
     Shop().OnClick_BuyPack(Christmas_RidingFox);
@@ -80,6 +86,16 @@ TEST_F(PackShop, ARideIsMountedAndRemovedAdsAreNotSoldAgain) {
     game.Restart();
     Enter("Packs");
     EXPECT_FALSE(game.Sees("ShopScreenIAP/remove_ads"));
+    const auto onSale = [](ShopProductNames product) {
+        return Shop().shopPanels.at(std::ranges::find(ShopScreenIAP::kShopProducts, product) -
+                                    ShopScreenIAP::kShopProducts.begin())
+            ->IsActive();
+    };
+    EXPECT_FALSE(onSale(Christmas_RidingFox)) << "a mount owned for good is not sold again";
+    EXPECT_TRUE(onSale(Christmas_RidingRaindeer));
+    const auto& offers = GuiManager::Instance()->userOfferScreen->userOfferPopups;
+    EXPECT_FALSE(offers[OfferID::Fox]->IsForSale());
+    EXPECT_TRUE(offers[OfferID::Reindeer]->IsForSale());
 }
 
 TEST_F(PackShop, CoinsCostExactlyTheirPrice) {

@@ -8,6 +8,7 @@
 #include "game/shop/pack_shop/box_panels.h"
 #include "game/shop/pack_shop/pack_timer_panel.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/shop/packs/pack.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/preview/character_view.h"
@@ -36,7 +37,8 @@ void UserOfferPopup::Init(bool asOpenOffer) {
 }
 
 bool UserOfferPopup::IsForSale() const {
-    return offerID_ != OfferID::RemoveAds || !Store::HasRemovedAds();
+    if (offerID_ == OfferID::RemoveAds) return !Store::HasRemovedAds();
+    return offerID_ == OfferID::LuckyBox || !IsSoldOut(OfferPack(product_));
 }
 
 void UserOfferPopup::OnClick_Buy() {

@@ -54,7 +54,7 @@ public:
 
     /// Shows it.
     void Init(bool asOpenOffer);
-    /// False for the remove-ads pack once ads are gone.
+    /// False once ads are gone for the remove-ads pack, and once the player has what a once-only pack sells.
     bool IsForSale() const;
 
     void OnClick_Buy();

@@ -34,7 +34,8 @@ bool IsOnSale(ShopProductNames product) {
     const int badges = DataManager::InstanceUserData().bag.BadgesCount();
     if (product == map_2) return badges >= 1;
     if (product == map_3) return badges >= 2;
-    return product != remove_ads || !Store::HasRemovedAds();
+    if (product == remove_ads) return !Store::HasRemovedAds();
+    return !IsSoldOut(ShopPack(product));
 }
 
 bool StaysAfterPurchase(ShopProductNames product) {

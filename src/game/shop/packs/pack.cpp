@@ -1,5 +1,7 @@
 #include "game/shop/packs/pack.h"
 
+#include <algorithm>
+
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/reward.h"
@@ -56,6 +58,14 @@ PackRow Ride(int equipmentId) {
 }
 
 }  // namespace pack_row
+
+bool IsSoldOut(const Pack& pack) {
+    if (pack.product == ShopProductNames::starter_pack) return Store::IsOwned(pack.product);
+    const UserBagDataRuntime& bag = DataManager::InstanceUserData().bag;
+    return std::ranges::any_of(pack.rows, [&bag](const PackRow& row) {
+        return row.bagAssetType == BagAssetType::Equipment && bag.IsOwnEquipment(row.data0);
+    });
+}
 
 void GrantRows(const std::vector<PackRow>& rows) {
     for (const PackRow& row : rows) Grant(row);

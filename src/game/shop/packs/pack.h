@@ -45,6 +45,9 @@ PackRow Monster(int species, int level);
 PackRow Ride(int equipmentId);
 }  // namespace pack_row
 
+/// Whether the player already has what a pack sells only once: the starter pack, or a mount for good.
+bool IsSoldOut(const Pack& pack);
+
 /// Gives the player the rows and shows them in the reward popup. A ride is mounted at once.
 void GrantRows(const std::vector<PackRow>& rows);
 
