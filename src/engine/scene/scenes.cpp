@@ -130,6 +130,12 @@ Object& CurrentRoot() {
     return Graph().CurrentRoot();
 }
 
+void SetCurrent(Object& inScene) {
+    Object* root = &inScene;
+    while (root->Parent()) root = root->Parent();
+    if (std::ranges::find(Graph().SceneRoots(), root) != Graph().SceneRoots().end()) Graph().SetCurrentRoot(*root);
+}
+
 std::vector<Object*> Roots() {
     std::vector<Object*> roots = Graph().SceneRoots();
     roots.insert(roots.begin(), &Graph().KeptRoot());

@@ -44,6 +44,8 @@ bool IsLoaded(std::string_view name);
 std::vector<std::string> Loaded();
 /// The root of the scene that takes objects made without a parent.
 Object& CurrentRoot();
+/// Makes the loaded scene that holds the object the one that takes them. Does nothing outside a loaded scene.
+void SetCurrent(Object& inScene);
 /// Every root, in order: the objects kept across scenes, then the loaded scenes.
 std::vector<Object*> Roots();
 

@@ -150,5 +150,22 @@ TEST_F(Objects, ScenesLoadWhenAllowedAndSpareWhatIsKept) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(Objects, AnAdditiveSceneMadeCurrentTakesNewObjectsUntilItUnloads) {
+    Scenes::Register("town", [](Object&) {});
+    Scenes::Register("pit", [](Object& root) { root.AddChild("ladder"); });
+    Object& town = Scenes::Load("town");
+    Object& pit = Scenes::Load("pit", LoadMode::Additive);
+    EXPECT_EQ(Object::Create("before").Parent(), &town);
+    Scenes::SetCurrent(*parent.Parent());  // Kept across scenes: no change.
+    Scenes::SetCurrent(pit.Child(0));
+    const Ref<Object> dropped = Object::Create("dropped");
+    EXPECT_EQ(dropped->Parent(), &pit);
+
+    Scenes::UnloadAsync("pit");
+    runtime.Step();
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(&Scenes::CurrentRoot(), &town);
+}
+
 }  // namespace
 }  // namespace wt::testing_scene

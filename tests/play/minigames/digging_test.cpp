@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
@@ -102,7 +103,9 @@ TEST_F(Digging, TheGateLeadsToAFullPitButIsNotOfferedAfterAnExit) {
         EXPECT_EQ(User().currentLevel, takeGate ? 2 : 1);
         EXPECT_EQ(Pit().currentBlockOn.size(), 640u);
         EXPECT_FALSE(game.Sees("Bag"));
+        EXPECT_TRUE(Pit().Owner().IsInside(Scenes::CurrentRoot())) << "the pit keeps what it makes";
         LeaveQuarry(game);
+        EXPECT_EQ(Scenes::CurrentRoot().name, "gameplay");
     }
 }
 

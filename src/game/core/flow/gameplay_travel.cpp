@@ -193,7 +193,11 @@ Routine GameplayManager::IEReloadDiggingScene() {
     const bool hadPit = Scenes::IsLoaded(kDiggingScene);
     const auto load = Scenes::LoadAsync(kDiggingScene, LoadMode::Additive);
     co_await Until([&] { return load->done; });
-    if (hadPit) Scenes::UnloadAsync(kDiggingScene);
+    if (!hadPit) co_return;
+    const auto unload = Scenes::UnloadAsync(kDiggingScene);
+    co_await Until([&] { return unload->done; });
+    // The old pit took what was made without a parent; the new one takes it over.
+    if (const auto pit = DiggingGameplayManager::Instance()) pit->setDigging = true;
 }
 
 void GameplayManager::CheckRanking() {

@@ -3,6 +3,7 @@
 #include "engine/anim/models.h"
 #include "engine/physics/physics.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -44,6 +45,7 @@ void DiggingGameplayManager::OnEnable() {
 }
 
 void DiggingGameplayManager::Start() {
+    setDigging = true;
     TakeOverWorld();
     SpawnMap();
     ChangeStatusOfLastLayer();
@@ -78,6 +80,7 @@ void DiggingGameplayManager::Update() {
     }
     if (currentBlockOn.empty()) win = true;
     nextDungeon->SetActive(win);
+    if (std::exchange(setDigging, false)) Scenes::SetCurrent(Owner());
 }
 
 void DiggingGameplayManager::OnDisable() {

@@ -32,6 +32,8 @@ public:
     int remainBlocksOfCurrentLayer = 0;
     int currentLayerToDigging = 1;  ///< From 1.
     Ref<Object> tartgetTut;         ///< The bone block.
+    /// Asks for this pit to take, from the next frame, what is made without a parent.
+    bool setDigging = false;
     /// A block has become lower, or is gone.
     Signal<> blocksChanged;
 
