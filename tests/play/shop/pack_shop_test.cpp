@@ -6,6 +6,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/shop/offers/random_pack_manager.h"
 #include "game/shop/offers/user_offer_screen.h"
+#include "game/shop/pack_shop/box_panels.h"
 #include "game/shop/pack_shop/pack_timer_panel.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
@@ -87,8 +88,9 @@ TEST_F(PackShop, ARideIsMountedAndRemovedAdsAreNotSoldAgain) {
     Enter("Packs");
     EXPECT_FALSE(game.Sees("ShopScreenIAP/remove_ads"));
     const auto onSale = [](ShopProductNames product) {
-        return Shop().shopPanels.at(std::ranges::find(ShopScreenIAP::kShopProducts, product) -
-                                    ShopScreenIAP::kShopProducts.begin())
+        return Shop()
+            .shopPanels
+            .at(std::ranges::find(ShopScreenIAP::kShopProducts, product) - ShopScreenIAP::kShopProducts.begin())
             ->IsActive();
     };
     EXPECT_FALSE(onSale(Christmas_RidingFox)) << "a mount owned for good is not sold again";
@@ -147,6 +149,12 @@ TEST_F(PackShop, FreeBoxesAndSalesFollowTheClockAcrossRestarts) {
     EXPECT_EQ(game.TextOf("NormalBox/OpenFree"), "Free (9/10)");
     EXPECT_EQ(Shop().supplyTimer->timerTxt->GetText(), "06d 23h");
 
+    GiftItemTimerPanel::GiftTimeData::LoadData("gift_data").SetTotalAdsOpenComplete("gift_data", 0);
+    game.Restart();
+    Enter("Boxes");
+    EXPECT_EQ(Shop().timerPanel->timerText->GetText(), "<sprite=0> Open now");
+    EXPECT_FALSE(Shop().timerPanel->hasAdsDot());
+
     game.Skip(30 * kDaySeconds);
     game.Restart();
     Enter("Boxes");
@@ -180,6 +188,12 @@ TEST_F(PackShop, AClockSetBackRefillsNothingAndTurnsNothing) {
     EXPECT_EQ(game.TextOf("NormalBox/OpenFree"), "Free (9/10)");
     EXPECT_EQ(Shop().supplyTimer->ProductOnSale(), supply_sale1);
     EXPECT_EQ(Shop().supplyTimer->timerTxt->GetText(), "06d 23h");
+
+    GiftItemTimerPanel::GiftTimeData::LoadData("gift_data").SetTotalAdsOpenComplete("gift_data", 0);
+    game.Restart();
+    Enter("Boxes");
+    EXPECT_EQ(Shop().timerPanel->timerText->GetText(), "<sprite=0> Open now");
+    EXPECT_FALSE(Shop().timerPanel->hasAdsDot());
     EXPECT_EQ(specialPack(), pack);
 }
 

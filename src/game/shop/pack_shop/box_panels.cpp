@@ -88,6 +88,11 @@ void GiftItemTimerPanel::GiftTimeData::SetTimeComplete(const std::string& key, D
     SaveData(key);
 }
 
+void GiftItemTimerPanel::GiftTimeData::SetTotalAdsOpenComplete(const std::string& key, int value) {
+    totalAdsOpen = value;
+    SaveData(key);
+}
+
 void GiftItemTimerPanel::AddEvent() {
     giftTimeData = GiftTimeData::LoadData(dataName);
     giftTimeData.CheckNewDay(dataName);

@@ -48,6 +48,7 @@ public:
         void CheckNewDay(const std::string& key);
         DateTime GetTimeComplete() const { return DateTime::FromBinaryText(timeComplete); }
         void SetTimeComplete(const std::string& key, DateTime time);
+        void SetTotalAdsOpenComplete(const std::string& key, int value);
 
         void Fields(auto& field) {
             field("totalAdsOpen", totalAdsOpen);
@@ -71,6 +72,7 @@ public:
     void OnClick_Openx1();
     void OnClick_Ads();
     bool HasDot() const { return canOpenFree; }
+    bool hasAdsDot() const { return canOpenFree; }
 
 private:
     void OnEnable() override;
