@@ -141,8 +141,6 @@ TEST_F(BallSort, AChallengePaysBesideItsLevelAndAGiftTubeIsKept) {
 
 TEST_F(BallSort, ALockedBallThemeIsBoughtWithThePanelsOwnGold) {
     OpenBallSort(game, 3);
-    std::vector<BallImage>& themes = Board().themeManager->listBalls;
-    themes.emplace_back(BallImage(themes.front())).id = "Second";
     Prefs::SetInt("gold", 299);
     game.Tap("Themes");
     game.TapWhenReady("ThemeManager/Buy");
@@ -150,7 +148,8 @@ TEST_F(BallSort, ALockedBallThemeIsBoughtWithThePanelsOwnGold) {
     Prefs::SetInt("gold", 310);
     game.TapWhenReady("ThemeManager/Buy");
     game.TapWhenReady("Use now");
-    EXPECT_EQ(Board().currentBallTheme.id, "Second");
+    // Of two locked themes the last is kept back, so the first comes.
+    EXPECT_EQ(Board().currentBallTheme.id, "Youths");
     EXPECT_EQ(Prefs::GetInt("gold"), 10);
     EXPECT_EQ(Board().levelIndex, 3);
 }

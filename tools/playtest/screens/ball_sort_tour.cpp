@@ -24,6 +24,8 @@ void TourBallSort(Driver& game, const Look& look) {
     lookAt("ball-themes");
     game.Tap("ThemeManager/Tubes");
     lookAt("tube-themes");
+    game.Tap("ThemeManager/Scenery");
+    lookAt("scenery-themes");
     game.Tap("ThemeManager/Close");
 
     OpenBallSort(game, 10);

@@ -2,36 +2,40 @@
 
 #include <array>
 
-#include "engine/anim/portraits.h"
+#include "game/core/data/assets/data_assets.h"
 #include "game/minigames/ball_sort/levels/level_json.h"
 
 namespace wt::ballsort {
 
 std::vector<BallImage> BallThemes() {
     struct Look {
-        const char* model;
+        int family;
         std::uint32_t shell;
     };
-    constexpr std::array<Look, kColorCount> kCubs = {{
-        {"monsters/10-0", 0xFF9020},
-        {"monsters/2-0", 0x3DB842},
-        {"monsters/16-0", 0x2478F0},
-        {"monsters/37-0", 0xFFE433},
-        {"monsters/12-0", 0xE52C35},
-        {"monsters/25-0", 0x8A45E6},
-        {"monsters/26-0", 0xFFFFFF},
-        {"monsters/5-0", 0xFF8CC6},
-        {"monsters/0-0", 0x8A5632},
-        {"monsters/27-0", 0x7FE6F7},
-        {"monsters/4-0", 0xC3F26B},
-        {"monsters/34-0", 0x0E8F86},
+    constexpr std::array<Look, kColorCount> kFamilies = {{
+        {10, 0xFF9020},
+        {2, 0x3DB842},
+        {16, 0x2478F0},
+        {37, 0xFFE433},
+        {12, 0xE52C35},
+        {25, 0x8A45E6},
+        {26, 0xFFFFFF},
+        {5, 0xFF8CC6},
+        {0, 0x8A5632},
+        {27, 0x7FE6F7},
+        {4, 0xC3F26B},
+        {34, 0x0E8F86},
     }};
-    BallImage cubs{"DF", {}, {}};
-    for (const Look& look : kCubs) {
-        cubs.listSprite.push_back(Portraits::Get(look.model));
-        cubs.listShell.push_back(Color::Hex(look.shell));
-    }
-    return {cubs};
+    // The same twelve families, one theme for each stage, so that a colour keeps its monster.
+    const auto stage = [&](std::string id, int stage) {
+        BallImage theme{std::move(id), {}, {}};
+        for (const Look& look : kFamilies) {
+            theme.listSprite.push_back(MonsterAsset{.id = look.family}.Icon(stage));
+            theme.listShell.push_back(Color::Hex(look.shell));
+        }
+        return theme;
+    };
+    return {stage("DF", 0), stage("Youths", 1), stage("Champions", 2)};
 }
 
 std::vector<TubeImage> TubeThemes() {
@@ -44,7 +48,7 @@ std::vector<TubeImage> TubeThemes() {
 }
 
 std::vector<BackgroundImage> BackgroundThemes() {
-    return {{"DF", "sort_meadow"}};
+    return {{"DF", "sort_meadow"}, {"Harbour", "sort_harbour"}, {"Snow", "sort_snow"}, {"Sunset", "sort_sunset"}};
 }
 
 }  // namespace wt::ballsort
