@@ -136,6 +136,41 @@ TEST_F(Flow, AResetInARoomLeadsToAWholeNewGameThatOutlastsACrash) {
     EXPECT_LT(glm::distance(Spot(), start), 0.05f);
 }
 
+TEST_F(Flow, ASaveThatTheContentCannotMeetStillStartsOnKnownGround) {
+    const struct {
+        std::string_view what;
+        int world, room;
+        int expectedWorld;
+    } places[] = {{"an unknown world", 9, 42, 0}, {"an unknown room", 1, 42, 1}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        UserDataRuntime& user = DataManager::InstanceUserData();
+        user.unlockedMonsters.push_back({.id = 99, .level = 3, .uniqueID = 500});
+        user.currentMonsterFollow = 500;
+        user.GetFirstUnlockedMonster().level = 999;
+        user.currentSkinID = 4000;
+        user.currentHatID = 4001;
+        Place().currentWorldID = place.world;
+        Place().currentIndoorID = place.room;
+        DataManager::Instance()->SaveDataRuntime();
+        game.KillAndRestart();
+        game.Boot();
+        CloseOffers(game);
+
+        EXPECT_NE(World().state, GameState::None);
+        EXPECT_EQ(Place().currentWorldID, place.expectedWorld);
+        EXPECT_FALSE(GameplayManager::IsInHouse());
+        UserDataRuntime& mended = DataManager::InstanceUserData();
+        const MonsterDataConfig& species = ConfigTables::GetMonsterDataConfig(mended.unlockedMonsters[0].id);
+        EXPECT_FALSE(mended.GetUnlockedMonter(500));
+        EXPECT_NE(mended.currentMonsterFollow, 500);
+        EXPECT_EQ(mended.unlockedMonsters[0].level, std::ssize(species.foods) - 1);
+        EXPECT_TRUE(ConfigTables::IsSkinItem(mended.currentSkinID));
+        EXPECT_EQ(mended.currentHatID, -1);
+        game.Wait(1);
+    }
+}
+
 TEST_F(Flow, RequestsRepeatedInEveryFrameLoadAndUnloadAModeOnce) {
     SingletonSceneManager& scenes = *SingletonSceneManager::Instance();
     int returns = 0;

@@ -7,6 +7,7 @@
 #include "engine/io/record_json.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/asset_manager.h"
+#include "game/core/data/records/record_repair.h"
 #include "game/core/data/saves/save_folder.h"
 
 namespace wt {
@@ -63,6 +64,7 @@ void DataManager::OnAwake() {
     InstanceTransformDataRuntime().ForgetFallenPositions();
     LoadTables();
     AssetManager::LoadTables();
+    RepairUserData(InstanceUserData());
     LoadUserOffer();
     if (PlayerPrefManager::Version() != appVersion) PlayerPrefManager::SetVersion(appVersion);
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device_facts.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/records/record_repair.h"
 #include "game/core/time/time_counter.h"
 #include "game/core/time/timer.h"
 #include "game/shop/offers/user_offer_screen.h"
@@ -10,6 +11,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
 
 namespace wt {
 namespace {
@@ -20,6 +22,9 @@ constexpr float kOpeningOfferDelaySeconds = 0.5f;
 
 void GameplayManager::Start() {
     canBattle = true;
+    const WorldTextAssetDataSO& maps = WorldTextAssetDataSO::Get();
+    RepairPlace(DataManager::InstanceTransformDataRuntime(), static_cast<int>(maps.worldTextAssetDatas.size()),
+                static_cast<int>(maps.indoorLayoutTextAssets.size()));
     const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
     const auto audio = AudioManager::Instance();
     audio->PlayMainMusicBG(place.currentWorldID);
