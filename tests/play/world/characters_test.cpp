@@ -153,9 +153,12 @@ TEST_F(Characters, ABallIsKeptAtOnceCanBeDoubledAndNeverComesBack) {
     EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), before + 2);
 }
 
-TEST_F(Characters, AChestOpensAsAGiftBoxAndNeverComesBack) {
+TEST_F(Characters, AChestOutlastsAQuitOnItsPopupOpensAsAGiftBoxAndNeverComesBack) {
     const Vec2 chest{-12.4f, 30.1f};
     StartAt(game, 0, {chest.x, chest.y - 1});
+    game.GoTo(chest);
+    game.Until("RewardPopup");
+    StartAt(game, 0, {chest.x, chest.y - 1});  // Quits on the popup.
     game.GoTo(chest);
     game.TapWhenReady("RewardPopup/Claim");
     game.Until("GiftBoxPanel");

@@ -57,16 +57,17 @@ void Collectable::Lay(CollectableDataRuntime& entry, Vec3 localPosition, int gra
                       float size) {
     id = entry.id;
     _runtimeData = &entry;
+    picked_ = false;
     if (entry.isCollected || grade < 0 || grade >= std::ssize(models)) return Pool::Despawn(this);
     Owner().SetLocalPosition(localPosition);
     ShowModelAtSize(*look, models[grade], size);
 }
 
 void Collectable::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag(kPlayerTag) || std::exchange(_runtimeData->isCollected, true)) return;
+    if (!other.CompareTag(kPlayerTag) || _runtimeData->isCollected || std::exchange(picked_, true)) return;
     AudioManager::Instance()->PlaySoundCollectApple();
     RewardPopup& popup = *GuiManager::Instance()->homeScreen->rewardPopup;
-    popup.Init(Collect());
+    popup.Init(Collect(), *_runtimeData);
     popup.Show();
     VibrationExtension::VibCollectBall();
     Pool::Despawn(this);

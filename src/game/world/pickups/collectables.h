@@ -27,6 +27,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     CollectableDataRuntime* _runtimeData = nullptr;
+    bool picked_ = false;  // Until the pool takes it back.
 };
 
 class CollectableBall : public Collectable {

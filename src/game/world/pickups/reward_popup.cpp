@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/records/world_data.h"
 #include "game/core/time/timer.h"
 #include "game/services/ads/ticket_controller.h"
 #include "game/services/analytics/analytics.h"
@@ -23,8 +24,9 @@ void ReportOffer(std::string_view find, const char* placement) {
 
 }  // namespace
 
-void RewardPopup::Init(int itemID) {
+void RewardPopup::Init(int itemID, CollectableDataRuntime& find) {
     id = itemID;
+    find_ = &find;
     const ItemAsset& item = AssetManager::GetItemAsset(id);
     const bool isChest = DataManager::IsBoxItem(id);
     const bool isBall = DataManager::IsBallItem(id);
@@ -34,6 +36,7 @@ void RewardPopup::Init(int itemID) {
     adsImg->SetActive(isChest || isBall);
     // A chest is not in the bag, so closing on it would throw it away.
     closeBtn->SetActive(!isChest);
+    find.isCollected = !isChest;
 
     if (isChest) {
         descriptionTxt->SetText("Open the box to earn resources to power up your team!");
@@ -79,13 +82,20 @@ void RewardPopup::OnClick_ClaimX2() {
 }
 
 void RewardPopup::OnClick_Close() {
+    Take();
     Dismiss();
+}
+
+void RewardPopup::Take() {
+    if (find_) find_->isCollected = true;
+    find_ = nullptr;
 }
 
 void RewardPopup::HandOver(int count) {
     GuiManager& gui = *GuiManager::Instance();
     if (DataManager::IsBallItem(id)) gui.collectionPopup->Show({{false, id, count, BagAssetType::Item}});
     if (DataManager::IsBoxItem(id)) gui.ShowOpenBoxScreen(id - ItemID::Normal_Chest, false, false, count);
+    Take();
     Close();
 }
 

@@ -4,6 +4,8 @@
 
 namespace wt {
 
+struct CollectableDataRuntime;
+
 /// Names what the player has found on the ground, and offers to double it for an ad.
 class RewardPopup : public BasePopup {
 public:
@@ -19,7 +21,9 @@ public:
 
     kit::Widget Layout();
 
-    void Init(int itemID);
+    /// `find` is the pick-up's entry on its map. A ball is in the bag already, so it is taken at once; a chest only
+    /// when its box is handed over, so that quitting on the popup leaves it on the ground.
+    void Init(int itemID, CollectableDataRuntime& find);
     void OnClick_Claim();
     void OnClick_ClaimX2();
     void OnClick_Close();
@@ -28,8 +32,11 @@ private:
     void OnPreShow() override;
     /// Shows the balls or opens the boxes, and closes.
     void HandOver(int count);
+    /// The find is off the map for good.
+    void Take();
 
     RoutineHandle claimDelay_;
+    CollectableDataRuntime* find_ = nullptr;
 };
 
 }  // namespace wt
