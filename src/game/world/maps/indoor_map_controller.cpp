@@ -21,6 +21,7 @@ IndoorMapController& IndoorMapController::Build(Object& parent) {
     room.fakePVPZoomController = FakePVPZoomController::Build(root);
     room.npcHolder = root.AddChild("Characters");
     room.specialAreaHolder = root.AddChild("Areas");
+    room.specialAreaHolder->Add<IndoorSpecialAreaCreator>();
     room.collectableBallHolder = root.AddChild("Balls");
     room.collectableChestHolder = root.AddChild("Chests");
     return room;

@@ -16,6 +16,9 @@ struct IndoorDataRuntime;
 struct IndoorLayoutDataConfig;
 struct MapDataRuntime;
 
+/// Marks where a room's special areas are held; the room's builder places them (`IndoorMapController`).
+class IndoorSpecialAreaCreator : public Component {};
+
 /// Builds and shows one room at the world's origin. It stays built until another is asked for.
 class IndoorMapController : public Component {
 public:

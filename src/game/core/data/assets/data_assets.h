@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,19 @@ struct SkillDataSO {
         field("turnCount", turnCount);
         field("config", config);
     }
+};
+
+/// A character's lines as one authored set: its lines after a win and a loss, its chatter, and scripted exchanges
+/// by name. The characters of the maps speak from the dialogue table instead, so no content fills this.
+struct NpcDialogSO {
+    struct Content {
+        std::vector<std::string> contents;  ///< Shown one after another.
+    };
+
+    Content winContent;
+    Content loseContent;
+    std::vector<Content> randomContents;
+    std::map<std::string, std::vector<Content>, std::less<>> sequenceContents;
 };
 
 }  // namespace wt
