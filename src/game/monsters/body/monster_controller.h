@@ -126,7 +126,8 @@ private:
     void OnDisable() override;
     void InitMonsterCanvas();
     void OnQualityChange();
-    void Toast(std::string text) const;
+    /// A floating text over it; texts that follow closely stand above and beside the last, so that they can be read.
+    void Toast(std::string text);
 
     void AnimationEventFunc(PlayerAnimator::AnimationEventType event);
     void LandBlow();
@@ -156,6 +157,8 @@ private:
     ChanceWindow dodge_;
     ChanceWindow crit_;
     RoutineHandle flash_;
+    double lastToastAt_ = -1;  // Game seconds.
+    int toastsInARow_ = 0;
 };
 
 }  // namespace wt
