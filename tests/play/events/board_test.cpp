@@ -10,6 +10,7 @@
 #include "game/events/board/panels/shop_panel.h"
 #include "game/events/board/scene/game_handler.h"
 #include "game/ui/kit/kit.h"
+#include "playtest/plays/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::board {
@@ -108,6 +109,48 @@ TEST_F(BoardEvent, TheEndOfAnAutoRunDoesNotUnlockTheNextRoll) {
     EXPECT_EQ(Progress().totalStep, 3);
     EXPECT_FALSE(game.CanTap("Roll"));
     EXPECT_TRUE(game.Sees("Auto"));
+}
+
+TEST_F(BoardEvent, ClosingTheGameInMidTurnStillLandsAndPaysOnce) {
+    EnterBoardWith(game, 100, 5000);
+    // In the throw, early and late in the walk, and most likely on a card that was never picked.
+    for (const float quitAfter : {0.5f, 3.6f, 5.2f, 12.0f, 12.0f, 12.0f}) {
+        const int dice = Progress().monopolyDice, coins = Progress().monopolyCoin, items = Progress().monopolyItem;
+        const int square = Progress().roundCount * 24 + Progress().currentBlock;
+        game.TapWhenReady("Roll");
+        game.Wait(quitAfter);
+        game.Restart();
+        game.Boot();
+        CloseOffers(game);
+        EnterBoard(game);
+
+        const int walked = Progress().roundCount * 24 + Progress().currentBlock - square;
+        EXPECT_TRUE(walked >= 2 && walked <= 12) << quitAfter << ": " << walked;
+        EXPECT_EQ(Progress().monopolyDice, dice - 2);
+        XmasEventDataRuntime before, after;
+        before.monopolyItem = items;
+        after.monopolyItem = Progress().monopolyItem;
+        int milestoneCoins = 0;
+        for (const Reward& reward : PassCandyMilestones(after, Tables().monopolyCandyRewardConfigs)) {
+            if (reward.type == RwdType::coin) milestoneCoins += reward.value;
+        }
+        for (const Reward& reward : PassCandyMilestones(before, Tables().monopolyCandyRewardConfigs)) {
+            if (reward.type == RwdType::coin) milestoneCoins -= reward.value;
+        }
+        const auto values =
+            SquareValues(Board().rewardBlocks.at(Progress().currentBlock)->config, Progress().roundCount, 1);
+        const int won = Progress().monopolyCoin - coins - milestoneCoins;
+        EXPECT_TRUE(values.empty() ? won == 0 : std::ranges::count(values, won) > 0) << quitAfter << ": " << won;
+    }
+
+    const int dice = Progress().monopolyDice;
+    game.TapWhenReady("Roll");
+    game.Wait(4);
+    game.Focus(false);
+    game.Focus(true);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("Roll")) << "a turn that was settled hands the board back";
+    EXPECT_EQ(Progress().monopolyDice, dice - 2);
 }
 
 TEST_F(BoardEvent, AStoppedAutoRunIsPaidForAndArrivingDiceUnlockAutoOnlyBetweenTurns) {

@@ -51,6 +51,7 @@ void MonopolySelectCard::SetPressable(bool pressable) {
 }
 
 void MonopolySelectCard::OnClick_OpenCard() {
+    Dealer().picked = this;
     Tweens::Scale(this, 1.0f, kTurnAwaySeconds).Ease(Ease::OutBack);
     Dealer().SetCardsPressable(false);
     Dealer().ActivePanel().OnSelectCard(*this);
@@ -71,7 +72,7 @@ Routine MonopolySelectCard::IETurn() {
 }
 
 void MonopolySelectCard::GetRwd() {
-    if (callBack) callBack(RwdType::coin, value);
+    if (const RewardCallback pay = std::exchange(callBack, {})) pay(RwdType::coin, value);
     Dealer().SetActive(false);
 }
 
@@ -127,6 +128,7 @@ void PunishPanel::OnShow() {
 void MonopolySelectCardPanel::Init(const RewardCallback& callback, BlockType kind, std::vector<int> values) {
     ShuffleArray(values);
     panelID = kind == BlockType::Special_1 ? 0 : kind == BlockType::Special_2 ? 1 : 2;
+    picked = nullptr;
     for (int i = 0; i < std::ssize(panels); ++i) panels[i]->SetActive(i == panelID);
     for (std::size_t i = 0; i < values.size(); ++i) ActivePanel().cards.at(i)->Init(values[i], callback);
     ActivePanel().OnShow();
@@ -134,6 +136,12 @@ void MonopolySelectCardPanel::Init(const RewardCallback& callback, BlockType kin
 
 void MonopolySelectCardPanel::GetRandomCardRwd() {
     Random::Pick(ActivePanel().cards)->GetRwd();
+}
+
+void MonopolySelectCardPanel::PayNow() {
+    if (!IsActive()) return;
+    if (picked) return picked->GetRwd();
+    GetRandomCardRwd();
 }
 
 void MonopolySelectCardPanel::SetCardsPressable(bool pressable) {

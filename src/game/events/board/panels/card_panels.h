@@ -80,6 +80,7 @@ class MonopolySelectCardPanel : public Component {
 public:
     int panelID = 0;
     std::vector<Ref<SelectCardPanelBase>> panels;  ///< One card, three cards, danger.
+    Ref<MonopolySelectCard> picked;                ///< The card being turned; none before the player picks.
 
     kit::Widget Layout();
 
@@ -87,6 +88,8 @@ public:
     void Init(const RewardCallback& callback, BlockType kind, std::vector<int> values);
     /// Pays any card at once, without turning it.
     void GetRandomCardRwd();
+    /// While the cards are out: pays the one being turned, or else any.
+    void PayNow();
     void SetCardsPressable(bool pressable);
 };
 

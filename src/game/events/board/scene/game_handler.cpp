@@ -5,6 +5,7 @@
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/events/board/hud/board_gui.h"
 #include "game/events/board/hud/main_screen.h"
+#include "game/events/board/panels/card_panels.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/world/movement/player_animator.h"
@@ -114,6 +115,8 @@ void MonopolyGameHandler::BeginRoll(bool free, bool automatic) {
     }
     AudioManager::Instance()->PlayMonopolyRollDiceSound();
     ++record.totalStep;
+    turnOpen_ = true;
+    diceRead_ = false;
     MainScreen().StartRoll();
     StartRoutine(RollingDice_ie(automatic));
 }
@@ -133,16 +136,20 @@ Routine MonopolyGameHandler::RollingDice_ie(bool automatic) {
     isAuto = automatic;
     Roll(kThrowSeconds);
     co_await Seconds(kReadDiceSeconds);
-    diceValue = dice1->GetDiceValue() + dice2->GetDiceValue();
-    MainScreen().FinishRoll();
+    ReadDice();
     StartRoutine(DoMoveFollowPath());
+}
+
+void MonopolyGameHandler::ReadDice() {
+    diceValue = hopsLeft_ = dice1->GetDiceValue() + dice2->GetDiceValue();
+    diceRead_ = true;
+    MainScreen().FinishRoll();
 }
 
 Routine MonopolyGameHandler::DoMoveFollowPath() {
     const bool beganOnAuto = isAuto;
-    for (int hop = 0; hop < diceValue; ++hop) co_await IEHopToNextSquare();
-    MonopolyGUI::Instance()->ShowRewardPopup(*rewardBlocks[Progress().currentBlock],
-                                             [] { MainScreen().FinishMovement(); });
+    while (hopsLeft_ > 0) co_await IEHopToNextSquare();
+    Land();
     if (!beganOnAuto) co_return;
     if (isAuto && Progress().monopolyDice >= kDicePerRoll) {
         BeginRoll(false, true);
@@ -162,11 +169,44 @@ Routine MonopolyGameHandler::IEHopToNextSquare() {
     co_await Seconds(kHopSeconds);
 
     square.Block->Jump();
+    StepOn();
+}
+
+void MonopolyGameHandler::StepOn() {
+    --hopsLeft_;
     XmasEventDataRuntime& record = Progress();
     record.currentBlock = (record.currentBlock + 1) % static_cast<int>(rewardBlocks.size());
-    if (record.currentBlock != 0) co_return;
+    if (record.currentBlock != 0) return;
     ++record.roundCount;
     LoadDataToBlock();
+}
+
+void MonopolyGameHandler::Land() {
+    turnOpen_ = false;
+    MonopolyGUI::Instance()->ShowRewardPopup(*rewardBlocks[Progress().currentBlock],
+                                             [] { MainScreen().FinishMovement(); });
+}
+
+void MonopolyGameHandler::OnFocusChanged(bool focused) {
+    if (focused) return;
+    if (turnOpen_) SettleTurn();
+    MonopolyGUI::Instance()->selectCardPanel->PayNow();
+    MonopolyGUI::Instance()->AddPendingRewards();
+}
+
+void MonopolyGameHandler::SettleTurn() {
+    StopAllRoutines();
+    if (!diceRead_) {
+        for (const auto& die : {dice1, dice2}) Tweens::Kill(die->Owner(), true);
+        ReadDice();
+    }
+    Tweens::Kill(player->Owner());
+    while (hopsLeft_ > 0) StepOn();
+    player->Owner().SetPosition(rewardBlocks[Progress().currentBlock]->JumpPoint());
+    player->Owner().LookAt(GetNextRewardBlock().JumpPoint());
+    isAuto = false;
+    Land();
+    MainScreen().ActiveAndInactiveAutoRollBtn(true);
 }
 
 void MonopolyGameHandler::CheckNotify() {

@@ -55,10 +55,21 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnFocusChanged(bool focused) override;
 
     Routine RollingDice_ie(bool automatic);
+    void ReadDice();
     Routine DoMoveFollowPath();
     Routine IEHopToNextSquare();
+    /// Moves the record on by one square.
+    void StepOn();
+    void Land();
+    /// Ends the turn at once, paying what it lands on: the game may be closing.
+    void SettleTurn();
+
+    bool turnOpen_ = false;  // The dice are paid for, and the landing is not.
+    bool diceRead_ = false;
+    int hopsLeft_ = 0;
 };
 
 }  // namespace wt::board
