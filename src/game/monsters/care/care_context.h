@@ -51,8 +51,11 @@ inline void ShowDressedPlayer() {
     Stage().StartViewRod(User().currentRodID);
 }
 
-inline void ReportOnce(bool& reported, std::string_view event) {
-    if (!std::exchange(reported, true)) Analytics::LogEvent(event);
+/// `note` says in the debug log what the event is for.
+inline void ReportOnce(bool& reported, std::string_view event, std::string_view note = {}) {
+    if (std::exchange(reported, true)) return;
+    Analytics::LogEvent(event);
+    if (!note.empty()) Log::Debug("{}", note);
 }
 
 /// Plays again whatever the object does when it is shown.

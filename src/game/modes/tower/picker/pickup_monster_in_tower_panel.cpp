@@ -234,6 +234,7 @@ void PickupMonsterInTowerPanel::SelectMonster() {
         indexMonsterSelect = indexMonsterTarget = slot;
     }
     if (indexMonsterSelect < 0) return;
+    Log::Debug("Hit: {}", indexMonsterSelect);
     isMove = false;
     screenPosition = Input::PointerPosition();
     offset = GroundUnderPointer() - SlotPosition(indexMonsterSelect);

@@ -224,6 +224,7 @@ void BagScreen::OnClick_Badges() {
 }
 
 void BagScreen::OnClick_BackToBagPanel() {
+    Log::Debug("Back to bag");
     SelectBagPlayerPanel();
     Audio().PlaySoundBtnClose();
 }

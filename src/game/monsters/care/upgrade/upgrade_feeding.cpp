@@ -35,7 +35,8 @@ void ReportLevel(const UserMonsterDataRuntime& monster) {
 }  // namespace
 
 void UpgradeMonsterPanel::OnClick_Feedx1() {
-    ReportOnce(Flags().Tutorial_upgrade_monster_feed, "Tutorial_upgrade_monster_feed");
+    ReportOnce(Flags().Tutorial_upgrade_monster_feed, "Tutorial_upgrade_monster_feed",
+               "Bắn khi user ấn vào feed monster lần đầu");
     Audio().PlaySoundBtnUpgrade();
     VibrationExtension::VibFeedFood();
     if (Held() <= 0 || User().cachedCount >= GetRemainingResource()) return;
@@ -54,7 +55,8 @@ void UpgradeMonsterPanel::OnClick_Feedx1() {
 void UpgradeMonsterPanel::AfterSingleFeed(bool levelled) {
     --feedCount;
     if (levelled) {
-        ReportOnce(Flags().Tutorial_upgrade_monster_level_up, "Tutorial_upgrade_monster_level_up");
+        ReportOnce(Flags().Tutorial_upgrade_monster_level_up, "Tutorial_upgrade_monster_level_up",
+                   "Bắn khi user level up monster");
         ReportLevel(*data);
     }
     ShowProgressMade(levelled);

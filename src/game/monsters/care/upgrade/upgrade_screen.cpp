@@ -162,7 +162,8 @@ void UpgradeScreen::OnWhenFeed() {
 }
 
 void UpgradeScreen::OnClick_Back() {
-    ReportOnce(Flags().Tutorial_upgrade_monster_back, "Tutorial_upgrade_monster_back");
+    ReportOnce(Flags().Tutorial_upgrade_monster_back, "Tutorial_upgrade_monster_back",
+               "User ấn nút back (quay về screen game)");
     Gui().BaseOnClickBack();
     GameplayManager::Instance()->ChangeMonster();
     TowerScreen::OnClickCheckTutNoel();
