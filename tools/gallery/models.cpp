@@ -6,6 +6,8 @@
 #include "engine/anim/models.h"
 #include "engine/render/studio/studio.h"
 #include "gallery/gallery.h"
+#include "game/core/data/asset_manager.h"
+#include "game/world/maps/drawers/map_drawer.h"
 
 namespace wt::gallery {
 namespace {
@@ -21,6 +23,27 @@ void PaintModels(Folder& folder, const std::set<std::string>& kinds) {
         folder.Add(model.starts_with(*kinds.rbegin()) ? name : model.substr(0, slash) + "-" + name, [&] {
             return Studio::Photograph(Models::GetMesh(model), {.size = {384, 384}, .yaw = 30, .pitch = 14});
         });
+    }
+}
+
+/// Every player look wearing every hat, hung where the game hangs it, so that no hair or cap shows through.
+void PaintHats(Folder& folder) {
+    using enum EquipmentAsset::EquipmentType;
+    const auto leaf = [](const std::string& model) { return model.substr(model.find('/') + 1); };
+    for (const EquipmentAsset& look : AssetManager::Equipment()) {
+        if (look.type != Skin) continue;
+        for (const EquipmentAsset& hat : AssetManager::Equipment()) {
+            if (hat.type != Hat) continue;
+            const std::string picture = leaf(look.model) + "-" + leaf(hat.model);
+            folder.Add(picture, [&] {
+                ModelInstance& body = Models::Spawn(look.model);
+                body.PlaceSockets();
+                Models::Spawn(hat.model, body.Socket("head"));
+                const Bitmap photo = Studio::Photograph(body.Owner(), {.size = {384, 384}, .yaw = 30, .pitch = 14});
+                Demolish(body.Owner());
+                return photo;
+            });
+        }
     }
 }
 
@@ -40,7 +63,10 @@ void PaintClips(Folder& folder) {
 }
 
 const Section kMonsters("monsters", [](Folder& folder) { PaintModels(folder, {"monsters"}); });
-const Section kPeople("people", [](Folder& folder) { PaintModels(folder, {"people"}); });
+const Section kPeople("people", [](Folder& folder) {
+    PaintModels(folder, {"people"});
+    PaintHats(folder);
+});
 const Section kProps("props", [](Folder& folder) { PaintModels(folder, {"items", "mounts", "props"}); });
 const Section kClips("clips", PaintClips);
 
