@@ -3,7 +3,6 @@
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
-#include "game/world/areas/special_area.h"
 #include "playtest/plays/digging.h"
 #include "playtest/plays/new_game.h"
 #include "playtest/plays/traveller.h"
@@ -12,6 +11,8 @@ namespace wt::playtest {
 namespace {
 
 constexpr int kBadgeCollector = 0;  // The trophy for gym badges.
+constexpr int kVioletBall = 71;
+constexpr int kBlossomElk = 22;
 constexpr double kNightSeconds = 14 * 3600;
 
 UserDataRuntime& User() {
@@ -75,6 +76,20 @@ protected:
         WinTheGym({10, 23.35f});
     }
 
+    /// The champion goes home for the legend of the grove, with balls from the village shop.
+    void CatchTheGroveLegend() {
+        traveller.Use("Travel", {10, -30});
+        traveller.Use("Travel", {-12, -30});
+        traveller.Use("Enter", {-5, 9.75f});
+        traveller.Buy({0, 0.5f}, kVioletBall, 24);
+        traveller.LeaveRoom();
+        traveller.Beat(11);  // Wren, for the grove's ticket
+        traveller.WalkTo({14, -14});
+        traveller.Catch(27);
+        EXPECT_NE(User().bag.GetMonsterDexData(kBlossomElk), nullptr);
+        EXPECT_GT(User().GetUnlockedMonstersCount(kBlossomElk), 0);
+    }
+
     static int Badges() { return User().bag.BadgesCount(); }
 
     Driver game;
@@ -92,8 +107,7 @@ private:
         game.Restart();
         game.Boot();
         traveller.Settle();
-        const Vec3 exit = Scenes::Find<SpecialArea>()->Owner().Position();
-        traveller.Use("Exit", {exit.x, exit.z});
+        traveller.LeaveRoom();
     }
 
     /// Game time, which leaves out the nights away.
@@ -152,6 +166,7 @@ TEST_F(Story, ANewcomerWinsAllThreeBadges) {
     PlayCoralQuay();
     PlayFrostpine();
     EXPECT_EQ(Badges(), 3);
+    CatchTheGroveLegend();
 }
 
 class OtherStarters : public Story, public testing::WithParamInterface<const char*> {};

@@ -69,8 +69,9 @@ void ThrowOrRelease(Driver& game, const CatchPanel& panel) {
     const BattleState& battle = BattleState::Current();
     const CatchPanel::Ball* balls[] = {&panel.normalBall, &panel.speciaBall, &panel.epicBall};
     for (int i = 0; i < std::ssize(balls); ++i) {
+        const int ball = BallLevel::Normal + i;
         const bool owned = DataManager::InstanceUserData().bag.GetItemCount(ItemID::Ball_0 + i) > 0;
-        if (!owned || !battle.IsWithinLimit(BallLevel::Normal + i)) continue;
+        if (!owned || !battle.IsWithinLimit(ball) || battle.ShowCatchRate(ball) == 0) continue;
         TapIfPossible(game, IsUp(panel.panel1) ? panel.catchBtn : balls[i]->button);
         return;
     }

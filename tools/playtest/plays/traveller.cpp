@@ -8,6 +8,7 @@
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
+#include "game/world/areas/special_area.h"
 #include "game/world/characters/npc_people.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
@@ -26,6 +27,7 @@ constexpr int kMostGlances = 600;
 constexpr int kMostTries = 8;
 constexpr int kMostRounds = 60;
 constexpr float kReturnSeconds = 300;
+constexpr float kLegendReturnSeconds = 900;
 constexpr float kWarningSeconds = 3;
 constexpr float kArmsLength = 0.7f;
 constexpr int kTeamSize = 3;
@@ -34,6 +36,7 @@ constexpr const char* kWaysOn[] = {
     "AdCard/Continue",   "AdCard/Close",          "TutUI/Hole/TapArea", "CollectRewardPopup/Continue",
     "GiftBoxPanel/Open", "GiftBoxPanel/Continue", "TapToContinue",      "Continue"};
 constexpr const char* kWaysOut[] = {"Claim", "Close", "Back", "Next"};
+constexpr const char* kNoOffer = "UserOfferScreen/Close";
 constexpr const char* kEggLesson[] = {"Next", "Hatch", "Item147", "Items", "Bag"};
 
 UserDataRuntime& User() {
@@ -105,7 +108,9 @@ void Traveller::FightBattle() {
     game_.Until([this] { return game_.Sees("PickupPanel") || game_.Sees("PickupMonsterInTowerPanel"); }, "the line-up");
     game_.Wait(1);
     if (game_.Sees("PickupPanel") && !DataManager::InstanceOtherDataRuntime().tutCatch) PickStrongest();
-    defeats_ += Fight(game_) == BattleResult::Defeated;
+    const BattleResult result = Fight(game_);
+    defeats_ += result == BattleResult::Defeated;
+    caught_ = result == BattleResult::Caught;
     LeaveBattle(game_);
 }
 
@@ -152,6 +157,16 @@ void Traveller::Train(std::initializer_list<int> wildIds, int level) {
             Meet(id);
         }
         FeedTeam();
+    }
+}
+
+void Traveller::Catch(int id) {
+    caught_ = false;
+    for (int tries = 0; !caught_; ++tries) {
+        if (tries == kMostTries) throw Failure(fmt::format("{} cannot be caught", id));
+        game_.Until([id] { return Character(id).trigger->IsActive(); }, "the wild one's return", kLegendReturnSeconds);
+        Settle();
+        Meet(id);
     }
 }
 
@@ -242,6 +257,24 @@ void Traveller::PickApples() {
 void Traveller::Use(std::string_view button, Vec2 ring) {
     WalkTo(ring);
     game_.TapWhenReady(button);
+    Settle();
+}
+
+void Traveller::LeaveRoom() {
+    Use("Exit", Ground(Scenes::Find<SpecialArea>()->Owner()));
+}
+
+void Traveller::Buy(Vec2 keeper, int item, int count) {
+    WalkTo(keeper);
+    game_.TapWhenReady("BarkUI/Talk");
+    const std::string offer = fmt::format("ShopBuyItem_Item_{}/Buy", item);
+    for (int bought = 0; bought < count; ++bought) {
+        game_.Until([&] { return game_.CanTap(offer) || game_.CanTap(kNoOffer); }, offer);
+        if (game_.TapIfReady(kNoOffer)) game_.Wait(1);
+        game_.TapWhenReady(offer);
+        game_.TapWhenReady("CollectRewardPopup/Continue");
+    }
+    game_.TapWhenReady("ShopScreen/Back");
     Settle();
 }
 

@@ -15,6 +15,8 @@ public:
     void WalkTo(Vec2 point);
     /// Battles a character until it is beaten, feeding the team before each try.
     void Beat(int id);
+    /// Battles a wild monster, each time it comes back, until it is caught.
+    void Catch(int id);
     /// Battles these wild monsters in turn until the strongest three have reached a level.
     void Train(std::initializer_list<int> wildIds, int level);
     /// Spends the food and the coins on the strongest three, and evolves those that are ready.
@@ -22,6 +24,10 @@ public:
     void PickApples();
     /// Walks onto the ring of a door or a road, and taps the button that comes up.
     void Use(std::string_view button, Vec2 ring);
+    /// Walks out of the room by its door.
+    void LeaveRoom();
+    /// In a shop, asks the keeper at that spot for the shelves and buys an offer (an item's id) a number of times.
+    void Buy(Vec2 keeper, int item, int count);
     /// Claims every trophy whose step is reached, as the menu's dot asks.
     void ClaimTrophies();
     /// Claims the day's gift, when the menu's dot shows that it is due.
@@ -41,6 +47,7 @@ private:
 
     Driver& game_;
     int defeats_ = 0;
+    bool caught_ = false;
 };
 
 }  // namespace wt::playtest
