@@ -1,7 +1,5 @@
 #include "game/monsters/body/monster_controller.h"
 
-#include "engine/render/view/camera.h"
-
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "game/core/data/tables/config_tables.h"
@@ -143,19 +141,10 @@ std::string MonsterController::GetMonsterTypeColor() const {
     return fmt::format("<color=orange>{}</color>", ConfigTables::GetTypeName(type));
 }
 
-void MonsterController::Toast(std::string text) {
-    constexpr double kCloseSeconds = 0.35;  // A text has then risen by about its own height.
-    constexpr int kRows = 3;
-    constexpr float kRowHeight = 0.2f;  // World units, about a line.
-    constexpr float kSideStep = 0.22f;
-    const bool follows = lastToastAt_ >= 0 && Time::Now() - lastToastAt_ < kCloseSeconds;
-    toastsInARow_ = follows ? (toastsInARow_ + 1) % kRows : 0;
-    lastToastAt_ = Time::Now();
-    const Camera* camera = Camera::Main();
-    const Vec3 side = camera ? camera->Owner().Right() : kRight;
-    const float sideways = toastsInARow_ == 0 ? 0 : toastsInARow_ % 2 == 1 ? kSideStep : -kSideStep;
-    const Vec3 offset = kUp * (0.05f + kRowHeight * static_cast<float>(toastsInARow_)) + side * sideways;
-    EffectManager::Instance()->GetWorldToastPanel(monsterCanvas->Owner().Position() + offset).Show(std::move(text));
+void MonsterController::Toast(std::string text) const {
+    EffectManager::Instance()
+        ->GetWorldToastPanel(monsterCanvas->Owner().Position() + kUp * 0.05f)
+        .Show(std::move(text));
 }
 
 }  // namespace wt

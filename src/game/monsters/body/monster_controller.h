@@ -126,8 +126,7 @@ private:
     void OnDisable() override;
     void InitMonsterCanvas();
     void OnQualityChange();
-    /// A floating text over it; texts that follow closely stand above and beside the last, so that they can be read.
-    void Toast(std::string text);
+    void Toast(std::string text) const;
 
     void AnimationEventFunc(PlayerAnimator::AnimationEventType event);
     void LandBlow();
@@ -157,8 +156,6 @@ private:
     ChanceWindow dodge_;
     ChanceWindow crit_;
     RoutineHandle flash_;
-    double lastToastAt_ = -1;  // Game seconds.
-    int toastsInARow_ = 0;
 };
 
 }  // namespace wt

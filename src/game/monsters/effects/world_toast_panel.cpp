@@ -1,5 +1,10 @@
 #include "game/monsters/effects/world_toast_panel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
 
@@ -10,6 +15,40 @@ namespace {
 constexpr float kCanvasUnit = 0.0032f;  // World units.
 constexpr float kSeconds = 1;
 constexpr float kRise = 190;
+constexpr float kLine = 86;       // Canvas units; the text is 74 high.
+constexpr float kMostWide = 360;  // Canvas units; the widest text, "Crit -9999".
+constexpr int kLanes = 6;
+
+/// The toasts still on show. All rise at one steady pace, so two that clear each other when the
+/// second appears keep clear until both are gone.
+std::vector<Ref<WorldToastPanel>>& Showing() {
+    static std::vector<Ref<WorldToastPanel>> showing;
+    return showing;
+}
+
+/// Where a fresh toast at `root` may start, in canvas units: over the monster, or as many lines
+/// higher as it takes to clear every toast on show, as the camera sees them.
+Vec2 FreeStart(Vec3 root) {
+    auto& showing = Showing();
+    std::erase_if(showing,
+                  [](const Ref<WorldToastPanel>& toast) { return !toast || !toast->Owner().IsActiveInHierarchy(); });
+    const Camera* camera = Camera::Main();
+    const Vec3 right = camera ? camera->Owner().Right() : kRight;
+    const Vec3 up = camera ? camera->Owner().Up() : kUp;
+    const auto clear = [&](Vec2 start) {
+        return std::ranges::none_of(showing, [&](const Ref<WorldToastPanel>& toast) {
+            const Vec3 apart = root - toast->Owner().Position();
+            const Vec2 label = toast->toastTxt->Owner().Get<ui::Rect>().AnchoredPosition();
+            const Vec2 gap = Vec2(glm::dot(apart, right), glm::dot(apart, up)) / kCanvasUnit + start - label;
+            return std::abs(gap.x) < kMostWide && std::abs(gap.y) < kLine;
+        });
+    };
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const Vec2 start{0, 10 + static_cast<float>(lane) * kLine};
+        if (clear(start)) return start;
+    }
+    return {0, 10};
+}
 
 void BuildToast(Object& root) {
     auto& self = root.Add<WorldToastPanel>();
@@ -30,15 +69,17 @@ const Template<WorldToastPanel>& WorldToastPanel::Prefab() {
 void WorldToastPanel::Show(std::string text) {
     toastTxt->color = text.starts_with('+') ? theme::Pale(theme::kGo) : text == "Miss" ? kWhite : theme::kGold;
     toastTxt->SetText(std::move(text));
+    start_ = FreeStart(Owner().Position());
+    Showing().emplace_back(*this);
     StartRoutine(IEHop());
 }
 
 Routine WorldToastPanel::IEHop() {
     Object& label = toastTxt->Owner();
-    label.Get<ui::Rect>().SetAnchoredPosition({0, 10});
+    label.Get<ui::Rect>().SetAnchoredPosition(start_);
     label.SetLocalScale(0.3f);
     Tweens::Scale(label, 1, 0.22f).Ease(Ease::OutBack);
-    Tweens::MoveAnchored(label, {0, kRise}, kSeconds).Ease(Ease::OutSine);
+    Tweens::MoveAnchored(label, start_ + Vec2(0, kRise), kSeconds).Ease(Ease::Linear);
     Tweens::Scale(label, 0, 0.2f).Ease(Ease::InQuad).Delay(kSeconds - 0.2f);
     co_await Seconds(kSeconds);
     Tweens::Kill(label);

@@ -16,6 +16,8 @@ public:
 
 private:
     Routine IEHop();
+
+    Vec2 start_{};  ///< Canvas units: clear of the toasts already on show.
 };
 
 }  // namespace wt
