@@ -152,7 +152,11 @@ void Traveller::Train(std::initializer_list<int> wildIds, int level) {
     for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
         if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
         for (const int id : wildIds) {
-            game_.Until([id] { return Character(id).trigger->IsActive(); }, "the wild one's return", kReturnSeconds);
+            // Another wild one may strike meanwhile, and the world's characters are hidden while it is fought.
+            const auto back = [id] {
+                return GameplayManager::Instance()->state == State::Battle || Character(id).trigger->IsActive();
+            };
+            game_.Until(back, "the wild one's return", kReturnSeconds);
             Settle();
             Meet(id);
         }
@@ -233,7 +237,8 @@ void Traveller::HatchEggs() {
 
 void Traveller::FeedTeam() {
     ClaimTrophies();
-    if (!game_.TapIfReady("Upgrade")) return;
+    // A monster that has just spotted the player takes the home screen's buttons away under the finger.
+    if (!game_.TapIfReady("Upgrade") || !game_.TryUntil([&] { return game_.Sees("UpgradeScreen"); }, 1)) return;
     std::vector<int> hungry;
     for (int i = 0; i < std::min(kTeamSize, User().UnlockedMonstersCount()); ++i) {
         hungry.push_back(User().GetUnlockMonsterAt(i).uniqueID);

@@ -201,12 +201,32 @@ void TowerBattleController::Act(MonsterBattleTower& fighter) {
         const Ref<BattleSpecialSkill> shot = monster.RangedAttackTower(target);
         if (std::ranges::count(battleSpecialSkills, shot) == 0) battleSpecialSkills.push_back(shot);
     } else if (animator.mode == PlayerAnimator::Mode::Movement) {
-        monster.Move(target.Owner().Position() - monster.Owner().Position(), speedMoveMonster * mulSpeedMoveMonster,
-                     speedRotateMonster);
+        Vec3 way = target.Owner().Position() - monster.Owner().Position();
+        way.y = 0;
+        monster.Move(Normalized(way) + Crowding(fighter), speedMoveMonster * mulSpeedMoveMonster, speedRotateMonster);
     } else if (animator.CanMove() && !monster.specialSkill) {
         animator.OnBattleMode(false);
         animator.ChangeMovementInTower(speedAnimMonster);
     }
+}
+
+Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
+    constexpr float kPersonalSpace = 1.2f;  // World units between the middles of two fighters.
+    constexpr float kShyness = 2;           // Against 1 for the pull of the target.
+    constexpr float kNearlyTouching = 1e-4f;
+    const Vec3 position = fighter.monster->Owner().Position();
+    Vec3 push = kZero;
+    for (const Side* side : {&enemyMonsters, &playerMonsters}) {
+        for (const auto& other : *side) {
+            if (other.monster == fighter.monster || other.monster == fighter.targetAttack) continue;
+            Vec3 away = position - other.monster->Owner().Position();
+            away.y = 0;
+            const float distance = glm::length(away);
+            if (distance < kNearlyTouching || distance >= kPersonalSpace) continue;
+            push += away / distance * (kShyness * (1 - distance / kPersonalSpace));
+        }
+    }
+    return push;
 }
 
 int TowerBattleController::SlotOf(const MonsterController& monster) const {

@@ -86,6 +86,8 @@ private:
     MonsterBattleTower Enlist(MonsterController& monster) const;
     void RemoveFallen(Side& side, Side& opponents);
     void Act(MonsterBattleTower& fighter);
+    /// Where the other fighters close by push it, so that a crowd round one target spreads out.
+    Vec3 Crowding(const MonsterBattleTower& fighter) const;
     void ShowHealth();
     void Ceasefire();
     void ShowWin();
