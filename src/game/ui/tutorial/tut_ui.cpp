@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/view/camera.h"
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
 
@@ -75,7 +76,8 @@ void TutUI::FollowTarget() {
     PlaceHint();
 }
 
-// Above the hole unless that is near the top, and never off the screen.
+// Above the hole unless that is near the top or would hide a text there, such as the title of the panel that holds
+// the target; never off the screen.
 void TutUI::PlaceHint() {
     constexpr float kClearance = 40;
     constexpr float kHandLength = 150;
@@ -83,10 +85,31 @@ void TutUI::PlaceHint() {
     const Vec2 hole = hand->Owner().LocalPosition();
     const Vec2 size = hint_->Size();
     const float reach = (highLight->Size().y + size.y) / 2 + kClearance;
-    const bool above = hole.y + reach + size.y / 2 < room.y;
     const float pivot = hint_->Pivot().x;
-    const float x = std::clamp(hole.x, -room.x + size.x * pivot, room.x - size.x * (1 - pivot));
-    hint_->SetAnchoredPosition(Vec2(x - hole.x, above ? reach : -reach - kHandLength));
+    const float x = std::clamp(hole.x, -room.x + size.x * pivot, room.x - size.x * (1 - pivot)) - hole.x;
+    const Vec2 above(x, reach);
+    const Vec2 below(x, -reach - kHandLength);
+    const bool aboveFits = hole.y + reach + size.y / 2 < room.y;
+    const bool belowFits = hole.y - reach - kHandLength - size.y / 2 > -room.y;
+    if (!aboveFits || !belowFits) return hint_->SetAnchoredPosition(aboveFits ? above : below);
+    hint_->SetAnchoredPosition(above);
+    if (CoversText(*hint_)) {
+        hint_->SetAnchoredPosition(below);
+        if (CoversText(*hint_)) hint_->SetAnchoredPosition(above);
+    }
+}
+
+bool TutUI::CoversText(ui::Rect& hint) {
+    const Area area = hint.WorldArea();
+    const auto isOurs = [this](const Object* object) {
+        for (; object; object = object->Parent()) {
+            if (object == &Owner() || (targetButton && object == &targetButton->Owner())) return true;
+        }
+        return false;
+    };
+    return std::ranges::any_of(ui::VisibleItems(), [&](const ui::VisibleItem& item) {
+        return !item.text.empty() && item.area.Overlaps(area) && !isOurs(item.object);
+    });
 }
 
 void TutUI::Hide() {
