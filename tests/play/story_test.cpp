@@ -3,9 +3,9 @@
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
-#include "playtest/plays/digging.h"
 #include "playtest/plays/new_game.h"
 #include "playtest/plays/traveller.h"
+#include "story_side_modes.h"
 
 namespace wt::playtest {
 namespace {
@@ -44,25 +44,33 @@ protected:
         traveller.Settle();
         traveller.PickApples();
         traveller.WalkTo({0, -13});
-        BeatAll({2, 3, 4, 5, 6, 9, 21, 14, 12, 22, 24, 13, 15, 26, 29});
+        BeatAll({2, 3, 4, 5});
+        sideModes.SolveTheFarmLock();
+        BeatAll({6});
+        sideModes.PlayTheVillageGames();
+        BeatAll({9});
+        sideModes.RaceInTheMeadow();
+        BeatAll({21, 14, 12, 22, 24, 13, 15, 26, 29});
         WinTheGym({14, 24.35f});
         ExpectTheBadgeTrophyPays();
-        traveller.Use("Travel", {2, 30.4f});
+        sideModes.PlayWhatTheBadgeOpens();
+        sideModes.RunTheRoad({2, 30.4f});
     }
 
     void PlayCoralQuay() {
-        BeatAll({0, 30, 31, 2, 3, 32, 4});
+        BeatAll({0, 30, 31, 2, 3});
+        sideModes.FishOffThePier();
+        BeatAll({32, 4});
         ExpectAnEggHatches();  // Rollo's
         BeatAll({33, 8, 37, 9, 10, 38, 39});
-        traveller.WalkTo({-14, 4});
-        FindArtifact(game);
-        traveller.Settle();
+        sideModes.DigUpTheRelic();
         traveller.Train({37, 38, 39}, 26);
         BeatAll({11, 40, 12, 41, 42});
+        sideModes.DuelInTheHall({1, 17.35f});
         traveller.Train({40, 41, 42}, 33);
         BeatAll({13, 14});
         WinTheGym({-9, 17.35f});
-        traveller.Use("Travel", {-4, 30.4f});
+        sideModes.RunTheRoad({-4, 30.4f});
     }
 
     void PlayFrostpine() {
@@ -156,6 +164,7 @@ private:
     }
 
     Traveller traveller{game};
+    SideModes sideModes{game, traveller};
     DateTime start_{};
     double awayMinutes_ = 0;
     int starter_ = 0;

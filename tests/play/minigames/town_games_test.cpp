@@ -3,6 +3,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/world/player/player_controller.h"
+#include "playtest/plays/card_duel.h"
 #include "playtest/plays/node_puzzle.h"
 #include "playtest/plays/road.h"
 #include "playtest/plays/start_at.h"
@@ -10,21 +11,14 @@
 namespace wt::playtest {
 namespace {
 
+constexpr int kDiamondBet = 2;  // A best of five.
+
 struct TownGames : testing::Test {
     TownGames() { game.Boot(); }
 
     static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
     static int World() { return DataManager::InstanceTransformDataRuntime().currentWorldID; }
     static Vec3 Position() { return GameplayManager::Instance()->player->Owner().Position(); }
-
-    /// Plays the last bet's match to its end, and returns the number of duels.
-    int PlayCardDuel() {
-        game.TapWhenReady("RPSScreen/Bet");
-        int duels = 0;
-        game.Until([&] { return duels += game.TapIfReady("PlayerCard"), !game.Sees("RPSBattlePanel"); }, "the match",
-                   90);
-        return duels;
-    }
 
     Driver game{{.profile = "all-unlocked"}};
 };
@@ -54,13 +48,13 @@ TEST_F(TownGames, TheDaysFirstCardDuelIsWonAndOneAfterAStreakOfThreeIsLost) {
     StartAt(game, 0, {-5.4f, 17.3f});
     game.TapWhenReady("Bet");
     const int diamonds = User().diamond;
-    EXPECT_EQ(PlayCardDuel(), 3);
+    EXPECT_EQ(PlayCardDuel(game, kDiamondBet), 3);
     EXPECT_EQ(User().diamond, diamonds + 3);
     game.TapWhenReady("CollectRewardPopup/Continue");
 
     RPSAreaDataRuntime& area = DataManager::InstanceSpecialAreaDataRuntime().listRPSAreaDataRuntime[0];
     EXPECT_EQ(std::exchange(area.winCount, 3), 1);
-    EXPECT_EQ(PlayCardDuel(), 5);
+    EXPECT_EQ(PlayCardDuel(game, kDiamondBet), 5);
     EXPECT_EQ(User().diamond, diamonds);
     EXPECT_EQ(area.winCount, 0);
     game.TapWhenReady("RPSScreen/Back");

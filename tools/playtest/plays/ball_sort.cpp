@@ -13,6 +13,10 @@ using ballsort::BoardManager;
 void OpenBallSort(Driver& game, int level) {
     Prefs::SetInt("levelCompleted", level - 1);
     StartAt(game, 0, {-0.6f, 17.3f});
+    OpenSortGame(game);
+}
+
+void OpenSortGame(Driver& game) {
     game.TapWhenReady("Sort");
     game.Until("Tube0/Glass");
 }

@@ -41,4 +41,17 @@ void FinishBoardTurn(Driver& game) {
     if (game.TapIfReady("Card0")) game.Gone("MonopolySelectCardPanel");
 }
 
+void PlayBoardTurn(Driver& game) {
+    constexpr float kLongestTurnSeconds = 30;
+    constexpr const char* kWaysOn[] = {"AdCard/Continue", "MonopolyGUI/CollectRewardPopup/Continue"};
+    game.TapWhenReady("Roll");
+    const auto over = [&] {
+        if (std::ranges::any_of(kWaysOn, [&](const char* target) { return game.TapIfReady(target); })) return false;
+        if (game.Sees("Card0")) FinishBoardTurn(game);
+        return game.CanTap("Roll");
+    };
+    game.Until([&] { return !game.CanTap("Roll"); }, "the roll");
+    game.Until(over, "the end of the turn", kLongestTurnSeconds);
+}
+
 }  // namespace wt::playtest

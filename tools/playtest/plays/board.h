@@ -15,5 +15,7 @@ void TakeBoardReward(Driver& game);
 void TapBoardPointer(Driver& game);
 /// Waits for the walk to end, and picks a card if it ends on any.
 void FinishBoardTurn(Driver& game);
+/// Rolls at the chosen multiplier, and plays the turn out: through any ad before the roll, card and reward popup.
+void PlayBoardTurn(Driver& game);
 
 }  // namespace wt::playtest

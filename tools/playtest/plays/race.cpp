@@ -42,6 +42,10 @@ void EnterRace(Driver& game, int world, int level) {
     const Vec2 areas[] = {{10.4f, 10.1f}, {2.4f, -17}, {3, -10}};
     DataManager::InstanceSpecialAreaDataRuntime().GetMonsterRaceDataRuntime(world).level = level;
     StartAt(game, world, areas[world]);
+    OpenRace(game);
+}
+
+void OpenRace(Driver& game) {
     game.TapWhenReady("HomeScreen/Race");
     game.Until([&] { return game.CanTap("MonsterRaceIntroPanel/Start"); }, "the race's intro");
 }
@@ -66,6 +70,14 @@ void Race(Driver& game) {
         return !MonstersRacingController::Instance().IsPlaying;
     };
     game.Until(over, "the end of the race", kLongestRaceSeconds);
+}
+
+void LeaveRace(Driver& game) {
+    game.TapWhenReady("MonsterRaceOutroPanel/Continue");
+    const auto atIntro = [&] { return game.TapIfReady("AdCard/Continue"), game.CanTap("MonsterRaceIntroPanel/Quit"); };
+    game.Until(atIntro, "the intro");
+    game.Tap("MonsterRaceIntroPanel/Quit");
+    game.Until([&] { return game.CanTap("HomeScreen/Race"); }, "the town");
 }
 
 }  // namespace wt::playtest

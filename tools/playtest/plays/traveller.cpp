@@ -198,8 +198,17 @@ bool Traveller::FeedOnce(int uniqueID) {
     return monster.level > level;
 }
 
+bool Traveller::Open(std::string_view button, std::string_view screen) {
+    constexpr float kOpeningSeconds = 1;
+    if (!game_.TapIfReady(button)) return false;
+    if (game_.TryUntil([&] { return game_.Sees(screen); }, kOpeningSeconds)) return true;
+    // Something noticed the player as they tapped, and took the menus away.
+    Settle();
+    return false;
+}
+
 void Traveller::ClaimTrophies() {
-    if (!game_.TapIfReady("Achievement")) return;
+    if (!Open("Achievement", "AchievementScreen")) return;
     game_.Wait(1);
     if (game_.TapIfReady("\"Claim all\"")) game_.TapWhenReady("CollectRewardPopup/Continue");
     game_.TapWhenReady("Back");
@@ -237,8 +246,7 @@ void Traveller::HatchEggs() {
 
 void Traveller::FeedTeam() {
     ClaimTrophies();
-    // A monster that has just spotted the player takes the home screen's buttons away under the finger.
-    if (!game_.TapIfReady("Upgrade") || !game_.TryUntil([&] { return game_.Sees("UpgradeScreen"); }, 1)) return;
+    if (!Open("Upgrade", "UpgradeScreen")) return;
     std::vector<int> hungry;
     for (int i = 0; i < std::min(kTeamSize, User().UnlockedMonstersCount()); ++i) {
         hungry.push_back(User().GetUnlockMonsterAt(i).uniqueID);

@@ -39,6 +39,8 @@ private:
     bool IsFree() const;
     void Meet(int id);
     bool FollowPointer();
+    /// Taps a menu button; false when it is not there, or its screen did not come up.
+    bool Open(std::string_view button, std::string_view screen);
     /// Opens the slots that coins can buy, and puts the highest levels into them.
     void PickStrongest();
     void FightBattle();
