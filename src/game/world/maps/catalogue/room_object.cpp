@@ -1,5 +1,7 @@
 #include "game/world/maps/catalogue/room_object.h"
 
+#include <cmath>
+
 #include "game/world/maps/catalogue/flat_shapes.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
@@ -16,6 +18,11 @@ constexpr float kSeam = 0.025f;
 constexpr Color kTimber = Color::Hex(0xA9714B);
 constexpr Color kCream = Color::Hex(0xFFF6E3);
 constexpr Color kDaylight = Color::Hex(0xFFEFB8);
+/// The table that the room stands on: broad boards, wide enough to fill every view of it.
+constexpr Color kTable = Color::Hex(0x8C6456);
+constexpr float kTableMargin = 14;
+constexpr float kTableBoard = 1.6f;
+constexpr float kTableTop = -0.3f;
 
 /// Boards in staggered rows, or square tiles, each in a slightly different shade.
 void AddFloor(Mesh& mesh, const RoomData& room) {
@@ -36,6 +43,18 @@ void AddFloor(Mesh& mesh, const RoomData& room) {
                     color);
         }
     }
+}
+
+void AddTable(Mesh& mesh, const RoomData& room) {
+    constexpr float kShades[] = {1, 0.94f, 1.04f, 0.97f, 1.02f};
+    const Vec2 size = room.size + 2 * kTableMargin;
+    const int boards = static_cast<int>(std::ceil(size.x / kTableBoard));
+    AddSlab(mesh, Vec2(0), size, kTableTop - 0.004f, kTable.Scaled(0.78f));
+    for (int board = 0; board < boards; ++board) {
+        const float x = (board + 0.5f) * kTableBoard - boards * kTableBoard / 2;
+        AddSlab(mesh, {x, 0}, {kTableBoard - kSeam, size.y}, kTableTop, kTable.Scaled(kShades[board % 5]));
+    }
+    AddSlab(mesh, Vec2(0), room.size + 1.6f, kTableTop + 0.002f, kTable.Scaled(0.82f));
 }
 
 void AddRug(Mesh& mesh, const RugData& rug) {
@@ -65,6 +84,7 @@ Mesh Shell(const RoomData& room) {
     const Vec2 wall = (room.size + kRoomWallThickness) / 2.0f;
     const float frontWidth = (room.size.x - kDoorWidth) / 2;
     Mesh mesh;
+    AddTable(mesh, room);
     AddFloor(mesh, room);
     for (const RugData& rug : room.rugs) AddRug(mesh, rug);
     AddWall(mesh, {0, wall.y}, {room.size.x, kRoomWallThickness}, kWallHeight, room.wall);
