@@ -47,6 +47,10 @@ TEST_F(BallSort, TheLessonsPayOnceAndTheWorldComesBack) {
         game.Until(fmt::format("\"LEVEL {}\"", level + 1));
         EXPECT_EQ(User().coin, coins + 10 * level);
     }
+    const ServiceSpy spy;
+    game.Tap("SortGame/Like");
+    EXPECT_EQ(spy.Count("showInAppReview"), 1);
+    EXPECT_EQ(Prefs::GetInt("has_love"), 1);
     game.Tap("SortGame/Back");
     EXPECT_EQ(GameplayManager::Instance()->state, GameplayManager::GameState::BasicMovement);
     EXPECT_TRUE(game.GoTo({-0.6f, 15}));

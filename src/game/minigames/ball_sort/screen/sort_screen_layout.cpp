@@ -169,7 +169,9 @@ Widget UIController::Layout(Action onExit) {
     const Widget purse = Row(CurrencyPill(Money::Coin, false), CurrencyPill(Money::Diamond, false));
     const Widget giveUp =
         Button("Give up", theme::kDanger).Size(280, 108).OnClick(Clicked(this, &UIController::clickBackSpecial));
-    const Widget header = Row(BackButton().OnClick(std::move(onExit)), Spacer(), purse.Into(settingButton),
+    const Widget like =
+        IconButton("heart", theme::kPink).Name("Like").OnClick(Clicked(this, &UIController::clickLoveGame));
+    const Widget header = Row(BackButton().OnClick(std::move(onExit)), like, Spacer(), purse.Into(settingButton),
                               giveUp.Hidden().Into(backSpecialButton));
     const Widget hint = Panel(Paragraph("", theme::kTextLarge).Into(tutorialText)).Width(920).At(Anchor::Bottom, 0, 50);
     const Widget shower = Confetti().Size(700, 200).At(Anchor::Center, 0, 380).Do([](Object& object) {
