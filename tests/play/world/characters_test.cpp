@@ -119,6 +119,18 @@ TEST_F(Characters, AWaitingMonsterLetsAPasserByGo) {
     EXPECT_TRUE(GameplayManager::Instance()->canBattle);
 }
 
+TEST_F(Characters, AWildBattleDueWhileTheBagIsOpenWaitsUntilItCloses) {
+    StartAt(game, 0, {-3, 0.6f});
+    const Vec3 at = Character(4).character->Owner().Position();
+    game.GoTo({at.x + 0.7f, at.z});
+    game.Until("Warning", 1);
+    game.TapWhenReady("HomeScreen/Bag");
+    game.Wait(6);
+    EXPECT_FALSE(InBattle());
+    game.TapWhenReady("BagScreen/Back");
+    game.Until([] { return InBattle(); }, "the battle", 3);
+}
+
 TEST_F(Characters, ABeatenMonsterStaysAwayAcrossARestartAndComesBackAsTheNext) {
     StartAt(game, 0, {0, -8});
     const int first = Character(2).data.monsters.at(0).monster_id;
