@@ -101,7 +101,7 @@ TEST_F(ShellTest, RewardRowsAreWordedByKindAndBoundedByTheSlots) {
         popup.Show({row});
         EXPECT_EQ(popup.items[0]->amountText->GetText(), text);
     }
-    for (const auto& [rows, height] : {std::pair{6, 452}, {7, 634}, {100, 998}}) {
+    for (const auto& [rows, height] : {std::pair{5, 452}, {6, 634}, {100, 1180}}) {
         popup.Show(std::vector<Row>(rows, kCoins));
         EXPECT_EQ(popup.rectPanel->Size().y, height);
     }

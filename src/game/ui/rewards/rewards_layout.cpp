@@ -14,7 +14,7 @@ using namespace kit;
 namespace {
 
 constexpr int kRewardSlots = 24;
-constexpr int kSlotsPerLine = 6;
+constexpr int kSlotsPerLine = 5;  // Six left too little room between long names.
 constexpr float kLinePitch = 182;
 constexpr float kOneLineHeight = 452;
 constexpr float kRewardPanelWidth = 1016;
