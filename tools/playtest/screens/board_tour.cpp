@@ -6,11 +6,7 @@
 namespace wt::playtest {
 
 void TourBoard(Driver& game, const Look& look) {
-    const auto tapAndLook = [&](const char* target, const char* screen, float seconds = 1.3f) {
-        game.TapWhenReady(target);
-        game.Wait(seconds);
-        look(screen);
-    };
+    constexpr float kSettleSeconds = 1.3f;
     BootToHome(game);
     EnterBoard(game);
     look("welcome");
@@ -22,11 +18,11 @@ void TourBoard(Driver& game, const Look& look) {
     TapBoardPointer(game);
     game.Wait(2);
     look("shop");
-    tapAndLook("MonopolyShopPanel/Back", "bundle");
-    tapAndLook("Close", "main");
+    TapAndLook(game, look, "MonopolyShopPanel/Back", "bundle", kSettleSeconds);
+    TapAndLook(game, look, "Close", "main", kSettleSeconds);
     board::Progress().dailyMission.totalDiceUsedToday = 60;
-    tapAndLook("Missions", "missions");
-    tapAndLook("Special", "special");
+    TapAndLook(game, look, "Missions", "missions", kSettleSeconds);
+    TapAndLook(game, look, "Special", "special", kSettleSeconds);
     game.Tap("MonopolyMissionPanel/Back");
 
     for (const int square : {3, 7, 5}) {
@@ -39,8 +35,8 @@ void TourBoard(Driver& game, const Look& look) {
         game.Wait(4);
     }
     board::Progress().AddDice(-1000, 0);
-    tapAndLook("Roll", "noDice");
-    tapAndLook("Dice Pack", "dicePack");
+    TapAndLook(game, look, "Roll", "noDice", kSettleSeconds);
+    TapAndLook(game, look, "Dice Pack", "dicePack", kSettleSeconds);
 }
 
 }  // namespace wt::playtest

@@ -3,16 +3,6 @@
 
 namespace wt::playtest {
 
-namespace {
-
-void TapAndLook(Driver& game, const Look& look, const char* target, const char* screen, float seconds = 1) {
-    game.TapWhenReady(target);
-    game.Wait(seconds);
-    look(screen);
-}
-
-}  // namespace
-
 void TourUpgrade(Driver& game, const Look& look) {
     BootToHome(game);
     UserMonsterDataRuntime& cub = *DataManager::InstanceUserData().GetUnlockedMonter(27);

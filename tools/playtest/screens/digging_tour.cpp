@@ -8,29 +8,25 @@
 namespace wt::playtest {
 
 void TourDigging(Driver& game, const Look& look) {
-    const auto lookAfter = [&](float seconds, const char* screen) {
-        game.Wait(seconds);
-        look(screen);
-    };
     game.Boot();
     StartAt(game, 1, {-14, 4});
     const auto user = [] { return &DataManager::InstanceUserData(); };  // A restart replaces the record.
     user()->bag.RemoveAllItems({ItemID::Artifact});
     DataManager::InstanceOtherDataRuntime().isFirstTimeEnterDiggingSite = true;
     game.TapWhenReady("Actions/Dig");
-    lookAfter(3.8f, "lesson");
-    lookAfter(3, "camp");
+    LookAfter(game, look, 3.8f, "lesson");
+    LookAfter(game, look, 3, "camp");
     ClimbIntoPit(game);
     WalkInQuarry(game, {0.5f, -3.6f});
-    lookAfter(1.5f, "artifact");
+    LookAfter(game, look, 1.5f, "artifact");
     game.TapWhenReady("CollectRewardPopup/Continue");
-    lookAfter(3.4f, "first-layer");
+    LookAfter(game, look, 3.4f, "first-layer");
     user()->currentEnergyCount = 0;
     game.Tap("DiggingScreenNewVerson/Energy");
-    lookAfter(3, "energy");
+    LookAfter(game, look, 3, "energy");
     game.Tap("BuyingEnergyPopup/Close");
     DiggingScreenNewVerson::Current().ShowChestClaim(5, 10, 5);
-    lookAfter(0.7f, "chest");
+    LookAfter(game, look, 0.7f, "chest");
     game.Tap("ChestPopup/Close");
 
     user()->currentEnergyCount = user()->maxEnergy;
@@ -41,19 +37,19 @@ void TourDigging(Driver& game, const Look& look) {
     EnterQuarry(game);
     ClimbIntoPit(game);
     WalkInQuarry(game, {-1.5f, -4.6f});
-    lookAfter(3, "deep");
+    LookAfter(game, look, 3, "deep");
 
     user()->currentDiggingMap = {-1};
     StartAt(game, 1, {-14, 4});
     EnterQuarry(game);
     ClimbIntoPit(game);
     WalkInQuarry(game, {0.5f, -6.5f});
-    lookAfter(1, "gate");
+    LookAfter(game, look, 1, "gate");
 
     StartAt(game, 1, {-14, 4});
     game.Until("Actions/Dig");
     GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Digging);
-    lookAfter(1.5f, "sites");
+    LookAfter(game, look, 1.5f, "sites");
 }
 
 }  // namespace wt::playtest

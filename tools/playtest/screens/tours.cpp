@@ -70,4 +70,14 @@ void BootToHome(Driver& game) {
     }
 }
 
+void LookAfter(Driver& game, const Look& look, float seconds, const char* screen) {
+    game.Wait(seconds);
+    look(screen);
+}
+
+void TapAndLook(Driver& game, const Look& look, const char* target, const char* screen, float seconds) {
+    game.TapWhenReady(target);
+    LookAfter(game, look, seconds, screen);
+}
+
 }  // namespace wt::playtest

@@ -27,4 +27,9 @@ void Walk(const Tour& tour, IVec2 window, const std::function<void(Driver&, cons
 /// Boots, and closes whatever opens by itself over the home screen.
 void BootToHome(Driver& game);
 
+/// Lets the game run that long, in game seconds, then looks at `screen`.
+void LookAfter(Driver& game, const Look& look, float seconds, const char* screen);
+/// Taps `target` once it can be tapped, and looks at `screen` when it has had `seconds` to settle.
+void TapAndLook(Driver& game, const Look& look, const char* target, const char* screen, float seconds = 1);
+
 }  // namespace wt::playtest
