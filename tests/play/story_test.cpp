@@ -64,7 +64,7 @@ protected:
         ExpectAnEggHatches();  // Rollo's
         BeatAll({33, 8, 37, 9, 10, 38, 39});
         sideModes.DigUpTheRelic();
-        traveller.Train({37, 38, 39}, 26);
+        traveller.Train({37, 38, 39}, 24);
         BeatAll({11, 40, 12, 41, 42});
         sideModes.DuelInTheHall({1, 17.35f});
         traveller.Train({40, 41, 42}, 33);
@@ -76,7 +76,6 @@ protected:
     void PlayFrostpine() {
         ComeBackNextDay();
         BeatAll({0, 30, 31, 32, 3, 33, 34, 4});
-        traveller.Train({32, 33, 34}, 42);
         BeatAll({2, 6, 37, 7, 8});
         traveller.Train({32, 37}, 51);
         BeatAll({14, 10, 41, 40, 11});

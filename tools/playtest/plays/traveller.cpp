@@ -251,12 +251,17 @@ void Traveller::FeedTeam() {
     for (int i = 0; i < std::min(kTeamSize, User().UnlockedMonstersCount()); ++i) {
         hungry.push_back(User().GetUnlockMonsterAt(i).uniqueID);
     }
-    while (!hungry.empty()) {
+    // A wild monster that was already charging may still start its battle over the screen.
+    const auto inScreen = [this] { return game_.Sees("UpgradeScreen"); };
+    while (!hungry.empty() && inScreen()) {
         const int weakest = std::ranges::min(hungry, {}, [](int id) { return User().GetUnlockedMonter(id)->level; });
-        game_.TapWhenReady(fmt::format("Monster{}", weakest));
+        const std::string card = fmt::format("Monster{}", weakest);
+        game_.Until([&] { return game_.CanTap(card) || !inScreen(); }, card);
+        if (!inScreen()) break;
+        game_.TapWhenReady(card);
         if (!FeedOnce(weakest)) std::erase(hungry, weakest);
     }
-    game_.TapWhenReady("Back");
+    if (inScreen()) game_.TapWhenReady("Back");
     Settle();
 }
 
