@@ -11,6 +11,7 @@ using namespace kit;
 namespace {
 
 constexpr float kCorner = 26;
+constexpr float kLockRaise = 14;  // Leaves the unlock button below it room.
 
 Widget StatLine(Sprite icon) {
     return WithSprite(Caption("", theme::kTextLeast), icon).Size(160, 38);
@@ -35,7 +36,11 @@ Widget MonsterCardBase::Face() {
 
 Widget MonsterCardBase::Layout() {
     return Stack(Plate(theme::kInk.WithAlpha(0.14f), kCorner).Fill(6).Into(unLockObj),
-                 Plate(theme::kInk.WithAlpha(0.45f), kCorner).Fill(6).With(Icon("lock", 84)).Into(lockObj).Hidden(),
+                 Plate(theme::kInk.WithAlpha(0.45f), kCorner)
+                     .Fill(6)
+                     .With(Icon("lock", 84).At(Anchor::Center, 0, kLockRaise))
+                     .Into(lockObj)
+                     .Hidden(),
                  Face())
         .Size(kWidth, kHeight);
 }
@@ -49,7 +54,7 @@ Widget MonsterCardPickup::Layout(PickUpAction tapAction) {
 
     const Widget unlock = Stack(IconButton("plus", theme::kGo, 84)
                                     .Name("Plus")
-                                    .At(Anchor::Bottom, 0, 8)
+                                    .At(Anchor::Bottom, 0, 4)
                                     .OnClick(this, &MonsterCardPickup::OnClick_UnlockMonsterCardSlot))
                               .Name("Unlock")
                               .Fill()
