@@ -1,5 +1,7 @@
 #include "playtest/plays/traveller.h"
 
+#include <ranges>
+
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
@@ -9,9 +11,11 @@
 #include "game/monsters/screens/cards/monster_card_pickup.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
 #include "game/world/areas/special_area.h"
+#include "game/world/characters/npc_monsters.h"
 #include "game/world/characters/npc_people.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
+#include "playtest/path_finder.h"
 #include "playtest/plays/battle.h"
 #include "playtest/plays/road.h"
 #include "playtest/plays/story.h"
@@ -31,6 +35,8 @@ constexpr float kLegendReturnSeconds = 900;
 constexpr float kWarningSeconds = 3;
 constexpr float kArmsLength = 0.7f;
 constexpr int kTeamSize = 3;
+constexpr int kTriesBeforeTraining = 2;
+constexpr int kTrainingLevels = 3;
 
 constexpr const char* kWaysOn[] = {
     "AdCard/Continue",   "AdCard/Close",          "TutUI/Hole/TapArea", "CollectRewardPopup/Continue",
@@ -54,6 +60,21 @@ Vec2 PlayerPoint() {
 bool IsBeaten(int id) {
     const NpcController& character = Character(id);
     return dynamic_cast<const NpcPerson*>(&character) ? character.FIGHTED() : character.WinCount() > 0;
+}
+
+/// The plain wild ones that the player can walk to, nearest first; none in a room.
+std::vector<int> NearbyWildOnes() {
+    const Object& player = GameplayManager::Instance()->player->Owner();
+    std::vector<std::pair<float, int>> found;
+    for (const NpcMonster* wild : Scenes::FindAll<NpcMonster>()) {
+        const Vec2 feet = Ground(wild->character->Owner());
+        if (wild->data.hard_mode > 0 || !wild->trigger->IsActive() || FindPath(player, feet).empty()) continue;
+        found.emplace_back(glm::distance(feet, PlayerPoint()), wild->id);
+    }
+    std::ranges::sort(found);
+    std::vector<int> ids;
+    for (const auto& [distance, id] : found | std::views::take(kTeamSize)) ids.push_back(id);
+    return ids;
 }
 
 /// In the stretch of way that a character watches, or else in front of it.
@@ -149,6 +170,10 @@ void Traveller::Meet(int id) {
 }
 
 void Traveller::Train(std::initializer_list<int> wildIds, int level) {
+    TrainOn({wildIds.begin(), wildIds.end()}, level);
+}
+
+void Traveller::TrainOn(std::span<const int> wildIds, int level) {
     for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
         if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
         for (const int id : wildIds) {
@@ -178,10 +203,18 @@ void Traveller::Beat(int id) {
     const Vec2 start = PlayerPoint();
     for (int tries = 0; !IsBeaten(id); ++tries) {
         if (tries == kMostTries) throw Failure(fmt::format("character {} cannot be beaten", id));
+        if (tries > 0 && tries % kTriesBeforeTraining == 0) TrainNearby(start);
         FeedTeam();
         Meet(id);
         if (!IsBeaten(id)) WalkTo(start);  // Nobody offers a rematch to one who has not left.
     }
+}
+
+void Traveller::TrainNearby(Vec2 comeBackTo) {
+    const std::vector<int> wildOnes = NearbyWildOnes();
+    if (wildOnes.empty()) return;
+    TrainOn(wildOnes, User().GetUnlockMonsterAt(kTeamSize - 1).level + kTrainingLevels);
+    WalkTo(comeBackTo);
 }
 
 bool Traveller::FeedOnce(int uniqueID) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "playtest/driver.h"
 
 namespace wt::playtest {
@@ -13,7 +15,8 @@ public:
     void Settle();
     /// Walks to a point, whoever stops the player on the way.
     void WalkTo(Vec2 point);
-    /// Battles a character until it is beaten, feeding the team before each try.
+    /// Battles a character until it is beaten, feeding the team before each try, and training it on the wild ones
+    /// at hand after every few defeats.
     void Beat(int id);
     /// Battles a wild monster, each time it comes back, until it is caught.
     void Catch(int id);
@@ -39,6 +42,9 @@ private:
     bool IsFree() const;
     void Meet(int id);
     bool FollowPointer();
+    void TrainOn(std::span<const int> wildIds, int level);
+    /// As a player does who keeps losing and whom food alone no longer helps: a few levels on the wild ones at hand.
+    void TrainNearby(Vec2 comeBackTo);
     /// Taps a menu button; false when it is not there, or its screen did not come up.
     bool Open(std::string_view button, std::string_view screen);
     /// Opens the slots that coins can buy, and puts the highest levels into them.
