@@ -161,6 +161,7 @@ void SideModes::DigUpTheRelic() {
     WalkToArea(SpecialAreaType::Digging);
     FindArtifact(game_);
     traveller_.Settle();
+    EXPECT_TRUE(Flags().doneTutDigging) << "the dig's lesson";
     EXPECT_TRUE(User().bag.CheckItemBag(ItemID::Artifact));
 }
 

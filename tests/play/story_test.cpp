@@ -14,6 +14,7 @@ constexpr int kBadgeCollector = 0;  // The trophy for gym badges.
 constexpr int kVioletBall = 71;
 constexpr int kBlossomElk = 22;
 constexpr double kNightSeconds = 14 * 3600;
+constexpr int kEggLessonDone = 4;  // The egg lesson's last step.
 
 UserDataRuntime& User() {
     return DataManager::InstanceUserData();
@@ -27,6 +28,10 @@ int EggsInBag() {
     int eggs = 0;
     for (const auto& item : User().bag.itemDatas) eggs += ConfigTables::IsEggItem(item.id) ? item.count : 0;
     return eggs;
+}
+
+OtherDataRuntime& Flags() {
+    return DataManager::InstanceOtherDataRuntime();
 }
 
 const DailyRewardDataRuntime& Daily() {
@@ -52,6 +57,7 @@ protected:
         sideModes.RaceInTheMeadow();
         BeatAll({21, 14, 12, 22, 24, 13, 15, 26, 29});
         WinTheGym({14, 24.35f});
+        ExpectTheOpeningLessonsDone();
         ExpectTheBadgeTrophyPays();
         sideModes.PlayWhatTheBadgeOpens();
         sideModes.RunTheRoad({2, 30.4f});
@@ -125,6 +131,15 @@ private:
         fmt::print("{} {:.0f}\n", key, minutes);
     }
 
+    /// Each lesson of the opening was followed to its end, the attack bar's and the skills' too.
+    static void ExpectTheOpeningLessonsDone() {
+        const OtherDataRuntime& flags = Flags();
+        for (const bool pending : {flags.tutMove, flags.tutBattle, flags.tutSuperCrit, flags.tutSkill, flags.tutFood,
+                                   flags.tutUpgrade, flags.tutMap, flags.tutCatch}) {
+            EXPECT_FALSE(pending);
+        }
+    }
+
     /// By the first badge the starter has evolved and the daily lesson has paid out; the badge's trophy is due.
     void ExpectTheBadgeTrophyPays() {
         EXPECT_GT(Stage(*User().GetUnlockedMonter(starter_)), 0);
@@ -145,6 +160,7 @@ private:
         const int monsters = User().UnlockedMonstersCount();
         ASSERT_GT(EggsInBag(), 0);
         traveller.HatchEggs();
+        EXPECT_EQ(Flags().tutEgg, kEggLessonDone);
         EXPECT_EQ(EggsInBag(), 0);
         EXPECT_GT(User().UnlockedMonstersCount(), monsters);
     }
