@@ -194,5 +194,26 @@ TEST_F(Towers, TicketsAreBoughtUpToTheDaysCap) {
     game.Until("TowerScreen/Selection");
 }
 
+TEST_F(Towers, FightersCrowdingRoundOneTargetKeepApart) {
+    OpenTowerFloor(game, Leaf, 10, {{10, 20}, {0, 20}, {15, 20}, {1, 20}, {8, 20}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    game.Wait(1);  // They set out from their slots.
+    float closest = std::numeric_limits<float>::max();
+    for (int glance = 0; glance < 40 && TheFight().stateGame == TowerBattleController::StateGame::Playing; ++glance) {
+        game.Wait(0.1f);
+        std::vector<Vec3> feet;
+        for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {
+            for (const auto& fighter : *side) feet.push_back(fighter.monster->Owner().Position());
+        }
+        for (std::size_t a = 0; a < feet.size(); ++a) {
+            for (std::size_t b = a + 1; b < feet.size(); ++b)
+                closest = std::min(closest, glm::distance(feet[a], feet[b]));
+        }
+    }
+    // Walking straight at their targets, two of them came within a quarter of a unit.
+    EXPECT_GT(closest, 0.45f);
+}
+
 }  // namespace
 }  // namespace wt::playtest
