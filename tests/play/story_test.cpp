@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
@@ -44,7 +47,11 @@ protected:
     void PlayCloverVale(std::string_view starter) {
         NewGame(game, starter);
         start_ = Clock::Now();
-        starter_ = User().GetFirstUnlockedMonster().uniqueID;
+        const UserMonsterDataRuntime& partner = User().GetFirstUnlockedMonster();
+        starter_ = partner.uniqueID;
+        std::string element = ConfigTables::GetMonsterDataConfig(partner.id).type;
+        std::ranges::transform(element, element.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(element, starter) << "the partner chosen at creation";
         game.Stick({0, 1}, 2);
         traveller.Settle();
         traveller.PickApples();
