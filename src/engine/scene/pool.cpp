@@ -1,6 +1,7 @@
 #include "engine/scene/pool.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/runtime.h"
 #include "engine/scene/internal/recipe.h"
@@ -9,31 +10,24 @@
 #include "engine/tween/tweens.h"
 
 namespace wt {
-namespace {
-
-/// Marks a copy that belongs to the pool, and remembers the pose that its template gave it.
-struct PoolMember : Component {
-    AnyTemplate source;
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-    bool spawned = false;
-};
-
-PoolMember* MemberOf(ObjectArg object) {
-    return object.Get() ? object->TryGet<PoolMember>() : nullptr;
-}
-
-}  // namespace
 
 class PoolStore {
 public:
-    static std::vector<Ref<Object>>& Resting(const AnyTemplate& source) { return source.recipe_->resting; }
+    /// Marks a copy that belongs to the pool, and remembers the pose that its template gave it. The template is
+    /// held weakly: once its last holder is gone, its resting copies go with it, and a copy that comes back later is
+    /// destroyed.
+    struct Member : Component {
+        std::weak_ptr<AnyTemplate::Recipe> source;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool spawned = false;
+    };
 
     static Object& Build(const AnyTemplate& source, ObjectArg parent) {
         Object& root = source.BuildObject(parent);
-        auto& member = root.Add<PoolMember>();
-        member.source = source;
+        auto& member = root.Add<Member>();
+        member.source = source.recipe_;
         member.position = root.LocalPosition();
         member.rotation = root.LocalRotation();
         member.scale = root.LocalScale();
@@ -42,7 +36,7 @@ public:
 
     static Object* Reuse(const AnyTemplate& source, ObjectArg parent, const std::function<bool(Object&)>& accept) {
         if (!source) return nullptr;
-        auto& resting = Resting(source);
+        auto& resting = source.recipe_->resting;
         std::erase_if(resting, [](const Ref<Object>& copy) { return !copy || copy->IsBeingDestroyed(); });
         const auto found = std::find_if(resting.rbegin(), resting.rend(),
                                         [&](const Ref<Object>& copy) { return !accept || accept(*copy); });
@@ -50,20 +44,22 @@ public:
         Object& root = **found;
         resting.erase(std::next(found).base());
 
-        const auto& member = root.Get<PoolMember>();
+        const auto& member = root.Get<Member>();
         root.SetActive(false);
         root.SetParent(parent.Get());
         root.SetLocalPose(member.position, member.rotation, member.scale);
         return &root;
     }
 
-    static void Rest(PoolMember& member) {
+    static void Rest(Member& member) {
         Object& root = member.Owner();
         member.spawned = false;
         Tweens::Kill(member);
         root.SetActive(false);
+        const std::shared_ptr<AnyTemplate::Recipe> recipe = member.source.lock();
+        if (!recipe) return root.Destroy();
         root.SetParent(&Runtime::Get<SceneGraph>().StoreRoot());
-        Resting(member.source).emplace_back(root);
+        recipe->resting.emplace_back(root);
         Runtime::Get<PoolStore>();
     }
 
@@ -72,11 +68,21 @@ public:
         Scenes::SceneUnloaded().Connect([](const std::string&) {
             if (!Scenes::Loaded().empty()) return;
             for (Object* stored : Runtime::Get<SceneGraph>().StoreRoot().Children()) {
-                if (stored->TryGet<PoolMember>()) stored->Destroy();
+                if (stored->TryGet<Member>()) stored->Destroy();
             }
         });
     }
 };
+
+namespace {
+
+using PoolMember = PoolStore::Member;
+
+PoolMember* MemberOf(ObjectArg object) {
+    return object.Get() ? object->TryGet<PoolMember>() : nullptr;
+}
+
+}  // namespace
 
 namespace Pool {
 

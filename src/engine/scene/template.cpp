@@ -9,7 +9,16 @@
 namespace wt {
 
 AnyTemplate::AnyTemplate(std::string name, Builder build)
-    : recipe_(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build)})) {}
+    : recipe_(std::make_shared<Recipe>(std::move(name), std::move(build))) {}
+
+AnyTemplate::Recipe::~Recipe() {
+    // At the end of a run everything goes anyway, and templates kept in statics outlive the run.
+    if (!Runtime::Exists() || Runtime::IsQuitting()) return;
+    for (const Ref<Object>& copy : resting) {
+        if (copy) copy->Destroy();
+    }
+    if (prototype) prototype->Destroy();
+}
 
 const std::string& AnyTemplate::Name() const {
     if (!recipe_) throw std::logic_error("used an empty template");

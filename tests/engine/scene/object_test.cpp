@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/scene/probe.h"
 
 namespace wt::testing_scene {
@@ -126,6 +128,22 @@ TEST_F(Objects, ThePoolRestoresThePoseAndEnablesWithoutWaking) {
     EXPECT_NE(&Pool::Spawn(coin), &first);
     runtime.Run(1);
     EXPECT_TRUE(Pool::IsSpawned(first)) << "the earlier user's delayed despawn must not hit the next";
+}
+
+TEST_F(Objects, ATemplateThatGoesTakesItsPoolAlong) {
+    auto coin = std::make_optional<Template<Object>>("coin", [](Object&) {});
+    const Ref<Object> resting = &Pool::Spawn(*coin);
+    const Ref<Object> spawned = &Pool::Spawn(*coin);
+    const Ref<Object> prototype = &coin->PrototypeObject();
+    Pool::Despawn(resting);
+    coin.reset();
+    runtime.Step();
+    EXPECT_FALSE(resting) << "no template is left that could take it again";
+    EXPECT_FALSE(prototype);
+    ASSERT_TRUE(spawned);
+    Pool::Despawn(spawned);
+    runtime.Step();
+    EXPECT_FALSE(spawned);
 }
 
 TEST_F(Objects, ScenesLoadWhenAllowedAndSpareWhatIsKept) {
