@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
@@ -174,6 +175,7 @@ TEST_F(Characters, AChestOutlastsAQuitOnItsPopupOpensAsAGiftBoxAndNeverComesBack
     game.GoTo(chest);
     game.TapWhenReady("RewardPopup/Claim");
     game.Until("GiftBoxPanel");
+    EXPECT_EQ(GameplayManager::Instance()->worldSpeed, 0) << "a wild monster could strike under the box";
 
     StartAt(game, 0, chest);
     EXPECT_FALSE(game.Sees("RewardPopup"));

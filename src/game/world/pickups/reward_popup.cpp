@@ -92,11 +92,13 @@ void RewardPopup::Take() {
 }
 
 void RewardPopup::HandOver(int count) {
+    // Closing lets the world run again, so it comes before what opens next; after it, a wild monster could strike
+    // under a gift box that then never finishes opening.
+    Take();
+    Close();
     GuiManager& gui = *GuiManager::Instance();
     if (DataManager::IsBallItem(id)) gui.collectionPopup->Show({{false, id, count, BagAssetType::Item}});
     if (DataManager::IsBoxItem(id)) gui.ShowOpenBoxScreen(id - ItemID::Normal_Chest, false, false, count);
-    Take();
-    Close();
 }
 
 }  // namespace wt
