@@ -26,6 +26,11 @@ OtherDataRuntime& Flags() {
     return DataManager::InstanceOtherDataRuntime();
 }
 
+/// While a menu or a popup holds the world still.
+Routine UntilTheWorldRuns() {
+    while (GameplayManager::Instance()->worldSpeed == 0) co_await NextFrame();
+}
+
 }  // namespace
 
 void NpcMonster::Init(const NPCDataConfig& record) {
@@ -171,8 +176,9 @@ bool NpcMonsterNormal::OnPlayerEnter(PlayerController& visitor, Collider& /*othe
 }
 
 Routine NpcMonsterNormal::StartBattleWithDelay() {
-    // A menu that was opened during the warning is not torn away.
-    while (GameplayManager::Instance()->worldSpeed == 0) co_await NextFrame();
+    // A menu that is open, or was opened during the warning, is not torn away: a gift box under a battle could
+    // never close.
+    co_await UntilTheWorldRuns();
     if (!player) co_return;
     StartInteractive();
     Freeze(player);
@@ -180,6 +186,8 @@ Routine NpcMonsterNormal::StartBattleWithDelay() {
     co_await Seconds(kWarningSeconds);
     Body().HideDelayWarning();
     co_await Seconds(0.1f);
+    co_await UntilTheWorldRuns();
+    if (!player) co_return;
     StartBattle(GameplayManager::BattleMode::Monster, true);
     if (id == kSecondMonsterId) ReportOnce(Flags().Monsters_2_start, "Monsters_2_start");
     if (id == kThirdMonsterId) ReportOnce(Flags().Monsters_3_start, "Monsters_3_start");
