@@ -7,7 +7,7 @@
 #include "engine/io/record_json.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/asset_manager.h"
-#include "game/core/data/records/record_repair.h"
+#include "game/core/data/saves/record_repair.h"
 #include "game/core/data/saves/save_folder.h"
 
 namespace wt {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device_facts.h"
 #include "game/core/data/data_manager.h"
-#include "game/core/data/records/record_repair.h"
+#include "game/core/data/saves/record_repair.h"
 #include "game/core/time/time_counter.h"
 #include "game/core/time/timer.h"
 #include "game/shop/offers/user_offer_screen.h"

@@ -1,4 +1,4 @@
-#include "game/core/data/records/record_repair.h"
+#include "game/core/data/saves/record_repair.h"
 
 #include <algorithm>
 
