@@ -3,7 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/preview/character_view.h"

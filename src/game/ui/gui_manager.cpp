@@ -9,7 +9,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_panel.h"
-#include "game/services/ads/wait_ads_screen.h"
+#include "game/services/ads/screens/wait_ads_screen.h"
 #include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/audio/audio_manager.h"

@@ -1,6 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
-#include "game/services/ads/ad_offer_popup.h"
+#include "game/services/ads/screens/ad_offer_popup.h"
 #include "game/services/rating/rate_manager.h"
 #include "game/services/store/store.h"
 #include "game/ui/home/home_screen.h"

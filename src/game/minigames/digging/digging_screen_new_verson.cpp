@@ -6,7 +6,7 @@
 #include "game/minigames/digging/digging_controller_for_player.h"
 #include "game/minigames/digging/energy.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"

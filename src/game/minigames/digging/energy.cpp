@@ -7,7 +7,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/time_counter.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/store/store.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/kit/kit.h"

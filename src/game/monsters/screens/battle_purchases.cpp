@@ -1,7 +1,7 @@
 #include "game/monsters/screens/battle_purchases.h"
 
 #include "game/core/data/data_manager.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/gui_manager.h"
 
 namespace wt {

@@ -9,7 +9,7 @@
 #include "game/services/ads/ad_safety_manager.h"
 #include "game/services/ads/app_open_ad_launcher.h"
 #include "game/services/ads/max_instances.h"
-#include "game/services/ads/wait_ads_screen.h"
+#include "game/services/ads/screens/wait_ads_screen.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/services/store/store.h"
 #include "game/ui/gui_manager.h"

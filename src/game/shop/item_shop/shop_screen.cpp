@@ -5,7 +5,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/util/game_utils.h"
 #include "game/events/reward.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/shop/packs/packed_record.h"
 #include "game/ui/gui_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/ui.h"
 #include "game/minigames/node_connect/node_connect_screen.h"
 #include "game/minigames/race/race_area.h"
-#include "game/services/ads/ad_offer_popup.h"
+#include "game/services/ads/screens/ad_offer_popup.h"
 #include "game/services/rating/rate_popup.h"
 #include "game/shop/offers/random_pack_manager.h"
 #include "game/ui/audio/audio_manager.h"

@@ -8,7 +8,7 @@
 #include "game/events/board/panels/mission_panel.h"
 #include "game/events/board/panels/shop_panel.h"
 #include "game/events/board/scene/game_handler.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/overlays/custom_notify_text.h"
 #include "game/ui/tutorial/tut_ui.h"

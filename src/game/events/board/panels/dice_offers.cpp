@@ -3,7 +3,7 @@
 #include "game/events/board/hud/board_gui.h"
 #include "game/events/board/hud/main_screen.h"
 #include "game/events/board/panels/prizes.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/store/store.h"
 
 namespace wt::board {

@@ -9,7 +9,7 @@
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "game/minigames/ball_sort/screen/theme_manager.h"
 #include "game/services/ads/ads_controller.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/host/native_manager.h"
 #include "game/ui/audio/audio_manager.h"

@@ -14,7 +14,7 @@
 #include "game/minigames/digging/pit/pit_view.h"
 #include "game/minigames/digging/sites/digging_screen.h"
 #include "game/monsters/effects/particle_kit.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/theme.h"

@@ -7,7 +7,7 @@
 #include "game/minigames/race/racing_controller.h"
 #include "game/minigames/race/screens/race_ui_controller.h"
 #include "game/services/ads/ads_controller.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/vibration_extension.h"

@@ -5,7 +5,7 @@
 #include "game/minigames/race/screens/race_hud.h"
 #include "game/minigames/race/screens/race_intro.h"
 #include "game/minigames/race/screens/race_ui_controller.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/kit/kit.h"
 
 namespace wt::race {

@@ -11,7 +11,7 @@
 #include "game/monsters/battle/battle_opponent.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"

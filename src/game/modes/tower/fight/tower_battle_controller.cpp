@@ -17,7 +17,7 @@
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"

@@ -3,7 +3,7 @@
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/upgrade/upgrade_monster_panel.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/rewards/collect_reward_popup.h"
 
 namespace wt {

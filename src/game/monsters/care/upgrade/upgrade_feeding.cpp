@@ -5,7 +5,7 @@
 #include "game/monsters/care/upgrade/upgrade_monster_panel.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "game/monsters/effects/effect_manager.h"
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/kit/kit.h"

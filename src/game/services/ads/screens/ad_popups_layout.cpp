@@ -1,7 +1,7 @@
 #include "engine/ui/ui.h"
-#include "game/services/ads/ad_offer_popup.h"
-#include "game/services/ads/ticket_controller.h"
-#include "game/services/ads/wait_ads_screen.h"
+#include "game/services/ads/screens/ad_offer_popup.h"
+#include "game/services/ads/screens/ticket_controller.h"
+#include "game/services/ads/screens/wait_ads_screen.h"
 #include "game/services/store/store.h"
 #include "game/ui/kit/kit.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/ads/ticket_controller.h"
+#include "game/services/ads/screens/ticket_controller.h"
 
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"

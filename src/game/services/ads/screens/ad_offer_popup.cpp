@@ -1,4 +1,4 @@
-#include "game/services/ads/ad_offer_popup.h"
+#include "game/services/ads/screens/ad_offer_popup.h"
 
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"

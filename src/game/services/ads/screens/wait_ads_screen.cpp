@@ -1,4 +1,4 @@
-#include "game/services/ads/wait_ads_screen.h"
+#include "game/services/ads/screens/wait_ads_screen.h"
 
 #include "game/core/time/timer.h"
 
