@@ -7,7 +7,7 @@
 #include "engine/render/geometry/primitives.h"
 #include "engine/scene/pool.h"
 #include "game/world/maps/catalogue/compressed_layout.h"
-#include "game/world/maps/catalogue/ground_tiles.h"
+#include "game/world/maps/catalogue/ground/ground_tiles.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
 #include "game/world/maps/catalogue/room_object.h"
 #include "game/world/maps/catalogue/special_decor.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/world/maps/catalogue/flat_shapes.h"
+#include "game/world/maps/catalogue/ground/flat_shapes.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
 

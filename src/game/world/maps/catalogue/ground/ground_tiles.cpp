@@ -1,9 +1,9 @@
-#include "game/world/maps/catalogue/ground_tiles.h"
+#include "game/world/maps/catalogue/ground/ground_tiles.h"
 
 #include "engine/core/runtime.h"
 #include "engine/render/geometry/primitives.h"
-#include "game/world/maps/catalogue/flat_shapes.h"
-#include "game/world/maps/catalogue/ground_details.h"
+#include "game/world/maps/catalogue/ground/flat_shapes.h"
+#include "game/world/maps/catalogue/ground/ground_details.h"
 #include "game/world/maps/catalogue/map_pieces.h"
 #include "game/world/maps/layout/map_keys.h"
 

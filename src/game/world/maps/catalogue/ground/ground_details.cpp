@@ -1,6 +1,6 @@
-#include "game/world/maps/catalogue/ground_details.h"
+#include "game/world/maps/catalogue/ground/ground_details.h"
 
-#include "game/world/maps/catalogue/flat_shapes.h"
+#include "game/world/maps/catalogue/ground/flat_shapes.h"
 
 namespace wt {
 namespace {

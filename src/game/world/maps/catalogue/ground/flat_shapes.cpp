@@ -1,4 +1,4 @@
-#include "game/world/maps/catalogue/flat_shapes.h"
+#include "game/world/maps/catalogue/ground/flat_shapes.h"
 
 #include "engine/render/geometry/primitives.h"
 
