@@ -202,10 +202,12 @@ TEST_F(Story, ANewcomerWinsAllThreeBadges) {
 
 class OtherStarters : public Story, public testing::WithParamInterface<const char*> {};
 
-TEST_P(OtherStarters, WinTheFirstBadgeAndReachTheSecondCity) {
+TEST_P(OtherStarters, WinTwoBadgesAndReachTheThirdCity) {
     PlayCloverVale(GetParam());
     EXPECT_EQ(Badges(), 1);
-    EXPECT_EQ(DataManager::InstanceTransformDataRuntime().currentWorldID, 1);
+    PlayCoralQuay();
+    EXPECT_EQ(Badges(), 2);
+    EXPECT_EQ(DataManager::InstanceTransformDataRuntime().currentWorldID, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, OtherStarters, testing::Values("water", "grass"));
