@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <utility>
 
 #include "engine/core/runtime.h"
 
@@ -45,7 +46,7 @@ State& Now() {
 }
 
 void Queue(bool fillsFrame, std::function<void(State&)> change) {
-    Now().events.emplace_back([fillsFrame, change] {
+    Now().events.emplace_back([fillsFrame, change = std::move(change)] {
         change(Now());
         return fillsFrame;
     });
@@ -119,7 +120,7 @@ void Feed::Release() {
     Queue(true, [](State& state) { state.released = std::exchange(state.held, false); });
 }
 
-void Feed::SecondTouch(std::optional<Vec2> position) {
+void Feed::SecondTouch(const std::optional<Vec2>& position) {
     Queue(false, [position](State& state) { state.secondTouch = position; });
 }
 

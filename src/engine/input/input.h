@@ -40,7 +40,7 @@ namespace Feed {
 void Press(Vec2 position);
 void Move(Vec2 position);
 void Release();
-void SecondTouch(std::optional<Vec2> position);
+void SecondTouch(const std::optional<Vec2>& position);
 void Wheel(float notches);
 void KeyChange(Key key, bool down);
 void Text(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/math/color.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,7 @@ std::optional<Color> ParseDigits(std::string_view text) {
 }
 
 std::uint32_t Byte(float channel) {
-    return static_cast<std::uint32_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace {
 constexpr std::size_t kBatchLookBack = 24;
 const std::array<Vec2, 4> kCorners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
 
-Area Union(Area a, Area b) {
+Area Union(const Area& a, const Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-Area Intersection(Area a, Area b) {
+Area Intersection(const Area& a, const Area& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
@@ -26,7 +26,7 @@ Area AreaOf(const Quad& quad) {
     return area;
 }
 
-float Surface(Area area) {
+float Surface(const Area& area) {
     return area.IsEmpty() ? 0 : (area.max.x - area.min.x) * (area.max.y - area.min.y);
 }
 
@@ -52,7 +52,7 @@ Vec2 Quad::Size() const {
     return {glm::distance(bottomLeft, bottomRight), glm::distance(bottomLeft, topLeft)};
 }
 
-void DrawList::PushClip(Area area) {
+void DrawList::PushClip(const Area& area) {
     clips_.push_back(clips_.empty() ? area : Intersection(clips_.back(), area));
 }
 

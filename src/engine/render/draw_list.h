@@ -103,7 +103,7 @@ public:
     bool additive = false;
 
     /// Cuts what follows to `area`, within the clip already in force. It has no effect in the world.
-    void PushClip(Area area);
+    void PushClip(const Area& area);
     void PopClip();
 
     void AddFill(const Quad& quad, Color color);

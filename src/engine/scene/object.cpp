@@ -149,7 +149,7 @@ Object* Object::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (Object* child : children_) {
         if (child->name != path.substr(0, slash)) continue;
-        if (Object* found = slash == path.npos ? child : child->Find(path.substr(slash + 1))) return found;
+        if (Object* found = slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }

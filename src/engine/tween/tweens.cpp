@@ -54,7 +54,7 @@ Tween Turning(ObjectArg object, Channel channel, Vec3 to, float seconds, Turn tu
     });
 }
 
-Tween TurningTo(ObjectArg object, float seconds, std::function<Quat()> goal) {
+Tween TurningTo(ObjectArg object, float seconds, const std::function<Quat()>& goal) {
     Object* target = &*object;
     return Custom(target, seconds, [=]() -> Applier {
         return [=, from = target->Rotation(), to = goal()](float t) { target->SetRotation(glm::slerp(from, to, t)); };

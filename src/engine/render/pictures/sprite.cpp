@@ -21,12 +21,12 @@ using SourcePtr = std::shared_ptr<const Sprite::Source>;
 /// The numbers in an attribute of the root element.
 std::vector<float> RootNumbers(std::string_view svg, const std::string& attribute) {
     const std::size_t start = svg.find("<svg");
-    if (start == svg.npos) return {};
+    if (start == std::string_view::npos) return {};
     std::string root(svg.substr(start, svg.find('>', start) - start));
     std::ranges::replace_if(
         root, [](unsigned char c) { return std::isspace(c) || c == ','; }, ' ');
     const std::size_t at = root.find(' ' + attribute + '=');
-    if (at == root.npos) return {};
+    if (at == std::string::npos) return {};
 
     std::vector<float> numbers;
     const char* text = root.c_str() + std::min(root.size(), at + attribute.size() + 3);

@@ -35,6 +35,7 @@ Bitmap Develop(const RenderQueue& queue, IVec2 size) {
 
 std::vector<Vec3> Corners(const Bounds& bounds) {
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i)
         corners.push_back(bounds.Center() + bounds.Size() * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
     return corners;
@@ -48,7 +49,8 @@ std::vector<Vec3> PosedVertices(const RenderQueue& queue) {
         for (const Mat4& pose : draw.instances.empty() ? std::vector{draw.world} : draw.instances) {
             for (const Vertex& vertex : draw.mesh->vertices) {
                 const Vec4 rest(vertex.position, 1);
-                points.push_back(pose * (vertex.joint < draw.joints.size() ? draw.joints[vertex.joint] * rest : rest));
+                points.emplace_back(pose *
+                                    (vertex.joint < draw.joints.size() ? draw.joints[vertex.joint] * rest : rest));
             }
         }
     }

@@ -69,7 +69,7 @@ float Layout::PreferredHeight(float width) {
     return Extent(Measure(width - padding.Total().x)).y + padding.Total().y;
 }
 
-void Layout::Arrange(Area area) {
+void Layout::Arrange(const Area& area) {
     const Vec2 corner = area.min + Vec2(padding.left, padding.bottom);
     const Vec2 room = area.max - area.min - padding.Total();
     std::vector<Item> items = Measure(room.x);

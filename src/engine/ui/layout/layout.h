@@ -28,7 +28,7 @@ public:
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
-    void Arrange(Area area);
+    void Arrange(const Area& area);
 
 private:
     struct Item {

@@ -37,6 +37,7 @@ std::vector<float> Distances(IVec2 size, const IsSeed& isSeed) {
         }
     }
     std::vector<float> distances;
+    distances.reserve(nearest.size());
     for (const IVec2& offset : nearest) distances.push_back(std::sqrt(static_cast<float>(squared(offset))));
     return distances;
 }
@@ -58,9 +59,10 @@ std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, IVec2 cell) {
         sums[i / size.x / kOversample * cell.x + i % size.x / kOversample] += inside;
     }
     std::vector<std::uint8_t> field;
+    field.reserve(sums.size());
     for (const float sum : sums) {
-        field.push_back(
-            static_cast<std::uint8_t>(Clamp01(0.5f + sum / (kOversample * kOversample) / (2 * kMargin)) * 255 + 0.5f));
+        field.push_back(static_cast<std::uint8_t>(
+            std::lround(Clamp01(0.5f + sum / (kOversample * kOversample) / (2 * kMargin)) * 255)));
     }
     return field;
 }

@@ -83,8 +83,8 @@ RichText RichText::Parse(std::string_view text, float fontSize) {
     RichText result;
     Style style;
     while (!text.empty()) {
-        const std::size_t close = text[0] == '<' ? text.find('>') : text.npos;
-        if (close != text.npos && ApplyTag(text.substr(1, close - 1), fontSize, style, result.letters)) {
+        const std::size_t close = text[0] == '<' ? text.find('>') : std::string_view::npos;
+        if (close != std::string_view::npos && ApplyTag(text.substr(1, close - 1), fontSize, style, result.letters)) {
             text.remove_prefix(close + 1);
             continue;
         }
