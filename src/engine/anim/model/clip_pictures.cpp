@@ -4,10 +4,23 @@
 #include "engine/render/studio/studio.h"
 
 namespace wt {
+namespace {
+
+/// Of the frame's height, left clear round the highest and widest poses.
+constexpr float kHeadroom = 0.03f;
+
+}  // namespace
 
 std::vector<Bitmap> PhotographClip(ModelInstance& instance, std::string_view state, int frames, int pixels) {
     Bounds stage = instance.LocalBounds();
     stage.max += stage.Size() * Vec3(0, 0.2f, 0.2f);
+    stage = stage.Transformed(instance.Owner().WorldMatrix());
+    // Leaps, spins and lunges leave the model's rest box, so the frame takes in every pose of the clip.
+    for (int frame = 0; frame < frames; ++frame) {
+        instance.animator->Play(state, static_cast<float>(frame) / (frames - 1));
+        stage.Add(Studio::PosedBounds(instance.Owner()));
+    }
+    stage = stage.Expanded(stage.Size().y * kHeadroom);
     std::vector<Bitmap> pictures;
     for (int frame = 0; frame < frames; ++frame) {
         instance.animator->Play(state, static_cast<float>(frame) / (frames - 1));

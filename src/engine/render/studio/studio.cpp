@@ -131,6 +131,19 @@ Bitmap Photograph(Object& subject, const StudioShot& shot) {
     });
 }
 
+Bounds PosedBounds(Object& subject) {
+    std::vector<Drawable*> drawables;
+    CollectDrawables(subject, drawables);
+    Bounds bounds;
+    for (Drawable* drawable : drawables) bounds.Add(drawable->WorldBounds());
+    if (bounds.IsEmpty()) return bounds;
+    RenderQueue queue(Frame(Corners(bounds), {}));
+    for (Drawable* drawable : drawables) drawable->Submit(queue);
+    Bounds posed;
+    for (const Vec3& point : PosedVertices(queue)) posed.Add(point);
+    return posed;
+}
+
 Bitmap Photograph(MeshPtr mesh, const StudioShot& shot, const Material& material) {
     if (!mesh) throw std::invalid_argument("there is no mesh to photograph");
     return Shoot(mesh->CalculateBounds(), shot, [&](RenderQueue& queue) {

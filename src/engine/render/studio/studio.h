@@ -33,6 +33,8 @@ namespace Studio {
 /// The object and what is below it, alone. The object itself may be switched off; children that are, are left out.
 Bitmap Photograph(Object& subject, const StudioShot& shot = {});
 Bitmap Photograph(MeshPtr mesh, const StudioShot& shot = {}, const Material& material = {});
+/// The world-space box around the object's vertices as they are posed now; empty if it draws nothing.
+Bounds PosedBounds(Object& subject);
 /// All that the camera sees, with its own backdrop, light and fog.
 Bitmap Capture(const Camera& camera, IVec2 size, int supersample = 1);
 
