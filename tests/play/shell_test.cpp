@@ -49,6 +49,32 @@ TEST_F(ShellTest, SettingsStopTheWorldAndOutlastARestart) {
     EXPECT_EQ(Preferences::SoundFX(), 1);
 }
 
+// A box or popup closed inside a screen that holds the world still too must not set it running under that screen.
+TEST(WorldHold, TheWorldRunsOnlyOnceTheLastScreenOverItHasClosed) {
+    struct Case {
+        std::vector<std::string> enter, leave;  ///< Each step of `leave` but the last leaves something still up.
+    };
+    const Case cases[] = {
+        {{"HomeScreen/Shop", "ShopScreenIAP/Boxes", "NormalBox/OpenFree", "GiftBoxPanel/Open"},
+         {"GiftBoxPanel/Continue", "ShopScreenIAP/Back"}},
+        {{"HomeScreen/Bag", "Items", "Item134", "BagItemPopupDetail/Open", "GiftBoxPanel/Open"},
+         {"GiftBoxPanel/Continue", "BagItemPopupDetail/Close", "BagScreen/Back"}},
+        {{"HomeScreen/Settings", "SettingPopup/Reset"}, {"ResetPopup/Cancel", "SettingPopup/Close"}},
+    };
+    for (const Case& nest : cases) {
+        SCOPED_TRACE(nest.enter.front());
+        Driver game{{.profile = "all-unlocked"}};
+        BootToHome(game);
+        DataManager::InstanceUserData().bag.AddItem(ItemID::Normal_Chest, 1);
+        for (const std::string& step : nest.enter) game.TapWhenReady(step);
+        for (const std::string& step : nest.leave) {
+            game.TapWhenReady(step);
+            game.Wait(1);
+            EXPECT_EQ(GameplayManager::Instance()->worldSpeed, step == nest.leave.back() ? 1 : 0) << step;
+        }
+    }
+}
+
 TEST_F(ShellTest, ResetWaitsItsFullCountdownEvenWhenReopenedAndThenWipesTheSaves) {
     game.Tap("Settings");
     game.TapWhenReady("SettingPopup/Reset");

@@ -1,5 +1,7 @@
 #include "game/core/flow/gameplay_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/device_facts.h"
 #include "game/core/data/data_manager.h"
@@ -74,6 +76,30 @@ void GameplayManager::ShowOpeningOffer() {
     Log::Debug("Check Point 2 ");
     GuiManager::Instance()->userOfferScreen->ShowOpenOffer(true, DataManager::InstanceUserOffer().userType);
     isStartGame = true;
+}
+
+void GameplayManager::HoldWorld(const void* holder) {
+    if (!CheckIfExist()) return;
+    GameplayManager& game = *Instance();
+    if (std::ranges::find(game.worldHolders_, holder) == game.worldHolders_.end()) game.worldHolders_.push_back(holder);
+    game.SetWorldSpeed();
+}
+
+void GameplayManager::ReleaseWorld(const void* holder) {
+    if (!CheckIfExist()) return;
+    GameplayManager& game = *Instance();
+    std::erase(game.worldHolders_, holder);
+    game.SetWorldSpeed();
+}
+
+void GameplayManager::RunWorld() {
+    if (!CheckIfExist()) return;
+    Instance()->worldHolders_.clear();
+    Instance()->SetWorldSpeed();
+}
+
+void GameplayManager::SetWorldSpeed() {
+    worldSpeed = worldHolders_.empty() ? 1 : 0;
 }
 
 void GameplayManager::CheckNetwork() {

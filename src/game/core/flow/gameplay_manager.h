@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/template.h"
 #include "game/core/flow/state.h"
@@ -69,7 +70,8 @@ public:
     Ref<PlayerController> player;
     Ref<MonsterController> monster;  ///< The follower.
     bool canBattle = false;
-    float worldSpeed = 0;  ///< 0 freezes the world's characters, 1 lets them move.
+    /// 0 freezes the world's characters, 1 lets them move. Written only through `HoldWorld` and `ReleaseWorld`.
+    float worldSpeed = 0;
     int TargetNextWorldIndex = -1;
     int TargetRoomIndex = -1;
     MonsterRaceDataRuntime* CurrentMonsterRaceRuntimeData = nullptr;  ///< Of the race area the player stands in.
@@ -94,6 +96,16 @@ public:
     /// Back to surfing, walking or riding, and to the PvP or tower screen that the battle came from.
     void ReturnFromBattle();
     void EndCustomizeState();
+
+    // World speed: a screen, popup or scripted scene holds the world still while it is up. Holds nest, so closing
+    // a box inside the shop leaves the world still until the shop lets go too. Each does nothing without a manager.
+
+    /// Holding twice is holding once.
+    static void HoldWorld(const void* holder);
+    /// The world runs again once nobody holds it; letting go of nothing is harmless.
+    static void ReleaseWorld(const void* holder);
+    /// Lets every holder go: for the modes whose characters run under a hidden home screen.
+    static void RunWorld();
 
     // The player and the follower
 
@@ -160,7 +172,10 @@ private:
     Routine IEReloadDiggingScene();
     Routine IEBeginStateAtEndOfFrame();
 
+    void SetWorldSpeed();
+
     std::array<std::unique_ptr<IState>, 9> states_;
+    std::vector<const void*> worldHolders_;
     IState* cState = nullptr;
     bool travelling_ = false;
     bool tracksPosition_ = true;

@@ -73,8 +73,12 @@ void GiftBoxPanel::Show(int kind, bool withAd, bool fromBattle, int boxCount) {
     adsOpenText->SetActive(withAd);
     openText->SetActive(!withAd);
     box_ = GameplayManager::Instance()->characterView->StartViewBox(kind);
-    GameplayManager::Instance()->worldSpeed = 0;
+    GameplayManager::HoldWorld(this);
     *callBack = nullptr;
+}
+
+void GiftBoxPanel::OnDisable() {
+    GameplayManager::ReleaseWorld(this);
 }
 
 void GiftBoxPanel::OnClick_Open() {
@@ -123,6 +127,7 @@ void GiftBoxPanel::OnClick_Back() {
     GameplayManager& game = *GameplayManager::Instance();
     game.characterView->EndViewBox(box_);
     SetActive(false);
+    GameplayManager::ReleaseWorld(this);
     if (inBattle) {
         game.ReturnFromBattle();
         game.characterView->EndViewBadges();
@@ -130,8 +135,6 @@ void GiftBoxPanel::OnClick_Back() {
             Analytics::LogEvent("Erik_fighted");
             Analytics::SendAttribution("Erik_fighted");
         }
-    } else {
-        game.worldSpeed = 1;
     }
     if (const Action done = std::exchange(*callBack, nullptr)) done();
     closed->Emit();

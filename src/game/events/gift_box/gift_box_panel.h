@@ -33,6 +33,7 @@ public:
     void OnClick_Back();
 
 private:
+    void OnDisable() override;
     Routine IEOpen();
     void Jump(Object& slot, Vec3 end);
 

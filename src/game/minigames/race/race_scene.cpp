@@ -107,7 +107,7 @@ void MonsterRaceScene::Init() {
     const bool hasUnlock = level < std::ssize(raceMonsterDatas);
     monsterRaceUIController->Init(level, _currentLevelRaceData.monsterRaces, hasUnlock,
                                   hasUnlock ? CurrentRaceMonsterUnlockData() : RaceMonsterUnlockData{});
-    GameplayManager::Instance()->worldSpeed = 1;
+    GameplayManager::RunWorld();
 }
 
 void MonsterRaceScene::StartGame() {

@@ -69,7 +69,7 @@ void RunningInput::UpdateInput() {
 
 void RunningScreen::OnEnable() {
     InitRunning();
-    GameplayManager::Instance()->worldSpeed = 1;
+    GameplayManager::RunWorld();
 }
 
 void RunningScreen::Update() {

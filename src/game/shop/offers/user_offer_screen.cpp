@@ -153,7 +153,7 @@ void UserOfferScreen::OnClick_CloseAllUserOfferScreen() {
     isShowingAll = isSwiping = false;
     blackPanel->SetActive(false);
     GameplayManager::Instance()->characterView->HideAllOfferUI();
-    GameplayManager::Instance()->worldSpeed = 1;
+    // Each slide lets the world go as it hides.
     for (const auto& slide : slides_) slide->SetActive(false);
 }
 

@@ -32,7 +32,7 @@ void HomeScreen::Awake() {
 }
 
 void HomeScreen::OnEnable() {
-    GameplayManager::Instance()->worldSpeed = 1;
+    GameplayManager::ReleaseWorld(this);
     mapTut2->SetActive(false);
     cheatBtn->SetActive(false);
     RefreshLocks();
@@ -44,7 +44,7 @@ void HomeScreen::OnEnable() {
 }
 
 void HomeScreen::OnDisable() {
-    if (GameplayManager::CheckIfExist()) GameplayManager::Instance()->worldSpeed = 0;
+    GameplayManager::HoldWorld(this);
     AchievementHandler::OnCompleteAchievement->Disconnect(this, &HomeScreen::NotifyAchievement);
     SubpackExtension::OnUpdateStatus->Disconnect(this, &HomeScreen::NotifySubpack);
 }

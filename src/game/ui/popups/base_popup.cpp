@@ -9,16 +9,8 @@
 
 namespace wt {
 
-namespace {
-
-void SetWorldSpeed(float speed) {
-    if (const auto game = GameplayManager::Instance()) game->worldSpeed = speed;
-}
-
-}  // namespace
-
 void BasePopup::Show(Action onPreShow, Action onAfterShow) {
-    SetWorldSpeed(0);
+    GameplayManager::HoldWorld(this);
     if (_caculateScale == kZero) {
         const Vec2 screen = Screen::Size();
         const float factor = GameUtils::GetAspectFactor(_referenceAspect, screen.x / screen.y);
@@ -28,8 +20,13 @@ void BasePopup::Show(Action onPreShow, Action onAfterShow) {
 }
 
 void BasePopup::Close(Action onPreClose, Action onAfterClose) {
-    SetWorldSpeed(1);
+    GameplayManager::ReleaseWorld(this);
     PlayClose(onPreClose, std::move(onAfterClose));
+}
+
+void BasePopup::OnDisable() {
+    // Hidden without a close, by a screen that hides its popups with itself.
+    GameplayManager::ReleaseWorld(this);
 }
 
 void BasePopup::Dismiss() {

@@ -24,6 +24,8 @@ public:
     void Dismiss();
 
 protected:
+    void OnDisable() override;
+
     virtual void OnPreShow() {}
     virtual void OnAfterShow() {}
     virtual void OnPreClose() {}

@@ -7,7 +7,7 @@
 namespace wt {
 
 void TutBase::Show(ObjectArg btn) {
-    GameplayManager::Instance()->worldSpeed = 0;
+    GameplayManager::HoldWorld(this);
     SetActive(true);
     lifted_ = btn.Get();
     ui::Canvas& canvas = btn->GetOrAdd<ui::Canvas>();
@@ -22,10 +22,14 @@ void TutBase::ShowFocus(ObjectArg btn) {
 }
 
 void TutBase::Hide(ObjectArg btn) {
-    GameplayManager::Instance()->worldSpeed = 1;
+    GameplayManager::ReleaseWorld(this);
     if (auto* canvas = btn->TryGet<ui::Canvas>()) canvas->overrideOrder = false;
     lifted_ = nullptr;
     SetActive(false);
+}
+
+void TutBase::OnDisable() {
+    GameplayManager::ReleaseWorld(this);
 }
 
 void TutBase::LateUpdate() {

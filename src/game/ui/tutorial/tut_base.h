@@ -18,6 +18,7 @@ public:
     void Hide(ObjectArg btn);
 
 private:
+    void OnDisable() override;
     void LateUpdate() override;
 
     Ref<Object> lifted_;

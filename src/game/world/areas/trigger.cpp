@@ -23,9 +23,13 @@ Routine Visit(void (CameraController::*flyTo)(float), Card card, float staySecon
     co_await Seconds(kFlightSeconds + staySeconds);
 }
 
-void SetPlaying(bool playing) {
+void SetPlaying(const Trigger& tour, bool playing) {
     GuiManager::Instance()->homeScreen->ShowMainPanel(playing);
-    GameplayManager::Instance()->worldSpeed = playing ? 1 : 0;
+    if (playing) {
+        GameplayManager::ReleaseWorld(&tour);
+    } else {
+        GameplayManager::HoldWorld(&tour);
+    }
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ void Trigger::OnTriggerEnter(Collider& other) {
 }
 
 Routine Trigger::IETour() {
-    SetPlaying(false);
+    SetPlaying(*this, false);
     if (type == TriggerType::Gym1) {
         co_await Visit(&CameraController::SetMissionGymCamera, kGymCard, 4);
     } else if (type == TriggerType::Legend) {
@@ -58,7 +62,7 @@ Routine Trigger::IETour() {
     }
     GameplayManager::Instance()->cameraController->SetBasicCamera(kReturnSeconds);
     co_await Seconds(kReturnSeconds);
-    SetPlaying(true);
+    SetPlaying(*this, true);
 }
 
 }  // namespace wt

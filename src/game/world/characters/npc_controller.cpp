@@ -167,6 +167,11 @@ void NpcController::OnTriggerEnter(Collider& other) {
     game.TryHideFirstTut();
 }
 
+void NpcController::OnDisable() {
+    playerInside_ = false;
+    GameplayManager::ReleaseWorld(this);  // A scene of this character cut short.
+}
+
 void NpcController::OnTriggerExit(Collider& other) {
     if (other.CompareTag(kCullingTag)) OnViewChanged(false);
     if (other.CompareTag(kPlayerTag)) ReleasePlayer();

@@ -73,7 +73,7 @@ protected:
     virtual void OnPlayerExit() = 0;
     virtual void OnViewChanged(bool inView) = 0;
     void Update() override;
-    void OnDisable() override { playerInside_ = false; }
+    void OnDisable() override;
 
     void StartInteractive();
     void EndInteractive(bool showOffer = true);

@@ -228,7 +228,7 @@ void NpcTrainerFollow::AfterBattle(bool isWin) {
         game.SpawnFoodTutorial();
         SayOne(loseContents, [this] { Finish(); });
     } else {
-        game.worldSpeed = 0;
+        GameplayManager::HoldWorld(this);
         SayOne(loseContents, GrantMissionReward());
     }
     NoteWin();
@@ -315,7 +315,7 @@ void NpcTrainerFollow::PlayEggTut() {
         Home().ShowEggTut(ItemID::Egg_Fire_Epic);
         Bag().AddItem(ItemID::Egg_Fire_Epic, 1);
     }
-    GameplayManager::Instance()->worldSpeed = 1;
+    GameplayManager::RunWorld();
 }
 
 Routine NpcTrainerFollow::IEShowBike() {
@@ -338,7 +338,7 @@ void NpcTrainerFollow::ShowDailyTutorial() {
 }
 
 void NpcTrainerFollow::GoToPath() {
-    GameplayManager::Instance()->worldSpeed = 1;
+    GameplayManager::ReleaseWorld(this);
     Freeze(character, false);
     Freeze(player, false);
     trigger->SetActive(true);
