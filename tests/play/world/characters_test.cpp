@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
@@ -129,6 +131,19 @@ TEST_F(Characters, AWildBattleDueWhileTheBagIsOpenWaitsUntilItCloses) {
     game.Wait(6);
     EXPECT_FALSE(InBattle());
     game.TapWhenReady("BagScreen/Back");
+    game.Until([] { return InBattle(); }, "the battle", 3);
+}
+
+TEST_F(Characters, AWildBattleWaitsForABoxThatOpensDuringItsAlarm) {
+    StartAt(game, 0, {-3, 0.6f});
+    const Vec3 at = Character(4).character->Owner().Position();
+    game.GoTo({at.x + 0.7f, at.z});
+    game.Until([] { return !GuiManager::Instance()->homeScreen->mainPanel->IsActive(); }, "the alarm", 5);
+    GuiManager::Instance()->ShowOpenBoxScreen(0, false, false, 1);  // As any reward would that lands now.
+    game.Wait(4);
+    EXPECT_FALSE(InBattle()) << "the box would be left over the battle with no way out";
+    game.TapWhenReady("GiftBoxPanel/Open");
+    game.TapWhenReady("GiftBoxPanel/Continue");
     game.Until([] { return InBattle(); }, "the battle", 3);
 }
 
