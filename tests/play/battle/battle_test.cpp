@@ -1,5 +1,6 @@
 #include "battle_fixture.h"
 #include "engine/render/view/light.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/effects/skill_light_effect.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"

@@ -3,7 +3,6 @@
 #include "engine/io/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
-#include "game/core/flow/gameplay_manager.h"
 #include "game/shop/offers/random_pack_manager.h"
 #include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/box_panels.h"

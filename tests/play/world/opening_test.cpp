@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/core/data/data_manager.h"
-#include "game/core/flow/gameplay_manager.h"
 #include "game/world/pickups/food.h"
 #include "playtest/plays/battle.h"
 #include "playtest/plays/new_game.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/modes/tower/fight/end_tower.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
@@ -151,7 +152,7 @@ SparringPartner& StartSparring(const Sparring& bout) {
     }
     for (const auto& [id, level] : bout.team) user.AddMonsterLineup({id, level, user.AddMonster(id, level)->uniqueID});
 
-    using Mode = GameplayManager::BattleMode;
+    using Mode = BattleMode;
     const auto& [leadId, leadLevel] = bout.enemies.front();
     const EnemyDataConfig data{.asset_id = 5,
                                .name = bout.wild ? DataManager::GetMonsterName(leadId, leadLevel) : "Ryan",

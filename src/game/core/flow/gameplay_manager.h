@@ -35,7 +35,6 @@ struct MonsterRaceDataRuntime;
 class GameplayManager : public SceneSingleton<GameplayManager> {
 public:
     enum class GameState { None, BasicMovement, Running, Fishing, Battle, Digging, Vehicle, Customize, Surfing };
-    enum class BattleMode { Trainer, Monster, Unavoidable, Tower };
 
     // Story characters, as "world,id", whose defeat unlocks a feature.
     static constexpr std::string_view DAILY_TUT_POINT = "0,3";

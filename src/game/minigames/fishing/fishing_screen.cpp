@@ -110,7 +110,7 @@ void FishingRewardPopup::OnClick_ContinueBattle() {
 
 void FishingRewardPopup::StartBattle() {
     NpcMonsterNormal& monster = FishingState::HookedMonster();
-    BattleState::Current().PreLoadData(monster, GameplayManager::BattleMode::Monster, data, true);
+    BattleState::Current().PreLoadData(monster, BattleMode::Monster, data, true);
     Game().ChangeState(GameplayManager::GameState::Battle);
     monster.DropFromFishing();
 }

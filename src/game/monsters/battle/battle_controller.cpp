@@ -5,6 +5,7 @@
 #include "engine/anim/camera/virtual_camera.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
 #include "game/monsters/battle/battle_ball.h"
 #include "game/monsters/battle/battle_camera_controller.h"
@@ -28,7 +29,7 @@ namespace wt {
 
 namespace {
 
-using BattleMode = GameplayManager::BattleMode;
+using BattleMode = BattleMode;
 
 constexpr float kFirstThrowSeconds = 4;
 constexpr float kVoiceDelaySeconds = 0.8f;

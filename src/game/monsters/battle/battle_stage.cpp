@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/camera/virtual_camera.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/monsters/battle/battle_ball.h"

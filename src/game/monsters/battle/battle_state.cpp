@@ -1,6 +1,7 @@
 #include "game/monsters/battle/battle_state.h"
 
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/monsters/battle/battle_camera_controller.h"
 #include "game/monsters/battle/battle_controller.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "game/core/data/enemy_data_config.h"
 #include "game/core/data/ids.h"
-#include "game/core/flow/gameplay_manager.h"
+#include "game/core/flow/state.h"
+#include "game/monsters/battle/battle_mode.h"
 #include "game/monsters/battle/battle_opponent.h"
 #include "game/monsters/rules/catch_rules.h"
 
@@ -16,8 +18,6 @@ class MonsterController;
 /// To start one, call `PreLoadData` and then change to the battle state.
 class BattleState : public IState, public CatchRules {
 public:
-    using BattleMode = GameplayManager::BattleMode;
-
     /// The gameplay manager's; throws when there is none.
     static BattleState& Current();
     static BattleScreen& Screen();

@@ -224,7 +224,7 @@ void MonsterController::SetLastDamage(float damage) {
 }
 
 bool MonsterController::IsLastWildMonster() const {
-    return Battle().mode == GameplayManager::BattleMode::Monster && Battle().isOpponent(*this) &&
+    return Battle().mode == BattleMode::Monster && Battle().isOpponent(*this) &&
            !Battle().battleController->EnemyHasCritling();
 }
 

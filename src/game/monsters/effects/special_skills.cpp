@@ -1,6 +1,7 @@
 #include "game/monsters/effects/special_skills.h"
 
 #include "engine/render/particles/particle_system.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_state.h"

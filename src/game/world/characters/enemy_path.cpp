@@ -1,6 +1,7 @@
 #include "game/world/characters/enemy_path.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/world/characters/enemy_controller.h"
 #include "game/world/movement/world_layers.h"
@@ -56,8 +57,8 @@ void EnemyPath::OnTriggerEnter(Collider& other) {
     player._bonusSpeed = 0;
     ShowSign(true);
     switch (battleType) {
-        case GameplayManager::BattleMode::Trainer: StartRoutine(IEStartBattle(1, "Fight now!")); break;
-        case GameplayManager::BattleMode::Monster: StartRoutine(IEStartBattle(1.9f, "")); break;
+        case BattleMode::Trainer: StartRoutine(IEStartBattle(1, "Fight now!")); break;
+        case BattleMode::Monster: StartRoutine(IEStartBattle(1.9f, "")); break;
         default: character->_bonusSpeed = 1.5f; engaged_ = player;
     }
 }

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/battle/battle_mode.h"
 #include "game/world/characters/patrol_path.h"
 
 namespace wt {
 
 class BaseController;
+class PlayerController;
 class SphereCollider;
 
 /// A holder of lines.
@@ -24,7 +25,7 @@ public:
 class EnemyPath : public Component {
 public:
     EnemyDataConfig data;
-    GameplayManager::BattleMode battleType = GameplayManager::BattleMode::Trainer;
+    BattleMode battleType = BattleMode::Trainer;
     Ref<BaseController> character;
     Ref<SphereCollider> trigger;
     float beginRadius = 0.525f;

@@ -1,6 +1,7 @@
 #include "game/world/characters/npc_controller.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/analytics/firebase_manager.h"
@@ -198,7 +199,7 @@ void NpcController::EndInteractive(bool showOffer) {
     if (character->playerAnimator && !surfing) character->playerAnimator->OnTalkingMode(false);
 }
 
-void NpcController::StartBattle(GameplayManager::BattleMode mode, bool mayRun) {
+void NpcController::StartBattle(BattleMode mode, bool mayRun) {
     GameplayManager& game = *GameplayManager::Instance();
     game.battleState->PreLoadData(this, mode, data, mayRun);
     game.ChangeState(GameplayManager::GameState::Battle);

@@ -4,13 +4,15 @@
 
 #include "engine/engine.h"
 #include "game/core/data/records/world_data.h"
-#include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/battle/battle_mode.h"
 #include "game/monsters/battle/battle_opponent.h"
 #include "game/world/characters/patrol_path.h"
 
 namespace wt {
 
 class BaseController;
+class MonsterController;
+class PlayerController;
 class SphereCollider;
 
 /// A person or wild monster that waits in the world. This root stays at its post; the body is a child that walks.
@@ -77,7 +79,7 @@ protected:
 
     void StartInteractive();
     void EndInteractive(bool showOffer = true);
-    void StartBattle(GameplayManager::BattleMode mode, bool mayRun);
+    void StartBattle(BattleMode mode, bool mayRun);
     /// Forgets the player, and frees the other characters.
     void ReleasePlayer();
     bool IsPlayerInside() const { return playerInside_; }

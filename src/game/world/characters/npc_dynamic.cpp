@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_state.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"

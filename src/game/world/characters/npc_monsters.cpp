@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/data/assets/mode_assets.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/time_counter.h"
 #include "game/core/time/timer.h"
 #include "game/monsters/body/monster_controller.h"
@@ -160,7 +161,7 @@ void NpcMonsterFollow::ToTargetDone() {
 
 void NpcMonsterFollow::Attack() {
     Body().HideWarningSign();
-    StartBattle(GameplayManager::BattleMode::Monster, !Flags().tutCatch);
+    StartBattle(BattleMode::Monster, !Flags().tutCatch);
 }
 
 void NpcMonsterFollow::GoAway() {
@@ -188,7 +189,7 @@ Routine NpcMonsterNormal::StartBattleWithDelay() {
     co_await Seconds(0.1f);
     co_await UntilTheWorldRuns();
     if (!player) co_return;
-    StartBattle(GameplayManager::BattleMode::Monster, true);
+    StartBattle(BattleMode::Monster, true);
     if (id == kSecondMonsterId) ReportOnce(Flags().Monsters_2_start, "Monsters_2_start");
     if (id == kThirdMonsterId) ReportOnce(Flags().Monsters_3_start, "Monsters_3_start");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"
@@ -113,8 +114,7 @@ bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other)
     StartInteractive();
     Facing();
     Notice();
-    Timer::Schedule(this, kNoticeSeconds,
-                    [this] { Challenge([this] { StartBattle(GameplayManager::BattleMode::Trainer, true); }); });
+    Timer::Schedule(this, kNoticeSeconds, [this] { Challenge([this] { StartBattle(BattleMode::Trainer, true); }); });
     return true;
 }
 
@@ -206,7 +206,7 @@ bool NpcTrainerFollow::OnPlayerEnter(PlayerController& visitor, Collider& other)
 void NpcTrainerFollow::ToTargetDone() {
     Facing();
     Challenge([this] {
-        StartBattle(GameplayManager::BattleMode::Trainer, !Flags().tutBattle);
+        StartBattle(BattleMode::Trainer, !Flags().tutBattle);
         if (Is("Wally", kWally)) ReportOnce(Flags().NPC_Wally_start, "NPC Wally_start");
     });
 }

@@ -36,8 +36,7 @@ void StartBattle(const PlayerInfo& rival) {
                                .hard_mode = 1};
     BattleState& battle = BattleState::Current();
     battle.isPvP = true;
-    battle.PreLoadData(Object::Create("PvPOpponent").Add<PvPOpponent>(), GameplayManager::BattleMode::Trainer, data,
-                       true);
+    battle.PreLoadData(Object::Create("PvPOpponent").Add<PvPOpponent>(), BattleMode::Trainer, data, true);
     GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Battle);
 }
 

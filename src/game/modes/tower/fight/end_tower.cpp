@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_rewards.h"
@@ -138,7 +139,7 @@ void EndTower::OnClick_Back() {
 }
 
 void EndTower::OnClick_Update() {
-    BattleState::Current().mode = GameplayManager::BattleMode::Trainer;
+    BattleState::Current().mode = BattleMode::Trainer;
     Leave();
     GuiManager::Instance()->homeScreen->OnClick_Upgrade();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/picker/tower_field.h"

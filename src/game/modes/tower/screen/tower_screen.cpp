@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/time_counter.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/rules/tower_config.h"
@@ -109,7 +110,7 @@ void TowerScreen::ChangeIndexFloor() {
 }
 
 void TowerScreen::OnClickCloseTowerScreen() {
-    BattleState::Current().mode = GameplayManager::BattleMode::Trainer;
+    BattleState::Current().mode = BattleMode::Trainer;
     Gui().BaseOnClickBack();
     OnClickCheckTutNoel();
     AudioManager::Instance()->PlaySoundBtnClose();
@@ -200,7 +201,7 @@ void TowerScreen::OnClickBattle() {
     const int openSlots = kTowerSlotCount - static_cast<int>(towers::LockedSlots(Floor()).size());
     if (User().amountMonsterLineupTower != openSlots || !Flags().tutTowerDone) User().ResetMonsterLineupTower();
     User().amountMonsterLineupTower = openSlots;
-    BattleState::Current().PreLoadData(nullptr, GameplayManager::BattleMode::Tower, Floor().enemyDataConfig, true);
+    BattleState::Current().PreLoadData(nullptr, BattleMode::Tower, Floor().enemyDataConfig, true);
     Stage().EndViewMonster();
     GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Battle);
     AudioManager::Instance()->PlayPickupMusicBG(AudioManager::MUSIC_TYPE::NORMAL);

@@ -2,6 +2,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/tables/config_tables.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/battle_events.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/monsters/rules/battle_rules.h"

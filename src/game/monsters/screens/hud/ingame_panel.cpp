@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/monsters/battle/battle_controller.h"

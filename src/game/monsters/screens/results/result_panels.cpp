@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/battle_controller.h"
 #include "game/monsters/battle/battle_events.h"
 #include "game/monsters/battle/battle_state.h"

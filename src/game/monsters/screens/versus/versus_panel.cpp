@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/battle_state.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/kit/kit.h"
@@ -50,7 +51,7 @@ void VersusPanel::OnEnable() {
     playerIcon->sprite = AssetManager::GetEquipmentAsset(user.currentSkinID).Icon();
     enemyNameText->SetText(battle.enemyDatas.name);
 
-    if (battle.mode == GameplayManager::BattleMode::Monster) {
+    if (battle.mode == BattleMode::Monster) {
         const auto [id, level] = battle.enemyDatas.monsters.back();
         enemyIcon->sprite = AssetManager::GetMonsterIcon(id, level);
         stage.ShowVersusView(user.currentSkinID, id, level);
