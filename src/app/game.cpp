@@ -2,8 +2,8 @@
 
 #include "app/scenes/scenes.h"
 #include "engine/input/input.h"
-#include "engine/io/content.h"
-#include "engine/io/prefs.h"
+#include "engine/io/storage/content.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/asset_manager.h"

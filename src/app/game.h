@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/options.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/platform/data_folder.h"
 
 namespace wt {

@@ -1,10 +1,10 @@
 #pragma once
 
 // The core of the engine in one include: what nearly every behaviour uses.
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/signal.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/lifetime/signal.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"

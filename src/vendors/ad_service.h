@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 
 namespace wt {
 

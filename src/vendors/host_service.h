@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 
 namespace wt {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/signal.h"
-#include "engine/io/json.h"
+#include "engine/core/lifetime/signal.h"
+#include "engine/io/json/json.h"
 
 // The services that the game reports to, or takes tuning from. Every answer comes in a later frame.
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
-#include "engine/io/files.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/storage/files.h"
 
 namespace wt {
 

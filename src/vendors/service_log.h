@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/signal.h"
-#include "engine/io/json.h"
+#include "engine/core/lifetime/signal.h"
+#include "engine/io/json/json.h"
 
 namespace wt {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/io/files.h"
+#include "engine/io/storage/files.h"
 
 namespace wt {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 #include "engine/platform/device_facts.h"
 
 namespace wt {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "vendors/local/local_vendors.h"
 
 namespace wt {

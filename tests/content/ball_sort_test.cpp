@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/ball_sort/solver.h"
-#include "engine/io/content.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/content.h"
 
 namespace wt::ballsort {
 namespace {

@@ -4,7 +4,7 @@
 #include "content/maps/build/layout_builder.h"
 #include "content/maps/checks/walk_map.h"
 #include "content/maps/map_sources.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 
 namespace wt::content {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/models/model_builder.h"
 #include "content/models/rig_builder.h"
 #include "engine/anim/codec.h"
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt::content::models {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/files.h"
 #include "content/sound/score.h"
 #include "content/sound/synth.h"
-#include "engine/io/content.h"
+#include "engine/io/storage/content.h"
 #include "support/temp_folder.h"
 
 namespace wt::content {

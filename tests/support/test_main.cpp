@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace {
 

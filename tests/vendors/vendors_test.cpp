@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
-#include "engine/io/files.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
+#include "engine/io/storage/files.h"
 #include "support/service_spy.h"
 #include "support/temp_folder.h"
 

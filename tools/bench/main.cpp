@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "bench/bench.h"
-#include "engine/core/runtime.h"
-#include "engine/io/json.h"
+#include "engine/core/run/runtime.h"
+#include "engine/io/json/json.h"
 #include "engine/render/renderer.h"
 #include "game/core/data/saves/save_folder.h"
 #include "game/core/data/saves/saved_records.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt::gallery {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "gallery/gallery.h"
 
 namespace wt::gallery {

@@ -1,4 +1,4 @@
-#include "engine/io/content.h"
+#include "engine/io/storage/content.h"
 #include "engine/render/studio/studio.h"
 #include "engine/render/view/camera.h"
 #include "gallery/gallery.h"

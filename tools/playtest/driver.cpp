@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/game.h"
-#include "engine/io/files.h"
+#include "engine/io/storage/files.h"
 #include "engine/math/random.h"
 #include "engine/platform/clock.h"
 #include "engine/render/renderer.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/options.h"
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "engine/scene/object.h"
 
 namespace wt {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
-#include "engine/io/json.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
+#include "engine/io/json/json.h"
 #include "engine/math/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

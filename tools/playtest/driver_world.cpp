@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 #include "engine/render/screen.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"

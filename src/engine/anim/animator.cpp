@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/model/model_instance.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/scene/object.h"
 
 namespace wt {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/rig.h"
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/scene/component.h"
 
 namespace wt {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/anim/codec.h"
-#include "engine/core/log.h"
-#include "engine/io/content.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/storage/content.h"
 
 namespace wt::Models {
 

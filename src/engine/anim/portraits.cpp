@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/anim/models.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/studio/studio.h"
 
 namespace wt::Portraits {

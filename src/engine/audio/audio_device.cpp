@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace wt {
 

@@ -10,10 +10,10 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
-#include "engine/io/content.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
+#include "engine/io/storage/content.h"
 
 namespace wt {
 namespace {

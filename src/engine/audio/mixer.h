@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 
 namespace wt {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <utility>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt::Input {
 namespace {

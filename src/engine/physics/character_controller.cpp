@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/physics/internal/physics_world.h"
 #include "engine/physics/smooth_motion.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/physics/collider.h"
 
 namespace wt {

@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/physics/internal/physics_world.h"
 
 namespace wt {

@@ -1,7 +1,7 @@
 #include "engine/physics/smooth_motion.h"
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 
 namespace wt {
 

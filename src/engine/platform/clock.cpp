@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 
 namespace wt::Clock {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "engine/io/files.h"
+#include "engine/io/storage/files.h"
 
 namespace wt {
 

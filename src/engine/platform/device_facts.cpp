@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/math/math.h"
 
 namespace wt {

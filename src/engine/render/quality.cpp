@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt::Quality {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 
 /// How much work a frame may take.
 namespace wt::Quality {

@@ -1,7 +1,7 @@
 #include "engine/render/render_world.h"
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/drawables/drawable.h"
 #include "engine/scene/object.h"
 

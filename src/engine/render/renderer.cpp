@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/pictures/sprite_atlas.h"

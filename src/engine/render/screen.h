@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/math/math.h"
 
 /// The portrait area that the game fills, in pixels from its bottom left corner. It is the whole window, unless that

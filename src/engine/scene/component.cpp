@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/internal/routine_scheduler.h"
 #include "engine/scene/internal/scene_graph.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/internal/hook_guard.h"
 #include "engine/scene/internal/scene_graph.h"
 

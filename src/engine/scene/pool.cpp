@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/internal/recipe.h"
 #include "engine/scene/internal/scene_graph.h"
 #include "engine/scene/scenes.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/routine.h"
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/scene/internal/routine_scheduler.h"
 
 namespace wt {

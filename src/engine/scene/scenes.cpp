@@ -4,8 +4,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/internal/scene_graph.h"
 
 namespace wt::Scenes {

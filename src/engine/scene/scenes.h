@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/scene/object.h"
 
 namespace wt {

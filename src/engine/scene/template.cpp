@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/internal/recipe.h"
 #include "engine/scene/internal/scene_graph.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/tween/ease.h"
 
 namespace wt {

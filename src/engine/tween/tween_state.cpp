@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 
 namespace wt::detail {
 namespace {

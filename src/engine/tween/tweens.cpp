@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/math/random.h"
 #include "engine/tween/tween_state.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "engine/core/main_queue.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/tasks/main_queue.h"
 #include "vendors/local/local_vendors.h"
 
 namespace wt {

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "engine/core/main_queue.h"
-#include "engine/io/prefs.h"
+#include "engine/core/tasks/main_queue.h"
+#include "engine/io/storage/prefs.h"
 #include "vendors/local/local_vendors.h"
 
 namespace wt {

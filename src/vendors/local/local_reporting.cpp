@@ -1,4 +1,4 @@
-#include "engine/core/main_queue.h"
+#include "engine/core/tasks/main_queue.h"
 #include "vendors/local/local_vendors.h"
 
 namespace wt {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/models.h"
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 
 namespace wt {
 namespace {

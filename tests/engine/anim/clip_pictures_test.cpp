@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/models.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/geometry/primitives.h"
 #include "engine/scene/object.h"
 

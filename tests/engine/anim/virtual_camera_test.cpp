@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/camera/camera_director.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/object.h"
 
 namespace wt {

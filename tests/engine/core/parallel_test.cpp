@@ -1,4 +1,4 @@
-#include "engine/core/parallel.h"
+#include "engine/core/tasks/parallel.h"
 
 #include <gmock/gmock.h>
 

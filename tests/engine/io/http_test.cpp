@@ -1,10 +1,10 @@
-#include "engine/io/http.h"
+#include "engine/io/net/http.h"
 
 #include <gmock/gmock.h>
 
 #include <thread>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "support/test_server.h"
 
 namespace wt {

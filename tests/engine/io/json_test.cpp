@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/io/record_json.h"
-#include "engine/io/stable_list.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/json/stable_list.h"
 #include "engine/math/math.h"
 
 namespace wt {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/io/compression.h"
-#include "engine/io/files.h"
-#include "engine/io/prefs.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/files.h"
+#include "engine/io/storage/prefs.h"
 #include "support/temp_folder.h"
 
 namespace wt {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt {
 namespace {

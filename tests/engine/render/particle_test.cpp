@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/object.h"
 

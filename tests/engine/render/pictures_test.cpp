@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/pictures/shapes.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawables/blob_shadow.h"
 #include "engine/render/drawables/mesh_renderer.h"

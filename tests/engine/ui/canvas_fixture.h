@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"

@@ -3,8 +3,8 @@
 
 #include <thread>
 
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/prefs.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "game/minigames/ball_sort/levels/level_string.h"
 #include "support/test_server.h"

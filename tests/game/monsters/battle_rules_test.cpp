@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/engine.h"
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "game/core/data/assets/data_assets.h"
 #include "game/core/data/data_manager.h"
 #include "game/monsters/rules/catch_rules.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/input/input.h"
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/platform/clock.h"
 #include "engine/ui/system/inspect.h"
 #include "game/core/data/data_manager.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "support/service_spy.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/io/compression.h"
-#include "engine/io/prefs.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/world/characters/npc_people.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"

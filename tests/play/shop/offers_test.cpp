@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"

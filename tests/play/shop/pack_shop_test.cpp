@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/shop/offers/random_pack_manager.h"

@@ -5,7 +5,7 @@
 #include "content/commands.h"
 #include "content/files.h"
 #include "content/source.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 #include "engine/math/random.h"
 
 namespace wt::content {

@@ -3,8 +3,8 @@
 #include "content/maps/build/layout_builder.h"
 #include "content/maps/build/pictures.h"
 #include "content/maps/map_sources.h"
-#include "engine/io/compression.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
 
 namespace wt::content {
 namespace {

@@ -5,7 +5,7 @@
 #include "content/models/model_builder.h"
 #include "content/models/rig_builder.h"
 #include "engine/anim/codec.h"
-#include "engine/io/files.h"
+#include "engine/io/storage/files.h"
 
 namespace wt::content {
 namespace {

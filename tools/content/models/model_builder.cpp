@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "content/models/assembly.h"
-#include "engine/io/files.h"
+#include "engine/io/storage/files.h"
 
 namespace wt::content::models {
 namespace {

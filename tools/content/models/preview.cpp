@@ -6,7 +6,7 @@
 #include "content/models/rig_builder.h"
 #include "engine/anim/model/clip_pictures.h"
 #include "engine/anim/models.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/studio/studio.h"
 
 namespace wt::content {

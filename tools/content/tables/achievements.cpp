@@ -1,5 +1,5 @@
 #include "content/tables/table.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 #include "game/core/data/tables/config_rows.h"
 
 namespace wt::content {

@@ -2,7 +2,7 @@
 #include "content/files.h"
 #include "content/models/model_builder.h"
 #include "content/tables/table.h"
-#include "engine/io/compression.h"
+#include "engine/io/storage/compression.h"
 
 namespace wt::content {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/source.h"
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 
 namespace wt::content {
 

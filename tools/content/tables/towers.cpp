@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "content/tables/table.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 #include "game/modes/tower/rules/tower_data.h"
 
 namespace wt::content {

@@ -3,8 +3,8 @@
 #include "content/commands.h"
 #include "content/files.h"
 #include "content/source.h"
-#include "engine/io/compression.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
 #include "game/minigames/race/race_level_data.h"
 
 namespace wt::content {

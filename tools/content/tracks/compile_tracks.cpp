@@ -3,8 +3,8 @@
 #include "content/commands.h"
 #include "content/files.h"
 #include "content/source.h"
-#include "engine/io/compression.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
 #include "game/minigames/running/running_level_data.h"
 #include "game/world/maps/layout/map_catalogue_data.h"
 

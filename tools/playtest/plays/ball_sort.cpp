@@ -1,8 +1,8 @@
 #include "playtest/plays/ball_sort.h"
 
 #include "content/ball_sort/solver.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/prefs.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "playtest/plays/start_at.h"
 

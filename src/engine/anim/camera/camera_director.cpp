@@ -1,8 +1,8 @@
 #include "engine/anim/camera/camera_director.h"
 
 #include "engine/anim/camera/camera_system.h"
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"

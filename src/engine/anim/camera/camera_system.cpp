@@ -1,6 +1,6 @@
 #include "engine/anim/camera/camera_system.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/camera/camera_system.h"
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/scene/object.h"
 
 namespace wt {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/models.h"
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/run/time.h"
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/internal/physics_world.h"
 #include "engine/physics/smooth_motion.h"

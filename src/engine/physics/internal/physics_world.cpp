@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/internal/debris_simulation.h"
 

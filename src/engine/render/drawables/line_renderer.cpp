@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/run/time.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/object.h"
 

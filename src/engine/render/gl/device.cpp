@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/shaders.h"
 

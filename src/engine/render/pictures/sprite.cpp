@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/io/content.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
+#include "engine/io/storage/content.h"
 #include "engine/render/pictures/sprite_atlas.h"
 
 namespace wt {

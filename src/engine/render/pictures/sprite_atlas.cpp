@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/io/content.h"
+#include "engine/io/storage/content.h"
 
 namespace wt {
 namespace {

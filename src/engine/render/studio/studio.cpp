@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/drawables/drawable.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/render_world.h"

@@ -1,6 +1,6 @@
 #include "engine/render/view/atmosphere.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt {
 

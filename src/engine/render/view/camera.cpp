@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/render_world.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/view.h"

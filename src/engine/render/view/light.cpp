@@ -1,6 +1,6 @@
 #include "engine/render/view/light.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/object.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/log.h"
-#include "engine/core/type_name.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/diagnostics/type_name.h"
 #include "engine/scene/object.h"
 
 namespace wt::detail {

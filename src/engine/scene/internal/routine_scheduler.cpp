@@ -1,7 +1,7 @@
 #include "engine/scene/internal/routine_scheduler.h"
 
-#include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/time.h"
 #include "engine/scene/object.h"
 
 namespace wt {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "engine/core/run/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/text/text.h"

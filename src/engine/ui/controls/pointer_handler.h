@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/ui/layout/rect.h"
 
 namespace wt::ui {

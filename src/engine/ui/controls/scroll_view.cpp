@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/time.h"
+#include "engine/core/run/time.h"
 
 namespace wt::ui {
 namespace {

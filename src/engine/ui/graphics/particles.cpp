@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/particles.h"
 
-#include "engine/core/runtime.h"
-#include "engine/core/time.h"
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/math/random.h"
 
 namespace wt::ui {

@@ -1,7 +1,7 @@
 #include "engine/ui/layout/rect.h"
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/ui/layout/layout.h"
 
 namespace wt::ui {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/screen.h"
 #include "engine/ui/system/pointer_router.h"

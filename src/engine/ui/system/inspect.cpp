@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/system/surface.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/system/pointer_router.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/scroll_view.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/controls.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/io/content.h"
+#include "engine/io/storage/content.h"
 
 namespace wt::ui {
 namespace {

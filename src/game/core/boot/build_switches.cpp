@@ -1,6 +1,6 @@
 #include "game/core/boot/build_switches.h"
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "engine/platform/main_loop.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/object.h"
 
 namespace wt {

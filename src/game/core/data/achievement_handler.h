@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "game/core/data/ids.h"
-#include "game/core/data/records/reward_data.h"
+#include "game/core/data/records/rewards/reward_data.h"
 
 namespace wt {
 

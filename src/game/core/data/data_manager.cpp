@@ -2,9 +2,9 @@
 
 #include <ranges>
 
-#include "engine/core/log.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/saves/record_repair.h"

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "game/core/data/enemy_data_config.h"
-#include "game/core/data/records/other_data.h"
-#include "game/core/data/records/reward_data.h"
-#include "game/core/data/records/special_area_data.h"
-#include "game/core/data/records/transform_data.h"
-#include "game/core/data/records/user_data.h"
-#include "game/core/data/records/user_offer.h"
-#include "game/core/data/records/world_data.h"
+#include "game/core/data/records/profile/other_data.h"
+#include "game/core/data/records/profile/user_data.h"
+#include "game/core/data/records/rewards/reward_data.h"
+#include "game/core/data/records/rewards/user_offer.h"
+#include "game/core/data/records/world/special_area_data.h"
+#include "game/core/data/records/world/transform_data.h"
+#include "game/core/data/records/world/world_data.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/util/singleton.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "engine/platform/device_facts.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/saves/record_repair.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "engine/math/random.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"

@@ -1,6 +1,6 @@
 #include "game/core/time/reset_clock.h"
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt {
 

@@ -1,6 +1,6 @@
 #include "game/core/time/time_counter.h"
 
-#include "engine/core/time.h"
+#include "engine/core/run/time.h"
 #include "engine/platform/clock.h"
 
 namespace wt {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/platform/date_time.h"
 #include "game/core/util/singleton.h"
 

@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 
 namespace wt {
 

@@ -1,6 +1,6 @@
 #include "game/core/util/singleton.h"
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 
 namespace wt {
 

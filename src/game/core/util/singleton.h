@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "engine/core/runtime.h"
-#include "engine/core/type_name.h"
+#include "engine/core/diagnostics/type_name.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/scenes.h"
 
 namespace wt {

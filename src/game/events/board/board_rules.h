@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/data/records/xmas_event_data.h"
+#include "game/core/data/records/rewards/xmas_event_data.h"
 
 /// The winter board event: its tables, and the rules that need no scene.
 namespace wt::board {

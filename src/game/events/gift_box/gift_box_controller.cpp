@@ -1,7 +1,7 @@
 #include "game/events/gift_box/gift_box_controller.h"
 
-#include "engine/core/log.h"
-#include "engine/io/prefs.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/math/random.h"
 #include "game/core/data/tables/table.h"
 

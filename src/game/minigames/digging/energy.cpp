@@ -1,8 +1,8 @@
 #include "game/minigames/digging/energy.h"
 
-#include "engine/io/compression.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"

@@ -1,6 +1,6 @@
 #include "game/minigames/race/race_area.h"
 
-#include "game/core/data/records/special_area_data.h"
+#include "game/core/data/records/world/special_area_data.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"

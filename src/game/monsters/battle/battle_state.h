@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "game/core/data/enemy_data_config.h"
 #include "game/core/data/ids.h"
 #include "game/core/flow/state.h"

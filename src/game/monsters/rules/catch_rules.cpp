@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/math/random.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/table.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/main_queue.h"
+#include "engine/core/tasks/main_queue.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/scene/component.h"
 
 namespace wt {

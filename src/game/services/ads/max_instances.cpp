@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
 #include "game/services/ads/ad_safety_manager.h"

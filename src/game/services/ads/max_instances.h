@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 #include "engine/scene/component.h"
 #include "vendors/ad_service.h"
 

@@ -1,6 +1,6 @@
 #include "game/services/ads/ump_manager.h"
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "vendors/vendors.h"
 
 namespace wt {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 
 /// Direct reports. Neither ever fails towards the caller.
 namespace wt::Analytics {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/core/log.h"
-#include "engine/io/prefs.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
 #include "game/services/analytics/firebase_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/scene/component.h"
 #include "vendors/reporting.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/scene/component.h"
-#include "game/core/data/records/user_offer.h"
+#include "game/core/data/records/rewards/user_offer.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/funnel_record.h"
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/io/prefs.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/core/run/time.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/services/analytics/firebase_manager.h"

@@ -1,8 +1,8 @@
 #include "game/services/analytics/funnel_record.h"
 
-#include "engine/core/log.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/prefs.h"
 
 namespace wt {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "game/core/data/data_manager.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_manager.h"

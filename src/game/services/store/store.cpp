@@ -1,6 +1,6 @@
 #include "game/services/store/store.h"
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "game/core/data/data_manager.h"
 #include "game/ui/gui_manager.h"
 #include "vendors/vendors.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "game/services/store/shop_products.h"
 
 /// Sells the packs that cost money.

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "game/core/data/records/user_offer.h"
+#include "game/core/data/records/rewards/user_offer.h"
 #include "game/shop/offers/user_offer_popup.h"
 
 namespace wt {

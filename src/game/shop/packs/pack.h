@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/math/color.h"
 #include "game/services/store/shop_products.h"
 #include "game/ui/rewards/collect_reward_popup.h"

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "engine/core/log.h"
-#include "engine/io/compression.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/platform/date_time.h"
 
 namespace wt {

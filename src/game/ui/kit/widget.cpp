@@ -3,7 +3,7 @@
 #include <optional>
 #include <ranges>
 
-#include "engine/core/type_name.h"
+#include "engine/core/diagnostics/type_name.h"
 #include "engine/ui/ui.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/kit/parts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/scene/component.h"
 
 namespace wt {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/core/data/records/world_data.h"
+#include "game/core/data/records/world/world_data.h"
 #include "game/monsters/battle/battle_mode.h"
 #include "game/monsters/battle/battle_opponent.h"
 #include "game/world/characters/patrol_path.h"

@@ -1,9 +1,9 @@
 #include "game/world/characters/patrol_path.h"
 
-#include "engine/core/log.h"
-#include "engine/io/compression.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/math/random.h"
 
 namespace wt {

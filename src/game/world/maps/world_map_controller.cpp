@@ -1,6 +1,6 @@
 #include "game/world/maps/world_map_controller.h"
 
-#include "game/core/data/records/world_data.h"
+#include "game/core/data/records/world/world_data.h"
 #include "game/minigames/running/running_map_controller.h"
 #include "game/world/maps/battle_map_controller.h"
 #include "game/world/maps/indoor_map_controller.h"

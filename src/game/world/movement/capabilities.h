@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/math/math.h"
 
 // What the game's modes may ask of a character. Directions are on the ground, and at most 1 long.

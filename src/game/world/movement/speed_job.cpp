@@ -1,6 +1,6 @@
 #include "game/world/movement/speed_job.h"
 
-#include "engine/core/parallel.h"
+#include "engine/core/tasks/parallel.h"
 #include "game/world/movement/base_controller.h"
 
 namespace wt {

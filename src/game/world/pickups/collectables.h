@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/engine.h"
-#include "game/core/data/records/world_data.h"
+#include "game/core/data/records/world/world_data.h"
 #include "game/world/maps/layout/placement_configs.h"
 
 namespace wt {

@@ -3,7 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
-#include "game/core/data/records/world_data.h"
+#include "game/core/data/records/world/world_data.h"
 #include "game/core/time/timer.h"
 #include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/analytics.h"

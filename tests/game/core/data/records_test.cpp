@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/io/json.h"
+#include "engine/io/json/json.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/achievement_handler.h"
 #include "game/core/data/data_manager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 #include "game/core/data/data_manager.h"
 
 // Players' saves hold these keys in this order, with these defaults. A failure here means that they would break.

@@ -5,11 +5,11 @@
 #include <atomic>
 #include <future>
 
-#include "engine/core/log.h"
-#include "engine/io/compression.h"
-#include "engine/io/files.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/files.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/saves/saved_records.h"

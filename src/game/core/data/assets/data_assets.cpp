@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/anim/portraits.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/tables/config_tables.h"
 

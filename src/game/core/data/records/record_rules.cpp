@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/tween/tweens.h"
 
 namespace wt {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/signal.h"
-#include "engine/io/stable_list.h"
+#include "engine/core/lifetime/signal.h"
+#include "engine/io/json/stable_list.h"
 
 // Small rules that several records share.
 

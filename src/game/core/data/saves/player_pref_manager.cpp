@@ -1,4 +1,4 @@
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "game/core/data/data_manager.h"
 
 namespace wt {

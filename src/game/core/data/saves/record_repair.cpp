@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "game/core/data/asset_manager.h"
-#include "game/core/data/records/transform_data.h"
-#include "game/core/data/records/user_data.h"
+#include "game/core/data/records/profile/user_data.h"
+#include "game/core/data/records/world/transform_data.h"
 #include "game/core/data/tables/config_tables.h"
 
 namespace wt {

@@ -1,6 +1,6 @@
 #include "game/core/data/saves/saved_records.h"
 
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 
 namespace wt {
 

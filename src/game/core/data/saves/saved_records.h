@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/data/records/other_data.h"
-#include "game/core/data/records/reward_data.h"
-#include "game/core/data/records/special_area_data.h"
-#include "game/core/data/records/transform_data.h"
-#include "game/core/data/records/user_data.h"
-#include "game/core/data/records/world_data.h"
+#include "game/core/data/records/profile/other_data.h"
+#include "game/core/data/records/profile/user_data.h"
+#include "game/core/data/records/rewards/reward_data.h"
+#include "game/core/data/records/world/special_area_data.h"
+#include "game/core/data/records/world/transform_data.h"
+#include "game/core/data/records/world/world_data.h"
 
 namespace wt {
 

@@ -1,8 +1,8 @@
 #include "game/core/data/saves/simple_data_save.h"
 
-#include "engine/core/log.h"
-#include "engine/io/compression.h"
-#include "engine/io/files.h"
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/files.h"
 
 namespace wt::SimpleDataSave {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 
 /// One save file: a zlib stream of JSON text, replaced atomically. A failure is a warning and a false result.
 /// Safe on any thread, as long as two never touch one file at once.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/runtime.h"
-#include "engine/io/content.h"
+#include "engine/core/run/runtime.h"
+#include "engine/io/storage/content.h"
 #include "engine/math/random.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/tables/table.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/io/compression.h"
-#include "engine/io/content.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/content.h"
 
 namespace wt {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
 
 namespace wt {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/minigames/ball_sort/levels/level_string.h"
 #include "game/minigames/ball_sort/screen/theme_manager.h"

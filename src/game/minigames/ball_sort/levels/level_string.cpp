@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/io/content.h"
-#include "engine/io/http.h"
-#include "engine/io/prefs.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/net/http.h"
+#include "engine/io/storage/content.h"
+#include "engine/io/storage/prefs.h"
 #include "game/minigames/ball_sort/levels/level_json.h"
 #include "vendors/vendors.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "game/minigames/ball_sort/screen/ui_controller.h"

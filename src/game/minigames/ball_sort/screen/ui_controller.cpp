@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/io/prefs.h"
+#include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/minigames/ball_sort/board/board_manager.h"

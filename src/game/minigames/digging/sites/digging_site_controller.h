@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/core/data/records/special_area_data.h"
+#include "game/core/data/records/world/special_area_data.h"
 
 namespace wt {
 

@@ -1,8 +1,8 @@
 #include "game/modes/pvp/country/loading_region.h"
 
 #include "engine/engine.h"
-#include "engine/io/http.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/net/http.h"
 #include "engine/ui/graphics/graphic.h"
 #include "game/core/data/data_manager.h"
 

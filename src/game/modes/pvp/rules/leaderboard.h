@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/data/records/player_info.h"
+#include "game/core/data/records/profile/player_info.h"
 
 /// The board of generated players, and the player's place among them.
 namespace wt::pvp {

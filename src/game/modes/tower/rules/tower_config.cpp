@@ -1,6 +1,6 @@
 #include "game/modes/tower/rules/tower_config.h"
 
-#include "engine/core/log.h"
+#include "engine/core/diagnostics/log.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/data/tables/table.h"
 

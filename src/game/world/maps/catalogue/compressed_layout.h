@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/io/compression.h"
-#include "engine/io/content.h"
-#include "engine/io/record_json.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/content.h"
 
 namespace wt {
 

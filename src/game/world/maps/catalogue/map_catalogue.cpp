@@ -1,9 +1,9 @@
 #include "game/world/maps/catalogue/map_catalogue.h"
 
-#include "engine/core/runtime.h"
-#include "engine/io/compression.h"
-#include "engine/io/content.h"
-#include "engine/io/record_json.h"
+#include "engine/core/run/runtime.h"
+#include "engine/io/json/record_json.h"
+#include "engine/io/storage/compression.h"
+#include "engine/io/storage/content.h"
 #include "engine/render/geometry/primitives.h"
 #include "engine/scene/pool.h"
 #include "game/world/maps/catalogue/compressed_layout.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/lifetime/signal.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/world/maps/layout/map_layout.h"

@@ -1,7 +1,7 @@
 #include "game/world/maps/catalogue/prop_pieces.h"
 
 #include "engine/anim/models.h"
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/geometry/primitives.h"
 
 namespace wt {

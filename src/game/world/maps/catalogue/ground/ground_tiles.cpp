@@ -1,6 +1,6 @@
 #include "game/world/maps/catalogue/ground/ground_tiles.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/run/runtime.h"
 #include "engine/render/geometry/primitives.h"
 #include "game/world/maps/catalogue/ground/flat_shapes.h"
 #include "game/world/maps/catalogue/ground/ground_details.h"
