@@ -6,6 +6,7 @@
 #include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/world/characters/meeting_distance.h"
 #include "game/world/characters/npc_people.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/speech/word_writing.h"
@@ -31,6 +32,28 @@ TEST(PatrolPath, StepsByItsMode) {
     EXPECT_EQ(Steps(PatrolPathMode::Roaming, 1, 2), (std::vector{0, 0}));
     const std::vector<int> roamed = Steps(PatrolPathMode::Roaming, 3, 50);
     EXPECT_EQ(std::ranges::adjacent_find(roamed), roamed.end());
+}
+
+TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
+    // A walker stops at arm's length, whatever the height between them.
+    EXPECT_FALSE(IsWithinArmsLength({0, 0, 0}, {0, 0, kArmsLength + 0.05f}));
+    EXPECT_TRUE(IsWithinArmsLength({0, 0, 0}, {0, 2, kArmsLength - 0.05f}));
+
+    struct Case {
+        Vec3 from;
+        Vec3 other;
+        Vec3 spot;
+    };
+    const Case cases[] = {
+        {{0, 0, 0.4f}, {0, 0, 1}, {0, 0, 0}},        // straight back
+        {{0.3f, 0.2f, 0}, {0, 0, 0}, {1, 0.2f, 0}},  // keeps its height
+        {{0, 0, -1.5f}, {0, 0, 0}, {0, 0, -1.5f}},   // already far enough
+        {{2, 0, 3}, {2, 0.5f, 3}, {2, 0, 2}},        // on top of each other: towards the camera
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Vec3 spot = StepBackSpot(cases[i].from, cases[i].other, 1);
+        EXPECT_NEAR(glm::distance(spot, cases[i].spot), 0, 1e-5f) << "case " << i;
+    }
 }
 
 TEST(ReturnTime, IsStoredPackedAndCountsAsNoneWhenDamaged) {

@@ -5,6 +5,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/world/characters/meeting_distance.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
@@ -57,6 +58,35 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
         game.Boot();
         EXPECT_TRUE(story.hasPrize());
         EXPECT_TRUE(Character(story.trainer).FIGHTED());
+    }
+}
+
+TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLength) {
+    struct Case {
+        int world;
+        Vec2 start;
+        int id;
+        bool talks;  ///< Else it walks up or challenges.
+    };
+    const Case cases[] = {
+        {0, {14, 17.2f}, 13, false},  // a walking trainer
+        {0, {-7.4f, 6}, 30, true},    // a talker whom the player walks into
+    };
+    for (const Case& meeting : cases) {
+        SCOPED_TRACE(meeting.id);
+        StartAt(game, meeting.world, meeting.start);
+        const Object& body = Character(meeting.id).character->Owner();
+        // Right up to the body, nearer than anyone should stand to talk.
+        game.GoTo({body.Position().x, body.Position().z - 0.45f}, 5);
+        if (meeting.talks) game.TapWhenReady("Talk");
+        game.Until("DialogBark");
+        game.Wait(0.3f);
+        EXPECT_GT(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength - 0.15f);
+        if (!meeting.talks) {
+            game.Until(InBattle, "the battle");
+            SettleBattle(game, true);
+        }
+        HearOut(game);
     }
 }
 

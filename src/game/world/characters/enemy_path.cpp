@@ -4,6 +4,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/meeting_distance.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
 
@@ -11,6 +12,11 @@ namespace wt {
 namespace {
 
 constexpr float kBattleDelaySeconds = 2;
+constexpr float kAtPoint = 0.2f;  // Squared.
+
+float SquaredDistance(Vec3 a, Vec3 b) {
+    return glm::dot(b - a, b - a);
+}
 
 }  // namespace
 
@@ -31,23 +37,23 @@ void EnemyPath::Update() {
     if (!patrolPath->IsValidPath()) return;
 
     if (engaged_) {
-        if (WalkTo(engaged_->Owner(), 0.35f)) {
+        const Vec3 player = engaged_->Owner().Position();
+        if (WalkTo(player, IsWithinArmsLength(character->Owner().Position(), player))) {
             engaged_ = nullptr;
             StartRoutine(IEStartBattle(0, "Hey! Fight with me!"));
         }
     } else if (waitLeft_ > 0) {
         character->SetInputDirection(kZero);
-    } else if (WalkTo(patrolPath->GetCurrentPoint(), 0.2f)) {
+    } else if (const Vec3 point = patrolPath->GetCurrentPoint().Position();
+               WalkTo(point, SquaredDistance(character->Owner().Position(), point) <= kAtPoint)) {
         waitLeft_ = patrolPath->GetWaitingTime();
         patrolPath->TryNextPoint();
     }
     trigger->Owner().SetPosition(character->Owner().Position());
 }
 
-bool EnemyPath::WalkTo(const Object& destination, float arrival) {
-    const Vec3 way = destination.Position() - character->Owner().Position();
-    const bool arrived = glm::dot(way, way) <= arrival;
-    character->SetInputDirection(arrived ? kZero : Normalized(Flat(way)));
+bool EnemyPath::WalkTo(Vec3 destination, bool arrived) {
+    character->SetInputDirection(arrived ? kZero : Normalized(Flat(destination - character->Owner().Position())));
     return arrived;
 }
 

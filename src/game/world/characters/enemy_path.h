@@ -40,8 +40,8 @@ private:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    /// True once it is within that squared distance.
-    bool WalkTo(const Object& destination, float arrival);
+    /// Heads for `destination` until `arrived`, and says which.
+    bool WalkTo(Vec3 destination, bool arrived);
     void ShowSign(bool shown);
     Routine IEStartBattle(float signSeconds, std::string line);
 

@@ -9,6 +9,7 @@
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/world/characters/meeting_distance.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
@@ -99,6 +100,7 @@ void NpcController::AfterBattle(bool isWin) {
 void NpcController::SetMoveState(MoveState state, ObjectArg destination, Action onMoveFrame) {
     moveState = state;
     target = destination.Get();
+    targetIsPerson_ = target && target->TryGet<BaseController>();
     updateCallback = std::move(onMoveFrame);
 }
 
@@ -126,10 +128,16 @@ void NpcController::WalkPath() {
 }
 
 void NpcController::WalkToTarget() {
-    if (target && SquaredDistance(character->Owner(), *target) > kAtTarget) return WalkTowards(*target);
+    if (target && !HasReachedTarget()) return WalkTowards(*target);
     Stand();
     SetMoveState(MoveState::None);
     ToTargetDone();
+}
+
+bool NpcController::HasReachedTarget() const {
+    const Object& body = character->Owner();
+    return targetIsPerson_ ? IsWithinArmsLength(body.Position(), target->Position())
+                           : SquaredDistance(body, *target) <= kAtTarget;
 }
 
 void NpcController::WalkTowards(const Object& destination) {

@@ -102,10 +102,13 @@ private:
     void InitIn(const NPCDataConfig& record, PlaceDataRuntime& place);
     void WalkPath();
     void WalkToTarget();
+    /// A person is met at arm's length; a point is reached.
+    bool HasReachedTarget() const;
     void WalkTowards(const Object& destination);
     void Stand();
 
     Ref<Object> target;
+    bool targetIsPerson_ = false;
     Action updateCallback;
     float mtime = 0;  // Seconds still to wait at this point of the path.
     bool catched = false;

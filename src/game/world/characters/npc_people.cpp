@@ -1,6 +1,7 @@
 #include "game/world/characters/npc_people.h"
 
-#include "engine/physics/collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/meeting_distance.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
@@ -23,6 +25,9 @@ constexpr float kTurnSeconds = 0.1f;
 constexpr float kPushSeconds = 2;
 constexpr float kPushSettleSeconds = 0.2f;  // By then the physics has said whether the player is in the box.
 constexpr int kFirstPvPTickets = 10;
+/// Kept between a step back and the edge of the trigger, in units.
+constexpr float kInsideTrigger = 0.1f;
+constexpr float kChestHeight = 0.5f;
 
 void TurnTo(BaseController& walker, const BaseController& other) {
     walker.SetRotation(LookRotation(Flat(other.Owner().Position() - walker.Owner().Position())), kTurnSeconds);
@@ -99,8 +104,24 @@ void NpcPerson::Facing() {
     Freeze(character);
     Freeze(player);
     if (!player) return;
+    StepPlayerBack();
     TurnTo(*player, *character);
     TurnTo(*character, *player);
+}
+
+void NpcPerson::StepPlayerBack() {
+    // Only within a sphere round the body: the step is made with the capsule off, so a step out of the trigger
+    // would raise no leave, and the character would go on holding a player who has gone.
+    if (!trigger->IsActiveAndEnabled()) return;
+    const float reach = trigger->Radius() + player->characterController->Radius() - kInsideTrigger;
+    const Vec3 from = player->Owner().Position();
+    const Vec3 spot = StepBackSpot(from, character->Owner().Position(), std::min(kArmsLength, reach));
+    const Vec3 step = spot - from;
+    if (glm::length(step) <= 0) return;
+    const float clearance = glm::length(step) + player->characterController->Radius();
+    const auto solids = world_layer::Mask(0) | world_layer::Mask(world_layer::kWalker);
+    if (Physics::Raycast(from + kUp * kChestHeight, step, clearance, solids)) return;
+    player->SetPosition(spot, kTurnSeconds);
 }
 
 void NpcPerson::CharacterToOrigin() {

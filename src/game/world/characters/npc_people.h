@@ -37,6 +37,8 @@ protected:
 
     /// Takes the talking pose; the player and the body turn to each other, and both stand still.
     void Facing();
+    /// One who has walked right up to the body steps back to arm's length, when the way is free.
+    void StepPlayerBack();
     /// Turns the body back to the camera.
     void CharacterToOrigin();
     /// Says one of the lines, or all of them in order. `done` is dropped if the character has gone by then.

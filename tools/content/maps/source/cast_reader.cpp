@@ -9,7 +9,7 @@ constexpr std::size_t kLargestTeam = 5;
 constexpr int kHardestMode = 3;
 
 /// Trigger radii, where the placement gives none.
-constexpr float kTalkRadius = 0.8f;
+constexpr float kTalkRadius = 1.0f;
 constexpr float kChallengeRadius = 1;
 constexpr float kChargeRadius = 2;
 constexpr float kTamedRadius = 0.5f;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace wt {
+
+/// Centre to centre, along the ground, in units: near enough to talk, far enough that neither body stands in the
+/// other's on screen.
+inline constexpr float kArmsLength = 1.0f;
+
+/// Whether one who walks up to a person at `person` has come to arm's length.
+bool IsWithinArmsLength(Vec3 walker, Vec3 person);
+
+/// Where someone at `from` stands to face `other` no nearer than `distance`: straight back along the ground, and
+/// `from` itself when already that far. From the very same place, back towards the camera (-z).
+Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance);
+
+}  // namespace wt
