@@ -54,11 +54,12 @@ void SingletonSceneManager::LoadSingleGameplayScene(Action onLoadComplete) {
 }
 
 void SingletonSceneManager::LoadAdditiveMonsterRaceScene(Action onReturn, Action onComplete, Action onLoadComplete) {
-    EnterMode(Cover::Shape, MONSTER_RACE_SCENE, std::move(onReturn), std::move(onComplete), [onLoadComplete] {
-        AudioManager::Instance()->PlayMinigameMusicBG();
-        LeaveWorld(kRaceMusicVolume);
-        RunIfSet(onLoadComplete);
-    });
+    EnterMode(Cover::Shape, MONSTER_RACE_SCENE, std::move(onReturn), std::move(onComplete),
+              [onLoadComplete = std::move(onLoadComplete)] {
+                  AudioManager::Instance()->PlayMinigameMusicBG();
+                  LeaveWorld(kRaceMusicVolume);
+                  RunIfSet(onLoadComplete);
+              });
 }
 
 void SingletonSceneManager::UnloadAdditiveMonsterRaceScene(std::uint8_t status) {
@@ -71,11 +72,12 @@ void SingletonSceneManager::UnloadAdditiveMonsterRaceScene(std::uint8_t status) 
 }
 
 void SingletonSceneManager::LoadAdditiveMonopolyScene(Action onReturn, Action onComplete, Action onLoadComplete) {
-    EnterMode(Cover::Clouds, MONOPOLY_SCENE, std::move(onReturn), std::move(onComplete), [onLoadComplete] {
-        AudioManager::Instance()->PlayMonopolyMusicBG();
-        LeaveWorld(kBoardMusicVolume);
-        RunIfSet(onLoadComplete);
-    });
+    EnterMode(Cover::Clouds, MONOPOLY_SCENE, std::move(onReturn), std::move(onComplete),
+              [onLoadComplete = std::move(onLoadComplete)] {
+                  AudioManager::Instance()->PlayMonopolyMusicBG();
+                  LeaveWorld(kBoardMusicVolume);
+                  RunIfSet(onLoadComplete);
+              });
 }
 
 void SingletonSceneManager::UnloadAdditiveMonopolyScene() {
@@ -102,7 +104,9 @@ void SingletonSceneManager::LeaveMode(Cover cover, std::string_view scene, Actio
 
 void SingletonSceneManager::Transition(Cover cover, SceneChange change, Action afterwards) {
     busy_ = true;
-    const Action covered = [=, this] { StartRoutine(IEChangeScene(cover, change, afterwards)); };
+    const Action covered = [this, cover, change = std::move(change), afterwards = std::move(afterwards)] {
+        StartRoutine(IEChangeScene(cover, change, afterwards));
+    };
     Tweens::Kill(fadeImage);
     fadePanel->SetActive(true);
     fadeImage->SetLocalScale(0);

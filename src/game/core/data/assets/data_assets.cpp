@@ -15,7 +15,7 @@ namespace {
 /// By skill and element.
 struct SkillIcons : std::map<std::pair<int, int>, Sprite> {};
 
-Sprite OnDisc(Sprite icon, const std::string& color) {
+Sprite OnDisc(const Sprite& icon, const std::string& color) {
     constexpr float kIconShare = 0.72f;
     const Sprite disc =
         Sprite::FromSvg(fmt::format(R"(<svg width="256" height="256" viewBox="0 0 128 128">)"

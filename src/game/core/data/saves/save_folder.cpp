@@ -59,14 +59,14 @@ SaveFolder::Texts SaveFolder::Snapshot(std::span<const SaveFile> files, bool onl
 
 SaveFolder::Texts SaveFolder::Write(Texts texts) const {
     Texts written;
-    for (auto& [file, text] : texts) {
-        if (SimpleDataSave::SaveText(text, PathOf(file))) written[file] = std::move(text);
+    for (auto& entry : texts) {
+        if (SimpleDataSave::SaveText(entry.second, PathOf(entry.first))) written[entry.first] = std::move(entry.second);
     }
     return written;
 }
 
 void SaveFolder::NoteWritten(Texts written) {
-    for (auto& [file, text] : written) stored_[file] = std::move(text);
+    for (auto& entry : written) stored_[entry.first] = std::move(entry.second);
 }
 
 }  // namespace wt

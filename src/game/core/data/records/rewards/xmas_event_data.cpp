@@ -18,18 +18,18 @@ struct EventCurrency {
     Signal<int>& shown;
 };
 
-void ChangeCurrency(const EventCurrency& currency, int change, float seconds, int day) {
+void ChangeCurrency(const EventCurrency& currency, int delta, float seconds, int day) {
     const int before = currency.amount;
-    AddSaturating(currency.amount, change);
+    AddSaturating(currency.amount, delta);
     currency.amount = std::max(0, currency.amount);
     CountUp(currency.shown, before, currency.amount, seconds);
 
-    const bool use = change < 0;
+    const bool use = delta < 0;
     int& tally = use ? currency.used : currency.gained;
-    AddSaturating(tally, change);
+    AddSaturating(tally, delta);
     DataManager::analyticsEventRaised->Emit(
         fmt::format("Mono_Total_{}_{}", currency.name, use ? "use" : "get"),
-        Json::Object{{"Day", day}, {use ? "valueUse" : "valueGet", change}, {"valueTotal", tally}});
+        Json::Object{{"Day", day}, {use ? "valueUse" : "valueGet", delta}, {"valueTotal", tally}});
 }
 
 }  // namespace
