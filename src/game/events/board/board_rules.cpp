@@ -64,7 +64,7 @@ std::vector<int> ParseValues(std::string_view text) {
     for (;;) {
         const auto comma = text.find(',');
         values.push_back(ParseValue(text.substr(0, comma)));
-        if (comma == text.npos) return values;
+        if (comma == std::string_view::npos) return values;
         text.remove_prefix(comma + 1);
     }
 }

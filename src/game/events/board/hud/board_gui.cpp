@@ -59,7 +59,7 @@ Sprite IconOf(RwdType type) {
     return type == RwdType::coin ? "winter_coin" : type == RwdType::item ? "candy" : "winter_dice";
 }
 
-Action WhileAlive(Ref<Component> owner, Action action) {
+Action WhileAlive(const Ref<Component>& owner, Action action) {
     return [owner, action = std::move(action)] {
         if (owner) action();
     };
@@ -168,7 +168,7 @@ void MonopolyGUI::CollectRwd(Reward reward, Ref<Object> spawnPos) {
     if (reward.value < 1) return AddRwd(reward);
     const int flight = nextFlight_++;
     pending_[flight] = reward;
-    StartRoutine(CollectRwd_ie(flight, reward, spawnPos));
+    StartRoutine(CollectRwd_ie(flight, reward, std::move(spawnPos)));
 }
 
 Routine MonopolyGUI::CollectRwd_ie(int flight, Reward reward, Ref<Object> spawnPos) {

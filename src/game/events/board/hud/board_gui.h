@@ -24,7 +24,7 @@ class RewardBlock;
 
 Sprite IconOf(RwdType type);
 /// For an ad's or a purchase's callback, which may come after the event was left.
-Action WhileAlive(Ref<Component> owner, Action action);
+Action WhileAlive(const Ref<Component>& owner, Action action);
 /// Scales the object from nothing to its full size, with an overshoot.
 Tween SpringIn(ObjectArg object, float seconds, float delaySeconds = 0);
 

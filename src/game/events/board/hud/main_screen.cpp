@@ -132,7 +132,7 @@ void MonopolyMainScreen::CollectAchievementHandle(Reward reward) {
 }
 
 void MonopolyMainScreen::GetFreeDice(int freeDiceValue, Ref<Object> spawnPos) {
-    MonopolyGUI::Instance()->CollectRwd({RwdType::dice, freeDiceValue}, spawnPos);
+    MonopolyGUI::Instance()->CollectRwd({RwdType::dice, freeDiceValue}, std::move(spawnPos));
 }
 
 void MonopolyMainScreen::CheckDiceRemaining(int diceRemaining) {

@@ -40,11 +40,11 @@ Widget Hero(const char* icon, float side) {
 
 Widget PackWindow(const std::string& title, const DicePack& pack, const char* prefix, Action onBuy, Action onClose) {
     const auto slot = [=](const char* icon, int amount) { return Slot(icon, prefix + std::to_string(amount), 220); };
-    return Window({.title = title, .color = theme::kDanger, .onClose = onClose}, Hero("dice_sack", 460),
+    return Window({.title = title, .color = theme::kDanger, .onClose = std::move(onClose)}, Hero("dice_sack", 460),
                   Well(Row(slot("winter_dice", pack.diceValue), slot("food", pack.foodValue),
                            slot("diamond", pack.diamondValue)))
                       .Wide(),
-                  Button(Store::PriceText(pack.product)).Name("Buy").Width(480).OnClick(onBuy))
+                  Button(Store::PriceText(pack.product)).Name("Buy").Width(480).OnClick(std::move(onBuy)))
         .At(Anchor::Center);
 }
 
