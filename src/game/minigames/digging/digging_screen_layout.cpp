@@ -20,7 +20,7 @@ Widget EnergyOffer(int energy, int bolts, const Widget& button) {
 }
 
 Widget WayOut(Sprite icon, std::string text, Color color) {
-    return MenuButton(icon, std::move(text), color, 220).Radius(110).PopIn().Hidden();
+    return MenuButton(std::move(icon), std::move(text), color, 220).Radius(110).PopIn().Hidden();
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ Widget BuyingEnergyPopup::Layout() {
 
 Widget DiggingScreenNewVerson::ChestPopup() {
     const auto share = [](Sprite icon, Ref<ui::Text>& amount) {
-        return Card(Icon(icon, 120), Label("0", theme::kTextLarge).Into(amount)).Gap(4).Width(230);
+        return Card(Icon(std::move(icon), 120), Label("0", theme::kTextLarge).Into(amount)).Gap(4).Width(230);
     };
     return Dialog({.title = "Treasure!", .color = theme::kOrange, .onClose = [this] { OnClick_CloseChestPopup(); }},
                   Stack(Rays(520), Icon("chest", 340).Pulse(), Sparkles()).Size(400),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include "game/core/flow/state.h"
 #include "game/world/areas/special_area.h"
 
@@ -34,7 +35,7 @@ private:
 /// The player looks down on the grid of dig sites.
 class DiggingState : public IState {
 public:
-    void SetCurrentDiggingArea(Ref<DiggingAreaController> area) { area_ = area; }
+    void SetCurrentDiggingArea(Ref<DiggingAreaController> area) { area_ = std::move(area); }
     void OnBegin() override;
     void OnUpdate() override {}
     void OnEnd() override;

@@ -114,7 +114,7 @@ Tween RPSBattlePanel::DrawPhase() {
 
 // Deals the whole hand at first, and later only a card for the one that was played; then shuffles it in plain sight.
 Tween RPSBattlePanel::Deal(Hand& hand, const std::vector<int>& slots) {
-    const Tween deal = Tweens::Sequence(this);
+    Tween deal = Tweens::Sequence(this);
     for (int i = kHandSize - 1; i >= 0; --i) {
         RPSElementCard& card = *hand.cards[i];
         if (hand.played && hand.played != &card) continue;
@@ -154,7 +154,7 @@ void RPSBattlePanel::OnClick_Close() {
 Tween RPSBattlePanel::StandByPhase() {
     Say("Stand by");
     for (const auto& card : player.cards) card->SetCardClickable(false);
-    const Tween standBy = Tweens::Sequence(this).Append(player.played->DoTurnCard(false, 0.3f));
+    Tween standBy = Tweens::Sequence(this).Append(player.played->DoTurnCard(false, 0.3f));
     for (const Hand* hand : {&player, &enemy}) {
         hand->played->Owner().MoveToLast();
         standBy.Join(hand->played->DoMoveCard(hand->FightPlace(), 0.75f));

@@ -84,7 +84,7 @@ Mesh Stretch(const Landscape& look, int side) {
 }
 
 Template<> Module(const std::string& name, Mesh mesh, std::function<void(Object&)> extra = {}) {
-    return {name, [shape = Share(std::move(mesh)), extra](Object& root) {
+    return {name, [shape = Share(std::move(mesh)), extra = std::move(extra)](Object& root) {
                 const float middle = MODULE_LENGTH / 2;
                 root.Add<RunningModule>();
                 root.Add<MeshRenderer>(shape, Material::Toon());

@@ -108,7 +108,7 @@ void RunningScreen::DoFlashScreen(float seconds, Action done) {
     Tweens::Kill(imageFlash);
     imageFlash->SetActive(true);
     imageFlash->color.a = 1;
-    Tweens::Fade(imageFlash, 0, seconds).OnComplete([this, done] {
+    Tweens::Fade(imageFlash, 0, seconds).OnComplete([this, done = std::move(done)] {
         imageFlash->SetActive(false);
         done();
     });

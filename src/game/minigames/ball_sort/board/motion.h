@@ -50,12 +50,12 @@ protected:
     explicit SegmentQueue(AnimInfo::Type type) : type_(type) {}
 
     void clear() { queue_.clear(); }
-    AnimInfo& append(Vec3 value, bool isBy, float seconds, int ease);
+    AnimInfo& append(Vec3 amount, bool isBy, float seconds, int ease);
 
 private:
     void Update() override;
     Vec3 value() const;
-    void apply(Vec3 value);
+    void apply(Vec3 now);
 
     AnimInfo::Type type_;
     std::deque<AnimInfo> queue_;

@@ -107,7 +107,7 @@ void CaiLo::removeBall(Ball& ball) {
 }
 
 Ref<Ball> CaiLo::upTopBall() {
-    const Ref<Ball> ball = topBall();
+    Ref<Ball> ball = topBall();
     if (ball) moveEndingAt(*ball, kHoverSlot).moveTo(topPosition(), kLiftSeconds);
     return ball;
 }

@@ -31,6 +31,7 @@ constexpr std::array kKinds = {ThemeKind::Ball, ThemeKind::Tube, ThemeKind::Back
 template <class Theme>
 std::vector<std::string> IdsOf(const std::vector<Theme>& themes) {
     std::vector<std::string> ids;
+    ids.reserve(themes.size());
     for (const Theme& theme : themes) ids.push_back(theme.id);
     return ids;
 }

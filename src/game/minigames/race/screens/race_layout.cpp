@@ -48,7 +48,7 @@ Widget Star(StarPoint& star, float side) {
 }
 
 Widget Prize(Sprite icon, Ref<Object>& display, Ref<ui::Text>& amount) {
-    return Pill(Icon(icon, 120), Caption("+0", 84).Into(amount)).Name("Prize").Into(display);
+    return Pill(Icon(std::move(icon), 120), Caption("+0", 84).Into(amount)).Name("Prize").Into(display);
 }
 
 }  // namespace

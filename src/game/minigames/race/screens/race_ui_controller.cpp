@@ -74,7 +74,7 @@ void MonsterRaceUIController::DoFadeIn(Action onComplete) {
 
 void MonsterRaceUIController::DoFadeOut(Action onComplete) {
     Tweens::Kill(fadeImage);
-    Tweens::Fade(fadeImage, 0, kFadeSeconds).OnComplete([this, onComplete] {
+    Tweens::Fade(fadeImage, 0, kFadeSeconds).OnComplete([this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         fadeImage->blocksHits = false;
     });

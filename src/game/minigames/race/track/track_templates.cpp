@@ -237,7 +237,7 @@ void BuildFinish(Builder& b) {
 
 template <class Kind = ModuleRace>
 Template<ModuleRace> Module(std::string name, MapRaceType theme, std::function<void(Builder&)> build) {
-    return {std::move(name), [theme, build](Object& root) {
+    return {std::move(name), [theme, build = std::move(build)](Object& root) {
                 Builder builder(root.Add<Kind>(), theme);
                 build(builder);
             }};
