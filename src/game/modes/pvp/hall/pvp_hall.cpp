@@ -34,6 +34,7 @@ void BuildVisitor(Object& root, const std::string& model) {
 const std::vector<Template<FakePlayer>>& VisitorPrefabs() {
     static const auto prefabs = [] {
         std::vector<Template<FakePlayer>> made;
+        made.reserve(AssetManager::OpponentPVPCount());
         for (int i = 0; i < AssetManager::OpponentPVPCount(); ++i) {
             made.emplace_back("Visitor",
                               [i](Object& root) { BuildVisitor(root, AssetManager::GetOpponentPVPAsset(i).model); });

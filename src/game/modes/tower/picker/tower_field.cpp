@@ -20,11 +20,12 @@ constexpr Color kUnused = theme::kMuted.WithAlpha(0.55f);
 SpriteRenderer& AddRing(Object& parent, Vec3 position, Sprite sprite, float scale) {
     Object& object = parent.AddChild("Ring", position + kUp * kAboveGround);
     object.SetLocalScale(scale);
-    return object.Add<SpriteRenderer>(sprite, Vec2(kRingWidth), Facing::Up);
+    return object.Add<SpriteRenderer>(std::move(sprite), Vec2(kRingWidth), Facing::Up);
 }
 
 SpriteRenderer& AddSign(Object& parent, Vec3 position, Sprite sprite) {
-    return parent.AddChild("Sign", position + kUp * 0.25f).Add<SpriteRenderer>(sprite, Vec2(0.42f), Facing::Camera);
+    return parent.AddChild("Sign", position + kUp * 0.25f)
+        .Add<SpriteRenderer>(std::move(sprite), Vec2(0.42f), Facing::Camera);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void TowerField::ClearForFight() {
 void TowerField::SetShadowEnemy(int index, Ref<Object> body, bool isBoss) {
     enemyShadows_.at(index)->color = body ? theme::kDanger : kUnused;
     enemyShadows_[index]->SetActive(!isBoss);
-    if (isBoss) boss_ = body;
+    if (isBoss) boss_ = std::move(body);
 }
 
 void TowerField::ShowAddMark(int slot, bool shown) {
