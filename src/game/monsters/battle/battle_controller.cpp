@@ -293,7 +293,7 @@ void BattleController::SpawnMonsterEnemyTower(int index, int id, int level, cons
     if (id != -1) {
         MonsterController& monster = PlaceMonster(id, level, slot, towerBattleController->indexHpEnemy);
         monster.SetDodge(DataManager::GetDodgeRate(monster.GetSpeed()));
-        currentMonsterEnemyCurs.push_back(monster);
+        currentMonsterEnemyCurs.emplace_back(monster);
     }
     towerBattleController->OnEnemyPlaced(index, id, slot.Position());
 }

@@ -150,9 +150,9 @@ void BuildStandPoints(BattleController& stage) {
     stage.playerMonsterTowerPos.resize(kTowerSlotCount);
     for (int i = 0; i < kTowerSlotCount; ++i) {
         const Vec3 slot = kTowerSlots[i];
-        const Vec3 facing{slot.x, 0, -slot.z};
-        stage.enemyMonsterTowerPos.push_back(point("EnemyTowerSlot", slot, facing));
-        stage.playerMonsterTowerPos[towers::kFacingSlot[i]] = point("PlayerTowerSlot", facing, slot);
+        const Vec3 across{slot.x, 0, -slot.z};
+        stage.enemyMonsterTowerPos.emplace_back(point("EnemyTowerSlot", slot, across));
+        stage.playerMonsterTowerPos[towers::kFacingSlot[i]] = point("PlayerTowerSlot", across, slot);
     }
 }
 

@@ -111,7 +111,7 @@ void MonsterCanvas::SetHealthValue(float healthValue, float maxHealth, bool isSk
 }
 
 void MonsterCanvas::AddSkill(int id, bool hideTurn) {
-    skills.push_back(Pool::Spawn(TemplateOf<MonsterSkillQueuePanel>(), queue));
+    skills.emplace_back(Pool::Spawn(TemplateOf<MonsterSkillQueuePanel>(), queue));
     skills.back()->Init(id, hideTurn);
 }
 

@@ -35,7 +35,7 @@ Widget SkillButtonUI::Layout() {
 void SkillButtonUI::InitSkill(int skillId, Ref<SkillPopup> popup, int speciesId) {
     id = skillId;
     mID = speciesId;
-    skillPopup = popup;
+    skillPopup = std::move(popup);
     image->sprite = AssetManager::GetSkillAsset(id)->GetSkillIcon(mID);
 }
 

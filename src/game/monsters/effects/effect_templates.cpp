@@ -132,6 +132,7 @@ Layers Impact(int element) {
 
 std::vector<Template<>> EffectsOf(const char* name, int count, Layers (*layers)(int)) {
     std::vector<Template<>> effects;
+    effects.reserve(count);
     for (int i = 0; i < count; ++i) effects.push_back(Effect(name, [=] { return layers(i); }));
     return effects;
 }

@@ -18,7 +18,8 @@ const Colors kFadeOut = {kWhite, kWhite.WithAlpha(0.8f), kWhite.WithAlpha(0)};
 ElementLook LookOf(int element) {
     const Color color = theme::kElements[element];
     const auto look = [&](Sprite piece, Sprite accent, std::uint32_t light, std::uint32_t deep) {
-        return ElementLook{piece, accent, color, {color, color, Color::Hex(light), Color::Hex(deep)}};
+        return ElementLook{
+            std::move(piece), std::move(accent), color, {color, color, Color::Hex(light), Color::Hex(deep)}};
     };
     switch (element) {
         case Element::Grass: return look(Shapes::Leaf(), Shapes::Sparkle(), 0xD4F56A, 0x23913F);

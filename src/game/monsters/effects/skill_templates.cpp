@@ -244,6 +244,7 @@ void BuildAttack(Object& root, AttackKind kind, int element) {
 Template<BattleSpecialSkill> GetAttackPrefab(AttackKind kind, int element) {
     static const auto prefabs = [] {
         std::vector<Template<BattleSpecialSkill>> all;
+        all.reserve(Element::Count * kKindCount);
         for (int i = 0; i < Element::Count * kKindCount; ++i) {
             all.emplace_back("SpecialAttack",
                              [i](Object& root) { BuildAttack(root, AttackKind(i % kKindCount), i / kKindCount); });

@@ -107,7 +107,7 @@ void BagCardItemPanel::MoveTo(Vec3 target, Action onLanded) {
     constexpr float kDiveSeconds = 0.35f;
     Gui().bagScreen->dontClick->SetActive(true);
     Lift();
-    const auto land = [this, onLanded] {
+    const auto land = [this, onLanded = std::move(onLanded)] {
         Gui().bagScreen->dontClick->SetActive(false);
         card->Owner().SetParent(&Owner());
         if (onLanded) onLanded();

@@ -102,7 +102,8 @@ Widget BagMapPanel::Layout(Action onClose) {
             scroll.SetContent(object.Child(0).Get<ui::Rect>());
             mapTramsform->parentScrollRect = scroll;
         });
-    return Layer(Wallpaper(theme::kInfo), view, BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(onClose))
+    return Layer(Wallpaper(theme::kInfo), view,
+                 BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(std::move(onClose)))
         .Hidden();
 }
 

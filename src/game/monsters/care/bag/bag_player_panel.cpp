@@ -35,7 +35,7 @@ void BagPlayerPanel::SendBack(BagCardItemPanel& slot, Action onLanded) {
     BagScreen& bag = *Gui().bagScreen;
     const Ref<BagCardItemPanel> place = bag.GetEmptyEquipmentCard();
     bag.SetFirstEquipmentCard(*place);
-    slot.MoveTo(CenterOf(place), [place, id = slot.Id, onLanded] {
+    slot.MoveTo(CenterOf(place), [place, id = slot.Id, onLanded = std::move(onLanded)] {
         User().RemoveEquipmentSlot(id);
         place->InitEquipment(id);
         if (onLanded) onLanded();

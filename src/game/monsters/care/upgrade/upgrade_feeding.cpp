@@ -124,7 +124,7 @@ bool UpgradeMonsterPanel::Throw(int amount, const ui::Button& from, AfterFeed af
     return User().MonsterCanUpdateLevel(data->uniqueID, amount);
 }
 
-void UpgradeMonsterPanel::Land(Ref<Object> token, AfterFeed after) {
+void UpgradeMonsterPanel::Land(const Ref<Object>& token, AfterFeed after) {
     const auto feed = std::ranges::find(feeds, token, &Feed::token);
     const int amount = feed->amount;
     feeds.erase(feed);

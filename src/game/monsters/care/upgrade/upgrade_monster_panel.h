@@ -83,7 +83,7 @@ private:
     Routine ie_feedxN();
     /// True when the feed in the air will now fill the bar.
     bool Throw(int amount, const ui::Button& from, AfterFeed after);
-    void Land(Ref<Object> token, AfterFeed after);
+    void Land(const Ref<Object>& token, AfterFeed after);
     void Apply(int amount, AfterFeed after);
     void AfterSingleFeed(bool levelled);
     void AfterPortion(bool levelled);

@@ -62,11 +62,14 @@ void MonsterCardBase::MoveTo(Vec3 position, float seconds, Action onComplete) {
     card->SetParent(GuiManager::Instance()->frame.Get());
     card->Get<ui::Rect>().Rebuild();
     card->SetPosition(start);
-    Tweens::Move(card, position, seconds).Ease(Ease::InQuad).Unscaled().OnComplete([this, onComplete] {
-        card->SetParent(&Owner(), Keep::WorldPose);
-        card->SetLocalScale(1);
-        if (onComplete) onComplete();
-    });
+    Tweens::Move(card, position, seconds)
+        .Ease(Ease::InQuad)
+        .Unscaled()
+        .OnComplete([this, onComplete = std::move(onComplete)] {
+            card->SetParent(&Owner(), Keep::WorldPose);
+            card->SetLocalScale(1);
+            if (onComplete) onComplete();
+        });
 }
 
 void MonsterCardBase::SetCardLocked(bool displayOnly) {

@@ -13,7 +13,7 @@ namespace {
 constexpr float kCorner = 26;
 constexpr float kLockRaise = 14;  // Leaves the unlock button below it room.
 
-Widget StatLine(Sprite icon) {
+Widget StatLine(const Sprite& icon) {
     return WithSprite(Caption("", theme::kTextLeast), icon).Size(160, 38);
 }
 

@@ -129,7 +129,7 @@ void IngamePanel::InitMonsterCardSelections() {
     Pool::DespawnChildren(cardRoot);
     selections.clear();
     for (const auto& [id, level, uniqueID] : Stage().playerIds) {
-        selections.push_back(Pool::Spawn(monsterCardPrefab, cardRoot));
+        selections.emplace_back(Pool::Spawn(monsterCardPrefab, cardRoot));
         selections.back()->Init(id, level, uniqueID);
     }
 }

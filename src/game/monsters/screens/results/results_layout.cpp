@@ -33,7 +33,7 @@ Widget ClaimButtons(Action onContinue, Action onTriple) {
 }
 
 Widget Stat(Sprite icon, std::string name, Ref<ui::Text>& value) {
-    return Well(Icon(icon, 76), Label("", 48).Wide().Height(58).Into(value), Note(std::move(name)))
+    return Well(Icon(std::move(icon), 76), Label("", 48).Wide().Height(58).Into(value), Note(std::move(name)))
         .Gap(2)
         .Pad(8, 16)
         .Wide();
