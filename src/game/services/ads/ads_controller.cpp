@@ -101,7 +101,7 @@ bool AdsController::ShowInter(Action callback, const std::string& placement, boo
         ContinueWithoutAd(callback);
         return true;
     }
-    const auto show = [=, this] { ShowInterNow(callback, placement); };
+    const auto show = [this, callback = std::move(callback), placement] { ShowInterNow(callback, placement); };
     Timer::Schedule(this, kInterstitialDelay, show, /*realTime=*/true);
     return false;
 }

@@ -51,7 +51,11 @@ public:
         if (text.empty()) return std::nullopt;
         std::vector<std::string> entries(1);
         for (const char letter : text) {
-            letter == ',' ? entries.push_back("") : entries.back().push_back(letter);
+            if (letter == ',') {
+                entries.emplace_back();
+            } else {
+                entries.back().push_back(letter);
+            }
         }
         if (entries.size() >= least) return entries;
         Log::Warning("remote value '{}' is ignored: it needs {} entries", key, least);

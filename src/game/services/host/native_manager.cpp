@@ -88,6 +88,7 @@ void NativeManager::sendEvent(const std::string& name) {
 
 void NativeManager::sendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
     std::vector<std::string> entries;
+    entries.reserve(values.size());
     for (const auto& [key, value] : values) {
         entries.push_back(fmt::format(R"({{"key":{}, "value":{}}})", Json(key).Dump(), Json(value).Dump()));
     }

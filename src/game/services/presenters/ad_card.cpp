@@ -34,7 +34,7 @@ constexpr Tip kTips[] = {
 
 Widget AdCard::Layout(int tip, bool rewarded, std::function<void(bool)> answer) {
     const Tip& shown = kTips[tip % std::size(kTips)];
-    const auto close = [this, answer] { answer(secondsShown_ >= kCountdownSeconds); };
+    const auto close = [this, answer = std::move(answer)] { answer(secondsShown_ >= kCountdownSeconds); };
     const Widget countdown = Column(Row(Caption(rewarded ? "Reward in" : "Back to the game in", theme::kTextLarge),
                                         Title("3").Width(60).Into(secondsText_)),
                                     Bar(theme::kGold).Width(640).Into(meter_));

@@ -71,11 +71,11 @@ void VendorScreens::Ask(const std::function<Widget(Answer)>& layout, Answer answ
 }
 
 void VendorScreens::ShowAd(bool rewarded, Answer answer) {
-    Ask([&](Answer close) { return Make<AdCard>(adsShown_++, rewarded, close); }, std::move(answer));
+    Ask([&](Answer close) { return Make<AdCard>(adsShown_++, rewarded, std::move(close)); }, std::move(answer));
 }
 
 void VendorScreens::ShowPurchase(const StoreProduct& product, Answer answer) {
-    Ask([&](Answer close) { return StoreSheet(product, close); }, std::move(answer));
+    Ask([&](const Answer& close) { return StoreSheet(product, close); }, std::move(answer));
 }
 
 void VendorScreens::ShowConsentForm(Answer answer) {

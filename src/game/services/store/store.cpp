@@ -25,7 +25,7 @@ void Deliver(ShopProductNames name, const Action& grant) {
 }  // namespace
 
 void Buy(ShopProductNames product, Action grant) {
-    Vendors::Get().store->Purchase(ProductOf(product), [product, grant](PurchaseResult result) {
+    Vendors::Get().store->Purchase(ProductOf(product), [product, grant = std::move(grant)](PurchaseResult result) {
         if (result == PurchaseResult::Bought) Deliver(product, grant);
         if (result == PurchaseResult::Failed && GuiManager::Instance()) {
             GuiManager::Instance()->ShowNotifyText("The purchase did not go through");

@@ -12,11 +12,11 @@ using namespace kit;
 namespace {
 
 Widget Prize(Sprite icon) {
-    return Stack(Rays(520), Icon(icon, 280).Pulse(), Sparkles()).Size(420, 340);
+    return Stack(Rays(520), Icon(std::move(icon), 280).Pulse(), Sparkles()).Size(420, 340);
 }
 
 Widget PackEntry(Sprite icon, Ref<ui::Text>& amount) {
-    return Card(Icon(icon, 150), Label("x0", theme::kTextLarge).Into(amount)).Wide();
+    return Card(Icon(std::move(icon), 150), Label("x0", theme::kTextLarge).Into(amount)).Wide();
 }
 
 }  // namespace
