@@ -36,7 +36,8 @@ Widget BoxBanner(int itemID, Color color, const char* blurb, const Widget& left,
 }
 
 /// A button whose caption is written later, with `sprite` as its inline picture.
-Widget OpenButton(const char* name, Color color, Sprite sprite, Ref<ui::Button>& button, Ref<ui::Text>& caption) {
+Widget OpenButton(const char* name, Color color, const Sprite& sprite, Ref<ui::Button>& button,
+                  Ref<ui::Text>& caption) {
     const Widget text = Caption("", 38).Grow().Into(caption).Do(
         [sprite](Object& object) { object.Get<ui::Text>().sprites = {sprite}; });
     return ButtonOf(color, text).Name(name).Pad(10, 4, 10, 4 + theme::kLip).Height(146).Wide().Into(button);

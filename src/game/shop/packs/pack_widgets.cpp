@@ -22,9 +22,9 @@ struct Piece {
 
 /// Three pictures side by side, the middle one in front.
 Widget Trio(Sprite left, Sprite middle, Sprite right, float side) {
-    return Stack(Icon(left, side * 0.5f).Turn(14).At(Anchor::Center, -side * 0.27f, side * 0.1f),
-                 Icon(right, side * 0.5f).Turn(-14).At(Anchor::Center, side * 0.27f, side * 0.1f),
-                 Icon(middle, side * 0.62f).At(Anchor::Center, 0, -side * 0.12f))
+    return Stack(Icon(std::move(left), side * 0.5f).Turn(14).At(Anchor::Center, -side * 0.27f, side * 0.1f),
+                 Icon(std::move(right), side * 0.5f).Turn(-14).At(Anchor::Center, side * 0.27f, side * 0.1f),
+                 Icon(std::move(middle), side * 0.62f).At(Anchor::Center, 0, -side * 0.12f))
         .Size(side);
 }
 
@@ -40,7 +40,7 @@ Sprite IconOf(const PackRow& row) {
     return Reward{row.bagAssetType, row.data0, row.data1}.Icon();
 }
 
-Widget Heap(Sprite icon, int size, float side) {
+Widget Heap(const Sprite& icon, int size, float side) {
     // clang-format off
     static const std::vector<Piece> piles[kPackSizes] = {
         {{0, 0, .62f, -6}},

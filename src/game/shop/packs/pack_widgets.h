@@ -10,7 +10,7 @@ namespace wt::pack_look {
 Sprite IconOf(const PackRow& row);
 
 /// A pile of one picture, of `size` 0 (a single one) to 5.
-kit::Widget Heap(Sprite icon, int size, float side);
+kit::Widget Heap(const Sprite& icon, int size, float side);
 /// The pack's star: its ride turning on the stage, its monster, or a pile of what it holds.
 kit::Widget Hero(const Pack& pack, float side, UIOfferType::TypeOfUI place = UIOfferType::TypeOfUI::Offer);
 /// A lit, coloured window around a picture. Give it a size.
