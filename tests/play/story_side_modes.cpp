@@ -11,10 +11,15 @@
 #include "game/minigames/race/race_rules.h"
 #include "game/minigames/race/racing_controller.h"
 #include "game/modes/pvp/rules/season.h"
+#include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/results/result_panels.h"
 #include "game/world/areas/special_area.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/plays/ball_sort.h"
+#include "playtest/plays/battle.h"
 #include "playtest/plays/board.h"
 #include "playtest/plays/card_duel.h"
 #include "playtest/plays/digging.h"
@@ -49,19 +54,10 @@ Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
 }
 
-Vec2 PlayerPoint() {
-    return Ground(GameplayManager::Instance()->player->Owner().Position());
-}
-
 }  // namespace
 
 void SideModes::WalkToArea(SpecialAreaType kind) {
-    std::optional<Vec2> nearest;
-    for (const SpecialArea* area : Scenes::FindAll<SpecialArea>()) {
-        const Vec2 ring = Ground(area->Owner().Position());
-        if (area->kind != kind) continue;
-        if (!nearest || glm::distance(ring, PlayerPoint()) < glm::distance(*nearest, PlayerPoint())) nearest = ring;
-    }
+    const std::optional<Vec2> nearest = NearestArea(kind);
     if (!nearest) throw Failure(fmt::format("there is no area of kind {} here", static_cast<int>(kind)));
     traveller_.WalkTo(*nearest);
 }
@@ -118,7 +114,30 @@ void SideModes::PlayWhatTheBadgeOpens() {
     EXPECT_TRUE(Flags().tutTowerDone);
     EXPECT_EQ(towers::FloorsCleared(TowerType::Leaf), 1) << "the lesson's floor";
     EXPECT_TRUE(board::Progress().monopolyFirstEvent.isCompleteMonopolyTut);
+    ClimbAFloor();
     LapTheBoard();
+}
+
+void SideModes::ClimbAFloor() {
+    constexpr TowerType kTower = TowerType::Leaf;
+    const int floors = towers::FloorsCleared(kTower);
+    const int tickets = towers::TicketCount(kTower);
+    const int coins = User().coin;
+    game_.TapWhenReady("HomeScreen/Tower");
+    game_.TapWhenReady(fmt::format("Selection/{}", kTowerNames[TowerIndex(kTower)]));
+    game_.TapWhenReady("FloorView/Ready");
+    EXPECT_EQ(Fight(game_), BattleResult::TowerWon);
+    LeaveBattle(game_);
+    game_.TapWhenReady("FloorView/Back");
+    game_.TapWhenReady("Selection/Back");
+    traveller_.Settle();
+
+    game_.Restart();
+    game_.Boot();
+    traveller_.Settle();
+    EXPECT_EQ(towers::FloorsCleared(kTower), floors + 1);
+    EXPECT_EQ(towers::TicketCount(kTower), tickets - 1);
+    EXPECT_GE(User().coin, coins + TowerConfig::GetFloor(floors, kTower).rewards.at(1).amount) << "the floor's pay";
 }
 
 void SideModes::LapTheBoard() {
@@ -152,9 +171,27 @@ void SideModes::FishOffThePier() {
     CatchFish(game_);
     EXPECT_EQ(User().fishingProgress, 1);
     game_.TapWhenReady("FishingRewardPopup/Battle");
-    EXPECT_NE(Fight(game_), BattleResult::Defeated);
+    const int food = User().food;
+    const int coins = User().coin;
+    const int monsters = User().UnlockedMonstersCount();
+    const BattleResult result = Fight(game_);
+    ASSERT_TRUE(result == BattleResult::Caught || result == BattleResult::Released) << "the fish is beaten";
+    const MonsterWinPanel& won = *BattleState::Screen().monsterWinPanel;
+    const int pay[] = {won.foodCount, won.coinCount};
     LeaveBattle(game_);
     traveller_.Settle();
+    const FishingAreaDataRuntime* spot = Areas().listFishingAreaDataRuntime.Find(
+        [](const FishingAreaDataRuntime& fishing) { return fishing.worldID == World(); });
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->dataRuntime.winCount, 1);
+    // A caught fish is the reward; one let go pays as any wild one.
+    if (result == BattleResult::Caught) {
+        EXPECT_EQ(User().UnlockedMonstersCount(), monsters + 1);
+    } else {
+        EXPECT_GT(pay[0] + pay[1], 0);
+        EXPECT_GE(User().food, food + pay[0]);
+        EXPECT_GE(User().coin, coins + pay[1]);
+    }
 }
 
 void SideModes::DigUpTheRelic() {

@@ -20,6 +20,7 @@ public:
     /// The first track of the meadow's race.
     void RaceInTheMeadow();
     /// The first badge has opened the towers, whose lesson plays a floor, and the board, where a lap is run.
+    /// One more floor is climbed, and kept over a restart.
     void PlayWhatTheBadgeOpens();
 
     /// Walks to a road out of town and runs it to the next city.
@@ -36,6 +37,7 @@ public:
 private:
     /// Onto the nearest ring of that kind.
     void WalkToArea(SpecialAreaType kind);
+    void ClimbAFloor();
     void LapTheBoard();
 
     Driver& game_;

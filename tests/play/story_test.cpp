@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
+#include <span>
 
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kBadgeCollector = 0;  // The trophy for gym badges.
 constexpr int kVioletBall = 71;
+constexpr int kBallsForACatch = 4;  // A sure catch near level 50: each miss raises the next throw's chance.
 constexpr int kBlossomElk = 22;
 constexpr double kNightSeconds = 14 * 3600;
 constexpr int kEggLessonDone = 4;  // The egg lesson's last step.
@@ -92,6 +95,11 @@ protected:
         BeatAll({2, 6, 37, 7, 8});
         traveller.Train({32, 37}, 51);
         BeatAll({14, 10, 41, 40, 11});
+        // "Fire is your friend here", the gym's coach says: the town's shop sells the balls for one.
+        traveller.Use("Enter", {15, -5.45f});
+        traveller.Buy({0, 0.5f}, kVioletBall, kBallsForACatch);
+        traveller.LeaveRoom();
+        traveller.CatchOfElement({40, 41}, Element::Fire);
         traveller.Train({40, 41}, 58);
         WinTheGym({10, 23.35f});
     }
@@ -122,20 +130,30 @@ private:
     /// With a restart before leaving.
     void WinTheGym(Vec2 door) {
         traveller.Use("Enter", door);
-        BeatAll({1, 2, 0});
-        NoteTheBadge();
+        BeatAll({1, 2});
+        const std::size_t before = traveller.Bouts().size();
+        traveller.Beat(0);
+        NoteTheBadge(std::span(traveller.Bouts()).subspan(before));
         game.Restart();
         game.Boot();
         traveller.Settle();
         traveller.LeaveRoom();
     }
 
-    /// Game time, which leaves out the nights away.
-    void NoteTheBadge() {
+    /// Game time, which leaves out the nights away, and how hard won the leader's battle was.
+    void NoteTheBadge(std::span<const Traveller::Bout> bouts) {
         const double minutes = (Clock::Now() - start_).TotalSeconds() / 60 - awayMinutes_;
-        const std::string key = fmt::format("badge{}Minutes", Badges());
-        RecordProperty(key, static_cast<int>(minutes));
-        fmt::print("{} {:.0f}\n", key, minutes);
+        // Between the tries come the training's battles, and after the win those of what it opens.
+        const std::string& name = bouts.front().opponent;
+        auto leaders = bouts | std::views::filter([&](const auto& bout) { return bout.opponent == name; });
+        const auto tries = std::ranges::distance(leaders);
+        const Traveller::Bout& leader = *std::ranges::find(leaders, true, &Traveller::Bout::won);
+        const std::string key = fmt::format("badge{}", Badges());
+        RecordProperty(key + "Minutes", static_cast<int>(minutes));
+        RecordProperty(key + "Tries", static_cast<int>(tries));
+        RecordProperty(key + "HealthLeftPercent", static_cast<int>(leader.healthLeft * 100));
+        fmt::print("{}: {:.0f} minutes; {} beaten on try {}, with {:.0f}% of the team's health left\n", key, minutes,
+                   name, tries, leader.healthLeft * 100);
     }
 
     /// Each lesson of the opening was followed to its end, the attack bar's and the skills' too.
@@ -202,12 +220,13 @@ TEST_F(Story, ANewcomerWinsAllThreeBadges) {
 
 class OtherStarters : public Story, public testing::WithParamInterface<const char*> {};
 
-TEST_P(OtherStarters, WinTwoBadgesAndReachTheThirdCity) {
+TEST_P(OtherStarters, WinAllThreeBadges) {
     PlayCloverVale(GetParam());
     EXPECT_EQ(Badges(), 1);
     PlayCoralQuay();
     EXPECT_EQ(Badges(), 2);
-    EXPECT_EQ(DataManager::InstanceTransformDataRuntime().currentWorldID, 2);
+    PlayFrostpine();
+    EXPECT_EQ(Badges(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, OtherStarters, testing::Values("water", "grass"));

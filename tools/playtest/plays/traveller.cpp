@@ -91,6 +91,16 @@ Vec2 MeetingPoint(NpcController& character) {
 
 }  // namespace
 
+std::optional<Vec2> NearestArea(SpecialAreaType kind) {
+    std::optional<Vec2> nearest;
+    for (const SpecialArea* area : Scenes::FindAll<SpecialArea>()) {
+        const Vec2 ring = Ground(area->Owner());
+        if (area->kind != kind) continue;
+        if (!nearest || glm::distance(ring, PlayerPoint()) < glm::distance(*nearest, PlayerPoint())) nearest = ring;
+    }
+    return nearest;
+}
+
 bool Traveller::IsFree() const {
     const GameplayManager& manager = *GameplayManager::Instance();
     return game_.Sees("MainPanel") && game_.CanTap("Joystick") && !game_.Sees("DialogBark") && !game_.Sees("TutUI") &&
@@ -116,7 +126,10 @@ void Traveller::PickStrongest() {
         game_.TapWhenReady("PayCoins");
         game_.Wait(0.5f);
     }
-    const auto strength = [](const auto& card) { return card->CanFill() ? -1 : card->level; };
+    const std::vector<int> foes = FoeElements(false);
+    const auto strength = [&](const auto& card) {
+        return card->CanFill() ? -1 : Prospect(card->id, card->level, foes);
+    };
     for (const auto& slot : panel.playerCards) {
         const auto best = std::ranges::max(panel.monsterCards, {}, strength);
         if (!slot->IsCardUnlocked() || strength(best) <= strength(slot)) continue;
@@ -129,7 +142,8 @@ void Traveller::FightBattle() {
     game_.Until([this] { return game_.Sees("PickupPanel") || game_.Sees("PickupMonsterInTowerPanel"); }, "the line-up");
     game_.Wait(1);
     if (game_.Sees("PickupPanel") && !DataManager::InstanceOtherDataRuntime().tutCatch) PickStrongest();
-    const BattleResult result = Fight(game_);
+    const BattleResult result = Fight(game_, worthABall_);
+    bouts_.push_back({BattleState::Current().enemyDatas.name, result != BattleResult::Defeated, HealthLeft(result)});
     defeats_ += result == BattleResult::Defeated;
     caught_ = result == BattleResult::Caught;
     LeaveBattle(game_);
@@ -176,17 +190,35 @@ void Traveller::Train(std::initializer_list<int> wildIds, int level) {
 void Traveller::TrainOn(std::span<const int> wildIds, int level) {
     for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
         if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
-        for (const int id : wildIds) {
-            // Another wild one may strike meanwhile, and the world's characters are hidden while it is fought.
-            const auto back = [id] {
-                return GameplayManager::Instance()->state == State::Battle || Character(id).trigger->IsActive();
-            };
-            game_.Until(back, "the wild one's return", kReturnSeconds);
-            Settle();
-            Meet(id);
-        }
+        for (const int id : wildIds) MeetOnReturn(id);
         FeedTeam();
     }
+}
+
+void Traveller::MeetOnReturn(int id) {
+    // Another wild one may strike meanwhile, and the world's characters are hidden while it is fought.
+    const auto back = [id] {
+        return GameplayManager::Instance()->state == State::Battle || Character(id).trigger->IsActive();
+    };
+    game_.Until(back, "the wild one's return", kReturnSeconds);
+    Settle();
+    Meet(id);
+}
+
+void Traveller::CatchOfElement(std::initializer_list<int> wildIds, int element) {
+    const auto owned = [element] {
+        int count = 0;
+        for (const auto& monster : User().unlockedMonsters)
+            count += ConfigTables::GetMonsterType(monster.id) == element;
+        return count;
+    };
+    const int before = owned();
+    worthABall_ = [element](int id) { return ConfigTables::GetMonsterType(id) == element; };
+    for (int round = 0; owned() == before; ++round) {
+        if (round == kMostRounds) throw Failure(fmt::format("no wild one of element {} is caught", element));
+        for (const int id : wildIds) MeetOnReturn(id);
+    }
+    worthABall_ = {};
 }
 
 void Traveller::Catch(int id) {
@@ -211,9 +243,13 @@ void Traveller::Beat(int id) {
 }
 
 void Traveller::TrainNearby(Vec2 comeBackTo) {
+    // No wild one comes indoors: the player steps out to train, and back in by the same door.
+    const bool indoors = NearestArea(SpecialAreaType::MoveOutdoor).has_value();
+    if (indoors) LeaveRoom();
+    const std::optional<Vec2> door = indoors ? NearestArea(SpecialAreaType::MoveIndoor) : std::nullopt;
     const std::vector<int> wildOnes = NearbyWildOnes();
-    if (wildOnes.empty()) return;
-    TrainOn(wildOnes, User().GetUnlockMonsterAt(kTeamSize - 1).level + kTrainingLevels);
+    if (!wildOnes.empty()) TrainOn(wildOnes, User().GetUnlockMonsterAt(kTeamSize - 1).level + kTrainingLevels);
+    if (door) Use("Enter", *door);
     WalkTo(comeBackTo);
 }
 
@@ -312,7 +348,7 @@ void Traveller::Use(std::string_view button, Vec2 ring) {
 }
 
 void Traveller::LeaveRoom() {
-    Use("Exit", Ground(Scenes::Find<SpecialArea>()->Owner()));
+    Use("Exit", *NearestArea(SpecialAreaType::MoveOutdoor));
 }
 
 void Traveller::Buy(Vec2 keeper, int item, int count) {

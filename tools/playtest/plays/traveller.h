@@ -1,14 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
+#include "game/world/maps/layout/layout_enums.h"
 #include "playtest/driver.h"
 
 namespace wt::playtest {
 
+/// The ring of that kind nearest to the player, if the shown map or room has one.
+std::optional<Vec2> NearestArea(SpecialAreaType kind);
+
 /// Plays the story as a patient newcomer does: it follows every pointer, takes what is offered and buys nothing.
 class Traveller {
 public:
+    /// How one battle went.
+    struct Bout {
+        std::string opponent;
+        bool won = false;
+        float healthLeft = 0;  ///< Of the winner's line-up, 0..1: how close it was.
+    };
+
     explicit Traveller(Driver& game) : game_(game) {}
 
     /// Deals with whatever is going on (a battle, a speech, a lesson, a popup) until the player is free to walk.
@@ -20,6 +35,8 @@ public:
     void Beat(int id);
     /// Battles a wild monster, each time it comes back, until it is caught.
     void Catch(int id);
+    /// Battles these wild monsters in turn, sparing the balls for those of an element, until one of it is caught.
+    void CatchOfElement(std::initializer_list<int> wildIds, int element);
     /// Battles these wild monsters in turn until the strongest three have reached a level.
     void Train(std::initializer_list<int> wildIds, int level);
     /// Spends the food and the coins on the strongest three, and evolves those that are ready.
@@ -38,11 +55,15 @@ public:
     /// Opens the bag and hatches each egg in it.
     void HatchEggs();
 
+    const std::vector<Bout>& Bouts() const { return bouts_; }
+
 private:
     bool IsFree() const;
     void Meet(int id);
     bool FollowPointer();
     void TrainOn(std::span<const int> wildIds, int level);
+    /// Waits until that wild one is back (or another strikes), and meets it.
+    void MeetOnReturn(int id);
     /// As a player does who keeps losing and whom food alone no longer helps: a few levels on the wild ones at hand.
     void TrainNearby(Vec2 comeBackTo);
     /// Taps a menu button; false when it is not there, or its screen did not come up.
@@ -54,6 +75,8 @@ private:
     bool FeedOnce(int uniqueID);
 
     Driver& game_;
+    std::vector<Bout> bouts_;
+    std::function<bool(int)> worthABall_;
     int defeats_ = 0;
     bool caught_ = false;
 };

@@ -1,3 +1,7 @@
+#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/cards/monster_card_selection.h"
+#include "game/monsters/screens/hud/ingame_panel.h"
 #include "playtest/plays/battle.h"
 #include "playtest/screens/tours.h"
 
@@ -29,6 +33,8 @@ void TourTrainerBattle(Driver& game, const Look& look) {
     LookAt(game, look, "PayCoins", "new-slot");
     game.Tap("UnlockSlotPopUp/Close");
     LookAt(game, look, "Cards/MonsterCardSelection", "choose");
+    // The weak one goes first, so that it falls and its revive shows.
+    game.Tap(BattleState::Screen().ingamePanel->selections.front()->Owner());
     LookAt(game, look, "Attack", "attack");
     game.Tap("Pause");
     LookAt(game, look, "Run away", "pause");
