@@ -1,6 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/ui/system/inspect.h"
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/tutorial/tut_ui.h"
 #include "game/world/pickups/food.h"
 #include "playtest/plays/battle.h"
 #include "playtest/plays/new_game.h"
@@ -33,6 +41,38 @@ void ExpectPointer(Driver& game, std::string_view words) {
 void FollowPointer(Driver& game, std::string_view leadsTo) {
     game.TapWhenReady("TutUI/Hole/TapArea");
     game.Until(leadsTo, 1);
+}
+
+/// Names each text of the screen that the hint of a lesson, if one shows, lies over.
+void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
+    const Object* hint = game.Find("TutUI/Hint");
+    if (!hint) return;
+    const Area area = hint->Get<ui::Rect>().WorldArea();
+    const Object& overlay = GuiManager::Instance()->tut->Owner();
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (item.text.empty() || item.object->IsInside(overlay) || !item.area.Overlaps(area)) continue;
+        hidden.push_back(fmt::format("\"{}\" under \"{}\"", item.text, game.TextOf("TutUI/Hint")));
+    }
+}
+
+/// `Fight`, with a look under each hint on the way.
+BattleResult FightNotingTheHints(Driver& game, std::vector<std::string>& hidden) {
+    constexpr int kMostMoves = 400;
+    game.Until("BattleScreen");
+    for (int move = 0; move < kMostMoves && ShownResult() == BattleResult::None; ++move) {
+        game.Wait(0.3f);
+        NoteTextsUnderTheHint(game, hidden);
+        MakeBattleMove(game);
+    }
+    game.Wait(1);
+    return ShownResult();
+}
+
+void FollowPointerNotingTheHint(Driver& game, std::string_view leadsTo, std::vector<std::string>& hidden) {
+    game.Until("TutUI/Hole/TapArea");
+    game.Wait(0.5f);
+    NoteTextsUnderTheHint(game, hidden);
+    FollowPointer(game, leadsTo);
 }
 
 class Opening : public testing::TestWithParam<const char*> {};
@@ -87,6 +127,30 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, Opening, testing::Values("fire", "water", "grass"));
+
+TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
+    Driver game;
+    std::vector<std::string> hidden;
+    NewGame(game, "water");
+    game.Stick({0, 1}, 2);
+    ASSERT_EQ(FightNotingTheHints(game, hidden), BattleResult::TrainerBeaten);
+    LeaveBattle(game);
+    HearOut(game);
+    EXPECT_FALSE(game.GoTo({0, -13}));
+    HearOut(game);
+    game.Wait(1);
+    while (Flags().tutFood) PickAnApple(game);
+    for (const char* leadsTo : {"UpgradeScreen", "Token"}) FollowPointerNotingTheHint(game, leadsTo, hidden);
+    QuitAndComeBack(game);
+    EXPECT_FALSE(game.GoTo({0, -13}));
+    HearOut(game);
+    game.TapWhenReady("\"Continue\"");
+    for (const char* leadsTo : {"BagScreen", "BagMapPanel"}) FollowPointerNotingTheHint(game, leadsTo, hidden);
+    QuitAndComeBack(game);
+    Challenge(game, 2);
+    ASSERT_EQ(FightNotingTheHints(game, hidden), BattleResult::Caught);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace wt::playtest

@@ -1,6 +1,9 @@
 #include "game/ui/tutorial/tut_ui.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/render/view/camera.h"
 #include "engine/ui/system/inspect.h"
@@ -14,6 +17,26 @@ namespace {
 constexpr float kDimAlpha = 0.5f;
 constexpr float kDimSeconds = 0.3f;
 constexpr float kWorldHoleScale = 1.5f;
+
+/// The areas of the texts of the screen beneath the overlay, in world units.
+std::vector<Area> TextsBeneath(const Object& overlay) {
+    std::vector<Area> texts;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.text.empty() && !item.object->IsInside(overlay)) texts.push_back(item.area);
+    }
+    return texts;
+}
+
+/// The area round all of `texts` that the hint, where it stands, lies over.
+std::optional<Area> TextsUnder(ui::Rect& hint, const std::vector<Area>& texts) {
+    const Area area = hint.WorldArea();
+    std::optional<Area> hidden;
+    for (const Area& text : texts) {
+        if (!text.Overlaps(area)) continue;
+        hidden = hidden ? Area{glm::min(hidden->min, text.min), glm::max(hidden->max, text.max)} : text;
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -77,10 +100,12 @@ void TutUI::FollowTarget() {
 }
 
 // Above the hole unless that is near the top or would hide a text there, such as the title of the panel that holds
-// the target; never off the screen.
+// the target, else below it. Where both hide a text it moves clear of it: sideways, away from the middle of the
+// screen, or upwards from above. Never off the screen.
 void TutUI::PlaceHint() {
     constexpr float kClearance = 40;
     constexpr float kHandLength = 150;
+    constexpr int kMostMoves = 3;
     const Vec2 room = Owner().Get<ui::Rect>().Size() / 2.0f - kClearance;
     const Vec2 hole = hand->Owner().LocalPosition();
     const Vec2 size = hint_->Size();
@@ -89,27 +114,43 @@ void TutUI::PlaceHint() {
     const float x = std::clamp(hole.x, -room.x + size.x * pivot, room.x - size.x * (1 - pivot)) - hole.x;
     const Vec2 above(x, reach);
     const Vec2 below(x, -reach - kHandLength);
-    const bool aboveFits = hole.y + reach + size.y / 2 < room.y;
-    const bool belowFits = hole.y - reach - kHandLength - size.y / 2 > -room.y;
-    if (!aboveFits || !belowFits) return hint_->SetAnchoredPosition(aboveFits ? above : below);
-    hint_->SetAnchoredPosition(above);
-    if (CoversText(*hint_)) {
-        hint_->SetAnchoredPosition(below);
-        if (CoversText(*hint_)) hint_->SetAnchoredPosition(above);
-    }
-}
+    const auto onScreen = [&](Vec2 at) {
+        constexpr float kSlack = 1;
+        const float left = hole.x + at.x - size.x * pivot;
+        return std::abs(hole.y + at.y) + size.y / 2 < room.y && left + kSlack >= -room.x &&
+               left + size.x <= room.x + kSlack;
+    };
+    const bool aboveFits = onScreen(above);
+    if (!aboveFits && !onScreen(below)) return hint_->SetAnchoredPosition(above);
 
-bool TutUI::CoversText(ui::Rect& hint) {
-    const Area area = hint.WorldArea();
-    const auto isOurs = [this](const Object* object) {
-        for (; object; object = object->Parent()) {
-            if (object == &Owner() || (targetButton && object == &targetButton->Owner())) return true;
+    const std::vector<Area> texts = TextsBeneath(Owner());
+    const auto hides = [&](Vec2 at) {
+        hint_->SetAnchoredPosition(at);
+        return TextsUnder(*hint_, texts);
+    };
+    const Vec2 unitsPerPixel = 1.0f / Vec2(Owner().WorldScale());
+    const float gap = kClearance / 2;
+    const auto sideways = [&](Vec2 at, const Area& hidden) {
+        const Area hint = hint_->WorldArea();
+        const float shift = hole.x > 0 ? hidden.min.x - hint.max.x - gap : hidden.max.x - hint.min.x + gap;
+        return at + Vec2(shift * unitsPerPixel.x, 0);
+    };
+    const auto upwards = [&](Vec2 at, const Area& hidden) {
+        return at + Vec2(0, (hidden.max.y - hint_->WorldArea().min.y + gap) * unitsPerPixel.y);
+    };
+    const auto settles = [&](Vec2 at, const auto& move) {
+        for (int i = 0; i <= kMostMoves && onScreen(at); ++i) {
+            const std::optional<Area> hidden = hides(at);
+            if (!hidden) return true;
+            at = move(at, *hidden);
         }
         return false;
     };
-    return std::ranges::any_of(ui::VisibleItems(), [&](const ui::VisibleItem& item) {
-        return !item.text.empty() && item.area.Overlaps(area) && !isOurs(item.object);
-    });
+    for (const Vec2& at : {above, below}) {
+        if (onScreen(at) && !hides(at)) return;
+    }
+    if (settles(above, sideways) || settles(above, upwards) || settles(below, sideways)) return;
+    hint_->SetAnchoredPosition(aboveFits ? above : below);
 }
 
 void TutUI::Hide() {

@@ -44,8 +44,6 @@ private:
     void Open(Action action, const std::string& content, float contentPos, float holeScale);
     void FollowTarget();
     void PlaceHint();
-    /// Whether the hint, where it stands, lies over a text of the screen beneath.
-    bool CoversText(ui::Rect& hint);
 
     Action otherAction;
     Ref<ui::Rect> hint_;
