@@ -1,5 +1,7 @@
 #include "playtest/plays/tower.h"
 
+#include <gmock/gmock.h>
+
 #include "../battle/battle_fixture.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
@@ -7,6 +9,8 @@
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
+#include "game/monsters/body/monster_canvas.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/special_skills.h"
 #include "game/ui/gui_manager.h"
@@ -213,6 +217,30 @@ TEST_F(Towers, FightersCrowdingRoundOneTargetKeepApart) {
     }
     // Walking straight at their targets, two of them came within a quarter of a unit.
     EXPECT_GT(closest, 0.45f);
+}
+
+TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
+    constexpr float kLeastUnits = 26;  // The size of the type, in units of the 1080 x 1920 design.
+    OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    game.Wait(0.5f);
+    const Camera& camera = *Camera::Main();
+    const float unitsPerPixel = 1920.0f / static_cast<float>(camera.PixelSize().y);
+    int bars = 0;
+    for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {
+        for (const auto& fighter : *side) {
+            ui::Text& health = *fighter.monster->monsterCanvas->healthText;
+            const Object& letters = health.Owner();
+            const Vec3 foot = letters.Position();
+            const Vec3 top = foot + camera.Owner().Up() * health.ShownFontSize() * letters.WorldScale().y;
+            const float units = glm::distance(camera.WorldToScreen(foot), camera.WorldToScreen(top)) * unitsPerPixel;
+            EXPECT_GE(units, kLeastUnits) << health.PlainText();
+            EXPECT_THAT(health.PlainText(), testing::MatchesRegex("[0-9.]+ / [0-9.]+"));
+            ++bars;
+        }
+    }
+    EXPECT_EQ(bars, 10);
 }
 
 }  // namespace

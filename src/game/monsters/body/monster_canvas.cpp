@@ -15,9 +15,23 @@ namespace wt {
 
 using namespace kit;
 
+/// Where the bar and the level tag stand, in the canvas's units; its origin is the top of the bar.
+struct BarShape {
+    Vec2 barSize;
+    Vec2 barCentre;
+    Vec2 tagCentre;
+    float tagScale;
+    float fontSize;  ///< Of the health, which shrinks to fit.
+};
+
 namespace {
 
 constexpr float kTowerShadowDelaySeconds = 0.12f;
+
+constexpr BarShape kTurnBar{{244, 54}, {32, -27}, {-118, -27}, 1, 32};
+// Ten monsters share the screen in a tower fight, so each bar is small there: a taller bar with a large current
+// health, and the most in small type, keeps the number readable without making the bar much wider.
+constexpr BarShape kTowerBar{{264, 80}, {42, -40}, {-125, -40}, 1.2f, 64};
 
 Color HealthColor(float share) {
     if (share > 0.4f) return Lerp(theme::kGold, theme::kGo, InverseLerp(0.45f, 0.65f, share));
@@ -85,10 +99,10 @@ Widget MonsterCanvas::Layout() {
                            .Size(244, 54)
                            .Into(monsterHealthBar)
                            .With(Caption("", 32).Fill(16, 0, 10, 0).Into(healthText));
-    const Widget content = Stack(bar.At(Anchor::Center, 32, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27),
-                                 StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18),
-                                 Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
-                                 Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
+    const Widget content = Stack(
+        bar.At(Anchor::Center, 32, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27).Into(levelTag_),
+        StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18), Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
+        Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
     return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>();
 }
 
@@ -97,16 +111,28 @@ void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMons
     skillToast->SetActive(false);
     levelTxt->SetText(std::to_string(level + 1));
     monsterHealthBar->Init(indexHp);
-    SetHealthValue(maxHealth, maxHealth, true);
     Pool::DespawnChildren(queue);
     skills.clear();
 
     const BattleState& battle = BattleState::Current();
-    content_->SetLocalScale(battle.IsTower() ? battle.battleController->towerBattleController->scaleHpBar : kOne);
+    inTower_ = battle.IsTower();
+    content_->SetLocalScale(inTower_ ? battle.battleController->towerBattleController->scaleHpBar : kOne);
+    Shape(inTower_ ? kTowerBar : kTurnBar);
+    SetHealthValue(maxHealth, maxHealth, true);
+}
+
+void MonsterCanvas::Shape(const BarShape& shape) {
+    auto& bar = monsterHealthBar->Owner().Get<ui::Rect>();
+    bar.SetSize(shape.barSize);
+    bar.SetAnchoredPosition(shape.barCentre);
+    levelTag_->SetAnchoredPosition(shape.tagCentre);
+    levelTag_->Owner().SetLocalScale(Vec3(shape.tagScale));
+    healthText->SetFontSize(shape.fontSize);
 }
 
 void MonsterCanvas::SetHealthValue(float healthValue, float maxHealth, bool isSkip) {
-    healthText->SetText(fmt::format("{} / {}", healthValue, maxHealth));
+    const std::string_view format = inTower_ ? "{}<size=55%> / {}</size>" : "{} / {}";
+    healthText->SetText(fmt::format(fmt::runtime(format), healthValue, maxHealth));
     monsterHealthBar->SetValue(healthValue / maxHealth, isSkip);
 }
 

@@ -5,6 +5,8 @@
 
 namespace wt {
 
+struct BarShape;
+
 /// One status over a monster, with the turns that it has left.
 class MonsterSkillQueuePanel : public Component {
 public:
@@ -63,7 +65,12 @@ public:
     void ShowSkillToast(std::string content);
 
 private:
+    /// Sizes the bar and the tag for the kind of battle.
+    void Shape(const BarShape& shape);
+
     Ref<Object> content_;
+    Ref<ui::Rect> levelTag_;
+    bool inTower_ = false;
 };
 
 }  // namespace wt
