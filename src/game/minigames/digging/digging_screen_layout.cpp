@@ -19,8 +19,8 @@ Widget EnergyOffer(int energy, int bolts, const Widget& button) {
         .Wide();
 }
 
-Widget WayOut(Sprite icon, std::string text, Color color) {
-    return MenuButton(std::move(icon), std::move(text), color, 220).Radius(110).PopIn().Hidden();
+Widget WayOut(Sprite icon, const std::string& text, Color color) {
+    return MenuButton(std::move(icon), text, color, 220).Radius(110).PopIn().Hidden();
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void FishingScreen::ShowCritlingStats(const EnemyDataConfig& lineUp) {
     fishingRewardPopup->Init(lineUp);
 }
 
-void FishingRewardPopup::Show(Action onPreShow, Action onAfterShow) {
+void FishingRewardPopup::Show(const Action& onPreShow, Action onAfterShow) {
     PlayShow(kOne, theme::kDim.a, onPreShow, std::move(onAfterShow));
 }
 

@@ -16,7 +16,7 @@ public:
     kit::Widget Layout();
 
     /// Leaves the world's speed alone: this popup goes with its screen, and is never closed.
-    void Show(Action onPreShow = {}, Action onAfterShow = {}) override;
+    void Show(const Action& onPreShow = {}, Action onAfterShow = {}) override;
     void Init(const EnemyDataConfig& lineUp);
     void OnClick_CancelBattle();
     void OnClick_ContinueBattle();

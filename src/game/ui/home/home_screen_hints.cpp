@@ -43,14 +43,15 @@ bool HasPassedMapGiver() {
 }  // namespace
 
 void HomeScreen::PointAt(Ref<ui::Button> button, std::string text, float pivot, Action onTap) {
-    Timer::Schedule(this, kPointerDelaySeconds, [=, this] {
-        JoystickOff();
-        const auto tapped = [this, onTap] {
-            JoystickOn();
-            if (onTap) onTap();
-        };
-        GuiManager::Instance()->tut->Show(button, tapped, text, pivot);
-    });
+    Timer::Schedule(this, kPointerDelaySeconds,
+                    [this, button = std::move(button), text = std::move(text), pivot, onTap = std::move(onTap)] {
+                        JoystickOff();
+                        const auto tapped = [this, onTap] {
+                            JoystickOn();
+                            if (onTap) onTap();
+                        };
+                        GuiManager::Instance()->tut->Show(button, tapped, text, pivot);
+                    });
 }
 
 void HomeScreen::CheckUpgradeFood() {
@@ -81,19 +82,19 @@ void HomeScreen::PointAtMap() {
 void HomeScreen::ShowDailyTut(Action done) {
     Unlock(*dailyBtn, *dailyLockObj);
     PointAt(dailyBtn, "Daily Reward unlocked!", kAtLeftEdge,
-            [done] { GuiManager::Instance()->dailyScreen->ShowTut(done); });
+            [done = std::move(done)] { GuiManager::Instance()->dailyScreen->ShowTut(done); });
 }
 
 void HomeScreen::ShowAchievementTut(Action done) {
     Unlock(*achievementBtn, *achievementLockObj);
     PointAt(achievementBtn, "Achievement unlocked—check it out!", kAtLeftEdge,
-            [done] { GuiManager::Instance()->achievementScreen->ShowTut(done); });
+            [done = std::move(done)] { GuiManager::Instance()->achievementScreen->ShowTut(done); });
 }
 
 void HomeScreen::ShowShopTut(Action done) {
     Unlock(*shopBtn, *shopLockObj);
     PointAt(shopBtn, "Shop unlocked—check it out!", kAtLeftEdge,
-            [done] { GuiManager::Instance()->shopScreenIAP->ShowTut(done); });
+            [done = std::move(done)] { GuiManager::Instance()->shopScreenIAP->ShowTut(done); });
 }
 
 void HomeScreen::ShowBikeTut() {

@@ -33,8 +33,8 @@ Widget LockedNotice(Ref<Object>& notice, Sprite icon, const char* title, const c
         notice->SetActive(false);
     };
     return Dialog({.title = title, .color = color, .onClose = close},
-                  Stack(Glow(440, theme::Pale(color)), Icon(icon, 250).With(Lock())).Size(280), Paragraph(text, 44),
-                  Button("Got it").OnClick(close))
+                  Stack(Glow(440, theme::Pale(color)), Icon(std::move(icon), 250).With(Lock())).Size(280),
+                  Paragraph(text, 44), Button("Got it").OnClick(close))
         .Hidden()
         .Into(notice);
 }

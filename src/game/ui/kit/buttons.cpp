@@ -52,15 +52,15 @@ Widget ButtonOf(Color color, Children children) {
         .OnClick({});
 }
 
-Widget Button(std::string text, Color color) {
+Widget Button(const std::string& text, Color color) {
     return FlexibleButton(text, color, {Gloss(), ButtonText(text)});
 }
 
-Widget Button(Sprite icon, std::string text, Color color) {
-    return FlexibleButton(text, color, {Gloss(), Icon(icon, kButtonIcon), ButtonText(text)});
+Widget Button(Sprite icon, const std::string& text, Color color) {
+    return FlexibleButton(text, color, {Gloss(), Icon(std::move(icon), kButtonIcon), ButtonText(text)});
 }
 
-Widget PriceButton(std::string text, Sprite currency, std::string price, Color color) {
+Widget PriceButton(const std::string& text, const Sprite& currency, const std::string& price, Color color) {
     if (text.empty()) {
         return FlexibleButton("Buy", color, {Gloss(), Icon(currency, 68), ButtonText(price).Name("Price")});
     }
@@ -68,16 +68,16 @@ Widget PriceButton(std::string text, Sprite currency, std::string price, Color c
     return FlexibleButton(text, color, {Gloss(), Column(Caption(text, 36), cost).Gap(0)});
 }
 
-Widget AdButton(std::string text) {
-    return Button("ad", std::move(text), theme::kAd);
+Widget AdButton(const std::string& text) {
+    return Button("ad", text, theme::kAd);
 }
 
-Widget IconButton(Sprite icon, Color color, float side) {
+Widget IconButton(const Sprite& icon, Color color, float side) {
     return ButtonOf(color, Icon(icon, side * 0.64f)).Name(icon.Name()).Size(side).Pad(0, 0, 0, theme::kLip);
 }
 
-Widget MenuButton(Sprite icon, std::string text, Color color, float side) {
-    return ButtonOf(color, Icon(icon, side * 0.72f).At(Anchor::Center, 0, side * 0.085f),
+Widget MenuButton(Sprite icon, const std::string& text, Color color, float side) {
+    return ButtonOf(color, Icon(std::move(icon), side * 0.72f).At(Anchor::Center, 0, side * 0.085f),
                     Caption(text, side * 0.235f).At(Anchor::Bottom, 0, -16))
         .Name(text)
         .Size(side)
@@ -100,18 +100,22 @@ Widget TapArea(Action onTap) {
 
 Widget Tabs(std::vector<std::string> texts, std::function<void(int index)> onTap) {
     const auto tab = [&](int i) { return ButtonOf(theme::kGold, ButtonText(texts[i], 42)).Name(texts[i]); };
-    return Row(Each(std::ssize(texts), tab).Height(116).Wide()).Name("Tabs").Gap(14).Wide().Do([onTap](Object& object) {
-        auto& bar = object.Add<TabBar>();
-        for (Object* child : object.Children()) {
-            const int index = std::ssize(bar.tabs);
-            bar.tabs.emplace_back(child->Get<ui::Button>())->onClick.Connect([&bar, index] {
-                bar.Select(index);
-                bar.tapped.Emit(index);
-            });
-        }
-        if (onTap) bar.tapped.Connect(onTap);
-        bar.Select(0);
-    });
+    return Row(Each(std::ssize(texts), tab).Height(116).Wide())
+        .Name("Tabs")
+        .Gap(14)
+        .Wide()
+        .Do([onTap = std::move(onTap)](Object& object) {
+            auto& bar = object.Add<TabBar>();
+            for (Object* child : object.Children()) {
+                const int index = std::ssize(bar.tabs);
+                bar.tabs.emplace_back(child->Get<ui::Button>())->onClick.Connect([&bar, index] {
+                    bar.Select(index);
+                    bar.tapped.Emit(index);
+                });
+            }
+            if (onTap) bar.tapped.Connect(onTap);
+            bar.Select(0);
+        });
 }
 
 Widget Bar(Color color, float value) {

@@ -3,6 +3,7 @@
 // The widget kit: everything that a `<screen>_layout.cpp` needs.
 
 #include <string>
+#include <utility>
 
 #include "engine/render/pictures/sprite.h"
 #include "game/ui/kit/controls.h"
@@ -92,15 +93,16 @@ Widget Preview(float side = 700);
 
 // Controls. A button is named after its text or icon; its parts are "Label" and "Icon".
 
-Widget Button(std::string text, Color color = theme::kGo);
-Widget Button(Sprite icon, std::string text, Color color = theme::kGo);
+Widget Button(const std::string& text, Color color = theme::kGo);
+Widget Button(Sprite icon, const std::string& text, Color color = theme::kGo);
 /// A verb over a cost, or the cost alone when `text` is empty. The cost's parts are "Icon" and "Price".
-Widget PriceButton(std::string text, Sprite currency, std::string price, Color color = theme::kGold);
+Widget PriceButton(const std::string& text, const Sprite& currency, const std::string& price,
+                   Color color = theme::kGold);
 /// For whatever is paid with an ad.
-Widget AdButton(std::string text);
-Widget IconButton(Sprite icon, Color color = theme::kInfo, float side = theme::kTap);
+Widget AdButton(const std::string& text);
+Widget IconButton(const Sprite& icon, Color color = theme::kInfo, float side = theme::kTap);
 /// A large picture with a caption under it, as on the home screen.
-Widget MenuButton(Sprite icon, std::string text, Color color = theme::kCream, float side = 148);
+Widget MenuButton(Sprite icon, const std::string& text, Color color = theme::kCream, float side = 148);
 /// A button's body around a row of anything.
 Widget ButtonOf(Color color, Children children);
 /// Named "Close" and "Back".
@@ -140,7 +142,7 @@ struct PageOptions {
 };
 /// A full screen: wallpaper, "Back" button, "Title" and currencies over a column of the children, which has at least
 /// 1016 x 1600 units.
-Widget Page(PageOptions options, Children children);
+Widget Page(const PageOptions& options, Children children);
 
 struct WindowOptions {
     std::string title{};
@@ -150,9 +152,9 @@ struct WindowOptions {
     float width = theme::kPopupWidth;
 };
 /// A panel with a "Title" ribbon and a "Close" button, as tall as its column of children.
-Widget Window(WindowOptions options, Children children);
+Widget Window(const WindowOptions& options, Children children);
 /// A window that springs up over a dim layer when switched on, for what is not a `BasePopup`.
-Widget Dialog(WindowOptions options, Children children);
+Widget Dialog(const WindowOptions& options, Children children);
 /// The whole layout of a `BasePopup`. It starts hidden.
 Widget Popup(BasePopup& popup, WindowOptions options, Children children);
 /// The same around any body, for a popup that is not a window.
@@ -178,11 +180,17 @@ template <class... W> Widget Well(const W&... w) { return Well(Children{w...}); 
 template <class... W> Widget Card(const W&... w) { return Card(Children{w...}); }
 template <class... W> Widget Pill(const W&... w) { return Pill(Children{w...}); }
 template <class... W> Widget ButtonOf(Color color, const W&... w) { return ButtonOf(color, Children{w...}); }
-template <class... W> Widget Page(PageOptions options, const W&... w) { return Page(options, Children{w...}); }
-template <class... W> Widget Window(WindowOptions options, const W&... w) { return Window(options, Children{w...}); }
-template <class... W> Widget Dialog(WindowOptions options, const W&... w) { return Dialog(options, Children{w...}); }
+template <class... W> Widget Page(const PageOptions& options, const W&... w) {
+    return Page(options, Children{w...});
+}
+template <class... W> Widget Window(const WindowOptions& options, const W&... w) {
+    return Window(options, Children{w...});
+}
+template <class... W> Widget Dialog(const WindowOptions& options, const W&... w) {
+    return Dialog(options, Children{w...});
+}
 template <class... W> Widget Popup(BasePopup& popup, WindowOptions options, const W&... w) {
-    return Popup(popup, options, Children{w...});
+    return Popup(popup, std::move(options), Children{w...});
 }
 // clang-format on
 

@@ -78,7 +78,7 @@ Widget Chip(std::string text, Color color) {
 }
 
 Widget Icon(Sprite sprite, float side) {
-    return Widget("Icon").Size(side).Do([sprite](Object& object) {
+    return Widget("Icon").Size(side).Do([sprite = std::move(sprite)](Object& object) {
         auto& image = object.Add<ui::Image>();
         image.sprite = sprite;
         image.blocksHits = false;
@@ -86,7 +86,7 @@ Widget Icon(Sprite sprite, float side) {
 }
 
 Widget Amount(Sprite icon, std::string text, float size) {
-    return Row(Icon(icon, size * 1.5f), Caption(std::move(text), size)).Name("Amount").Gap(size / 4);
+    return Row(Icon(std::move(icon), size * 1.5f), Caption(std::move(text), size)).Name("Amount").Gap(size / 4);
 }
 
 Widget Disc(Color color, float diameter) {
@@ -109,7 +109,7 @@ Widget Divider() {
 Widget Slot(Sprite icon, std::string amount, float side) {
     const float inset = side * 0.1f;
     const Widget content =
-        Stack(Icon(icon).Fill(inset, inset, inset, inset + 6),
+        Stack(Icon(std::move(icon)).Fill(inset, inset, inset, inset + 6),
               Caption(std::move(amount), std::max(side * 0.21f, theme::kTextLeast)).At(Anchor::BottomRight, -14, 10));
     return Skinned(content, theme::kPaper, 8).Name("Slot").Size(side).Do([](Object& object) {
         auto& slot = object.Add<ItemSlot>();

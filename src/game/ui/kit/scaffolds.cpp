@@ -44,14 +44,14 @@ Widget Dim() {
     return Plate(theme::kDim, 0).Name("Dim").Fill().Blocks();
 }
 
-Widget Page(PageOptions options, Children children) {
+Widget Page(const PageOptions& options, Children children) {
     const Widget content = Column(PageHeader(options), Column(children).Name("Body").Grow())
                                .Gap(22)
                                .Fill(theme::kMargin, 24, theme::kMargin, theme::kMargin);
     return WithBody(Layer(Wallpaper(options.color), content).Name("Page"), "Body");
 }
 
-Widget Window(WindowOptions options, Children children) {
+Widget Window(const WindowOptions& options, Children children) {
     constexpr float kSides = 48;
     const bool titled = !options.title.empty();
     const bool closable = options.closable && options.onClose;
@@ -64,7 +64,7 @@ Widget Window(WindowOptions options, Children children) {
         .With(closable ? CloseButton().At(Anchor::TopRight, 28, 36).OnClick(options.onClose) : Widget());
 }
 
-Widget Dialog(WindowOptions options, Children children) {
+Widget Dialog(const WindowOptions& options, Children children) {
     return WithBody(Layer(Dim(), Window(options, children).At(Anchor::Center).PopIn()).Name("Dialog"), "Window");
 }
 

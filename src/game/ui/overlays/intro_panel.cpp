@@ -11,7 +11,7 @@ using namespace kit;
 namespace {
 
 Widget IntroCard(Sprite icon, const char* title, const char* text, Color color) {
-    return Column(Make<SpashAnim>(Icon(icon, 260)).Size(300), Space(30),
+    return Column(Make<SpashAnim>(Icon(std::move(icon), 260)).Size(300), Space(30),
                   Window({.title = title, .color = color}, Paragraph(text, 44)))
         .Name(title)
         .At(Anchor::Bottom, 0, 140)

@@ -2,7 +2,7 @@
 
 namespace wt {
 
-void BasePanel::Show(Action onPreShow, Action onAfterShow) {
+void BasePanel::Show(const Action& onPreShow, Action onAfterShow) {
     IsShow = false;
     SetActive(true);
     SetBlocking(true);
@@ -11,7 +11,7 @@ void BasePanel::Show(Action onPreShow, Action onAfterShow) {
     StartRoutine(IEShow(std::move(onAfterShow)));
 }
 
-void BasePanel::Close(Action onPreClose, Action onAfterClose) {
+void BasePanel::Close(const Action& onPreClose, Action onAfterClose) {
     IsShow = true;
     SetBlocking(true);
     OnPreClose();

@@ -11,8 +11,8 @@ public:
     Ref<Object> _blockPanel;  ///< Optional. Swallows taps while a show or a close is pending.
     bool IsShow = false;
 
-    void Show(Action onPreShow = {}, Action onAfterShow = {});
-    void Close(Action onPreClose = {}, Action onAfterClose = {});
+    void Show(const Action& onPreShow = {}, Action onAfterShow = {});
+    void Close(const Action& onPreClose = {}, Action onAfterClose = {});
 
 protected:
     virtual void OnPreShow() { IsShow = true; }

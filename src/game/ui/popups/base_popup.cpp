@@ -9,7 +9,7 @@
 
 namespace wt {
 
-void BasePopup::Show(Action onPreShow, Action onAfterShow) {
+void BasePopup::Show(const Action& onPreShow, Action onAfterShow) {
     GameplayManager::HoldWorld(this);
     if (_caculateScale == kZero) {
         const Vec2 screen = Screen::Size();
@@ -19,7 +19,7 @@ void BasePopup::Show(Action onPreShow, Action onAfterShow) {
     PlayShow(_caculateScale, theme::kDim.a, onPreShow, std::move(onAfterShow));
 }
 
-void BasePopup::Close(Action onPreClose, Action onAfterClose) {
+void BasePopup::Close(const Action& onPreClose, Action onAfterClose) {
     GameplayManager::ReleaseWorld(this);
     PlayClose(onPreClose, std::move(onAfterClose));
 }

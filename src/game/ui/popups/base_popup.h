@@ -17,8 +17,8 @@ public:
     Vec3 _popupPanelScale{0};
 
     /// `OnPreShow` and `onPreShow` run inside the call; the other two once the body is fully open.
-    virtual void Show(Action onPreShow = {}, Action onAfterShow = {});
-    virtual void Close(Action onPreClose = {}, Action onAfterClose = {});
+    virtual void Show(const Action& onPreShow = {}, Action onAfterShow = {});
+    virtual void Close(const Action& onPreClose = {}, Action onAfterClose = {});
 
     /// Plays the close sound, and closes.
     void Dismiss();

@@ -11,7 +11,7 @@ using namespace kit;
 namespace {
 
 Widget SettingRow(Sprite icon, const char* name, const Widget& control) {
-    return Row(Icon(icon, 104), Label(name, 44).Width(210).Align(Anchor::Left), Spacer(), control)
+    return Row(Icon(std::move(icon), 104), Label(name, 44).Width(210).Align(Anchor::Left), Spacer(), control)
         .Height(theme::kButtonHeight)
         .Wide();
 }

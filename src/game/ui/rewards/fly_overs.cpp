@@ -56,7 +56,8 @@ Routine CollectionPanel::IEFly(Item flock, Vec3 start) {
 
 void CollectionMover::Show(Sprite icon, float x, float y, Ref<Object> target, int max) {
     SetActive(true);
-    StartRoutine(IEFly(icon, {x, y, 0}, target, std::min(max, static_cast<int>(collections.size()))));
+    StartRoutine(
+        IEFly(std::move(icon), {x, y, 0}, std::move(target), std::min(max, static_cast<int>(collections.size()))));
 }
 
 Routine CollectionMover::IEFly(Sprite icon, Vec3 start, Ref<Object> target, int count) {

@@ -22,7 +22,7 @@ constexpr float kLineWidth = 972;
 constexpr int kFlockSize = 8;
 
 Widget FlockPiece(Sprite picture) {
-    return Icon(picture, 80).At(Anchor::Center).Hidden();
+    return Icon(std::move(picture), 80).At(Anchor::Center).Hidden();
 }
 
 }  // namespace

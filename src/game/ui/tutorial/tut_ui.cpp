@@ -41,7 +41,7 @@ std::optional<Area> TextsUnder(ui::Rect& hint, const std::vector<Area>& texts) {
 }  // namespace
 
 void TutUI::Show(Ref<ui::Button> btn, Action action, const std::string& content, float contentPos) {
-    targetButton = btn;
+    targetButton = std::move(btn);
     targetObject3D = nullptr;
     handAnim->SetEnabled(true);
     for (Object* part : {handIcon.Get(), handText.Get(), &hand->Owner(), &focus->Owner()}) part->SetActive(true);
@@ -61,7 +61,7 @@ void TutUI::ShowFocus3D(ObjectArg obj, Action action, const std::string& content
 }
 
 void TutUI::ShowFocus(Ref<ui::Button> btn, Action action) {
-    Show(btn, std::move(action));
+    Show(std::move(btn), std::move(action));
     hand->SetActive(false);
     focus->SetActive(false);
 }

@@ -97,11 +97,11 @@ void XmasDailyQuest::InitQuest(bool isCompleted, bool isClaimed) {
     claimedBtn->SetActive(isClaimed);
 }
 
-void EventPopup::Show(Action onPreShow, Action onAfterShow) {
+void EventPopup::Show(const Action& onPreShow, Action onAfterShow) {
     PlayShow(kOne, 0.7f, onPreShow, std::move(onAfterShow));
 }
 
-void EventPopup::Close(Action onPreClose, Action onAfterClose) {
+void EventPopup::Close(const Action& onPreClose, Action onAfterClose) {
     PlayClose(onPreClose, std::move(onAfterClose));
 }
 

@@ -45,8 +45,8 @@ public:
 /// A popup that leaves the world's speed alone.
 class EventPopup : public BasePopup {
 public:
-    void Show(Action onPreShow = {}, Action onAfterShow = {}) override;
-    void Close(Action onPreClose = {}, Action onAfterClose = {}) override;
+    void Show(const Action& onPreShow = {}, Action onAfterShow = {}) override;
+    void Close(const Action& onPreClose = {}, Action onAfterClose = {}) override;
 };
 
 class MonopolyAchievementPopup : public EventPopup {
