@@ -85,11 +85,15 @@ void EnemyController::ShowDialogue(std::string text) {
 }
 
 void EnemyController::ShowRandomDialog(Action done, std::vector<std::string> lines) {
-    Timer::Schedule(this, kBreathSeconds, [=, this] { Bubble().ShowRandomTexts(lines, done, dialogTransform); });
+    Timer::Schedule(this, kBreathSeconds, [this, done = std::move(done), lines = std::move(lines)] {
+        Bubble().ShowRandomTexts(lines, done, dialogTransform);
+    });
 }
 
 void EnemyController::ShowTutDialog(Action done, std::vector<std::string> lines) {
-    Timer::Schedule(this, kBreathSeconds, [=, this] { Bubble().ShowSequenceTexts(lines, done, dialogTransform); });
+    Timer::Schedule(this, kBreathSeconds, [this, done = std::move(done), lines = std::move(lines)] {
+        Bubble().ShowSequenceTexts(lines, done, dialogTransform);
+    });
 }
 
 void EnemyController::ShowWarningSign() {

@@ -94,11 +94,12 @@ void PlayerController::CatchMove(Vec3 position, float seconds, Action callback) 
 void PlayerController::CatchThrow(Ref<MonsterController> target, bool canCatch, std::function<void(bool)> callback,
                                   int skinid) {
     playerAnimator->OnBattleThrowing();
-    Timer::Schedule(this, kWindUpSeconds, [=, this] {
-        const Vec3 ground = target->Owner().Position() + target->Owner().Forward() * 0.875f;
-        EffectManager::Instance()->SpawnBattleBall().Catch(BattleBall::HandOf(Owner()), ground, *target, canCatch,
-                                                           callback, skinid);
-    });
+    Timer::Schedule(this, kWindUpSeconds,
+                    [this, target = std::move(target), canCatch, callback = std::move(callback), skinid] {
+                        const Vec3 ground = target->Owner().Position() + target->Owner().Forward() * 0.875f;
+                        EffectManager::Instance()->SpawnBattleBall().Catch(BattleBall::HandOf(Owner()), ground, *target,
+                                                                           canCatch, callback, skinid);
+                    });
 }
 
 void PlayerController::InitRunning(Vec3 start, Quat rotation, Action onCollideWithObstacle, Action onReachFinishLine) {

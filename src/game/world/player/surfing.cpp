@@ -51,10 +51,12 @@ void BuildBoard(Object& root) {
 void Leap(BaseController& leaper, Vec3 target, float height, Action onLanding) {
     leaper.SetCapsuleEnabled(false);
     leaper.Owner().SetRotation(LookRotation(Flat(target - leaper.Owner().Position())));
-    Tweens::Jump(leaper, target, height, 1, kLeapSeconds).Ease(Ease::OutQuad).OnComplete([&leaper, onLanding] {
-        leaper.SetCapsuleEnabled(true);
-        onLanding();
-    });
+    Tweens::Jump(leaper, target, height, 1, kLeapSeconds)
+        .Ease(Ease::OutQuad)
+        .OnComplete([&leaper, onLanding = std::move(onLanding)] {
+            leaper.SetCapsuleEnabled(true);
+            onLanding();
+        });
 }
 
 /// Returns where the player will land.

@@ -39,7 +39,7 @@ DelayWarning& DelayWarning::Build(Object& body, float height) {
     auto& self = body.AddChild<DelayWarning>("DelayWarning", kUp * height);
     self.Owner().SetLocalScale(kRowScale);
     for (const float place : {-1.0f, 0.0f, 1.0f}) {
-        self.warnings.push_back(Warning::Build(self.Owner(), 0));
+        self.warnings.emplace_back(Warning::Build(self.Owner(), 0));
         self.warnings.back()->Owner().SetLocalPosition(kRight * (place * kSignSize * 0.9f));
     }
     return self;

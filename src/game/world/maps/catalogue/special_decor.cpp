@@ -57,7 +57,7 @@ void BuildTour(MapLayoutDecorGameObject& volume) {
 PieceDictionary<MapLayoutDecorGameObject> SpecialDecor() {
     PieceDictionary<MapLayoutDecorGameObject> pieces;
     const auto add = [&](std::string_view key, std::function<void(MapLayoutDecorGameObject&)> build = {}) {
-        pieces[std::string(key)] = {std::string(key), [build](Object& root) {
+        pieces[std::string(key)] = {std::string(key), [build = std::move(build)](Object& root) {
                                         auto& piece = root.Add<MapLayoutDecorGameObject>();
                                         piece.decorCombineMode = MapDecorCombineMode::None;
                                         if (build) build(piece);

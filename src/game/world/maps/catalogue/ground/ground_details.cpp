@@ -33,6 +33,7 @@ void AddTuft(Mesh& mesh, Vec3 at, float height, int blades, Color root, Color ti
 
 void AddDot(Mesh& mesh, Vec3 at, float radius, int corners, Color color) {
     std::vector<Vec3> rim;
+    rim.reserve(corners);
     for (int corner = 0; corner < corners; ++corner) rim.push_back(at + Towards(360.0f * corner / corners) * radius);
     AddFan(mesh, rim, color);
 }

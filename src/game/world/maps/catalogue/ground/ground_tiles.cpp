@@ -180,7 +180,7 @@ MapMaterialsPtr GroundMaterials(bool paved, Color color = kWhite, std::optional<
 Template<MapLayoutTileGameObject> TileTemplate(const std::string& key, std::function<Mesh()> makeMesh,
                                                MapMaterialsPtr materials,
                                                TileCombineMode mode = TileCombineMode::Default) {
-    return {key, [=](Object& root) {
+    return {key, [makeMesh = std::move(makeMesh), materials = std::move(materials), mode](Object& root) {
                 auto& tile = root.Add<MapLayoutTileGameObject>();
                 tile.tileCombineMode = mode;
                 tile.AddPart(Share(makeMesh()), materials);
@@ -210,7 +210,7 @@ PieceDictionary<MapLayoutTileGameObject> GroundTiles(const ThemeData& theme) {
         const auto addShape = [&](std::string_view ending, Shape shape) {
             const std::string key = surface.key + std::string(ending);
             tiles[key] = TileTemplate(
-                key, [=] { return TileMesh(surface, shape); },
+                key, [=, shape = std::move(shape)] { return TileMesh(surface, shape); },
                 surface.meetsWater ? shore
                 : surface.paved    ? paved
                                    : plain);
