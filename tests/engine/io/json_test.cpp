@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/io/json/record_json.h"
 #include "engine/io/json/stable_list.h"
 #include "engine/math/math.h"
@@ -69,6 +72,66 @@ TEST(RecordJson, RefusesWrongKindsAndBrokenText) {
     EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
     EXPECT_THAT([] { FromJson<Sample>(R"({"entries":[{"id":true}]})"); },
                 testing::ThrowsMessage<JsonError>("entries: id: expected a whole number"));
+}
+
+TEST(Json, ReadsStrictJsonWithCheckedTextAndExactNumbers) {
+    struct Case {
+        std::string text;
+        Json value;
+    };
+    const Case read[] = {
+        {" [ 1 , {\"a\" : [ ] } ]\r\n\t", Json::Array{1, Json::Object{{"a", Json::Array{}}}}},
+        {"\xEF\xBB\xBF{}", Json::Object{}},
+        {std::string("[1]\0garbage", 11), Json::Array{1}},
+        {R"({"a":1,"a":2})", Json::Object{{"a", 1}, {"a", 2}}},
+        {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
+        {R"("\u00e9\ud83d\ude00")", "\u00e9\U0001F600"},
+        {"\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"", "\u00e9\u20ac\U0001F600"},
+        {"[true,false,null]", Json::Array{true, false, Json()}},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"9223372036854775808", 9223372036854775808.0},
+        {"0.1", 0.1},
+        {"-28.0", -28.0},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"123456789012345.67", 123456789012345.67},
+        {"1.5E-3", 1.5e-3},
+        {"1e-400", 0.0},
+    };
+    for (const auto& [text, value] : read) EXPECT_EQ(Json::Parse(text), value) << text;
+    EXPECT_TRUE(std::signbit(Json::Parse("-0.0").AsDouble()));
+    EXPECT_NO_THROW(Json::Parse(std::string(64, '[') + std::string(64, ']')));
+    EXPECT_THROW(Json::Parse(std::string(65, '[') + std::string(65, ']')), JsonError);
+
+    const std::string refused[] = {"",
+                                   " ",
+                                   "01",
+                                   "1.",
+                                   ".5",
+                                   "+1",
+                                   "-",
+                                   "1e",
+                                   "1e400",
+                                   "[1,]",
+                                   "[1 2]",
+                                   R"({"a" 1})",
+                                   "{1:2}",
+                                   "tru",
+                                   "nul",
+                                   "[1]x",
+                                   "\"abc",
+                                   "\"\x01\"",
+                                   R"("\x")",
+                                   R"("\u12")",
+                                   R"("\ud83d")",
+                                   R"("\ude00")",
+                                   R"("\ud83d\u0041")",
+                                   "\"\xC3\"",
+                                   "\"\xC0\x80\"",
+                                   "\"\xE0\x80\x80\"",
+                                   "\"\xED\xA0\x80\"",
+                                   "\"\xF4\x90\x80\x80\"",
+                                   "\xEF\xBB{}"};
+    for (const std::string& text : refused) EXPECT_THROW(Json::Parse(text), JsonError) << text;
 }
 
 TEST(RecordJson, WhateverIsWrittenCanBeReadAgain) {

@@ -29,6 +29,28 @@ TEST(Mesh, ShapesFaceOutwardsEvenWhenMirrored) {
     }
 }
 
+TEST(Mesh, AppendingTintsEachVertexColourAndCopiesAsIsOnTheEnd) {
+    Mesh painted = Primitives::Quad();
+    const std::uint32_t red = Color(1, 0, 0, 1).Packed(), white = kWhite.Packed();
+    for (std::size_t i = 0; i < painted.vertices.size(); ++i) painted.vertices[i].color = i == 1 ? white : red;
+
+    Mesh tinted;
+    tinted.Append(painted, Mat4(1), Color(1, 1, 1, 0.5f));
+    std::vector<std::uint32_t> colours;
+    for (const Vertex& vertex : tinted.vertices) colours.push_back(vertex.color);
+    const std::uint32_t halfRed = Color(1, 0, 0, 0.5f).Packed(), halfWhite = Color(1, 1, 1, 0.5f).Packed();
+    EXPECT_EQ(colours, (std::vector{halfRed, halfWhite, halfRed, halfRed}));
+
+    Mesh both = painted;
+    both.AppendAsIs(tinted);
+    ASSERT_EQ(both.vertices.size(), 8u);
+    EXPECT_EQ(both.vertices[5].color, halfWhite);
+    EXPECT_EQ(both.vertices[6].position, painted.vertices[2].position);
+    for (std::size_t i = 0; i < painted.indices.size(); ++i) {
+        EXPECT_EQ(both.indices[painted.indices.size() + i], painted.indices[i] + 4);
+    }
+}
+
 TEST(Mesh, ChunksKeepEveryTriangleInItsSubMesh) {
     Mesh ground;
     ground.Append(Primitives::Plane(), Compose({1, 0, 1}, kNoRotation));

@@ -1,5 +1,6 @@
 #include "engine/render/geometry/mesh.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -38,6 +39,29 @@ private:
     Mat4 matrix_;
     glm::mat3 normals_;
     bool mirrors_;
+};
+
+/// Multiplies packed colours by a tint. Meshes paint runs of vertices alike, so it remembers the last one.
+class Tinter {
+public:
+    explicit Tinter(Color tint) : tint_(tint) {}
+
+    std::uint32_t operator()(std::uint32_t packed) {
+        if (tint_ == kWhite) return packed;
+        if (packed != from_ || !used_) {
+            const Vec4 color = glm::unpackUnorm4x8(packed);
+            from_ = packed;
+            to_ = (Color{color.r, color.g, color.b, color.a} * tint_).Packed();
+            used_ = true;
+        }
+        return to_;
+    }
+
+private:
+    Color tint_;
+    std::uint32_t from_ = 0;
+    std::uint32_t to_ = 0;
+    bool used_ = false;
 };
 
 /// Copies single corners from one mesh to another, each vertex only once.
@@ -89,14 +113,23 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
     const VertexMover move(matrix);
     const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
     const std::size_t firstIndex = indices.size();
+    Tinter tinted(tint);
     for (const Vertex& source : other.vertices) {
         Vertex& vertex = vertices.emplace_back(move(source));
-        if (tint == kWhite) continue;
-        const Vec4 color = glm::unpackUnorm4x8(vertex.color);
-        vertex.color = (Color{color.r, color.g, color.b, color.a} * tint).Packed();
+        vertex.color = tinted(vertex.color);
     }
     for (const std::uint32_t index : other.indices) indices.push_back(firstVertex + index);
     move.MendWinding(indices, firstIndex);
+}
+
+void Mesh::AppendAsIs(const Mesh& other) {
+    if (&other == this) return AppendAsIs(Mesh(other));
+    const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + other.indices.size());
+    std::ranges::transform(other.indices, indices.begin() + firstIndex,
+                           [firstVertex](std::uint32_t index) { return firstVertex + index; });
 }
 
 void Mesh::AppendSubMesh(const Mesh& other, int subMesh, const Mat4& matrix) {

@@ -49,6 +49,8 @@ struct Mesh {
 
     /// Adds all triangles of `other`, moved by `matrix` (which may mirror) and multiplied by `tint`.
     void Append(const Mesh& other, const Mat4& matrix = Mat4(1), Color tint = kWhite);
+    /// Adds all triangles of `other` as they stand.
+    void AppendAsIs(const Mesh& other);
     /// The same for one sub-mesh of `other`.
     void AppendSubMesh(const Mesh& other, int subMesh, const Mat4& matrix = Mat4(1));
     void Transform(const Mat4& matrix);

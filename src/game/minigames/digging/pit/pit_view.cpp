@@ -11,7 +11,6 @@
 namespace wt::dig {
 namespace {
 
-constexpr int kBlockLooks = 3;
 constexpr float kShadePerDig = 0.12f;
 constexpr float kTerraceSpeed = 0.5f;  // Units a second.
 constexpr int kClods = 8;
@@ -53,16 +52,44 @@ void PitView::Rebuild() {
     MeshPtr looks[kBlockLooks];
     for (int i = 0; i < kBlockLooks; ++i) looks[i] = Models::GetMesh(fmt::format("props/earth_block_{}", i));
 
-    Mesh mesh;
+    // A dig changes one block, so the others are copied as they were last time.
+    std::map<const Block*, Piece> kept;
+    std::vector<const Mesh*> shown;
+    std::size_t vertexCount = 0, indexCount = 0;
     for (const auto& block : pit->currentBlockOn) {
         if (block->layer > pit->GetHighestLayer() + 1) break;
-        const int tile = block->x * 7 + block->y * 5 + block->x * block->y;
-        Mat4 pose = glm::translate(Mat4(1), block->Owner().LocalPosition());
-        pose = glm::scale(glm::rotate(pose, glm::radians(90.0f * tile), kUp), {1, block->height, 1});
-        const float light = ((block->x + block->y) % 2 ? 1 : 0.94f) - kShadePerDig * block->darkLayer;
-        mesh.Append(*looks[tile % kBlockLooks], pose, Shaded(EarthColor(block->layer), light));
+        Piece& piece = kept[block.Get()] = TakePiece(*block);
+        if (piece.mesh.vertices.empty()) piece = ShapeBlock(*block, looks);
+        shown.push_back(&piece.mesh);
+        vertexCount += piece.mesh.vertices.size();
+        indexCount += piece.mesh.indices.size();
     }
+    Mesh mesh;
+    mesh.vertices.reserve(vertexCount);
+    mesh.indices.reserve(indexCount);
+    for (const Mesh* piece : shown) mesh.AppendAsIs(*piece);
+    pieces_ = std::move(kept);
     Owner().Get<MeshRenderer>().mesh = mesh.indices.empty() ? nullptr : Share(std::move(mesh));
+}
+
+PitView::Piece PitView::TakePiece(const Block& block) {
+    const auto found = pieces_.find(&block);
+    if (found == pieces_.end() || found->second.look != LookOf(block)) return {};
+    return std::move(found->second);
+}
+
+PitView::Look PitView::LookOf(const Block& block) {
+    return {block.Owner().LocalPosition(), block.x, block.y, block.layer, block.height, block.darkLayer};
+}
+
+PitView::Piece PitView::ShapeBlock(const Block& block, const MeshPtr (&looks)[kBlockLooks]) {
+    const int tile = block.x * 7 + block.y * 5 + block.x * block.y;
+    Mat4 pose = glm::translate(Mat4(1), block.Owner().LocalPosition());
+    pose = glm::scale(glm::rotate(pose, glm::radians(90.0f * tile), kUp), {1, block.height, 1});
+    const float light = ((block.x + block.y) % 2 ? 1 : 0.94f) - kShadePerDig * block.darkLayer;
+    Piece piece{.look = LookOf(block)};
+    piece.mesh.Append(*looks[tile % kBlockLooks], pose, Shaded(EarthColor(block.layer), light));
+    return piece;
 }
 
 const Template<CubeRoot>& CubeRoot::Prefab() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/geometry/mesh.h"
 
 namespace wt {
 
@@ -10,6 +12,8 @@ class DiggingGameplayManager;
 class MeshRenderer;
 
 namespace dig {
+
+class Block;
 
 /// Each layer is a stratum with a colour of its own.
 Color EarthColor(int layer);
@@ -23,10 +27,32 @@ public:
     Ref<Object> terrace;
 
 private:
+    static constexpr int kBlockLooks = 3;
+
+    /// All that a block's shape and shade follow from.
+    struct Look {
+        Vec3 position{0};
+        int x = 0, y = 0, layer = 0;
+        float height = 0;
+        int darkLayer = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    /// A block as it stands in the pit's mesh.
+    struct Piece {
+        Look look;
+        Mesh mesh;
+    };
+
     void Awake() override;
     void LateUpdate() override;
     void Rebuild();
+    /// The block's piece from the last rebuild, or an empty one if the block has changed since.
+    Piece TakePiece(const Block& block);
+    static Look LookOf(const Block& block);
+    static Piece ShapeBlock(const Block& block, const MeshPtr (&looks)[kBlockLooks]);
 
+    std::map<const Block*, Piece> pieces_;
     bool stale_ = true;
     bool placed_ = false;
 };
