@@ -149,6 +149,9 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     QuitAndComeBack(game);
     Challenge(game, 2);
     ASSERT_EQ(FightNotingTheHints(game, hidden), BattleResult::Caught);
+    LeaveBattle(game);
+    Challenge(game, 3);  // The super crit's lesson.
+    ASSERT_EQ(FightNotingTheHints(game, hidden), BattleResult::TrainerBeaten);
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
