@@ -192,6 +192,15 @@ void GuiManager::ShowOpenBoxScreen(int giftType, bool showAd, bool inBattle, int
     }
 }
 
+void GuiManager::ShowUnopenedBox() {
+    const UserDataRuntime& user = DataManager::InstanceUserData();
+    const int kind = user.unopenedBoxKind;
+    if (kind < 0 || kind > 2 || user.unopenedBoxCount <= 0 || giftBoxScreen->IsActive()) return;
+    // Its opening was counted towards the achievements when it was first shown.
+    giftBoxScreen->SetActive(true);
+    giftBoxScreen->Show(kind, false, false, user.unopenedBoxCount);
+}
+
 void GuiManager::ShowInternetCheckingScreen() {
     internetCheckingScreen->SetActive(true);
 }

@@ -149,6 +149,8 @@ public:
     void BaseOnClickBack();
     /// Does nothing while a box is being opened.
     void ShowOpenBoxScreen(int giftType, bool showAd, bool inBattle, int count);
+    /// Shows again a box that the last run paid for but never opened.
+    void ShowUnopenedBox();
     void ShowInternetCheckingScreen();
 
     /// Replaces a toast that is up.

@@ -92,6 +92,19 @@ TEST_F(BagTest, TenBoxesOpenTogetherAndTheCharacterComesBack) {
     EXPECT_TRUE(care::Stage().CurrentView());
 }
 
+TEST_F(BagTest, ABoxTakenOutIsOwedAcrossAKillAndNotPutBack) {
+    const int boxes = User().bag.GetItemCount(ItemID::Normal_Chest);
+    for (const char* step : {"Bag", "Items", "Item134", "BagItemPopupDetail/Open"}) game.TapWhenReady(step);
+    game.Until("GiftBoxPanel/Open");
+    game.Wait(0.5f);
+    game.KillAndRestart();
+    game.Boot();
+    game.TapWhenReady("GiftBoxPanel/Open");
+    game.TapWhenReady("GiftBoxPanel/Continue");
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Normal_Chest), boxes - 1);
+    EXPECT_EQ(User().unopenedBoxKind, -1);
+}
+
 TEST_F(BagTest, ExpiryTakesTheRideLeavesTheSkinAndSpoilsOpenCards) {
     for (const int id : {EquipmentID::Bicycle, EquipmentID::Scooter, EquipmentID::Male_Skin_1}) Lend(id);
     for (const char* step : {"Bag", "Equipment1", "Back", "Bag"}) TapAndLand(step);

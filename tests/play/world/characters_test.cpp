@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/events/gift_box/gift_box_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/meeting_distance.h"
@@ -221,9 +222,50 @@ TEST_F(Characters, AChestOutlastsAQuitOnItsPopupOpensAsAGiftBoxAndNeverComesBack
     game.TapWhenReady("RewardPopup/Claim");
     game.Until("GiftBoxPanel");
     EXPECT_EQ(GameplayManager::Instance()->worldSpeed, 0) << "a wild monster could strike under the box";
+    game.TapWhenReady("GiftBoxPanel/Open");
+    game.TapWhenReady("GiftBoxPanel/Continue");
 
     StartAt(game, 0, chest);
     EXPECT_FALSE(game.Sees("RewardPopup"));
+}
+
+// What a normal box can hold, summed: it grows by what the box gave, once.
+int Wealth() {
+    const UserDataRuntime& user = DataManager::InstanceUserData();
+    int sum = user.coin + user.food + user.diamond;
+    for (const GiftBoxController::Item& item : GiftBoxController::OfKind(0).items) {
+        if (item.id >= 0) sum += user.bag.GetItemCount(item.id);
+    }
+    return sum;
+}
+
+TEST(ChestBox, OutlastsAQuitOrAKillBeforeItOpensAndPaysOnce) {
+    const Vec2 chest{-12.4f, 30.1f};
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed" : "quit");
+        Driver game{{.profile = "after-tutorial"}};
+        game.Boot();
+        StartAt(game, 0, {chest.x, chest.y - 1});
+        const int before = Wealth();
+        game.GoTo(chest);
+        game.TapWhenReady("RewardPopup/Claim");
+        game.Until("GiftBoxPanel/Open");
+        game.Wait(0.5f);
+        kill ? game.KillAndRestart() : game.Restart();
+        game.Boot();
+        game.TapWhenReady("GiftBoxPanel/Open");  // Owed, and shown at once.
+        EXPECT_EQ(Wealth(), before);
+        game.Wait(2);
+        const int paid = Wealth();
+        EXPECT_GT(paid, before);
+        kill ? game.KillAndRestart() : game.Restart();  // During the reveal.
+        game.Boot();
+        game.Wait(1);
+        EXPECT_FALSE(game.Sees("GiftBoxPanel/Open"));
+        EXPECT_EQ(Wealth(), paid);
+        StartAt(game, 0, chest);
+        EXPECT_FALSE(game.Sees("RewardPopup"));
+    }
 }
 
 TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {

@@ -42,6 +42,7 @@ void GameplayManager::Start() {
     InitDaily();
     ChangeCurrentState();
     cState->OnBegin();
+    GuiManager::Instance()->ShowUnopenedBox();
 
     Timer::Schedule(this, kOpeningOfferDelaySeconds, [this] { ShowOpeningOffer(); });
     SetPvPHallShown(place.currentIndoorID == kPvPHallRoom);

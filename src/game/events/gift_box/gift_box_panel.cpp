@@ -75,6 +75,17 @@ void GiftBoxPanel::Show(int kind, bool withAd, bool fromBattle, int boxCount) {
     box_ = GameplayManager::Instance()->characterView->StartViewBox(kind);
     GameplayManager::HoldWorld(this);
     *callBack = nullptr;
+    // Whatever paid for the box is saved along with the debt. A box won in battle is not owed: until the battle
+    // ends the opponent is not marked beaten, so a run cut short here fights it, and wins the box, again.
+    if (fromBattle) return;
+    Owe(kind, count);
+    DataManager::Instance()->SaveDataRuntimeAsync();
+}
+
+void GiftBoxPanel::Owe(int kind, int boxes) {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    user.unopenedBoxKind = kind;
+    user.unopenedBoxCount = boxes;
 }
 
 void GiftBoxPanel::OnDisable() {
@@ -96,9 +107,16 @@ Routine GiftBoxPanel::IEOpen() {
 
     openFx->SetActive(true);
     const std::vector<GiftBoxController::Item> items = GiftBoxController::OfKind(giftType).Draw(count);
+    // All at once, and in the same save as the debt they pay off: a quit during the reveal neither loses nor
+    // repeats any of them.
+    std::vector<Reward> rewards;
+    for (const GiftBoxController::Item& item : items) rewards.push_back(Reward::OfBoxRow(item.id, item.Amount));
+    for (const Reward& reward : rewards) reward.Grant("Gift_box");
+    Owe(-1, 0);
+    DataManager::Instance()->SaveDataRuntimeAsync();
+
     for (int i = 0; i < count; ++i) {
-        const Reward reward = Reward::OfBoxRow(items[i].id, items[i].Amount);
-        reward.Grant("Gift_box");
+        const Reward& reward = rewards[i];
         kit::ItemSlot& slot = *giftBoxItems[i];
         slot.Owner().SetLocalScale(count == 1 ? kLoneItemScale : 1);
         slot.SetActive(true);
@@ -124,6 +142,7 @@ void GiftBoxPanel::OnClick_Back() {
         Analytics::LogEvent("End_Jasmine_openbox");
     }
     AudioManager::Instance()->PlaySoundBtnClose();
+    Owe(-1, 0);  // Only a box offered for an ad can be left unopened.
     GameplayManager& game = *GameplayManager::Instance();
     game.characterView->EndViewBox(box_);
     SetActive(false);

@@ -34,6 +34,8 @@ public:
 
 private:
     void OnDisable() override;
+    /// Notes the box in the save until it is opened; kind -1 for none.
+    static void Owe(int kind, int boxes);
     Routine IEOpen();
     void Jump(Object& slot, Vec3 end);
 

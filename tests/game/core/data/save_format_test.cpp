@@ -55,7 +55,7 @@ TEST(SaveFormat, User) {
         R"("totalDiceUsedToday":0},"monopolyFirstEvent":{"isCompleteMonopolyTut":false,"isShowOfferToday":false,)"
         R"("firstRollOnDay":false,"firstOpenMonopoly":false,"firstRoundDone":false,"firstOpenMonopolyOnDay":false},)"
         R"("diceIn":0,"diceOut":0,"winterCoinIn":0,"winterCoinOut":0},"monsterSaveLineupTower":[-1,-1,-1,-1,)"
-        R"(-1],"amountMonsterLineupTower":0})");
+        R"(-1],"amountMonsterLineupTower":0,"unopenedBoxKind":-1,"unopenedBoxCount":0})");
 }
 
 TEST(SaveFormat, World) {

@@ -78,6 +78,9 @@ struct UserDataRuntime {
     PerTower indexFloorPassPremiumClaimed{};
     PerTower indexFloorStart{};
     PerTower indexFloorEnd{};
+    /// A gift box that was shown, and so already paid for, but not yet opened: it is owed across a restart.
+    int unopenedBoxKind = -1;
+    int unopenedBoxCount = 0;
     int characterRank = -1;
     XmasEventDataRuntime xmasEventData;
     std::array<int, kTowerSlots> monsterSaveLineupTower = {-1, -1, -1, -1, -1};
@@ -218,6 +221,8 @@ struct UserDataRuntime {
         field("xmasEventData", xmasEventData);
         field("monsterSaveLineupTower", monsterSaveLineupTower);
         field("amountMonsterLineupTower", amountMonsterLineupTower);
+        field("unopenedBoxKind", unopenedBoxKind);
+        field("unopenedBoxCount", unopenedBoxCount);
     }
 
 private:
