@@ -19,26 +19,41 @@ constexpr float kPixelsPerEm = Font::kTexelsPerEm * kOversample;
 /// For each pixel, the distance to the nearest one that `isSeed`, found by two sweeps that pass offsets along.
 template <class IsSeed>
 std::vector<float> Distances(IVec2 size, const IsSeed& isSeed) {
+    constexpr int kFar = 1000;
     std::vector<IVec2> nearest(size.x * size.y);
-    for (int i = 0; i < size.x * size.y; ++i) nearest[i] = IVec2(isSeed(i % size.x, i / size.x) ? 0 : 1000);
-    const auto squared = [](IVec2 v) { return v.x * v.x + v.y * v.y; };
-    const auto adopt = [&](int x, int y, int dx, int dy) {
-        if (x + dx < 0 || x + dx >= size.x || y + dy < 0 || y + dy >= size.y) return;
-        const IVec2 offer = nearest[(y + dy) * size.x + x + dx] + IVec2(dx, dy);
-        if (squared(offer) < squared(nearest[y * size.x + x])) nearest[y * size.x + x] = offer;
+    std::vector<int> reach(nearest.size());  // The squared length of each offset.
+    for (int i = 0; i < size.x * size.y; ++i) {
+        const bool seed = isSeed(i % size.x, i / size.x);
+        nearest[i] = IVec2(seed ? 0 : kFar);
+        reach[i] = seed ? 0 : 2 * kFar * kFar;
+    }
+    const auto adopt = [&](int at, int from, IVec2 step) {
+        const IVec2 offer = nearest[from] + step;
+        const int squared = offer.x * offer.x + offer.y * offer.y;
+        if (squared < reach[at]) {
+            nearest[at] = offer;
+            reach[at] = squared;
+        }
     };
     for (const int step : {1, -1}) {
         for (int y = step > 0 ? 0 : size.y - 1; y >= 0 && y < size.y; y += step) {
+            const int row = y * size.x;
+            const int before = (y - step) * size.x;
+            const bool hasRowBefore = y - step >= 0 && y - step < size.y;
             for (int x = 0; x < size.x; ++x) {
-                for (const int dx : {-1, 0, 1}) adopt(x, y, dx, -step);
-                adopt(x, y, -1, 0);
+                if (hasRowBefore) {
+                    if (x > 0) adopt(row + x, before + x - 1, {-1, -step});
+                    adopt(row + x, before + x, {0, -step});
+                    if (x + 1 < size.x) adopt(row + x, before + x + 1, {1, -step});
+                }
+                if (x > 0) adopt(row + x, row + x - 1, {-1, 0});
             }
-            for (int x = size.x - 1; x >= 0; --x) adopt(x, y, 1, 0);
+            for (int x = size.x - 2; x >= 0; --x) adopt(row + x, row + x + 1, {1, 0});
         }
     }
     std::vector<float> distances;
-    distances.reserve(nearest.size());
-    for (const IVec2& offset : nearest) distances.push_back(std::sqrt(static_cast<float>(squared(offset))));
+    distances.reserve(reach.size());
+    for (const int squared : reach) distances.push_back(std::sqrt(static_cast<float>(squared)));
     return distances;
 }
 
