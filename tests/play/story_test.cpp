@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ranges>
 #include <span>
 
 #include "engine/platform/clock.h"
@@ -145,15 +144,21 @@ private:
         const double minutes = (Clock::Now() - start_).TotalSeconds() / 60 - awayMinutes_;
         // Between the tries come the training's battles, and after the win those of what it opens.
         const std::string& name = bouts.front().opponent;
-        auto leaders = bouts | std::views::filter([&](const auto& bout) { return bout.opponent == name; });
-        const auto tries = std::ranges::distance(leaders);
-        const Traveller::Bout& leader = *std::ranges::find(leaders, true, &Traveller::Bout::won);
+        int tries = 0;
+        bool beaten = false;
+        float healthLeft = 0;
+        for (const Traveller::Bout& bout : bouts) {
+            if (bout.opponent != name || beaten) continue;
+            ++tries;
+            beaten = bout.won;
+            healthLeft = bout.healthLeft;
+        }
         const std::string key = fmt::format("badge{}", Badges());
         RecordProperty(key + "Minutes", static_cast<int>(minutes));
-        RecordProperty(key + "Tries", static_cast<int>(tries));
-        RecordProperty(key + "HealthLeftPercent", static_cast<int>(leader.healthLeft * 100));
+        RecordProperty(key + "Tries", tries);
+        RecordProperty(key + "HealthLeftPercent", static_cast<int>(healthLeft * 100));
         fmt::print("{}: {:.0f} minutes; {} beaten on try {}, with {:.0f}% of the team's health left\n", key, minutes,
-                   name, tries, leader.healthLeft * 100);
+                   name, tries, healthLeft * 100);
     }
 
     /// Each lesson of the opening was followed to its end, the attack bar's and the skills' too.
