@@ -110,6 +110,7 @@ Routine GiftBoxPanel::IEOpen() {
     // All at once, and in the same save as the debt they pay off: a quit during the reveal neither loses nor
     // repeats any of them.
     std::vector<Reward> rewards;
+    rewards.reserve(items.size());
     for (const GiftBoxController::Item& item : items) rewards.push_back(Reward::OfBoxRow(item.id, item.Amount));
     for (const Reward& reward : rewards) reward.Grant("Gift_box");
     Owe(-1, 0);
