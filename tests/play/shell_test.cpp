@@ -193,7 +193,7 @@ TEST_F(ShellTest, AfterEveryAdOutcomeTheHomeScreenTakesTapsAgain) {
         SCOPED_TRACE(mode);
         int grants = 0;
         game.Device("ads", mode);
-        Gui().ticketController->ShowRewardNewVersion([&] { ++grants; }, "");
+        Gui().ticketController->ShowRewardNewVersion([&] { ++grants; }, "", "Level up");
         game.TapWhenReady("WatchAd");
         game.Wait(5.5f);
         game.TapIfReady("AdCard/Continue");

@@ -15,7 +15,8 @@ protected:
     static AdsController& Wrapper() { return *AdsController::Instance(); }
 
     void OpenGate(const char* placement = "Box") {
-        GuiManager::Instance()->ticketController->ShowRewardNewVersion(Note("grant"), placement, Note("close"));
+        GuiManager::Instance()->ticketController->ShowRewardNewVersion(Note("grant"), placement, "x2 reward",
+                                                                       Note("close"));
     }
 
     void ExpectPlayable() {

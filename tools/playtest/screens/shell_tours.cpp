@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/overlays/intro_panel.h"
@@ -96,6 +97,10 @@ void TourOverlays(Driver& game, const Look& look) {
     gui.ShowAdsNotAvailable();
     game.Step();
     look("no-ad");
+    game.Wait(2);
+
+    gui.ticketController->ShowRewardNewVersion([] {}, "Level_up_btn", "Level up");
+    Visit(game, look, "ad-gate", "Gate/Close");
 }
 
 }  // namespace wt::playtest

@@ -83,7 +83,7 @@ void DiggingScreenNewVerson::OnClick_x2Reward() {
             for (int* amount : {&diamondGetVal, &appleGetVal, &goldGetVal}) *amount *= 2;
             OnClick_Open();
         },
-        "");
+        "", "x2 reward");
 }
 
 void DiggingScreenNewVerson::OnClick_CloseChestPopup() {

@@ -99,7 +99,7 @@ void BuyingEnergyPopup::WatchAdsToUnlock() {
             User().AddEnergy(kAdEnergy);
             ClosePopup();
         },
-        "");
+        "", fmt::format("+{} energy", kAdEnergy));
 }
 
 void BuyingEnergyPopup::Buy200() {

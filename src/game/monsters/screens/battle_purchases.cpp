@@ -16,8 +16,8 @@ bool TrySpendDiamonds(int price) {
     return true;
 }
 
-void AskForAd(const std::string& placement, Action grant) {
-    GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement);
+void AskForAd(const std::string& placement, const std::string& prize, Action grant) {
+    GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement, prize);
 }
 
 }  // namespace wt

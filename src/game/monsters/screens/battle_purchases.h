@@ -12,6 +12,6 @@ inline constexpr float kCountUpSeconds = 0.5f;
 bool CanSpendDiamonds(int price);
 bool TrySpendDiamonds(int price);
 /// Opens the gate that takes an ad or an ad ticket.
-void AskForAd(const std::string& placement, Action grant);
+void AskForAd(const std::string& placement, const std::string& prize, Action grant);
 
 }  // namespace wt

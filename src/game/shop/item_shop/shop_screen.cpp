@@ -118,11 +118,17 @@ std::string ShopItemUI::Placement() const {
     return Goods().IsCurrency() ? name : fmt::format("{}_{}", name, entry.assetID);
 }
 
+std::string ShopItemUI::PrizeName() const {
+    if (isMonster) return "New monster";
+    const std::string& name = AssetManager::GetRewardName(kind, entry.assetID);
+    return kind == BagAssetType::Equipment ? name : fmt::format("x{} {}", entry.ammountOrExpiredMin, name);
+}
+
 void ShopItemUI::OnClick_BuyItem() {
     GuiManager& gui = *GuiManager::Instance();
     AudioManager::Instance()->PlaySoundBtnClick();
     if (entry.paymentType == PaymentType::Ads) {
-        gui.ticketController->ShowRewardNewVersion([this] { OnAdWatched(); }, Placement());
+        gui.ticketController->ShowRewardNewVersion([this] { OnAdWatched(); }, Placement(), PrizeName());
     } else if (CanPay() && !IsOwned()) {
         if (!isMonster) Pay();
         RefreshShop();
@@ -130,7 +136,7 @@ void ShopItemUI::OnClick_BuyItem() {
         const auto grant = [this] {
             if (!isMonster) GrantAndShow({Goods()});
         };
-        gui.ticketController->ShowRewardNewVersion(grant, Placement());
+        gui.ticketController->ShowRewardNewVersion(grant, Placement(), PrizeName());
     } else if (!IsOwned()) {
         gui.ShowNotifyText(entry.paymentType == PaymentType::Coin ? ShopScreen::NOT_ENOUGH_GOLDS_TEXT
                                                                   : ShopScreen::NOT_ENOUGH_DIAMONDS_TEXT);

@@ -31,6 +31,7 @@ private:
     bool IsOwned() const;
     int& AdsWatched() const;
     std::string Placement() const;
+    std::string PrizeName() const;
     void Pay();
     void OnAdWatched();
 

@@ -149,7 +149,7 @@ void GiftItemTimerPanel::OnClick_Ads() {
             OpenNormalBox();
             Analytics::LogEvent("Reward_shop_luckybox}", {{"Placement", "Normal_box_IAPShop"}});
         },
-        "Normal_box");
+        "Normal_box", "Normal Box");
 }
 
 }  // namespace wt

@@ -77,8 +77,8 @@ void RewardPopup::OnClick_ClaimX2() {
         if (isBall) DataManager::InstanceUserData().bag.AddItem(id, 1);
         HandOver(2);
     };
-    GuiManager::Instance()->ticketController->ShowRewardNewVersion(grant,
-                                                                   isBall ? kBallPlacement : "ChestInMap_Reward_Popup");
+    GuiManager::Instance()->ticketController->ShowRewardNewVersion(
+        grant, isBall ? kBallPlacement : "ChestInMap_Reward_Popup", "x2 reward");
 }
 
 void RewardPopup::OnClick_Close() {

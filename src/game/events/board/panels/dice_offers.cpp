@@ -31,7 +31,8 @@ void MonopolyDiceOfferPanel::OnEnable() {
 }
 
 void MonopolyDiceOfferPanel::OnClick_WatchAds() {
-    MonopolyGUI::Instance()->ticketController->ShowRewardNewVersion(WhileAlive(this, [this] { GiveFreeDice(); }), "");
+    MonopolyGUI::Instance()->ticketController->ShowRewardNewVersion(WhileAlive(this, [this] { GiveFreeDice(); }), "",
+                                                                    "Free dice");
 }
 
 void MonopolyDiceOfferPanel::GiveFreeDice() {

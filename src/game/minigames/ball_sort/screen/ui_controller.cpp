@@ -25,8 +25,8 @@ constexpr float kCountUpSeconds = 0.5f;
 constexpr int kMostFlyingCoins = 6;
 constexpr int kMostFlyingDiamonds = 4;
 
-void AskForAd(const std::string& placement, Action grant) {
-    GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement);
+void AskForAd(const std::string& placement, const std::string& prize, Action grant) {
+    GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement, prize);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void UIController::onFinishTube() {
 void UIController::clickUndo() {
     if (undoCount <= 0) {
         report("Sort_Back");
-        AskForAd("Sort_Undo", [this] { updateUndoCount(kUndosPerLevel); });
+        AskForAd("Sort_Undo", "More undos", [this] { updateUndoCount(kUndosPerLevel); });
     } else if (board->doUndo()) {
         updateUndoCount(undoCount - 1);
     }
@@ -112,7 +112,7 @@ void UIController::clickReset() {
 
 void UIController::clickAddTube() {
     report("Sort_Tube");
-    AskForAd("Add_Tube", [this] { board->checkAddTube(); });
+    AskForAd("Add_Tube", "Extra tube", [this] { board->checkAddTube(); });
 }
 
 bool UIController::paysDiamonds() const {
@@ -149,7 +149,7 @@ void UIController::clickNextLevel() {
 }
 
 void UIController::OnClick_Claimx3() {
-    AskForAd("", [this] { nextLevel(3); });
+    AskForAd("", "x3 reward", [this] { nextLevel(3); });
 }
 
 void UIController::nextLevel(int rewardTimes) {
@@ -204,7 +204,7 @@ void UIController::flyUp(const Object& icon, int copies) {
 
 void UIController::clickGetReward() {
     report("Sort_Xclaim");
-    AskForAd("Sort_GetReward", [this] { showReward(); });
+    AskForAd("Sort_GetReward", "Open the gift", [this] { showReward(); });
 }
 
 void UIController::showReward() {

@@ -49,8 +49,8 @@ DiggingScreen& GridScreen() {
     return *GuiManager::Instance()->diggingScreen;
 }
 
-void AfterAd(const std::string& placement, Action grant) {
-    GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement);
+void AfterAd(const std::string& placement, const std::string& prize, Action grant) {
+    GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement, prize);
 }
 
 Object& AddEarth(Object& site, const char* name, float height, int layer) {
@@ -200,7 +200,7 @@ void DiggingSiteController::OpenPopup(int index) {
         case IsDugClaimed: return;
         case IsDigging:
             return GridScreen().reducePopup->Offer(TimeLeft(index) <= kSkippable, [this, index] {
-                AfterAd("", [this, index] {
+                AfterAd("", TimeLeft(index) <= kSkippable ? "Finish digging" : "Dig faster", [this, index] {
                     TimeLeft(index) <= kSkippable ? OnInstantlyCompleteDiggingSite(index) : OnReduceDiggingTime(index);
                 });
             });
@@ -218,7 +218,7 @@ void DiggingSiteController::OfferExcavation(int index) {
         ++record_->diggingTime;
     };
     GridScreen().costPopup->Offer(cost, duration, byAd, [=] {
-        if (byAd) return AfterAd("digging_ticket", begin);
+        if (byAd) return AfterAd("digging_ticket", "Start digging", begin);
         DataManager::InstanceUserData().AddCoin(-cost, 0.5f, "Digging");
         begin();
     });

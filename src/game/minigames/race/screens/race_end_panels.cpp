@@ -112,7 +112,7 @@ void MonsterRaceLosePanel::OnButtonClick_Revive() {
             MonsterRaceScene::Instance()->ReviveGame();
         });
     };
-    MonsterRaceUIController::Instance().ticketController->ShowRewardNewVersion(grant, "race_revive");
+    MonsterRaceUIController::Instance().ticketController->ShowRewardNewVersion(grant, "race_revive", "Revive");
 }
 
 void MonsterRaceLosePanel::OnButtonClick_Continue() {
@@ -201,7 +201,7 @@ void MonsterRaceOutroPanel::OnButtonClick_X3Reward() {
         Pay(3, "Minigame_race_x3");
         FirebaseManager::Instance()->Event_MonsterRaceXClaim(_wonTrack);
     };
-    MonsterRaceUIController::Instance().ticketController->ShowRewardNewVersion(grant, "race_x3");
+    MonsterRaceUIController::Instance().ticketController->ShowRewardNewVersion(grant, "race_x3", "x3 reward");
 }
 
 void MonsterRaceOutroPanel::Pay(int times, const char* placement) {

@@ -143,7 +143,8 @@ void PvPScreen::OnClickClosePopupBuyTicket() {
 void PvPScreen::OnClickBuyTicket(bool isAds) {
     AudioManager::Instance()->PlaySoundBtnClick();
     GuiManager& gui = *GuiManager::Instance();
-    if (isAds) return gui.ticketController->ShowRewardNewVersion([this] { GrantBoughtTicket(); }, kPlacement, {});
+    if (isAds)
+        return gui.ticketController->ShowRewardNewVersion([this] { GrantBoughtTicket(); }, kPlacement, "PvP ticket");
 
     UserDataRuntime& user = DataManager::InstanceUserData();
     if (user.diamond < pvp::kTicketDiamonds) return gui.ShowNotifyText("Not Enough Diamonds");

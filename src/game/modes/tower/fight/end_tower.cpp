@@ -122,7 +122,7 @@ void EndTower::OnDisable() {
 
 void EndTower::OnClickClaimX3() {
     AudioManager::Instance()->PlaySoundBtnClick();
-    AskForAd("Win_Tower", [] {
+    AskForAd("Win_Tower", "x3 reward", [] {
         towers::PayFloor(TowerScreen::Current().Floor(), 2);
         Leave();
     });

@@ -313,7 +313,7 @@ void TowerBattleController::Respawn(int index) {
 }
 
 void TowerBattleController::ReviveLose(Action done) {
-    AskForAd("ReviveMonsterLoseGameTower", [this, done = std::move(done)] {
+    AskForAd("ReviveMonsterLoseGameTower", "Revive", [this, done = std::move(done)] {
         if (stateGame != StateGame::Lose || !canReviveEndGame) return;
         Report(&FirebaseManager::TowerLevelRevive);
         Respawn(indexMonsterReviveCur);
@@ -324,7 +324,7 @@ void TowerBattleController::ReviveLose(Action done) {
     });
 }
 
-void TowerBattleController::PauseForAd(const std::string& placement, Action grant) {
+void TowerBattleController::PauseForAd(const std::string& placement, const std::string& prize, Action grant) {
     if (stateGame != StateGame::Playing) return;
     Time::SetScale(0);
     const auto resume = [] { Panel().InitBattleSpeed(); };
@@ -333,12 +333,12 @@ void TowerBattleController::PauseForAd(const std::string& placement, Action gran
         ShowHealth();
         resume();
     };
-    GuiManager::Instance()->ticketController->ShowRewardNewVersion(paid, placement, resume);
+    GuiManager::Instance()->ticketController->ShowRewardNewVersion(paid, placement, prize, resume);
 }
 
 void TowerBattleController::ReviveMonster(int index, Action done) {
     AudioManager::Instance()->PlaySoundBtnClick();
-    PauseForAd("ReviveMonsterInGameTower", [this, index, done = std::move(done)] {
+    PauseForAd("ReviveMonsterInGameTower", "Revive", [this, index, done = std::move(done)] {
         Report(&FirebaseManager::UseReviveIngame);
         Respawn(index);
         done();
@@ -346,7 +346,7 @@ void TowerBattleController::ReviveMonster(int index, Action done) {
 }
 
 void TowerBattleController::UseBoosterHealing(Action done) {
-    PauseForAd(kBoosterPlacement, [this, done = std::move(done)] {
+    PauseForAd(kBoosterPlacement, "Heal the team", [this, done = std::move(done)] {
         for (const auto& fighter : playerMonsters) {
             MonsterController& monster = *fighter.monster;
             monster.SpawnSkillFx(kHealSkill);
@@ -358,7 +358,7 @@ void TowerBattleController::UseBoosterHealing(Action done) {
 }
 
 void TowerBattleController::UseBoosterDamage(Action done) {
-    PauseForAd(kBoosterPlacement, [this, done = std::move(done)] {
+    PauseForAd(kBoosterPlacement, "Damage boost", [this, done = std::move(done)] {
         for (const auto& fighter : playerMonsters) MarkBoosted(*fighter.monster);
         damageBonus = damageBooster;
         ReportBooster("Damage");

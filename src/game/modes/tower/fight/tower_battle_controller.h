@@ -94,7 +94,7 @@ private:
     void ShowResult(bool won, float delaySeconds);
     void Respawn(int index);
     /// Stops the fight while the ad gate is open.
-    void PauseForAd(const std::string& placement, Action grant);
+    void PauseForAd(const std::string& placement, const std::string& prize, Action grant);
 
     std::vector<Ref<BattleSpecialSkill>> battleSpecialSkills;
     float totalHpPlayer = 0;

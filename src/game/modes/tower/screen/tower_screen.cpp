@@ -245,7 +245,7 @@ void TowerScreen::OnClickBuyTicketTower(bool isAds) {
         ShowTickets();
         obj_popupBuyTicket->SetActive(false);
     };
-    if (isAds) return AskForAd(kTicketPlacement, grant);
+    if (isAds) return AskForAd(kTicketPlacement, "Tower ticket", grant);
     if (!CanSpendDiamonds(towers::kTicketDiamonds)) return Gui().ShowNotifyText("Not Enough Diamonds");
     User().AddDiamond(-towers::kTicketDiamonds, kCountUpSeconds, kTicketPlacement);
     grant();

@@ -56,7 +56,7 @@ void FragmentationPanel::OnClick_Craft(int times) {
 }
 
 void FragmentationPanel::OnCLick_Craftx2() {
-    Gui().ticketController->ShowRewardNewVersion([this] { OnClick_Craft(2); }, "");
+    Gui().ticketController->ShowRewardNewVersion([this] { OnClick_Craft(2); }, "", "Gifts x2");
 }
 
 void FragmentationPanel::OnClick_Cancel() {

@@ -144,7 +144,7 @@ void UpgradeMonsterPanel::Apply(int amount, AfterFeed after) {
 }
 
 void UpgradeMonsterPanel::OnClick_LevelUp() {
-    Gui().ticketController->ShowRewardNewVersion([this] { GrantLevelUp(); }, "Level_up_btn");
+    Gui().ticketController->ShowRewardNewVersion([this] { GrantLevelUp(); }, "Level_up_btn", "Level up");
 }
 
 void UpgradeMonsterPanel::GrantLevelUp() {

@@ -136,7 +136,7 @@ void MonsterCardSelection::OnClick_Event() {
     if (!CanPick()) return;
     BattleState& battle = BattleState::Current();
     if (CanRevive()) {
-        if (!TrySpendDiamonds(diamondCost)) return AskForAd(kRevivePlacement, [this] { Revive(); });
+        if (!TrySpendDiamonds(diamondCost)) return AskForAd(kRevivePlacement, "Revive", [this] { Revive(); });
         ++battle.battleController->reviveCount;
         return Revive();
     }

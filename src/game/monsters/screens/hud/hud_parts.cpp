@@ -142,7 +142,7 @@ void MonsterSkillPanel::SetBanState(bool banned) {
 void MonsterSkillPanel::OnClick_Btn() {
     if (!BattleState::Screen().ingamePanel->TakesOrders()) return;
     if (state_ != State::Used) return Use(false);
-    AskForAd(kSkillPlacement, [this] {
+    AskForAd(kSkillPlacement, "Skill again", [this] {
         Use(true);
         BattleEvents::AdRewarded(isSkill1 ? "Reward_skill_slot1}" : "Reward_skill_slot2", kSkillPlacement);
     });

@@ -92,7 +92,7 @@ void IngamePanel::OnClick_SpecialAtk() {
         ++Stage().superCritCount;
         return SuperCrit();
     }
-    AskForAd(kSuperCritPlacement, [this] {
+    AskForAd(kSuperCritPlacement, "Super crit", [this] {
         SuperCrit();
         BattleEvents::AdRewarded("Reward_Super_critical}", kSuperCritPlacement);
     });

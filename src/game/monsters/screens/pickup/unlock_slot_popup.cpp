@@ -49,7 +49,9 @@ void UnlockSlotPopUp::OnClick_UsingDiamond() {
 }
 
 void UnlockSlotPopUp::OnClick_WatchAds() {
-    AskForAd("Unlock_slot_monster", [this] { CountAd(); });
+    const int watched = DataManager::InstanceUserData().adsWatchedCount;
+    AskForAd("Unlock_slot_monster", fmt::format("Unlock {}/{}", watched + 1, curData->curMaxAds),
+             [this] { CountAd(); });
 }
 
 void UnlockSlotPopUp::CountAd() {

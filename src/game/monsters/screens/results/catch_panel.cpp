@@ -84,7 +84,7 @@ void CatchPanel::OnClick_BackPanel1() {
 
 void CatchPanel::OnClick_NormalBall() {
     if (!normalBall.adsObj->IsActive()) return SpendAndThrow(BallLevel::Normal);
-    AskForAd(kPlacement, [this] { Throw(BallLevel::Normal); });
+    AskForAd(kPlacement, "Free ball", [this] { Throw(BallLevel::Normal); });
 }
 
 void CatchPanel::OnClick_SpecialBall() {

@@ -103,7 +103,7 @@ void MonsterWinPanel::OnClick_Continue() {
 }
 
 void MonsterWinPanel::OnClick_ClaimX3() {
-    AskForAd("Win_Monster", [this] {
+    AskForAd("Win_Monster", "x3 reward", [this] {
         PayExtra(foodCount, coinCount, 0, "x3_claim");
         ReturnToWorld();
         ReportExtra("monster", "Win_Monster");
@@ -162,7 +162,7 @@ void TrainerWinPanel::OnClick_Continue() {
 
 void TrainerWinPanel::OnClick_Claimx3() {
     BattleEvents::Once(DataManager::InstanceOtherDataRuntime().Mathew_finish, "Mathew_finish");
-    AskForAd("Win_Trainer", [this] {
+    AskForAd("Win_Trainer", "x3 reward", [this] {
         PayExtra(foodCount, coinCount, ballCount, "");
         Leave(kAdRewardFactor);
         ReportExtra("trainer", "Win_Trainer");

@@ -36,7 +36,8 @@ Widget TicketController::Layout() {
             .Into(x1TicketBTN);
     const Widget gate =
         Dialog({.title = "Free reward", .color = theme::kAd, .onClose = [this] { OnClick_CloseTicketPopup(); }},
-               Prize("gift"), Paragraph("Watch a short ad to claim it, or skip the ad with a ticket."),
+               Prize("gift"), Caption("", theme::kTextLarge).Name("Prize").Into(prizeText),
+               Paragraph("Watch a short ad to claim it, or skip the ad with a ticket."),
                AdButton("Watch ad").Name("WatchAd").Wide().OnClick(this, &TicketController::OnClick_WatchAds),
                Stack(useTicket, noTicket).Height(theme::kButtonHeight).Wide(),
                Button("Get more tickets", theme::kInfo)

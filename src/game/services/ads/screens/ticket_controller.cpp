@@ -20,7 +20,9 @@ int TicketCount() {
 
 }  // namespace
 
-void TicketController::ShowRewardNewVersion(Action grant, const std::string& placement, Action onClose) {
+void TicketController::ShowRewardNewVersion(Action grant, const std::string& placement, const std::string& prize,
+                                            Action onClose) {
+    prizeText->SetText(prize);
     callback_ = std::move(grant);
     placement_ = placement;
     callbackClose_ = std::move(onClose);

@@ -18,15 +18,18 @@ public:
     Ref<Object> x1TicketBTN;
     Ref<Object> btn_disablePurchase;  ///< Covers the ticket button while there is no ticket.
     Ref<ui::Text> remainTicketText;
+    Ref<ui::Text> prizeText;  ///< What the ad or the ticket gets: "Revive", "x3 reward"...
     Ref<Object> goToPurchaseBTN;
     Ref<Object> popupTicketPack;
     Ref<ui::Text> ticketGetText, boxGetText, appleText;
 
     kit::Widget Layout();
 
-    /// Opens the gate. `grant` runs once a ticket is spent or the ad pays. `onClose` runs at most once: when the gate
-    /// is closed, and after any ad, even a paid one and then before the grant; never after a ticket.
-    void ShowRewardNewVersion(Action grant, const std::string& placement, Action onClose = {});
+    /// Opens the gate, which names `prize`. `grant` runs once a ticket is spent or the ad pays. `onClose` runs at most
+    /// once: when the gate is closed, and after any ad, even a paid one and then before the grant; never after a
+    /// ticket.
+    void ShowRewardNewVersion(Action grant, const std::string& placement, const std::string& prize,
+                              Action onClose = {});
     void TicketPopupInit();
 
     void OnClick_x1Ticket();
