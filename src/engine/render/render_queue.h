@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Layering {
 struct MeshDraw {
     MeshPtr mesh;
     int subMesh = 0;
+    std::optional<SubMesh> part;  ///< Only these of the mesh's indices, which lie within the sub-mesh.
     Material material;
     Mat4 world{1};
     Color tint = kWhite;

@@ -51,6 +51,35 @@ TEST(Mesh, AppendingTintsEachVertexColourAndCopiesAsIsOnTheEnd) {
     }
 }
 
+TEST(Mesh, SegmentsCrossBoxesAndTrianglesFromEitherSide) {
+    Mesh slanted;  // One triangle at z = 0 whose box holds a corner that the triangle does not.
+    slanted.AddTriangle(slanted.AddVertex({.position = {0, 0, 0}}), slanted.AddVertex({.position = {0, 2, 0}}),
+                        slanted.AddVertex({.position = {1, 0, 0}}));
+    const SubMesh all = slanted.SubMeshAt(0);
+    const Bounds box = slanted.CalculateBounds();
+    struct Case {
+        const char* name;
+        Vec3 from;
+        Vec3 to;
+        bool crossesBox;
+        bool crossesTriangle;
+    };
+    const Case cases[] = {
+        {"straight through", {0.2f, 0.2f, -1}, {0.2f, 0.2f, 1}, true, true},
+        {"from behind", {0.2f, 0.2f, 1}, {0.2f, 0.2f, -1}, true, true},
+        {"through the empty corner", {0.9f, 1.8f, -1}, {0.9f, 1.8f, 1}, true, false},
+        {"stops short", {0.2f, 0.2f, -1}, {0.2f, 0.2f, -0.1f}, false, false},
+        {"beside", {2, 0.2f, -1}, {2, 0.2f, 1}, false, false},
+        {"along its plane", {-1, 0.5f, 0}, {2, 0.5f, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(box.IsCrossedBy(c.from, c.to), c.crossesBox) << c.name;
+        EXPECT_EQ(slanted.IsCrossedBy(c.from, c.to, all), c.crossesTriangle) << c.name;
+    }
+    EXPECT_TRUE(Primitives::Box().CalculateBounds().IsCrossedBy(kZero, kZero)) << "a segment within the box";
+    EXPECT_FALSE(Bounds{}.IsCrossedBy({-1, 0, 0}, {1, 0, 0}));
+}
+
 TEST(Mesh, ChunksKeepEveryTriangleInItsSubMesh) {
     Mesh ground;
     ground.Append(Primitives::Plane(), Compose({1, 0, 1}, kNoRotation));

@@ -93,6 +93,28 @@ TEST_F(Drawing, JointsMirrorsTintAndAlphaShow) {
     EXPECT_NEAR(At(spot).b, 0.75f, 0.01f);
 }
 
+TEST_F(Drawing, APieceOfOneMeshFadesOnItsOwn) {
+    Mesh pair;
+    pair.Append(Primitives::Quad(), Compose({-2, 0, 0}, kNoRotation));
+    pair.Append(Primitives::Quad(), Compose({2, 0, 0}, kNoRotation));
+    MeshRenderer& cards = AddCard(kZero, kRed);
+    cards.mesh = Share(pair);
+    const auto pieceAt = [](float x, std::uint32_t first) {
+        return MeshRenderer::Fade{.run = {first, 6}, .bounds = {{x - 0.5f, -0.5f, 0}, {x + 0.5f, 0.5f, 0}}};
+    };
+    cards.fades = {pieceAt(-2, 0), pieceAt(2, 6)};
+    EXPECT_EQ(At({2, 0, 0}), kRed);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 1) << "nothing fades, so the mesh stays one call";
+
+    cards.fades[1].alpha = 0.25f;
+    EXPECT_NEAR(At({2, 0, 0}).b, 0.75f, 0.01f);
+    EXPECT_EQ(At({-2, 0, 0}), kRed);
+
+    cards.fades[0].alpha = 0;
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+    EXPECT_NEAR(At({2, 0, 0}).b, 0.75f, 0.01f);
+}
+
 TEST_F(Drawing, TheNewestScreenCameraIsSeenButTheOldestIsMain) {
     Camera& newer = AddCamera(kGreen);
     EXPECT_EQ(Camera::Main(), &camera);

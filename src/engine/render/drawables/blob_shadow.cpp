@@ -9,8 +9,6 @@ namespace {
 constexpr Color kShadowColor = Color::Hex(0x14307A, 0.32f);
 constexpr float kLift = 0.02f;  // Keeps it clear of the ground's depth.
 constexpr float kBlurReach = 1.2f;
-/// Under everything else that is see-through, and so all together in one draw call.
-constexpr int kShadowOrder = -1000;
 
 const Sprite& Blob() {
     static const Sprite blob = Sprite::FromSvg(R"svg(<svg viewBox="0 0 64 64">
@@ -34,7 +32,7 @@ void BlobShadow::Submit(RenderQueue& queue) {
     const Quat heading = LookRotation(Flat(Owner().Forward()));
     const Vec3 x = heading * kRight * half.x, z = heading * kForward * half.y;
     const TextureRegion region = Blob().Resolve(Blob().NativeSize());
-    queue.AddFlat(region.texture, center, {kShadowOrder})
+    queue.AddFlat(region.texture, center, {kShadowSortingOrder})
         .AddQuad({center - x - z, center - x + z, center + x + z, center + x - z}, region,
                  Premultiplied(kShadowColor.WithAlpha(kShadowColor.a * opacity * (1 - haze))));
 }

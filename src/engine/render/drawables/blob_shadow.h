@@ -4,6 +4,9 @@
 
 namespace wt {
 
+/// Of shadows on the ground: under everything else that is see-through, and so all together in one draw call.
+inline constexpr int kShadowSortingOrder = -1000;
+
 /// A soft, level shadow at its owner's position, which grows with the owner's scale. All of them are one draw call.
 class BlobShadow : public Drawable {
 public:

@@ -32,20 +32,46 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     if (instances.empty() ? !queue.IsVisible(bounds) : visible.empty()) return;
     if (beforeDraw) beforeDraw();
 
+    const bool fading = instances.empty() && std::ranges::any_of(fades, [](const Fade& f) { return f.alpha < 1; });
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
-        if (mesh->SubMeshAt(subMesh).indexCount == 0) continue;
+        const SubMesh run = mesh->SubMeshAt(subMesh);
+        if (run.indexCount == 0) continue;
         const Material& surface = subMesh < std::ssize(subMaterials) ? subMaterials[subMesh] : material;
-        queue.Add({.mesh = mesh,
-                   .subMesh = subMesh,
-                   .material = surface,
-                   .world = world,
-                   .tint = tint.WithAlpha(tint.a * alpha),
-                   .uvScaleOffset = {textureScale, textureOffset},
-                   .joints = joints,
-                   .instances = visible,
-                   .distance = queue.view.DistanceTo(bounds.Center()),
-                   .order = sortingOrder + (surface.shading == Shading::Water ? kWaterOrder : 0)});
+        MeshDraw draw{.mesh = mesh,
+                      .subMesh = subMesh,
+                      .material = surface,
+                      .world = world,
+                      .tint = tint.WithAlpha(tint.a * alpha),
+                      .uvScaleOffset = {textureScale, textureOffset},
+                      .joints = joints,
+                      .instances = visible,
+                      .distance = queue.view.DistanceTo(bounds.Center()),
+                      .order = sortingOrder + (surface.shading == Shading::Water ? kWaterOrder : 0)};
+        fading ? AddWithFades(queue, draw, run) : queue.Add(std::move(draw));
     }
+}
+
+void MeshRenderer::AddWithFades(RenderQueue& queue, const MeshDraw& whole, SubMesh run) const {
+    std::uint32_t next = run.firstIndex;
+    const auto addSolid = [&](std::uint32_t end) {
+        if (end <= next) return;
+        MeshDraw solid = whole;
+        solid.part = SubMesh{next, end - next};
+        queue.Add(std::move(solid));
+    };
+    for (const Fade& fade : fades) {
+        if (fade.subMesh != whole.subMesh || fade.alpha >= 1) continue;
+        addSolid(fade.run.firstIndex);
+        next = fade.run.firstIndex + fade.run.indexCount;
+        const Bounds bounds = fade.bounds.Transformed(whole.world);
+        if (fade.alpha <= 0 || !queue.IsVisible(bounds)) continue;
+        MeshDraw faded = whole;
+        faded.part = fade.run;
+        faded.tint.a *= fade.alpha;
+        faded.distance = queue.view.DistanceTo(bounds.Center());
+        queue.Add(std::move(faded));
+    }
+    addSolid(run.firstIndex + run.indexCount);
 }
 
 Bounds MeshRenderer::WorldBounds() {

@@ -9,6 +9,8 @@
 
 namespace wt {
 
+struct MeshDraw;
+
 /// Draws a mesh at its owner's pose, one draw call for each sub-mesh.
 class MeshRenderer : public Drawable {
 public:
@@ -32,11 +34,23 @@ public:
     /// When not empty, the mesh is drawn once at each of these poses (relative to the owner) in a single call.
     std::vector<Mat4> instances;
 
+    /// A run of triangles that fades on its own, such as one piece of a combined mesh. Not for instances.
+    struct Fade {
+        int subMesh = 0;
+        SubMesh run;    ///< Within that sub-mesh.
+        Bounds bounds;  ///< Of those triangles, relative to the owner.
+        float alpha = 1;
+    };
+    /// In the order of their runs, which do not overlap. Each one below alpha 1 costs a draw call or two.
+    std::vector<Fade> fades;
+
     void Submit(RenderQueue& queue) override;
     Bounds WorldBounds() override;
 
 private:
     const Bounds& RestBounds();
+    /// The sub-mesh in pieces: solid runs between the faded ones, and each faded one sorted by its own place.
+    void AddWithFades(RenderQueue& queue, const MeshDraw& whole, SubMesh run) const;
 
     MeshPtr measured_;
     Bounds restBounds_;

@@ -25,4 +25,23 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+bool Bounds::IsCrossedBy(Vec3 from, Vec3 to) const {
+    if (IsEmpty()) return false;
+    const Vec3 way = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-8f) {
+            if (from[axis] < min[axis] || from[axis] > max[axis]) return false;
+            continue;
+        }
+        const float a = (min[axis] - from[axis]) / way[axis];
+        const float b = (max[axis] - from[axis]) / way[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 }  // namespace wt

@@ -21,6 +21,13 @@ struct Bounds {
     Bounds Expanded(float margin) const;
     /// The box around this one after it is moved by `matrix`.
     Bounds Transformed(const Mat4& matrix) const;
+    /// Boxes that only touch overlap; an empty one overlaps nothing.
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
+               min.y <= other.max.y && other.min.y <= max.y;
+    }
+    /// Whether the segment from `from` to `to` passes through the box or starts inside it.
+    bool IsCrossedBy(Vec3 from, Vec3 to) const;
 };
 
 }  // namespace wt

@@ -90,6 +90,31 @@ Bounds Mesh::CalculateBounds() const {
     return bounds;
 }
 
+bool Mesh::IsCrossedBy(Vec3 from, Vec3 to, SubMesh run) const {
+    // Where the segment's line meets each triangle's plane, as the corner weights u, v and the share t of the way.
+    const Vec3 way = to - from;
+    const std::uint32_t end = run.firstIndex + run.indexCount;
+    for (std::uint32_t i = run.firstIndex; i + 3 <= end; i += 3) {
+        const Vec3 a = vertices[indices[i]].position;
+        const Vec3 b = vertices[indices[i + 1]].position;
+        const Vec3 c = vertices[indices[i + 2]].position;
+        const Vec3 ab = b - a;
+        const Vec3 ac = c - a;
+        const Vec3 across = glm::cross(way, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-10f) continue;
+        const Vec3 fromA = from - a;
+        const float u = glm::dot(fromA, across) / det;
+        if (u < 0 || u > 1) continue;
+        const Vec3 up = glm::cross(fromA, ab);
+        const float v = glm::dot(way, up) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float t = glm::dot(ac, up) / det;
+        if (t >= 0 && t <= 1) return true;
+    }
+    return false;
+}
+
 std::uint32_t Mesh::AddVertex(const Vertex& vertex) {
     vertices.push_back(vertex);
     return static_cast<std::uint32_t>(vertices.size() - 1);

@@ -39,6 +39,8 @@ struct Mesh {
     int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh SubMeshAt(int index) const;
     Bounds CalculateBounds() const;
+    /// Whether the segment from `from` to `to` passes through a triangle of that run, from either side.
+    bool IsCrossedBy(Vec3 from, Vec3 to, SubMesh run) const;
 
     /// Returns its index.
     std::uint32_t AddVertex(const Vertex& vertex);

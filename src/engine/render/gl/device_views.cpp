@@ -142,7 +142,7 @@ void Device::DrawMesh(const MeshDraw& draw, const View& view) {
     resources_.Bind(draw.mesh);
     Switch(GL_CULL_FACE, !draw.material.doubleSided);
 
-    const SubMesh run = draw.mesh->SubMeshAt(draw.subMesh);
+    const SubMesh run = draw.part.value_or(draw.mesh->SubMeshAt(draw.subMesh));
     if (draw.instances.empty()) {
         glFrontFace(Mirrors(draw.world) ? GL_CW : GL_CCW);
         return DrawTriangles(run);

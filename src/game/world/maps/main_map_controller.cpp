@@ -4,6 +4,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/world/areas/special_area.h"
+#include "game/world/camera/prop_fader.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
@@ -18,6 +19,7 @@ MainMapController& MainMapController::Build(Object& parent) {
     auto& map = root.Add<MainMapController>();
     map.mapTileDrawer = MapTileDrawer::Build(root);
     map.mapDecorDrawer = root.AddChild<MapDecorDrawer>("Decor");
+    root.Add<PropFader>().drawer = map.mapDecorDrawer;
     map.mapColliderDrawer = root.AddChild<MapColliderDrawer>("Colliders");
     map.specialAreaHolder = root.AddChild("Areas");
     map.npcHolder = root.AddChild("Characters");

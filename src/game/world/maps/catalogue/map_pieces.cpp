@@ -12,11 +12,13 @@ void MapMaterials::Show(Mesh mesh, Vec3 meshOrigin, MeshRenderer& renderer) cons
     renderer.mesh = Share(std::move(mesh));
     renderer.material = bySubMesh.front();
     renderer.subMaterials = bySubMesh;
+    renderer.sortingOrder = sortingOrder;
 }
 
 Object& MapPiece::AddPart(MeshPtr mesh, MapMaterialsPtr materials) {
     auto& renderer = Owner().AddChild("Part").Add<MeshRenderer>(std::move(mesh), materials->bySubMesh.front());
     renderer.subMaterials = materials->bySubMesh;
+    renderer.sortingOrder = materials->sortingOrder;
     parts.push_back({renderer, std::move(materials)});
     return renderer.Owner();
 }

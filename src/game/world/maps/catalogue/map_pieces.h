@@ -15,6 +15,7 @@ struct MapMaterials {
     std::vector<Material> bySubMesh;
     /// Above 0, the texture is laid over the world from above and repeats at this distance, across tiles.
     float groundSpan = 0;
+    int sortingOrder = 0;  ///< Among see-through things.
 
     /// Gives the renderer these materials, and the mesh with its texture laid if need be.
     void Show(Mesh mesh, Vec3 meshOrigin, MeshRenderer& renderer) const;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/models.h"
 #include "engine/core/run/runtime.h"
+#include "engine/render/drawables/blob_shadow.h"
 #include "engine/render/geometry/primitives.h"
 
 namespace wt {
@@ -33,7 +34,8 @@ struct SharedMaterials {
     SharedMaterials() {
         Material blob = Material::Transparent(kShadowColor);
         blob.texture = Texture::FromBitmap(PaintShadows());
-        shadow = std::make_shared<MapMaterials>(MapMaterials{{blob}});
+        // Ground shadows go under whatever fades, however the pieces sort.
+        shadow = std::make_shared<MapMaterials>(MapMaterials{.bySubMesh = {blob}, .sortingOrder = kShadowSortingOrder});
     }
 };
 

@@ -1,10 +1,12 @@
 #include "game/world/maps/drawers/map_drawer.h"
 
+#include "game/world/camera/prop_fader.h"
+
 namespace wt {
 namespace {
 
-/// One sub-mesh for each material.
-Mesh CombineMesh(const MeshGroups::Group& group) {
+/// One sub-mesh for each material. Each tall piece adds its run of triangles to `fades`, when there are any.
+Mesh CombineMesh(const MeshGroups::Group& group, std::vector<MeshRenderer::Fade>* fades) {
     std::size_t vertices = 0;
     std::size_t indices = 0;
     for (const auto& member : group.members) {
@@ -18,7 +20,14 @@ Mesh CombineMesh(const MeshGroups::Group& group) {
     const int subMeshes = group.members.front().mesh->SubMeshCount();
     for (int subMesh = 0; subMesh < subMeshes; ++subMesh) {
         for (const auto& [source, pose] : group.members) {
+            const auto firstIndex = static_cast<std::uint32_t>(mesh.indices.size());
+            const std::size_t firstVertex = mesh.vertices.size();
             subMeshes == 1 ? mesh.Append(*source, pose) : mesh.AppendSubMesh(*source, subMesh, pose);
+            if (!fades) continue;
+            Bounds bounds;
+            for (std::size_t i = firstVertex; i < mesh.vertices.size(); ++i) bounds.Add(mesh.vertices[i].position);
+            const SubMesh run{firstIndex, static_cast<std::uint32_t>(mesh.indices.size()) - firstIndex};
+            if (CanHideThePlayer(bounds)) fades->push_back({subMesh, run, bounds});
         }
         mesh.EndSubMesh();
     }
@@ -53,7 +62,7 @@ void MeshGroups::AddPart(const MapPart& part, const Mat4& pose, int chunk, int l
     groups_[entry->second].members.push_back({&mesh, pose * part.renderer->Owner().WorldMatrix()});
 }
 
-void MapDrawer::DrawMeshDefault(const MeshGroups& groups, std::string_view objectName) {
+void MapDrawer::DrawMeshDefault(const MeshGroups& groups, std::string_view objectName, bool tallPiecesFade) {
     std::size_t used = 0;
     for (const MeshGroups::Group& group : groups.All()) {
         if (used == combined_.size()) {
@@ -63,13 +72,15 @@ void MapDrawer::DrawMeshDefault(const MeshGroups& groups, std::string_view objec
         // A kept object may have been a greedy mesh, which stood at its layer's offset.
         renderer.Owner().SetLocalPose(kZero, kNoRotation, kOne);
         renderer.SetActive(true);
-        group.materials->Show(CombineMesh(group), kZero, renderer);
+        renderer.fades.clear();
+        group.materials->Show(CombineMesh(group, tallPiecesFade ? &renderer.fades : nullptr), kZero, renderer);
     }
 }
 
 void MapDrawer::ClearCombined() {
     for (const Ref<MeshRenderer>& renderer : combined_) {
         renderer->mesh = nullptr;
+        renderer->fades.clear();
         renderer->SetActive(false);
     }
 }

@@ -50,9 +50,14 @@ private:
 
 /// What the drawers of tiles, decor and rooms share: objects for combined meshes, kept from build to build.
 class MapDrawer : public Component {
+public:
+    /// The objects of combined meshes; those not in use are hidden.
+    const std::vector<Ref<MeshRenderer>>& Combined() const { return combined_; }
+
 protected:
-    /// Gives each group an object, a kept one if there is one.
-    void DrawMeshDefault(const MeshGroups& groups, std::string_view objectName);
+    /// Gives each group an object, a kept one if there is one. With `tallPiecesFade`, each piece of a combined mesh
+    /// that could hide the player becomes one of its renderer's fades.
+    void DrawMeshDefault(const MeshGroups& groups, std::string_view objectName, bool tallPiecesFade = false);
     /// Hides those objects and drops their meshes.
     void ClearCombined();
     /// Demolishes the objects and empties the list.

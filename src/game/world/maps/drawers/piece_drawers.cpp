@@ -66,7 +66,7 @@ void MapDecorDrawer::DrawMapDecor(const MapLayoutDataConfig& layout) {
             groups.Add(source.Prototype(), decor, decor.chunk);
         }
     }
-    DrawMeshDefault(groups, "Decor");
+    DrawMeshDefault(groups, "Decor", true);
 }
 
 void MapDecorDrawer::ClearMapDecor() {
