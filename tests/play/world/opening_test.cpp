@@ -8,11 +8,13 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/pickups/food.h"
 #include "playtest/plays/battle.h"
 #include "playtest/plays/new_game.h"
 #include "playtest/plays/story.h"
+#include "playtest/screens/tours.h"
 
 namespace wt::playtest {
 namespace {
@@ -152,6 +154,21 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     LeaveBattle(game);
     Challenge(game, 3);  // The super crit's lesson.
     ASSERT_EQ(FightNotingTheHints(game, hidden), BattleResult::TrainerBeaten);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// The free box's button sits between its panel's title and the next panel's, with no free place above or below.
+TEST(OpeningLessons, TheShopHintLeavesTheBoxTitlesInSight) {
+    Driver game{{.profile = "after-tutorial"}};
+    BootToHome(game);
+    std::vector<std::string> hidden;
+    GuiManager::Instance()->homeScreen->ShowShopTut({});
+    FollowPointerNotingTheHint(game, "ShopScreenIAP", hidden);
+    FollowPointerNotingTheHint(game, "NormalBox/OpenFree", hidden);
+    game.Until("TutUI/Hint");
+    game.Wait(0.5f);
+    NoteTextsUnderTheHint(game, hidden);
+    EXPECT_EQ(game.TextOf("TutUI/Hint"), "Open 1 free box");
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/ui.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/tutorial/tut_ui.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -13,7 +15,14 @@ void TourPackShop(Driver& game, const Look& look) {
         look(name);
     };
     BootToHome(game);
-    game.Tap("HomeScreen/Shop");
+    GuiManager::Instance()->homeScreen->ShowShopTut({});
+    for (const char* step : {"shop", "boxes"}) {
+        game.TapWhenReady("TutUI/Hole/TapArea");
+        game.Wait(1.5f);
+        look(std::string("lesson-") + step);
+    }
+    GuiManager::Instance()->tut->Hide();
+    game.Tap("ShopScreenIAP/Packs");
     lookAt(ShopScreenIAP::Shop, 0, "top");
     lookAt(ShopScreenIAP::Shop, 0.2f, "monsters");
     lookAt(ShopScreenIAP::Shop, 0.75f, "rides");

@@ -101,11 +101,12 @@ void TutUI::FollowTarget() {
 
 // Above the hole unless that is near the top or would hide a text there, such as the title of the panel that holds
 // the target, else below it. Where both hide a text it moves clear of it: sideways, away from the middle of the
-// screen, or upwards from above. Never off the screen.
+// screen, or upwards from above; failing that it narrows to stand beside the hole. Never off the screen.
 void TutUI::PlaceHint() {
     constexpr float kClearance = 40;
     constexpr float kHandLength = 150;
     constexpr int kMostMoves = 3;
+    if (hint_->WantedSize().x != kHintWidth) hint_->SetWidth(kHintWidth);
     const Vec2 room = Owner().Get<ui::Rect>().Size() / 2.0f - kClearance;
     const Vec2 hole = hand->Owner().LocalPosition();
     const Vec2 size = hint_->Size();
@@ -150,7 +151,25 @@ void TutUI::PlaceHint() {
         if (onScreen(at) && !hides(at)) return;
     }
     if (settles(above, sideways) || settles(above, upwards) || settles(below, sideways)) return;
+    if (PlaceHintBeside(hole, room, gap)) return;
     hint_->SetAnchoredPosition(aboveFits ? above : below);
+}
+
+// On the roomier side of the hole, at its height, as wide as that side allows; true where it hides no text there.
+bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap) {
+    constexpr float kNarrowest = 300;
+    const float holeHalf = highLight->Size().x / 2;
+    const float leftRoom = hole.x - holeHalf - gap + room.x;
+    const float rightRoom = room.x - hole.x - holeHalf - gap;
+    const float width = std::min(kHintWidth, std::max(leftRoom, rightRoom));
+    if (width < kNarrowest) return false;
+    hint_->SetWidth(width);
+    const float left = leftRoom >= rightRoom ? hole.x - holeHalf - gap - width : hole.x + holeHalf + gap;
+    const float height = hint_->Size().y;
+    hint_->SetAnchoredPosition({left + width * hint_->Pivot().x - hole.x, 0});
+    if (std::abs(hole.y) + height / 2 < room.y && !TextsUnder(*hint_, TextsBeneath(Owner()))) return true;
+    hint_->SetWidth(kHintWidth);
+    return false;
 }
 
 void TutUI::Hide() {

@@ -44,6 +44,9 @@ private:
     void Open(Action action, const std::string& content, float contentPos, float holeScale);
     void FollowTarget();
     void PlaceHint();
+    bool PlaceHintBeside(Vec2 hole, Vec2 room, float gap);
+
+    static constexpr float kHintWidth = 700;
 
     Action otherAction;
     Ref<ui::Rect> hint_;

@@ -60,7 +60,7 @@ Widget TutUI::Layout() {
                             .With(TapArea([this] { OnClick_ButtonForcus(); }))
                             .Into(focus);
     const Widget hint =
-        Panel(Paragraph("", 46).Into(contentTxt)).Name("Hint").Width(700).At(Anchor::Center).Into(hint_);
+        Panel(Paragraph("", 46).Into(contentTxt)).Name("Hint").Width(kHintWidth).At(Anchor::Center).Into(hint_);
     const Widget pointer = Pointer()
                                .With(Ring(kWhite).Size(150).Alpha(1).Add<Ripple>().Hidden().Into(fx))
                                .With(Stack(hint).Size(0).At(Anchor::Center).Into(handText))
