@@ -77,7 +77,8 @@ void AddCity(Folder& folder, int world) {
         AddOutdoors(folder, fmt::format("city-{}-{}", world, view.name), files.mapMainTextAsset, view.position,
                     kWalking);
     }
-    AddOutdoors(folder, fmt::format("intro-{}", world), files.mapIntroTextAsset, {0, 0.5f, 4}, {{0, 2.5f, -7}, 60});
+    // From over the grid's south row, where the road ends in the game; further south the camera sees bare ground.
+    AddOutdoors(folder, fmt::format("intro-{}", world), files.mapIntroTextAsset, {0, 0.5f, 12}, {{0, 3, -12}, 66});
 }
 
 void AddRoom(Folder& folder, int room) {
