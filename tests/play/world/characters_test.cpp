@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"
@@ -10,6 +12,7 @@
 #include "game/world/characters/npc_controller.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
+#include "game/world/speech/npc_name_panel.h"
 #include "playtest/plays/start_at.h"
 #include "playtest/plays/story.h"
 
@@ -282,6 +285,25 @@ TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {
     EXPECT_GT(taken, 0);
     EXPECT_EQ(User().food, food + taken);
     game.Until([&] { return apples().empty(); }, "the rest to go", 20);
+}
+
+// A name that would lie over the home screen's buttons fades out; one in the open stays.
+TEST(NameLabels, FadeWhereTheyMeetTheHomeScreenBars) {
+    Driver game{{.profile = "after-tutorial"}};
+    game.Boot();
+    const auto alphaOf = [](const std::string& name) {
+        for (NpcNamePanel* panel : Scenes::FindAll<NpcNamePanel>()) {
+            if (panel->nameText->GetText().find(name) != std::string::npos)
+                return panel->Owner().Get<ui::Group>().alpha;
+        }
+        return -1.0f;
+    };
+    game.Wait(2);
+    EXPECT_EQ(alphaOf("Jasmine"), 1);
+    EXPECT_EQ(alphaOf("Granny Pip"), 1);
+    StartAt(game, 0, {-5, 5.5f});
+    game.Wait(1);
+    EXPECT_EQ(alphaOf("Granny Pip"), 0);
 }
 
 }  // namespace

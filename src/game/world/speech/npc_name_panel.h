@@ -26,7 +26,7 @@ struct NPCNamePanelConfigSO {
     static constexpr const char* iconNpcPVP = "menu_pvp";
 };
 
-/// The name over a person's head.
+/// The name over a person's head. It fades out where it would lie over the home screen's fixed bars and buttons.
 class NpcNamePanel : public Component {
 public:
     /// A new child of `body`, `height` above its feet.
@@ -41,6 +41,11 @@ public:
     void ShowName() { SetShown(true); }
     void HideName() { SetShown(false); }
     void SetShown(bool shown);
+
+private:
+    void LateUpdate() override;
+
+    Ref<ui::Group> fade_;
 };
 
 }  // namespace wt
