@@ -76,7 +76,7 @@ double SaveMainThreadMs() {
 void RunAll(std::string_view filter) {
     const double firstFrameMs = FirstFrameMs();
     for (const auto& [name, play] : Scene::All()) {
-        if (name.find(filter) == name.npos) continue;
+        if (name.find(filter) == std::string::npos) continue;
         playtest::Driver game({.profile = "all-unlocked"});
         game.Boot();
         Run run(game);

@@ -55,7 +55,7 @@ public:
     }
 };
 
-void AddOutdoors(Folder& folder, const std::string& name, const std::string& file, Vec3 at, Framing framing) {
+void AddOutdoors(Folder& folder, const std::string& name, const std::string& file, Vec3 at, const Framing& framing) {
     folder.Add(name, [=] {
         Stage stage;
         stage.ShowOutdoors(file);

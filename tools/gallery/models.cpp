@@ -39,7 +39,7 @@ void PaintHats(Folder& folder) {
                 ModelInstance& body = Models::Spawn(look.model);
                 body.PlaceSockets();
                 Models::Spawn(hat.model, body.Socket("head"));
-                const Bitmap photo = Studio::Photograph(body.Owner(), {.size = {384, 384}, .yaw = 30, .pitch = 14});
+                Bitmap photo = Studio::Photograph(body.Owner(), {.size = {384, 384}, .yaw = 30, .pitch = 14});
                 Demolish(body.Owner());
                 return photo;
             });

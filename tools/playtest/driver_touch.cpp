@@ -18,7 +18,7 @@ namespace {
 bool EndsWithPath(const Object& object, std::string_view path) {
     if (object.name == path) return true;
     const std::size_t slash = path.rfind('/');
-    if (slash == path.npos || object.name != path.substr(slash + 1)) return false;
+    if (slash == std::string_view::npos || object.name != path.substr(slash + 1)) return false;
     for (const Object* above = object.Parent(); above; above = above->Parent()) {
         if (EndsWithPath(*above, path.substr(0, slash))) return true;
     }

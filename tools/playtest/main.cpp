@@ -37,7 +37,7 @@ int main(int argc, char** argv) try {
                                         {"--profile", "A ready profile to start from", &options.profile},
                                         {"script", "A file of commands, or - for the standard input", &script}});
     if (!game) return EXIT_SUCCESS;
-    if (seed.empty() || seed.size() > 19 || seed.find_first_not_of("0123456789") != seed.npos) {
+    if (seed.empty() || seed.size() > 19 || seed.find_first_not_of("0123456789") != std::string::npos) {
         throw Failure("--seed takes a whole number");
     }
     options.game = *game;

@@ -26,7 +26,7 @@ public:
     std::string Next() {
         if (Empty()) throw Failure("an argument is missing");
         const std::size_t closingQuote = rest_[0] == '"' ? rest_.find('"', 1) : 0;
-        const std::string word(rest_.substr(0, rest_.find_first_of(" \t\r", closingQuote)));
+        std::string word(rest_.substr(0, rest_.find_first_of(" \t\r", closingQuote)));
         rest_.remove_prefix(word.size());
         return word;
     }

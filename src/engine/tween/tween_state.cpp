@@ -13,7 +13,7 @@ namespace {
 /// Forgives the rounding of summed frame times.
 constexpr double kSlackSeconds = 2e-5;
 
-// Takes a copy, since a callback may replace itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a callback may replace itself, so it runs from a copy.
 void Call(Action callback) {
     if (callback) Log::Guarded("tween callback", callback);
 }
@@ -89,7 +89,7 @@ TweenRunner::TweenRunner() {
 }
 
 std::shared_ptr<TweenState> TweenRunner::Add(const Ref<Tracked>& target, float seconds) {
-    const auto tween = tweens_.emplace_back(std::make_shared<TweenState>());
+    auto tween = tweens_.emplace_back(std::make_shared<TweenState>());
     tween->target = target;
     tween->hasTarget = static_cast<bool>(target);
     tween->seconds = std::max(seconds, 0.0f);

@@ -10,7 +10,7 @@ using Tweens::Axis;
 
 struct Tweening : testing::Test {
     Action Note(const char* text) {
-        return [this, text] { trace.push_back(text); };
+        return [this, text] { trace.emplace_back(text); };
     }
     float X() const { return box.LocalPosition().x; }
 
@@ -61,7 +61,7 @@ TEST_F(Tweening, ASequencePlaysEveryStepInOrderEvenInOneLongFrame) {
 
 TEST_F(Tweening, CallbacksOfACompletingKillMayKillAndStartTweens) {
     Tweens::Move(box, Axis::X, 3, 1).OnComplete([&] {
-        trace.push_back("first");
+        trace.emplace_back("first");
         Tweens::Kill(box, true);
         Tweens::After(box, 0, Note("new"));
     });

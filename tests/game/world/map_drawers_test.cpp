@@ -22,6 +22,7 @@ Tile TileAt(float x, float z, float y = 0, float yaw = 0) {
 
 Mesh Merged(const std::vector<Tile>& tiles) {
     std::vector<const Tile*> pointers;
+    pointers.reserve(tiles.size());
     for (const Tile& tile : tiles) pointers.push_back(&tile);
     return GreedyMesh(pointers);
 }

@@ -29,7 +29,7 @@ Goods Belongings() {
     return goods;
 }
 
-Goods GainsSince(Goods before) {
+Goods GainsSince(const Goods& before) {
     Goods gains = Belongings();
     for (const auto& [name, amount] : before) gains[name] -= amount;
     std::erase_if(gains, [](const auto& gain) { return gain.second == 0; });

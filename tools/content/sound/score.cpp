@@ -43,6 +43,7 @@ struct Scratch {
 std::string RunProgram(std::vector<std::string> command, const Scratch& scratch) {
     const std::string logPath = scratch.path + "/log";
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
@@ -107,9 +108,11 @@ double LoopSeconds(const std::string& abc, const std::string& fileName) {
         std::sscanf(line.c_str(), "M:%d/%d", &beats, &beatUnit);
         std::sscanf(line.c_str(), "Q:%d/%d=%d", &pulses, &pulseUnit, &tempo);
         voices += line.starts_with("V:");
-        if (line.find("|:") != line.npos || line.find(":|") != line.npos) where.Fail("write repeats out in full");
+        if (line.find("|:") != std::string::npos || line.find(":|") != std::string::npos) {
+            where.Fail("write repeats out in full");
+        }
         if (voices <= 1) bars += static_cast<int>(std::ranges::count(line, '|'));
-        hasChords |= line.find('"') != line.npos;
+        hasChords |= line.find('"') != std::string::npos;
     }
     if (std::min(beats, beatUnit) <= 0) where.Fail("a metre such as M:4/4 is missing");
     if (std::min({pulses, pulseUnit, tempo}) <= 0) where.Fail("a tempo such as Q:1/4=120 is missing");

@@ -43,9 +43,9 @@ struct Layer {
 float ReadPitch(const Value& value) {
     static constexpr std::string_view kNames = "C.D.EF.G.A.B";
     const std::string& text = value.Text();
-    const size_t letter = text.empty() || text[0] == '.' ? kNames.npos : kNames.find(text[0]);
+    const size_t letter = text.empty() || text[0] == '.' ? std::string_view::npos : kNames.find(text[0]);
     float hz = 0;
-    if (letter == kNames.npos) {
+    if (letter == std::string_view::npos) {
         hz = value.Float();
     } else {
         const int accidental = (text[1] == '#') - (text[1] == 'b');

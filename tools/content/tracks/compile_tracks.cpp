@@ -22,7 +22,7 @@ void AddRow(RunningLevelData& level, const Value& row, int z) {
     for (int lane = 0; lane < kLanes; ++lane) {
         const char mark = row.Text()[lane];
         const RunningFoodData pose{Vec3(lane - kLanes / 2, 0, z)};
-        if (const std::size_t kind = kObjectMarks.find(mark); kind != kObjectMarks.npos) {
+        if (const std::size_t kind = kObjectMarks.find(mark); kind != std::string_view::npos) {
             level.runningObjectDatas.push_back({{level.runningMapType, kObjectKeys[kind]}, pose});
         } else if (mark == '*') {
             level.runningFoodDatas.push_back(pose);

@@ -6,7 +6,7 @@
 namespace wt::ui {
 
 Area Button::TapArea() const {
-    const Area area = Owner().Get<Rect>().WorldArea();
+    Area area = Owner().Get<Rect>().WorldArea();
     if (area.IsEmpty()) return area;
     const Vec2 unit = Vec2(Screen::Size()) / Vec2(1080, 1920);
     const Vec2 padding = glm::max(kLeastTapSide * std::min(unit.x, unit.y) - (area.max - area.min), 0.0f) / 2.0f;

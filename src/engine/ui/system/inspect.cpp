@@ -110,7 +110,7 @@ std::optional<Vec2> TapPointOf(Object& object) {
     const Elements elements = OnScreen();
     for (const Element& element : elements) {
         if (!element.rect->Owner().IsInside(object) || !IsShown(element)) continue;
-        if (const auto point = TapPointIn(elements, element, object)) return point;
+        if (auto point = TapPointIn(elements, element, object)) return point;
     }
     return std::nullopt;
 }

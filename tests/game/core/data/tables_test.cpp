@@ -12,6 +12,7 @@ using testing::ElementsAre;
 TEST(MonsterFormulas, StagesAddTheirBonusAndHalvesRoundToEven) {
     const MonsterDataConfig species{.evol1 = {1, 50, 0}, .evol2 = {3, 25, 0}, .hps = {101, 101, 103, 1000}};
     std::vector<float> health;
+    health.reserve(4);
     for (int level = 0; level < 4; ++level) health.push_back(species.StatAt(species.hps, level));
     EXPECT_THAT(health, ElementsAre(101, 152, 154, 1750));
 }

@@ -10,6 +10,7 @@ constexpr float kHiddenPerHeight = 0.55f;
 template <class Item>
 auto Records(const std::vector<Item>& items) {
     std::vector<decltype(Item::record)> records;
+    records.reserve(items.size());
     for (const Item& item : items) records.push_back(item.record);
     return records;
 }
@@ -49,7 +50,7 @@ int ChunkAt(Vec2 point) {
 }
 
 CellRange DressedRange(const Place& place) {
-    const CellRange drawn = place.grid.Range();
+    CellRange drawn = place.grid.Range();
     switch (place.kind) {
         case PlaceKind::City: return {drawn.min - IVec2(6, 6), drawn.max + IVec2(6, 10)};
         case PlaceKind::Arena: return {drawn.min - IVec2(2, 2), drawn.max + IVec2(2, 2)};

@@ -113,6 +113,7 @@ public:
 private:
     Reach ReachWithClosed(const std::vector<Gate>& gates) const {
         std::vector<Zone> zones;
+        zones.reserve(gates.size());
         for (const Gate& gate : gates) zones.push_back(gate.zone);
         return walk_.Flood(ArrivalSpot(place_), zones, crossings_);
     }

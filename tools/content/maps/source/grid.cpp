@@ -22,7 +22,7 @@ Grid Grid::Parse(std::string_view text, const std::string& file) {
         rows.push_back(row);
         const Location where{file, static_cast<int>(rows.size())};
         if (row.size() != rows[0].size()) where.Fail("this row has {} cells, the first {}", row.size(), rows[0].size());
-        if (const auto odd = row.find_first_not_of(kKnownCells); odd != row.npos) {
+        if (const auto odd = row.find_first_not_of(kKnownCells); odd != std::string_view::npos) {
             where.Fail("'{}' is no kind of cell; these are: {}", row[odd], kKnownCells);
         }
     }

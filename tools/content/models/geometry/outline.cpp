@@ -134,6 +134,7 @@ std::vector<Polygon> Stroke(const std::vector<Vec2>& path, float width, bool tap
     constexpr float kSharpestMitre = 0.6f;
     const int last = static_cast<int>(path.size()) - 1;
     std::vector<Vec2> offsets;
+    offsets.reserve(path.size());
     for (int i = 0; i <= last; ++i) {
         const Vec2 in = Normalized(path[i] - path[std::max(i - 1, 0)]);
         const Vec2 out = Normalized(path[std::min(i + 1, last)] - path[i]);
@@ -144,6 +145,7 @@ std::vector<Polygon> Stroke(const std::vector<Vec2>& path, float width, bool tap
         offsets.push_back(Vec2(-along.y, along.x) * (width / 2 * stretch));
     }
     std::vector<Polygon> pieces;
+    pieces.reserve(offsets.size());
     for (int i = 0; i < last; ++i) {
         pieces.push_back(Tidied(
             {path[i] - offsets[i], path[i + 1] - offsets[i + 1], path[i + 1] + offsets[i + 1], path[i] + offsets[i]}));

@@ -99,7 +99,7 @@ private:
     }
 
     Numbers ReadComparison() {
-        const Numbers left = ReadRange();
+        Numbers left = ReadRange();
         if (Take("==")) return Combine(left, ReadRange(), std::equal_to());
         if (Take("<")) return Combine(left, ReadRange(), std::less());
         if (Take(">")) return Combine(left, ReadRange(), std::greater());
@@ -107,7 +107,7 @@ private:
     }
 
     Numbers ReadRange() {
-        const Numbers from = ReadSum();
+        Numbers from = ReadSum();
         if (Take("..")) return Combine(from, ReadSum(), [&](float a, float b) { return Lerp(a, b, scope_.share_); });
         if (!Take("~")) return from;
         std::uint32_t seed = scope_.seed_ * 131 + rest_.size();

@@ -46,7 +46,7 @@ Polygon Outline(const Call& call, std::size_t first, Fineness fineness) {
         if (points[index].x != 0) points.emplace_back(-points[index].x, points[index].y, 0, 0);
     }
     if (call.Flag("curve")) points = SmoothCurve(points, true, fineness.tolerance);
-    const Polygon outline = Tidied({points.begin(), points.end()});
+    Polygon outline = Tidied({points.begin(), points.end()});
     if (Triangulate(outline).empty()) call.Fail("the outline crosses itself");
     return outline;
 }
