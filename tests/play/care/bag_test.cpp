@@ -140,6 +140,20 @@ TEST_F(BagTest, TheWheelZoomsTheMapAroundThePlayer) {
     EXPECT_LT(glm::distance(game.Find("Marker")->Position(), marker), 30);
 }
 
+// The map opens round the player but shows no border past the cities: at the south edge the city's title is in sight.
+TEST_F(BagTest, TheMapShowsThePlayerAndTheCitysTitleFromEitherEnd) {
+    for (const Vec2& place : {Vec2(0, -24), Vec2(0, 20)}) {
+        SCOPED_TRACE(place.y);
+        StartAt(game, 0, place);
+        for (const char* step : {"Bag", "Map"}) TapAndLand(step);
+        EXPECT_TRUE(game.Sees("Marker"));
+        EXPECT_TRUE(game.Sees("\"Clover Vale\""));
+        game.Tap("BagMapPanel/Back");
+        game.Tap("BagScreen/Back");
+        game.Wait(1);
+    }
+}
+
 TEST_F(BagTest, TwoFingersZoomTheMapAndOneScrollsItAgain) {
     for (const char* step : {"Bag", "Map"}) TapAndLand(step);
     const auto pinch = [&](float from, float to) {

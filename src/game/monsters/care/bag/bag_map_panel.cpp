@@ -1,6 +1,9 @@
 #include "game/monsters/care/bag/bag_map_panel.h"
 
+#include <algorithm>
+
 #include "engine/render/pictures/shapes.h"
+#include "engine/ui/ui.h"
 #include "game/monsters/care/bag/pinch_zoom.h"
 #include "game/monsters/care/care_context.h"
 #include "game/ui/kit/kit.h"
@@ -38,6 +41,30 @@ bool HasReached(int world) {
     return false;
 }
 
+Vec2 PlateSize(int world) {
+    constexpr float kFrame = 64;
+    return MapCatalogue().cities[world].pictureSize * MapFactors(world) + kFrame;
+}
+
+/// The cities' extent on the sheet, from its middle.
+Area CitiesArea() {
+    float halfWidth = 0;
+    for (int world = 0; world < CityCount(); ++world) halfWidth = std::max(halfWidth, PlateSize(world).x / 2);
+    const int last = CityCount() - 1;
+    return {{-halfWidth, CityCenter(0).y - PlateSize(0).y / 2},
+            {halfWidth, CityCenter(last).y + PlateSize(last).y / 2}};
+}
+
+/// The point nearest `point` that a view of `view` sheet units can centre on and show no border past `content`; the
+/// middle of `content` along an axis where the view is the larger.
+Vec2 KeepInside(Vec2 point, const Area& content, Vec2 view) {
+    const Vec2 low = content.min + view / 2.0f;
+    const Vec2 high = content.max - view / 2.0f;
+    const Vec2 middle = (content.min + content.max) / 2.0f;
+    return {low.x <= high.x ? std::clamp(point.x, low.x, high.x) : middle.x,
+            low.y <= high.y ? std::clamp(point.y, low.y, high.y) : middle.y};
+}
+
 Widget Clouds(Vec2 size) {
     constexpr int kColumns = 3;
     constexpr int kRows = 5;
@@ -65,8 +92,9 @@ class MapScrollView : public ui::ScrollView {
 Widget BagMapPanel::City(int world) {
     const CityData& city = MapCatalogue().cities[world];
     const Vec2 size = city.pictureSize * MapFactors(world);
+    const Vec2 plate = PlateSize(world);
     return Plate(theme::kInk, 40)
-        .Size(size.x + 64, size.y + 64)
+        .Size(plate.x, plate.y)
         .At(Anchor::Center, 0, CityCenter(world).y)
         .With(Plate(theme::kCream, 34).Fill(theme::kOutline))
         .With(Widget("Picture")
@@ -118,7 +146,9 @@ void BagMapPanel::SetupMap() {
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
-    mapTramsform->LookAt(point, 1);
+    constexpr float kScale = 1;
+    const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size() / kScale;
+    mapTramsform->LookAt(KeepInside(point, CitiesArea(), view), kScale);
 }
 
 }  // namespace wt
