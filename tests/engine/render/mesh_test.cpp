@@ -37,6 +37,7 @@ TEST(Mesh, AppendingTintsEachVertexColourAndCopiesAsIsOnTheEnd) {
     Mesh tinted;
     tinted.Append(painted, Mat4(1), Color(1, 1, 1, 0.5f));
     std::vector<std::uint32_t> colours;
+    colours.reserve(tinted.vertices.size());
     for (const Vertex& vertex : tinted.vertices) colours.push_back(vertex.color);
     const std::uint32_t halfRed = Color(1, 0, 0, 0.5f).Packed(), halfWhite = Color(1, 1, 1, 0.5f).Packed();
     EXPECT_EQ(colours, (std::vector{halfRed, halfWhite, halfRed, halfRed}));

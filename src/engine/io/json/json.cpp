@@ -319,7 +319,7 @@ private:
                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const bool pointed = wholeLength < digits.size();
-        if (!pointed || digits.size() > kMostDigits + 1 || digits.find_first_of("eE") != digits.npos)
+        if (!pointed || digits.size() > kMostDigits + 1 || digits.find_first_of("eE") != std::string_view::npos)
             return std::nullopt;
         std::uint64_t mantissa = 0;
         for (const char c : digits) {
