@@ -2,11 +2,17 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace wt {
+
+/// The drivers of `compiled`, in order, that are worth a try by default: none that makes no sound (a file, a dummy),
+/// and where the machine has no sound card only those of a sound server, as the ones that open the card themselves
+/// fill the console with errors before they fail. A comma separated list, empty when none is left.
+std::string DefaultAudioDrivers(const std::vector<std::string>& compiled, bool hasSoundCard);
 
 /// The sound card: a set of channels for effects and one looping stream for music. Only the mixer uses it.
 class AudioDevice {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/diagnostics/log.h"
 #include "engine/core/run/runtime.h"
@@ -47,6 +48,13 @@ TEST(Mixer, DecodesEveryCompiledClipEvenWithAllChannelsBusy) {
         for (const std::string& name : Content::List(folder)) source.PlayOneShot(name);
     }
     runtime.Step();
+}
+
+TEST(AudioDrivers, WithoutASoundCardOnlySoundServersAreTried) {
+    const std::vector<std::string> compiled = {"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"};
+    EXPECT_EQ(DefaultAudioDrivers(compiled, true), "pulseaudio,alsa,sndio,pipewire,dsp");
+    EXPECT_EQ(DefaultAudioDrivers(compiled, false), "pulseaudio,pipewire");
+    EXPECT_EQ(DefaultAudioDrivers({"alsa", "dummy"}, false), "");
 }
 
 }  // namespace
