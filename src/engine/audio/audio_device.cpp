@@ -34,8 +34,10 @@ bool HasSoundCard() {
 /// Leaves a driver that the player names in SDL_AUDIODRIVER alone. False where there is no sound card to try.
 bool ChooseAudioDrivers() {
     if (SDL_GetHint(SDL_HINT_AUDIODRIVER)) return true;
+    const int count = SDL_GetNumAudioDrivers();
     std::vector<std::string> compiled;
-    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) compiled.emplace_back(SDL_GetAudioDriver(i));
+    compiled.reserve(count);
+    for (int i = 0; i < count; ++i) compiled.emplace_back(SDL_GetAudioDriver(i));
     const bool hasSoundCard = HasSoundCard();
     const std::string drivers = DefaultAudioDrivers(compiled, hasSoundCard);
     if (drivers.empty()) throw std::runtime_error("no sound card, and no sound server");

@@ -50,7 +50,8 @@ public:
     constexpr TimeSpan operator-() const { return FromTicks(-ticks_); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr bool operator==(TimeSpan other) const { return ticks_ == other.ticks_; }
+    constexpr std::strong_ordering operator<=>(TimeSpan other) const { return ticks_ <=> other.ticks_; }
 
 private:
     static constexpr TimeSpan Rounded(double ticks) {

@@ -272,6 +272,7 @@ Widget Widget::Blocks() const {
 
 Widget Each(int count, const std::function<Widget(int index)>& make) {
     std::vector<Widget> siblings;
+    siblings.reserve(count);
     for (int i = 0; i < count; ++i) siblings.push_back(make(i));
     return siblings;
 }

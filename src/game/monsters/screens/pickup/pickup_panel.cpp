@@ -103,8 +103,10 @@ void PickupPanel::FillGrid() {
     const int owned = user.UnlockedMonstersCount();
     Pool::DespawnChildren(cardRoot);
     monsterCards.clear();
-    for (int i = std::max(kLeastGridCards, (owned / kGridColumns + 1) * kGridColumns); i > 0; --i) {
-        monsterCards.push_back(Pool::Spawn(cardPrefab, cardRoot));
+    const int cards = std::max(kLeastGridCards, (owned / kGridColumns + 1) * kGridColumns);
+    monsterCards.reserve(cards);
+    for (int i = cards; i > 0; --i) {
+        monsterCards.emplace_back(Pool::Spawn(cardPrefab, cardRoot));
         monsterCards.back()->Clear();
     }
 
