@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -31,7 +32,9 @@ TEST(Creation, TheChoicesBecomeThePlayerAndSurviveARestart) {
         game.TapWhenReady(std::string("CustomizeScreen/") + button);
 
     game.TapWhenReady("CustomizeScreen/Name");
-    game.Find("CustomizeScreen/Name")->Get<ui::TextInput>().SetText("");
+    Input::Feed::KeyChange(Key::Backspace, true);
+    game.Step();
+    Input::Feed::KeyChange(Key::Backspace, false);
     game.Step();
     EXPECT_FALSE(game.Sees("CustomizeScreen/Play"));
     game.Type("Juniper");

@@ -105,7 +105,11 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"release", [](Call& c) { c.game.Release(); }},
     {"type", [](Call& c) { c.game.Type(c.words.Text()); }},
     {"stick", Stick},
-    {"goto", [](Call& c) { c.game.GoTo(c.words.Point()); }},
+    {"goto",
+     [](Call& c) {
+         // A walk the game stops (a challenge, a talk) is play, not a failure, but the script is told.
+         if (!c.game.GoTo(c.words.Point())) c.output = "goto stopped: the game took the controls";
+     }},
     {"fight", [](Call& c) { Fight(c.game); }},
     {"focus", Focus},
     {"skip", [](Call& c) { c.game.Skip(c.words.Number()); }},

@@ -175,6 +175,33 @@ TEST_F(Controls, TextInputCountsCharactersAndListensOnlyWhileFocused) {
     EXPECT_EQ(input.GetText(), "Zoë");
 }
 
+TEST_F(Controls, TappingATextTakesItWholeAndASecondTapLeavesTheCaretAtItsEnd) {
+    auto& input = Add<TextInput>(canvas, {400, 130});
+    input.SetText("Nina");
+    Tap(kMiddle);
+    Input::Feed::Text("Tess");
+    runtime.Step();
+    EXPECT_EQ(input.GetText(), "Tess") << "typing replaces the suggested text";
+    Input::Feed::Text("a");
+    runtime.Step();
+    EXPECT_EQ(input.GetText(), "Tessa");
+
+    Tap({10, 10});
+    Tap(kMiddle);
+    Input::Feed::KeyChange(Key::Backspace, true);
+    runtime.Step();
+    Input::Feed::KeyChange(Key::Backspace, false);
+    EXPECT_EQ(input.GetText(), "") << "backspace clears the whole text";
+
+    input.SetText("Nina");
+    Tap({10, 10});
+    Tap(kMiddle);
+    Tap(kMiddle);
+    Input::Feed::Text("s");
+    runtime.Step();
+    EXPECT_EQ(input.GetText(), "Ninas") << "after a second tap, typing adds to the end";
+}
+
 TEST_F(Controls, InspectionSeesWhatAPlayerWould) {
     Button& button = AddButton(canvas, 'a');
     AddText(button, "<color=red>Go");

@@ -85,14 +85,25 @@ void TextInput::SetText(std::string text) {
 
 void TextInput::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    selected_ = focused && !text_.empty();
     Show();
     if (!focused) onEndEdit.Emit(text_);
 }
 
+void TextInput::OnPointerClick(const PointerEvent&) {
+    if (!focused_) return SetFocused(true);
+    selected_ = false;
+    Show();
+}
+
 void TextInput::Update() {
     if (!focused_) return;
-    std::string text = text_ + Input::TypedText();
-    if (Input::KeyPressed(Key::Backspace)) DropLastCharacter(text);
+    const std::string typed = Input::TypedText();
+    const bool erase = Input::KeyPressed(Key::Backspace);
+    const bool replace = selected_ && (erase || !typed.empty());
+    if (replace) selected_ = false;
+    std::string text = (replace ? std::string() : text_) + typed;
+    if (erase && !replace) DropLastCharacter(text);
     SetText(std::move(text));
     Show();
     const bool tappedElsewhere = Input::PointerPressed() && !Owner().Get<Rect>().Contains(Input::PointerPosition());
@@ -101,7 +112,8 @@ void TextInput::Update() {
 
 void TextInput::Show() {
     const bool caretLit = Repeat(static_cast<float>(Time::RealNow()), 1) < 0.5f;
-    if (label) label->SetText(!focused_ ? text_ : text_ + (caretLit ? "|" : "<color=#00000000>|"));
+    const std::string shown = selected_ ? "<color=#2F80ED>" + text_ + "</color>" : text_;
+    if (label) label->SetText(!focused_ ? text_ : shown + (caretLit ? "|" : "<color=#00000000>|"));
     if (placeholder) placeholder->SetActive(text_.empty() && !focused_);
 }
 

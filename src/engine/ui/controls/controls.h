@@ -72,7 +72,9 @@ public:
     bool IsFocused() const { return focused_; }
     void SetFocused(bool focused);
 
-    void OnPointerClick(const PointerEvent&) override { SetFocused(true); }
+    /// The first tap takes the whole text, so that typing replaces a suggested one; a second tap puts the caret at
+    /// its end.
+    void OnPointerClick(const PointerEvent&) override;
 
 private:
     void OnEnable() override { Show(); }
@@ -82,6 +84,7 @@ private:
 
     std::string text_;
     bool focused_ = false;
+    bool selected_ = false;  ///< The whole text, until the next key or tap.
 };
 
 }  // namespace wt::ui
