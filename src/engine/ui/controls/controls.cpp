@@ -98,7 +98,7 @@ void TextInput::OnPointerClick(const PointerEvent&) {
 
 void TextInput::Update() {
     if (!focused_) return;
-    const std::string typed = Input::TypedText();
+    const std::string& typed = Input::TypedText();
     const bool erase = Input::KeyPressed(Key::Backspace);
     const bool replace = selected_ && (erase || !typed.empty());
     if (replace) selected_ = false;
