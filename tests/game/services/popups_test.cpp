@@ -1,3 +1,4 @@
+#include "engine/core/run/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/services/ads/screens/ad_offer_popup.h"
@@ -62,6 +63,22 @@ TEST_F(ServicePopups, ThePanelTakesFeedbackOrStartsAReview) {
     EXPECT_THAT(giveFiveStars(), ElementsAre("requestReview", "launchReview"));
     Vendors::Get().ChangeSetting("online", "false");
     EXPECT_THAT(giveFiveStars(), ElementsAre("requestReview", "openUrl"));
+}
+
+TEST_F(ServicePopups, TheRatingPanelLeavesEvenWhenAPopupStopsTheWorldAsItSlidesAway) {
+    Launch();
+    TapInSettings("Feedback");
+    Object* panel = GuiManager::Instance()->frame->Find("RateManager");
+    ASSERT_TRUE(panel && panel->IsActive());
+    panel->Get<RateManager>().HidePopup();
+    Home().settingPopup->Show();
+    Time::SetScale(0);  // as the world stands under a popup in play
+    runtime->Run(1);
+    EXPECT_FALSE(panel->IsActive()) << "a panel frozen on its way out covers every control";
+    Tap("Close");
+    runtime->Run(0.6f);
+    EXPECT_FALSE(Home().settingPopup->IsActive());
+    Time::SetScale(1);
 }
 
 TEST_F(ServicePopups, TheTimedOfferAndTheTicketPackPay) {

@@ -44,9 +44,12 @@ void RateManager::HidePopup() {
 
 Tween RateManager::Slide(float toY, float toAlpha) {
     slide_.Kill();
+    // On real time, as popups are: a popup opened as the panel slides away stops the world, and a panel frozen on
+    // its way out would go on swallowing every tap.
     slide_ = Tweens::Sequence(this)
                  .Append(Tweens::Fade(canvasGroup, toAlpha, effectTime))
-                 .Join(Tweens::MoveAnchored(container, Tweens::Axis::Y, toY, effectTime).Ease(Ease::Linear));
+                 .Join(Tweens::MoveAnchored(container, Tweens::Axis::Y, toY, effectTime).Ease(Ease::Linear))
+                 .Unscaled();
     return slide_;
 }
 
@@ -74,7 +77,8 @@ void RateManager::ShowFeedback() {
     feedback_.Kill();
     feedback_ = Tweens::Sequence(this)
                     .Append(Tweens::Move(starRow, topPoint->Position(), effectTime).Ease(Ease::Linear))
-                    .Join(Tweens::Scale(feedbackObj, 1, effectTime).Ease(Ease::Linear));
+                    .Join(Tweens::Scale(feedbackObj, 1, effectTime).Ease(Ease::Linear))
+                    .Unscaled();
 }
 
 void RateManager::OnClick_Submit() {
