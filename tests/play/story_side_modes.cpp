@@ -13,7 +13,7 @@
 #include "game/modes/pvp/rules/season.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/results/result_panels.h"
 #include "game/world/areas/special_area.h"

@@ -4,7 +4,7 @@
 #include "game/minigames/digging/digging_state.h"
 #include "game/minigames/fishing/fishing_state.h"
 #include "game/minigames/running/running_state.h"
-#include "game/monsters/battle/battle_stage.h"
+#include "game/monsters/battle/arena/battle_stage.h"
 #include "game/monsters/care/bag/expired_manager.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/ui/audio/audio_manager.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/data/data_manager.h"
-#include "game/monsters/battle/battle_controller.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/arena/battle_controller.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "playtest/plays/battle.h"
 #include "playtest/screens/tours.h"

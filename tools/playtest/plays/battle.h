@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/data/enemy_data_config.h"
-#include "game/monsters/battle/battle_opponent.h"
+#include "game/monsters/battle/state/battle_opponent.h"
 #include "playtest/driver.h"
 
 namespace wt::playtest {

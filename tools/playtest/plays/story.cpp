@@ -1,7 +1,7 @@
 #include "playtest/plays/story.h"
 
 #include "game/core/flow/gameplay_manager.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/movement/base_controller.h"
 

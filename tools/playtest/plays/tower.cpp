@@ -6,7 +6,7 @@
 #include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/ui/gui_manager.h"
 

@@ -6,7 +6,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"

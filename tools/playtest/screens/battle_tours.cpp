@@ -1,4 +1,4 @@
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_selection.h"
 #include "game/monsters/screens/hud/ingame_panel.h"

@@ -5,7 +5,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
 #include "game/modes/tower/screen/tower_screen.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/ui/gui_manager.h"

@@ -5,7 +5,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/fishing/fishing_mini_game.h"
 #include "game/minigames/fishing/fishing_state.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"

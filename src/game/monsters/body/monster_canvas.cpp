@@ -5,9 +5,9 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/tables/config_tables.h"
-#include "game/monsters/battle/battle_controller.h"
-#include "game/monsters/battle/battle_state.h"
-#include "game/monsters/battle/tower_fight.h"
+#include "game/monsters/battle/arena/battle_controller.h"
+#include "game/monsters/battle/state/battle_state.h"
+#include "game/monsters/battle/state/tower_fight.h"
 #include "game/monsters/body/stage_marks.h"
 #include "game/ui/kit/kit.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/quality.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/time/timer.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_canvas.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/world_toast_panel.h"

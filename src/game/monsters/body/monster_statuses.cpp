@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/data/asset_manager.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_canvas.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"

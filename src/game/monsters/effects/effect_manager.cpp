@@ -1,6 +1,6 @@
 #include "game/monsters/effects/effect_manager.h"
 
-#include "game/monsters/battle/battle_ball.h"
+#include "game/monsters/battle/arena/battle_ball.h"
 #include "game/monsters/effects/world_toast_panel.h"
 
 namespace wt {

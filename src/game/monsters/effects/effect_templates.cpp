@@ -2,7 +2,7 @@
 
 #include "engine/render/pictures/shapes.h"
 #include "game/core/data/asset_manager.h"
-#include "game/monsters/battle/battle_ball.h"
+#include "game/monsters/battle/arena/battle_ball.h"
 #include "game/monsters/care/care_widgets.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/particle_kit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "game/monsters/battle/battle_prop.h"
+#include "game/monsters/battle/arena/battle_prop.h"
 
 namespace wt {
 

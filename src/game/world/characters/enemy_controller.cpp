@@ -7,7 +7,7 @@
 #include "engine/render/quality.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/time/timer.h"
-#include "game/monsters/battle/battle_ball.h"
+#include "game/monsters/battle/arena/battle_ball.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/monsters/battle/battle_mode.h"
+#include "game/monsters/battle/state/battle_mode.h"
 #include "game/world/characters/patrol_path.h"
 
 namespace wt {

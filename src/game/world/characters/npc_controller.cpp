@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/audio_manager.h"

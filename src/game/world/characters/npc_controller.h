@@ -4,8 +4,8 @@
 
 #include "engine/engine.h"
 #include "game/core/data/records/world/world_data.h"
-#include "game/monsters/battle/battle_mode.h"
-#include "game/monsters/battle/battle_opponent.h"
+#include "game/monsters/battle/state/battle_mode.h"
+#include "game/monsters/battle/state/battle_opponent.h"
 #include "game/world/characters/patrol_path.h"
 
 namespace wt {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/effects/effect_manager.h"
 
 namespace wt {

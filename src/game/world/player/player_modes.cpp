@@ -4,7 +4,7 @@
 #include "game/core/time/timer.h"
 #include "game/minigames/digging/digging_controller_for_player.h"
 #include "game/minigames/fishing/fishing_rod_controller.h"
-#include "game/monsters/battle/battle_ball.h"
+#include "game/monsters/battle/arena/battle_ball.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/ui/gui_manager.h"

@@ -6,8 +6,8 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/modes/pvp/rules/leaderboard.h"
 #include "game/modes/pvp/screen/leaderboard_panel.h"
-#include "game/monsters/battle/battle_opponent.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_opponent.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/ui/audio/audio_manager.h"
 
 namespace wt {

@@ -10,7 +10,7 @@
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_rewards.h"
 #include "game/modes/tower/screen/tower_screen.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/results/result_parts.h"
 #include "game/services/ads/ads_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/tower/rules/tower_data.h"
-#include "game/monsters/battle/tower_fight.h"
+#include "game/monsters/battle/state/tower_fight.h"
 
 namespace wt {
 

@@ -10,7 +10,7 @@
 #include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/screen/tower_screen.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/ui/audio/audio_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/drawables/sprite_renderer.h"
-#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/arena/battle_controller.h"
 #include "game/ui/theme.h"
 
 namespace wt {

@@ -11,7 +11,7 @@
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_look.h"
 #include "game/modes/tower/screen/tower_rewards.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"

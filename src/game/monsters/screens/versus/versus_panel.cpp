@@ -4,7 +4,7 @@
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/preview/character_view.h"

@@ -4,7 +4,7 @@
 #include "engine/render/view/camera.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/time/timer.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/ui/preview/character_view.h"

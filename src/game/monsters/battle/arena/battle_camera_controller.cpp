@@ -1,4 +1,4 @@
-#include "game/monsters/battle/battle_camera_controller.h"
+#include "game/monsters/battle/arena/battle_camera_controller.h"
 
 #include "engine/anim/animator.h"
 #include "engine/anim/camera/camera_director.h"

@@ -1,8 +1,8 @@
-#include "game/monsters/battle/battle_events.h"
+#include "game/monsters/battle/state/battle_events.h"
 
 #include "game/core/data/data_manager.h"
-#include "game/monsters/battle/battle_controller.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/arena/battle_controller.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/attribution.h"
 #include "game/services/analytics/firebase_manager.h"

@@ -4,8 +4,8 @@
 #include "game/core/data/enemy_data_config.h"
 #include "game/core/data/ids.h"
 #include "game/core/flow/state.h"
-#include "game/monsters/battle/battle_mode.h"
-#include "game/monsters/battle/battle_opponent.h"
+#include "game/monsters/battle/state/battle_mode.h"
+#include "game/monsters/battle/state/battle_opponent.h"
 #include "game/monsters/rules/catch_rules.h"
 
 namespace wt {

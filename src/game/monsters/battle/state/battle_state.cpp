@@ -1,10 +1,10 @@
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/state/battle_state.h"
 
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/modes/pvp/screen/pvp_screen.h"
-#include "game/monsters/battle/battle_camera_controller.h"
-#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/arena/battle_camera_controller.h"
+#include "game/monsters/battle/arena/battle_controller.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/skill_light_effect.h"
 #include "game/monsters/screens/battle_screen.h"

@@ -1,4 +1,4 @@
-#include "game/monsters/battle/battle_controller.h"
+#include "game/monsters/battle/arena/battle_controller.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
-#include "game/monsters/battle/battle_ball.h"
-#include "game/monsters/battle/battle_camera_controller.h"
-#include "game/monsters/battle/battle_events.h"
-#include "game/monsters/battle/battle_state.h"
-#include "game/monsters/battle/tower_fight.h"
+#include "game/monsters/battle/arena/battle_ball.h"
+#include "game/monsters/battle/arena/battle_camera_controller.h"
+#include "game/monsters/battle/state/battle_events.h"
+#include "game/monsters/battle/state/battle_state.h"
+#include "game/monsters/battle/state/tower_fight.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/monsters/effects/effect_manager.h"

@@ -1,4 +1,4 @@
-#include "game/monsters/battle/battle_stage.h"
+#include "game/monsters/battle/arena/battle_stage.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/rules/tower_rules.h"
-#include "game/monsters/battle/battle_ball.h"
-#include "game/monsters/battle/battle_camera_controller.h"
-#include "game/monsters/battle/battle_controller.h"
-#include "game/monsters/battle/battle_state.h"
+#include "game/monsters/battle/arena/battle_ball.h"
+#include "game/monsters/battle/arena/battle_camera_controller.h"
+#include "game/monsters/battle/arena/battle_controller.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/effects/skill_light_effect.h"
 
 namespace wt {

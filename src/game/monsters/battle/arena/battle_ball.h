@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/monsters/battle/battle_prop.h"
+#include "game/monsters/battle/arena/battle_prop.h"
 
 namespace wt {
 
