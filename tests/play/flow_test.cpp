@@ -9,8 +9,8 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/world/player/player_controller.h"
-#include "playtest/plays/new_game.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/new_game.h"
+#include "playtest/plays/story/start_at.h"
 #include "support/service_spy.h"
 
 namespace wt::playtest {

@@ -7,8 +7,8 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/world/player/arrows.h"
 #include "game/world/player/player_controller.h"
-#include "playtest/plays/new_game.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/new_game.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/world/maps/layout/layout_enums.h"
-#include "playtest/plays/traveller.h"
+#include "playtest/plays/story/traveller.h"
 
 namespace wt::playtest {
 

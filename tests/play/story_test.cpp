@@ -7,8 +7,8 @@
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
-#include "playtest/plays/new_game.h"
-#include "playtest/plays/traveller.h"
+#include "playtest/plays/story/new_game.h"
+#include "playtest/plays/story/traveller.h"
 #include "story_side_modes.h"
 
 namespace wt::playtest {

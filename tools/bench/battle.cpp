@@ -1,7 +1,7 @@
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 
 #include "bench/bench.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/plays/board.h"
+#include "playtest/plays/modes/board.h"
 
 #include "bench/bench.h"
 

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/world/maps/world_map_controller.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::bench {
 namespace {

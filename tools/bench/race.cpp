@@ -1,4 +1,4 @@
-#include "playtest/plays/race.h"
+#include "playtest/plays/minigames/race.h"
 
 #include "bench/bench.h"
 

@@ -1,6 +1,6 @@
 // Strips of frames from running battles: the opening, each kind of attack, and a catch.
 
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 
 #include "engine/render/renderer.h"
 #include "gallery/contact_sheet.h"

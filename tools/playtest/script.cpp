@@ -7,8 +7,8 @@
 #include <map>
 
 #include "playtest/driver.h"
-#include "playtest/plays/battle.h"
-#include "playtest/plays/new_game.h"
+#include "playtest/plays/modes/battle.h"
+#include "playtest/plays/story/new_game.h"
 
 namespace wt::playtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/monsters/battle/arena/battle_controller.h"
 #include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

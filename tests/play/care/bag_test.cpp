@@ -2,8 +2,8 @@
 
 #include "game/monsters/care/care_context.h"
 #include "game/world/player/player_controller.h"
-#include "playtest/plays/fishing.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/minigames/fishing.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

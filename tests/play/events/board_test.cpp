@@ -1,4 +1,4 @@
-#include "playtest/plays/board.h"
+#include "playtest/plays/modes/board.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "game/events/board/panels/shop_panel.h"
 #include "game/events/board/scene/game_handler.h"
 #include "game/ui/kit/kit.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::board {

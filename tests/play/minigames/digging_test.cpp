@@ -1,4 +1,4 @@
-#include "playtest/plays/digging.h"
+#include "playtest/plays/minigames/digging.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
 #include "game/world/player/player_controller.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 #include "support/service_spy.h"
 
 namespace wt::playtest {

@@ -1,12 +1,12 @@
-#include "playtest/plays/fishing.h"
+#include "playtest/plays/minigames/fishing.h"
 
 #include <gtest/gtest.h>
 
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/fishing/fishing_mini_game.h"
-#include "playtest/plays/battle.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/modes/battle.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/plays/race.h"
+#include "playtest/plays/minigames/race.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "game/minigames/race/race_scene.h"
 #include "game/minigames/race/racing_controller.h"
 #include "game/minigames/race/track/track_modules.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 namespace {

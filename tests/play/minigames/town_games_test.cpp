@@ -3,10 +3,10 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/world/player/player_controller.h"
-#include "playtest/plays/card_duel.h"
-#include "playtest/plays/node_puzzle.h"
-#include "playtest/plays/road.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/minigames/card_duel.h"
+#include "playtest/plays/minigames/node_puzzle.h"
+#include "playtest/plays/story/road.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 #include "playtest/screens/tours.h"
 #include "support/service_spy.h"
 

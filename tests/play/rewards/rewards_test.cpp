@@ -6,7 +6,7 @@
 #include "game/events/gift_box/gift_box_controller.h"
 #include "game/shop/item_shop/shop_screen.h"
 #include "game/ui/gui_manager.h"
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

@@ -14,7 +14,7 @@
 #include "game/shop/rebate/rebate_card_popup.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 
 namespace wt::playtest {
 namespace {

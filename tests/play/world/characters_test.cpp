@@ -13,8 +13,8 @@
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/npc_name_panel.h"
-#include "playtest/plays/start_at.h"
-#include "playtest/plays/story.h"
+#include "playtest/plays/story/start_at.h"
+#include "playtest/plays/story/story.h"
 
 namespace wt::playtest {
 namespace {

@@ -11,9 +11,9 @@
 #include "game/ui/home/home_screen.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/pickups/food.h"
-#include "playtest/plays/battle.h"
-#include "playtest/plays/new_game.h"
-#include "playtest/plays/story.h"
+#include "playtest/plays/modes/battle.h"
+#include "playtest/plays/story/new_game.h"
+#include "playtest/plays/story/story.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

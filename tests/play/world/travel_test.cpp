@@ -10,7 +10,7 @@
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/player/ride_states.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/plays/tower.h"
+#include "playtest/plays/modes/tower.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 
 namespace wt::playtest {
 

@@ -1,10 +1,10 @@
-#include "playtest/plays/ball_sort.h"
+#include "playtest/plays/minigames/ball_sort.h"
 
 #include "content/ball_sort/solver.h"
 #include "engine/io/json/record_json.h"
 #include "engine/io/storage/prefs.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 

@@ -1,5 +1,5 @@
-#include "playtest/plays/start_at.h"
-#include "playtest/plays/story.h"
+#include "playtest/plays/story/start_at.h"
+#include "playtest/plays/story/story.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

@@ -1,8 +1,8 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_screen_new_verson.h"
-#include "playtest/plays/digging.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/minigames/digging.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

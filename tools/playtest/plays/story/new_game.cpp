@@ -1,4 +1,4 @@
-#include "playtest/plays/new_game.h"
+#include "playtest/plays/story/new_game.h"
 
 #include <map>
 

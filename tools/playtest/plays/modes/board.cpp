@@ -1,4 +1,4 @@
-#include "playtest/plays/board.h"
+#include "playtest/plays/modes/board.h"
 
 #include "game/events/board/hud/board_gui.h"
 #include "game/ui/rewards/collect_reward_popup.h"

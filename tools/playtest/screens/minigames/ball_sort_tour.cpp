@@ -1,4 +1,4 @@
-#include "playtest/plays/ball_sort.h"
+#include "playtest/plays/minigames/ball_sort.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

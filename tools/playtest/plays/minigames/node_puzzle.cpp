@@ -1,4 +1,4 @@
-#include "playtest/plays/node_puzzle.h"
+#include "playtest/plays/minigames/node_puzzle.h"
 
 #include "game/minigames/node_connect/node_connect_screen.h"
 

@@ -1,4 +1,4 @@
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 
 #include <algorithm>
 #include <cmath>

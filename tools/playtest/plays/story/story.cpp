@@ -1,4 +1,4 @@
-#include "playtest/plays/story.h"
+#include "playtest/plays/story/story.h"
 
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/state/battle_state.h"

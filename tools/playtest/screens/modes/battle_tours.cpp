@@ -2,7 +2,7 @@
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_selection.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
-#include "playtest/plays/battle.h"
+#include "playtest/plays/modes/battle.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

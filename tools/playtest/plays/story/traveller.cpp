@@ -1,4 +1,4 @@
-#include "playtest/plays/traveller.h"
+#include "playtest/plays/story/traveller.h"
 
 #include <ranges>
 
@@ -16,9 +16,9 @@
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/path_finder.h"
-#include "playtest/plays/battle.h"
-#include "playtest/plays/road.h"
-#include "playtest/plays/story.h"
+#include "playtest/plays/modes/battle.h"
+#include "playtest/plays/story/road.h"
+#include "playtest/plays/story/story.h"
 
 namespace wt::playtest {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/core/data/data_manager.h"
-#include "playtest/plays/fishing.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/minigames/fishing.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

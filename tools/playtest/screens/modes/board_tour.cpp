@@ -1,6 +1,6 @@
 #include "game/events/board/hud/board_gui.h"
 #include "game/events/board/scene/game_handler.h"
-#include "playtest/plays/board.h"
+#include "playtest/plays/modes/board.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

@@ -1,4 +1,4 @@
-#include "playtest/plays/card_duel.h"
+#include "playtest/plays/minigames/card_duel.h"
 
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"

@@ -1,5 +1,5 @@
 #include "game/core/data/data_manager.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {

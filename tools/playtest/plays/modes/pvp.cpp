@@ -1,8 +1,8 @@
-#include "playtest/plays/pvp.h"
+#include "playtest/plays/modes/pvp.h"
 
 #include "game/world/characters/npc_controller.h"
 #include "game/world/movement/base_controller.h"
-#include "playtest/plays/story.h"
+#include "playtest/plays/story/story.h"
 
 namespace wt::playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"

@@ -1,4 +1,4 @@
-#include "playtest/plays/fishing.h"
+#include "playtest/plays/minigames/fishing.h"
 
 #include "game/minigames/fishing/fishing_mini_game.h"
 

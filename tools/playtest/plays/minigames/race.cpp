@@ -1,10 +1,10 @@
-#include "playtest/plays/race.h"
+#include "playtest/plays/minigames/race.h"
 
 #include "game/core/data/data_manager.h"
 #include "game/minigames/race/race_catalogue.h"
 #include "game/minigames/race/racing_controller.h"
 #include "game/minigames/race/track/track_modules.h"
-#include "playtest/plays/start_at.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 namespace {

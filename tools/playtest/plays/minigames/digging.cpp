@@ -1,4 +1,4 @@
-#include "playtest/plays/digging.h"
+#include "playtest/plays/minigames/digging.h"
 
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_controller_for_player.h"

@@ -1,4 +1,4 @@
-#include "playtest/plays/tower.h"
+#include "playtest/plays/modes/tower.h"
 
 #include "game/core/data/data_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"

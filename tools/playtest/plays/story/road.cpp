@@ -1,4 +1,4 @@
-#include "playtest/plays/road.h"
+#include "playtest/plays/story/road.h"
 
 #include <algorithm>
 
