@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "game/core/data/assets/data_assets.h"
+#include "game/monsters/care/bag/pinch_zoom.h"
 
 namespace wt {
 namespace {
@@ -55,6 +56,36 @@ TEST(CareRules, AnEggHatchesEveryListedSpeciesBelowItsTopLevel) {
     }
     EXPECT_EQ(species, (std::set{7, 9}));
     EXPECT_EQ(levels, (std::set{2, 3, 4}));
+}
+
+// Whatever the asked-for scale, scrolling the content from one end to the other keeps the window inside the shown part.
+TEST(CareRules, AFittedPictureFillsTheWindowAndShowsNothingPastItsShownPart) {
+    const Area tall{{-600, -3000}, {600, 5000}};
+    const Area small{{-100, -100}, {300, 100}};
+    const Vec2 window(1080, 1920);
+    const struct {
+        Area shown;
+        float asked, scale;
+    } cases[] = {
+        {tall, 1, 1}, {tall, 1.5f, 1.5f}, {tall, 0.6f, 0.9f},
+        {tall, 3, 2}, {small, 1, 9.6f},   {{{-400, -1000}, {400, 1000}}, 0.6f, 1.35f},
+    };
+    for (const auto& [shown, asked, scale] : cases) {
+        SCOPED_TRACE(testing::Message() << shown.max.y << " at " << asked);
+        const PictureFit fit = FitPicture(shown, window, asked, 0.6f, 2);
+        EXPECT_FLOAT_EQ(fit.scale, scale);
+        EXPECT_GE(fit.contentSize.x, window.x - 0.01f);
+        EXPECT_GE(fit.contentSize.y, window.y - 0.01f);
+        // The window at either end of the scroll, from the content's bottom left, then in picture units.
+        for (const Vec2& corner : {Vec2(0), fit.contentSize - window}) {
+            const Vec2 low = (corner - fit.contentSize / 2.0f - fit.picturePosition) / fit.scale;
+            const Vec2 high = low + window / fit.scale;
+            EXPECT_GE(low.x, shown.min.x - 0.01f);
+            EXPECT_GE(low.y, shown.min.y - 0.01f);
+            EXPECT_LE(high.x, shown.max.x + 0.01f);
+            EXPECT_LE(high.y, shown.max.y + 0.01f);
+        }
+    }
 }
 
 }  // namespace

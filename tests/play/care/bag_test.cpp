@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui.h"
 #include "game/monsters/care/care_context.h"
+#include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/plays/minigames/fishing.h"
 #include "playtest/plays/story/start_at.h"
@@ -151,6 +153,34 @@ TEST_F(BagTest, TheMapShowsThePlayerAndTheCitysTitleFromEitherEnd) {
         game.Tap("BagMapPanel/Back");
         game.Tap("BagScreen/Back");
         game.Wait(1);
+    }
+}
+
+// However far it is dragged or zoomed out, the map shows no border past its cities.
+TEST_F(BagTest, TheMapStaysWithinItsCities) {
+    for (const char* step : {"Bag", "Map"}) TapAndLand(step);
+    Input::Feed::Wheel(-20);
+    game.Wait(0.2f);
+    const auto area = [&](const std::string& name, std::string_view part = "") {
+        Object* object = game.Find("BagMapPanel")->FindDeep(name);
+        return (part.empty() ? object : object->Find(part))->Get<ui::Rect>().WorldArea();
+    };
+    const int last = std::ssize(MapCatalogue().cities) - 1;
+    for (const Vec2& way : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        SCOPED_TRACE(testing::Message() << way.x << ", " << way.y);
+        for (int i = 0; i < 12; ++i) game.Drag(Vec2(270, 480) - way * 200.0f, Vec2(270, 480) + way * 200.0f, 0.1f);
+        game.Wait(1);
+        const Area view = area("View");
+        float left = view.max.x, right = view.min.x;
+        for (int world = 0; world <= last; ++world) {
+            left = std::min(left, area(fmt::format("City{}", world)).min.x);
+            right = std::max(right, area(fmt::format("City{}", world)).max.x);
+        }
+        EXPECT_LE(left, view.min.x + 1);
+        EXPECT_GE(right, view.max.x - 1);
+        EXPECT_LE(area("City0").min.y, view.min.y + 1);
+        // Past the last city, only its title and a strip of sky, in pixels.
+        EXPECT_GE(area(fmt::format("City{}", last), "Ribbon").max.y + 30, view.max.y);
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 constexpr float kCityPitch = 1860;  // From one city's middle to the next, northwards.
 constexpr float kSheetWidth = 1700;
 constexpr float kSheetMargin = 620;
+constexpr float kTitleRise = 70;  // How far a city's title stands above its plate.
 
 /// Canvas units to a world unit, along x and z.
 Vec2 MapFactors(int world) {
@@ -46,23 +47,13 @@ Vec2 PlateSize(int world) {
     return MapCatalogue().cities[world].pictureSize * MapFactors(world) + kFrame;
 }
 
-/// The cities' extent on the sheet, from its middle.
+/// The cities' extent on the sheet, from its middle, with the last city's title and some sky above it.
 Area CitiesArea() {
     float halfWidth = 0;
     for (int world = 0; world < CityCount(); ++world) halfWidth = std::max(halfWidth, PlateSize(world).x / 2);
     const int last = CityCount() - 1;
     return {{-halfWidth, CityCenter(0).y - PlateSize(0).y / 2},
-            {halfWidth, CityCenter(last).y + PlateSize(last).y / 2}};
-}
-
-/// The point nearest `point` that a view of `view` sheet units can centre on and show no border past `content`; the
-/// middle of `content` along an axis where the view is the larger.
-Vec2 KeepInside(Vec2 point, const Area& content, Vec2 view) {
-    const Vec2 low = content.min + view / 2.0f;
-    const Vec2 high = content.max - view / 2.0f;
-    const Vec2 middle = (content.min + content.max) / 2.0f;
-    return {low.x <= high.x ? std::clamp(point.x, low.x, high.x) : middle.x,
-            low.y <= high.y ? std::clamp(point.y, low.y, high.y) : middle.y};
+            {halfWidth, CityCenter(last).y + PlateSize(last).y / 2 + kTitleRise + theme::kMargin}};
 }
 
 Widget Clouds(Vec2 size) {
@@ -94,6 +85,7 @@ Widget BagMapPanel::City(int world) {
     const Vec2 size = city.pictureSize * MapFactors(world);
     const Vec2 plate = PlateSize(world);
     return Plate(theme::kInk, 40)
+        .Name(fmt::format("City{}", world))
         .Size(plate.x, plate.y)
         .At(Anchor::Center, 0, CityCenter(world).y)
         .With(Plate(theme::kCream, 34).Fill(theme::kOutline))
@@ -102,7 +94,7 @@ Widget BagMapPanel::City(int world) {
                   .Add<ui::RawImage>()
                   .Into(mapInfos[world].mapRoot)
                   .With(Clouds(size).Into(mapInfos[world].mapFog)))
-        .With(Ribbon(city.mapName, theme::kOrange).At(Anchor::Top, 0, 70));
+        .With(Ribbon(city.mapName, theme::kOrange).At(Anchor::Top, 0, kTitleRise));
 }
 
 Widget BagMapPanel::Layout(Action onClose) {
@@ -129,6 +121,7 @@ Widget BagMapPanel::Layout(Action onClose) {
             scroll.horizontal = true;
             scroll.SetContent(object.Child(0).Get<ui::Rect>());
             mapTramsform->parentScrollRect = scroll;
+            mapTramsform->shown = CitiesArea();
         });
     return Layer(Wallpaper(theme::kInfo), view,
                  BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(std::move(onClose)))
@@ -146,9 +139,7 @@ void BagMapPanel::SetupMap() {
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
-    constexpr float kScale = 1;
-    const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size() / kScale;
-    mapTramsform->LookAt(KeepInside(point, CitiesArea(), view), kScale);
+    mapTramsform->LookAt(point, 1);
 }
 
 }  // namespace wt
