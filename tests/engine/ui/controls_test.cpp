@@ -226,7 +226,8 @@ TEST_F(Controls, TheAuditFindsFaultsUnlessTheyAreCovered) {
     AddText(canvas, "Unbreakable", {50, 50}, {0, 300});
     AddText(canvas, "Tiny").SetFontSize(20);
     AddText(canvas, "Off the edge", Vec2(kAuto), {540, -300});
-    EXPECT_EQ(AuditLayout().size(), 4u) << testing::PrintToString(AuditLayout());
+    Add<Button>(canvas, Vec2(200), Vec2(0, -600));
+    EXPECT_EQ(AuditLayout().size(), 5u) << testing::PrintToString(AuditLayout());
     RectOf(Add<Blocker>(canvas)).Stretch();
     EXPECT_TRUE(AuditLayout().empty());
 }

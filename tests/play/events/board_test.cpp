@@ -185,7 +185,7 @@ TEST_F(BoardEvent, TheShopSellsOnceAndRestocksAtSeven) {
     const int diamonds = DataManager::InstanceUserData().diamond;
     game.TapWhenReady("MonopolyMainScreen/Shop");
     game.Wait(1.2f);
-    game.Tap("Slot1");
+    game.Tap("Slot1/Button");  // the price tag, where a player taps
     TakeBoardReward(game);
     EXPECT_FALSE(game.CanTap("Slot1"));
     game.Tap("Restock");

@@ -91,6 +91,9 @@ void AuditOne(const Element& element, std::vector<std::string>& faults) {
     } else if (auto* button = dynamic_cast<Button*>(element.handler)) {
         const Vec2 units = (button->TapArea().max - button->TapArea().min) / DesignScale();
         if (std::min(units.x, units.y) < Button::kLeastTapSide * 0.93f) report("tap area is too small");
+        // A button takes the tap from whatever it lies on, so one with no handler swallows it.
+        if (button->IsUsable() && button->onClick.Empty() && button->onPress.Empty())
+            report("does nothing when tapped");
     }
 }
 

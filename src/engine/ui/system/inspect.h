@@ -30,7 +30,7 @@ struct VisibleItem {
 std::vector<VisibleItem> VisibleItems();
 
 /// What a player would wince at among the things that nothing covers: text that is cut, overlaps or is too small,
-/// anything off screen, and tap areas that are too small. One line each.
+/// anything off screen, tap areas that are too small, and buttons that do nothing. One line each.
 std::vector<std::string> AuditLayout();
 
 }  // namespace wt::ui

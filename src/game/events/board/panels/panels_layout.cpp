@@ -96,7 +96,9 @@ Widget MonopolySelectCardPanel::Layout() {
 }
 
 Widget MonopolyShopCard::Layout() {
-    const Widget tag = ButtonOf(theme::kGo, Caption("", 42).Grow().Do(InlineWinterCoin).Into(priceTxt));
+    // The tag is a button of its own, so it must buy too: it is where a player taps.
+    const Widget tag = ButtonOf(theme::kGo, Caption("", 42).Grow().Do(InlineWinterCoin).Into(priceTxt))
+                           .OnClick(this, &MonopolyShopCard::OnClick_Buy);
     return Card(Stack(Glow(280, theme::Pale(theme::kGold)), Icon({}, 200).Into(icon)).Size(240),
                 Label("", 42).Size(260, 60).Into(valueTxt), tag.Size(258, 100).Pad(10, 0, 10, 10).Into(priceTag),
                 Column(Icon("check", 84), Label("Sold out")).Gap(8).Hidden().Into(hasBuyUI))
