@@ -15,10 +15,6 @@ namespace {
 /// The first talk with this character only marks the player as asked to rate.
 constexpr const char* kRatingCheckpoint = "3_0_-1";
 
-void SendTokenToAttribution(const std::string& token) {
-    if (!token.empty()) Vendors::Get().attribution->SetUninstallToken(token);
-}
-
 bool HasAnyBall() {
     UserBagDataRuntime& bag = DataManager::InstanceUserData().bag;
     return bag.GetItem(ItemID::Ball_0) || bag.GetItem(ItemID::Ball_1) || bag.GetItem(ItemID::Ball_2);
@@ -55,10 +51,22 @@ void FirebaseManager::OnDependenciesChecked(const std::string& problem) {
 
 void FirebaseManager::StartPushMessaging() {
     PushService& push = *Vendors::Get().push;
-    push.tokenReceived.Connect(Ref(this), SendTokenToAttribution);
-    push.messageReceived.Connect(Ref(this),
-                                 [](const std::string& message) { Log::Debug("Push message: {}", message); });
-    push.RequestToken(SendTokenToAttribution);
+    push.tokenReceived.Connect(Ref(this), &FirebaseManager::OnTokenReceived);
+    push.messageReceived.Connect(Ref(this), &FirebaseManager::OnMessageReceived);
+    push.RequestToken(&FirebaseManager::SendTokenToAppsFlyer);
+}
+
+void FirebaseManager::OnTokenReceived(const std::string& token) {
+    SendTokenToAppsFlyer(token);
+}
+
+// It may run on a worker thread, so it touches nothing but the attribution client; an empty token is a failed fetch.
+void FirebaseManager::SendTokenToAppsFlyer(const std::string& token) {
+    if (!token.empty()) Vendors::Get().attribution->SetUninstallToken(token);
+}
+
+void FirebaseManager::OnMessageReceived(const std::string& message) {
+    Log::Debug("Push message: {}", message);
 }
 
 size_t FirebaseManager::CheckpointIndex(const std::string& checkpoint) const {

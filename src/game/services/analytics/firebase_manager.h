@@ -113,6 +113,9 @@ private:
 
     void OnDependenciesChecked(const std::string& problem);
     void StartPushMessaging();
+    static void OnTokenReceived(const std::string& token);
+    static void SendTokenToAppsFlyer(const std::string& token);
+    static void OnMessageReceived(const std::string& message);
     void FetchRemoteValues();
     void ReadRemoteValues(const Json& values);
     void ApplyCheckpointFood() const;
