@@ -29,8 +29,6 @@ namespace wt {
 
 namespace {
 
-using BattleMode = BattleMode;
-
 constexpr float kFirstThrowSeconds = 4;
 constexpr float kVoiceDelaySeconds = 0.8f;
 constexpr float kCatchRunSeconds = 1;

@@ -28,6 +28,17 @@ protected:
     void Load(const Sprite& sprite, const std::string& name, Color color);
 };
 
+/// Moves the mark from the card in `selected` to `card`. False, with none marked, when `card` cannot be chosen.
+template <class Card>
+bool MoveSelection(Ref<Card>& selected, Card& card) {
+    if (selected) selected->Unselect();
+    selected = nullptr;
+    if (!card.CanSelect()) return false;
+    card.Select();
+    selected = card;
+    return true;
+}
+
 class BagBadgesCardPanel : public BagCardCommonPanel {
 public:
     kit::Widget Layout();

@@ -118,12 +118,7 @@ void BagScreen::SelectBadgesPanel() {
 }
 
 void BagScreen::SelectBadges(BagBadgesCardPanel& card) {
-    if (badgesCardSelected) badgesCardSelected->Unselect();
-    badgesCardSelected = nullptr;
-    if (!card.CanSelect()) return;
-    card.Select();
-    badgesCardSelected = card;
-    badgesPanel->Init(card.id);
+    if (MoveSelection(badgesCardSelected, card)) badgesPanel->Init(card.id);
 }
 
 Ref<BagCardItemPanel> BagScreen::FindCard(int id) const {

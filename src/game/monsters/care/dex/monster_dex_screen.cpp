@@ -80,12 +80,7 @@ void MonsterDexScreen::LoadDexCards() {
 }
 
 void MonsterDexScreen::SelectDex(BagDexCardPanel& card) {
-    if (dexSelected) dexSelected->Unselect();
-    dexSelected = nullptr;
-    if (!card.CanSelect()) return;
-    card.Select();
-    dexSelected = card;
-    monsterDexPanel->Init(card.id, card.level);
+    if (MoveSelection(dexSelected, card)) monsterDexPanel->Init(card.id, card.level);
 }
 
 void MonsterDexScreen::OnClick_Back() {
