@@ -54,6 +54,12 @@ TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
         const Vec3 spot = StepBackSpot(cases[i].from, cases[i].other, 1);
         EXPECT_NEAR(glm::distance(spot, cases[i].spot), 0, 1e-5f) << "case " << i;
     }
+
+    // Held in by a trigger or a wall, it steps back as far as it may, and not at all when it may not.
+    const auto inFront = [](Vec3 spot) { return spot.z >= -0.5f; };
+    EXPECT_NEAR(StepBackSpot({0, 0, -0.1f}, {0, 0, 0.8f}, 1, inFront).z, -0.2f, 1e-5f);
+    EXPECT_NEAR(StepBackSpot({0, 0, -0.2f}, {0, 0, 0.2f}, 1, inFront).z, -0.5f, 1e-3f);
+    EXPECT_EQ(StepBackSpot({0, 0, -0.5f}, {0, 0, 0}, 1, inFront), Vec3(0, 0, -0.5f));
 }
 
 TEST(ReturnTime, IsStoredPackedAndCountsAsNoneWhenDamaged) {

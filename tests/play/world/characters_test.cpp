@@ -66,27 +66,32 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
 }
 
 TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLength) {
+    enum class Meeting { Fight, Talk, Block };
     struct Case {
         int world;
         Vec2 start;
         int id;
-        bool talks;  ///< Else it walks up or challenges.
+        Meeting meeting;
+        Vec2 past;  ///< Where the player heads, from the body: right up to it, or past it into a watched box.
     };
     const Case cases[] = {
-        {0, {14, 17.2f}, 13, false},  // a walking trainer
-        {0, {-7.4f, 6}, 30, true},    // a talker whom the player walks into
+        {0, {14, 17.2f}, 13, Meeting::Fight, {0, -0.45f}},  // a walking trainer, who walks up
+        {0, {-7.4f, 6}, 30, Meeting::Talk, {0, -0.45f}},    // a talker whom the player walks into
+        // Boxes that the player enters right beside the body: from behind or from the side.
+        {0, {14, -13}, 28, Meeting::Block, {0, 1.5f}},
+        {0, {0, -1.2f}, 3, Meeting::Fight, {0, -1.35f}},
+        {0, {5.7f, 8}, 9, Meeting::Fight, {-1.55f, 0}},
     };
     for (const Case& meeting : cases) {
         SCOPED_TRACE(meeting.id);
         StartAt(game, meeting.world, meeting.start);
         const Object& body = Character(meeting.id).character->Owner();
-        // Right up to the body, nearer than anyone should stand to talk.
-        game.GoTo({body.Position().x, body.Position().z - 0.45f}, 5);
-        if (meeting.talks) game.TapWhenReady("Talk");
+        game.GoTo({body.Position().x + meeting.past.x, body.Position().z + meeting.past.y}, 5);
+        if (meeting.meeting == Meeting::Talk) game.TapWhenReady("Talk");
         game.Until("DialogBark");
         game.Wait(0.3f);
-        EXPECT_GT(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength - 0.15f);
-        if (!meeting.talks) {
+        EXPECT_NEAR(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength, 0.03f);
+        if (meeting.meeting == Meeting::Fight) {
             game.Until(InBattle, "the battle");
             SettleBattle(game, true);
         }

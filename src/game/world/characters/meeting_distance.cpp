@@ -5,6 +5,7 @@ namespace {
 
 /// Below this, two places count as one.
 constexpr float kSamePlace = 1e-4f;
+constexpr int kHalvings = 12;  // Of a step under a unit: to a quarter of a thousandth.
 
 }  // namespace
 
@@ -12,12 +13,19 @@ bool IsWithinArmsLength(Vec3 walker, Vec3 person) {
     return glm::length(Flat(person - walker)) <= kArmsLength;
 }
 
-Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance) {
+Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits) {
     const Vec3 away = Flat(from - other);
     const float apart = glm::length(away);
     if (apart >= distance) return from;
     const Vec3 back = apart > kSamePlace ? away / apart : -kForward;
-    return from + back * (distance - apart);
+    float step = distance - apart;
+    if (!fits || fits(from + back * step)) return from + back * step;
+    float taken = 0;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const float tried = (taken + step) / 2;
+        (fits(from + back * tried) ? taken : step) = tried;
+    }
+    return from + back * taken;
 }
 
 }  // namespace wt

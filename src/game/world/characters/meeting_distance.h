@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/math.h"
 
 namespace wt {
@@ -11,8 +13,12 @@ inline constexpr float kArmsLength = 1.0f;
 /// Whether one who walks up to a person at `person` has come to arm's length.
 bool IsWithinArmsLength(Vec3 walker, Vec3 person);
 
-/// Where someone at `from` stands to face `other` no nearer than `distance`: straight back along the ground, and
-/// `from` itself when already that far. From the very same place, back towards the camera (-z).
-Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance);
+/// Whether a spot on the ground will do; an empty test takes any.
+using SpotTest = std::function<bool(Vec3)>;
+
+/// Where someone at `from` stands to face `other` no nearer than `distance`: straight back along the ground, as far as
+/// `fits` allows; `from` itself when already that far. From the very same place, back towards the camera (-z).
+/// `fits` must take every spot between `from` and one that it takes, as a convex area or a way clear of walls does.
+Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits = {});
 
 }  // namespace wt

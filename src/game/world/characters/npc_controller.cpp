@@ -23,6 +23,8 @@ constexpr float kAtTarget = 0.35f;
 constexpr float kAtHeel = 0.4f;
 
 constexpr float kLeastCullingRadius = 0.1f;
+/// Units: more than a walker covers in one physics step, even at a run.
+constexpr float kLastStride = 0.1f;
 
 float SquaredDistance(const Object& from, const Object& to) {
     const Vec3 way = to.Position() - from.Position();
@@ -130,6 +132,13 @@ void NpcController::WalkPath() {
 void NpcController::WalkToTarget() {
     if (target && !HasReachedTarget()) return WalkTowards(*target);
     Stand();
+    // Its last stride may have taken it a little nearer; it came that way, so the way back is free. One who was
+    // nearer from the start was walked up to, and the other steps back.
+    if (target && targetIsPerson_) {
+        const Vec3 at = character->Owner().Position();
+        const Vec3 spot = StepBackSpot(at, target->Position(), kArmsLength);
+        if (glm::distance(spot, at) <= kLastStride) character->SetPosition(spot);
+    }
     SetMoveState(MoveState::None);
     ToTargetDone();
 }

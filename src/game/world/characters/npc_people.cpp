@@ -28,9 +28,17 @@ constexpr int kFirstPvPTickets = 10;
 /// Kept between a step back and the edge of the trigger, in units.
 constexpr float kInsideTrigger = 0.1f;
 constexpr float kChestHeight = 0.5f;
+constexpr std::uint32_t kScenery = world_layer::Mask(0);
 
 void TurnTo(BaseController& walker, const BaseController& other) {
     walker.SetRotation(LookRotation(Flat(other.Owner().Position() - walker.Owner().Position())), kTurnSeconds);
+}
+
+/// Whether a body of that radius can be moved from `from` to `to` without going through anything on those layers.
+bool IsClearWay(Vec3 from, Vec3 to, float radius, std::uint32_t solids) {
+    const Vec3 step = Flat(to - from);
+    if (glm::length(step) <= 0) return true;
+    return !Physics::Raycast(from + kUp * kChestHeight, step, glm::length(step) + radius, solids);
 }
 
 }  // namespace
@@ -110,18 +118,29 @@ void NpcPerson::Facing() {
 }
 
 void NpcPerson::StepPlayerBack() {
-    // Only within a sphere round the body: the step is made with the capsule off, so a step out of the trigger
-    // would raise no leave, and the character would go on holding a player who has gone.
-    if (!trigger->IsActiveAndEnabled()) return;
-    const float reach = trigger->Radius() + player->characterController->Radius() - kInsideTrigger;
+    const float radius = player->characterController->Radius();
+    // The step is made with the capsule off, so a step out of the trigger would raise no leave, and the character
+    // would go on holding a player who has gone. With no trigger on, no leave is awaited.
+    SpotTest inTrigger;
+    if (triggerBox && triggerBox->IsActiveAndEnabled()) {
+        // Boxes stand square to the map, so their bounds are the box.
+        const Bounds box = triggerBox->WorldBounds().Expanded(radius - kInsideTrigger);
+        inTrigger = [box](Vec3 spot) {
+            return spot.x >= box.min.x && spot.x <= box.max.x && spot.z >= box.min.z && spot.z <= box.max.z;
+        };
+    } else if (trigger->IsActiveAndEnabled()) {
+        const float reach = trigger->Radius() + radius - kInsideTrigger;
+        inTrigger = [centre = trigger->WorldBounds().Center(), reach](Vec3 spot) {
+            return glm::length(Flat(spot - centre)) <= reach;
+        };
+    }
     const Vec3 from = player->Owner().Position();
-    const Vec3 spot = StepBackSpot(from, character->Owner().Position(), std::min(kArmsLength, reach));
-    const Vec3 step = spot - from;
-    if (glm::length(step) <= 0) return;
-    const float clearance = glm::length(step) + player->characterController->Radius();
-    const auto solids = world_layer::Mask(0) | world_layer::Mask(world_layer::kWalker);
-    if (Physics::Raycast(from + kUp * kChestHeight, step, clearance, solids)) return;
-    player->SetPosition(spot, kTurnSeconds);
+    const auto fits = [&](Vec3 spot) {
+        return (!inTrigger || inTrigger(spot)) &&
+               IsClearWay(from, spot, radius, kScenery | world_layer::Mask(world_layer::kWalker));
+    };
+    const Vec3 spot = StepBackSpot(from, character->Owner().Position(), kArmsLength, fits);
+    if (spot != from) player->SetPosition(spot, kTurnSeconds);
 }
 
 void NpcPerson::CharacterToOrigin() {

@@ -37,7 +37,8 @@ protected:
 
     /// Takes the talking pose; the player and the body turn to each other, and both stand still.
     void Facing();
-    /// One who has walked right up to the body steps back to arm's length, when the way is free.
+    /// One who has walked right up to the body steps back to arm's length, as far as the way is free and the player
+    /// stays in the trigger that holds them.
     void StepPlayerBack();
     /// Turns the body back to the camera.
     void CharacterToOrigin();
