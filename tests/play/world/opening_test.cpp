@@ -45,15 +45,22 @@ void FollowPointer(Driver& game, std::string_view leadsTo) {
     game.Until(leadsTo, 1);
 }
 
-/// Names each text of the screen that the hint of a lesson, if one shows, lies over.
+/// Names each text of the screen that the hint or the hand of a lesson, where they show, lie over; the texts of the
+/// target itself aside.
 void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
-    const Object* hint = game.Find("TutUI/Hint");
-    if (!hint) return;
-    const Area area = hint->Get<ui::Rect>().WorldArea();
-    const Object& overlay = GuiManager::Instance()->tut->Owner();
+    const TutUI& lesson = *GuiManager::Instance()->tut;
+    std::vector<std::pair<Area, std::string>> covers;
+    if (const Object* hint = game.Find("TutUI/Hint")) {
+        covers.emplace_back(hint->Get<ui::Rect>().WorldArea(), fmt::format("\"{}\"", game.TextOf("TutUI/Hint")));
+    }
+    if (game.Sees("TutUI/Tapping")) {
+        for (const Area& box : lesson.HandFootprint()) covers.emplace_back(box, "the hand");
+    }
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
-        if (item.text.empty() || item.object->IsInside(overlay) || !item.area.Overlaps(area)) continue;
-        hidden.push_back(fmt::format("\"{}\" under \"{}\"", item.text, game.TextOf("TutUI/Hint")));
+        if (item.text.empty() || item.object->IsInside(lesson.Owner())) continue;
+        if (lesson.targetButton && item.object->IsInside(lesson.targetButton->Owner())) continue;
+        const auto cover = std::ranges::find_if(covers, [&](const auto& one) { return item.area.Overlaps(one.first); });
+        if (cover != covers.end()) hidden.push_back(fmt::format("\"{}\" under {}", item.text, cover->second));
     }
 }
 
@@ -158,7 +165,7 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
 }
 
 // The free box's button sits between its panel's title and the next panel's, with no free place above or below.
-TEST(OpeningLessons, TheShopHintLeavesTheBoxTitlesInSight) {
+TEST(OpeningLessons, TheShopHintAndHandLeaveTheBoxTitlesInSight) {
     Driver game{{.profile = "after-tutorial"}};
     BootToHome(game);
     std::vector<std::string> hidden;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "engine/render/view/camera.h"
@@ -18,14 +21,29 @@ constexpr float kDimAlpha = 0.5f;
 constexpr float kDimSeconds = 0.3f;
 constexpr float kWorldHoleScale = 1.5f;
 
-/// The areas of the texts of the screen beneath the overlay, in world units.
-std::vector<Area> TextsBeneath(const Object& overlay) {
+/// The areas of the texts of the screen beneath the overlay, but those of the target itself, in world units.
+std::vector<Area> TextsBeneath(const Object& overlay, const Object* target) {
     std::vector<Area> texts;
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
-        if (!item.text.empty() && !item.object->IsInside(overlay)) texts.push_back(item.area);
+        if (item.text.empty() || item.object->IsInside(overlay)) continue;
+        if (!target || !item.object->IsInside(*target)) texts.push_back(item.area);
     }
     return texts;
 }
+
+int CountOverlaps(const std::vector<Area>& boxes, const std::vector<Area>& texts) {
+    return static_cast<int>(std::ranges::count_if(texts, [&](const Area& text) {
+        return std::ranges::any_of(boxes, [&](const Area& box) { return box.Overlaps(text); });
+    }));
+}
+
+/// Each part of the hand is cut into this many by this many boxes, so that its turn adds little to their size.
+constexpr int kCuts = 3;
+constexpr int kFingerBoxes = kCuts * kCuts;
+
+/// The hand picture's fingers, palm and cuff, as fractions of its side from the top left.
+constexpr Area kHandParts[] = {
+    {{0.33f, 0.03f}, {0.5f, 0.36f}}, {{0.14f, 0.36f}, {0.89f, 0.83f}}, {{0.39f, 0.83f}, {0.84f, 0.95f}}};
 
 /// The area round all of `texts` that the hint, where it stands, lies over.
 std::optional<Area> TextsUnder(ui::Rect& hint, const std::vector<Area>& texts) {
@@ -96,16 +114,83 @@ void TutUI::FollowTarget() {
     }
     hand->Owner().SetPosition(point);
     focus->Owner().SetPosition(point);
-    PlaceHint();
+    const Object* target = targetButton ? &targetButton->Owner() : nullptr;
+    const std::vector<Area> texts = TextsBeneath(Owner(), target);
+    if (handIcon->IsActive()) return PlaceHand(texts);
+    PlaceHint(texts);
+}
+
+// From below on the right, the way a right hand reaches, unless another way hides fewer texts or leaves the hint a
+// better place: mirrored to another corner, or turned to lie beside the target. Its fingers never leave the screen.
+void TutUI::PlaceHand(const std::vector<Area>& texts) {
+    static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
+                                          {{-1, -1}, 0}, {{1, 1}, -90}, {{1, 1}, 90}};
+    const Area screen = Owner().Get<ui::Rect>().WorldArea();
+    const auto offScreen = [&](const std::vector<Area>& boxes) {
+        return std::ranges::any_of(boxes | std::views::take(kFingerBoxes), [&](const Area& box) {
+            return box.min.x < screen.min.x || box.min.y < screen.min.y || box.max.x > screen.max.x ||
+                   box.max.y > screen.max.y;
+        });
+    };
+    const auto take = [&](const HandPose& pose) {
+        handPose_ = pose;
+        handSide_->SetLocalScale(Vec3(pose.mirror, 1));
+        handSide_->SetLocalEuler({0, 0, pose.degrees});
+        return PlaceHint(texts);
+    };
+    HandPose fewestHidden = kPoses[0];
+    int fewest = -1;
+    for (const HandPose& pose : kPoses) {
+        const std::vector<Area> boxes = FootprintFrom(pose);
+        if (offScreen(boxes)) continue;
+        const int hidden = CountOverlaps(boxes, texts);
+        if (hidden == 0 && take(pose)) return;
+        if (fewest >= 0 && hidden >= fewest) continue;
+        fewestHidden = pose;
+        fewest = hidden;
+    }
+    take(fewestHidden);
+}
+
+std::vector<Area> TutUI::FootprintFrom(const HandPose& pose) const {
+    constexpr float kTurnOverreach = 3;  // What is left, in units on each side of a box.
+    const Object& icon = handIcon->Child(0);
+    const Vec2 iconSize = icon.Get<ui::Rect>().Size();
+    const Vec2 toWorld = Vec2(Owner().WorldScale());
+    const Vec2 tip = Vec2(hand->Owner().Position());
+    const Quat turn = Euler(0, 0, pose.degrees);
+    // A point of the picture, from its top left as a fraction of its side, in world units at each end of the swing.
+    const auto place = [&](Vec2 fraction, Area& box) {
+        const Vec3 fromMiddle((fraction.x - 0.5f) * iconSize.x, (0.5f - fraction.y) * iconSize.y, 0);
+        const Vec2 onHand(icon.LocalPosition() + icon.LocalRotation() * fromMiddle);
+        for (const auto& [swing, scale] : {std::pair(Vec2(0), kHandTapScale), std::pair(kHandSwing, kHandRestScale)}) {
+            const Vec2 at = tip + Vec2(turn * Vec3((swing + onHand * scale) * pose.mirror, 0)) * toWorld;
+            box = {glm::min(box.min, at), glm::max(box.max, at)};
+        }
+    };
+    std::vector<Area> boxes;
+    for (const Area& part : kHandParts) {
+        const Vec2 cell = (part.max - part.min) / static_cast<float>(kCuts);
+        for (int i = 0; i < kCuts * kCuts; ++i) {
+            const Vec2 low = part.min + cell * Vec2(i % kCuts, i / kCuts);
+            Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec2& corner : {low, low + cell, low + Vec2(cell.x, 0), low + Vec2(0, cell.y)})
+                place(corner, box);
+            const Vec2 inset = kTurnOverreach * toWorld;
+            boxes.push_back({box.min + inset, box.max - inset});
+        }
+    }
+    return boxes;
 }
 
 // Above the hole unless that is near the top or would hide a text there, such as the title of the panel that holds
 // the target, else below it. Where both hide a text it moves clear of it: sideways, away from the middle of the
 // screen, or upwards from above; failing that it narrows to stand beside the hole. Never off the screen.
-void TutUI::PlaceHint() {
+bool TutUI::PlaceHint(std::vector<Area> texts) {
     constexpr float kClearance = 40;
     constexpr float kHandLength = 150;
     constexpr int kMostMoves = 3;
+    if (!hint_->Owner().IsActiveInHierarchy()) return true;
     if (hint_->WantedSize().x != kHintWidth) hint_->SetWidth(kHintWidth);
     const Vec2 room = Owner().Get<ui::Rect>().Size() / 2.0f - kClearance;
     const Vec2 hole = hand->Owner().LocalPosition();
@@ -122,9 +207,12 @@ void TutUI::PlaceHint() {
                left + size.x <= room.x + kSlack;
     };
     const bool aboveFits = onScreen(above);
-    if (!aboveFits && !onScreen(below)) return hint_->SetAnchoredPosition(above);
+    if (!aboveFits && !onScreen(below)) {
+        hint_->SetAnchoredPosition(above);
+        return false;
+    }
 
-    const std::vector<Area> texts = TextsBeneath(Owner());
+    if (handIcon->IsActive()) std::ranges::copy(HandFootprint(), std::back_inserter(texts));
     const auto hides = [&](Vec2 at) {
         hint_->SetAnchoredPosition(at);
         return TextsUnder(*hint_, texts);
@@ -148,15 +236,16 @@ void TutUI::PlaceHint() {
         return false;
     };
     for (const Vec2& at : {above, below}) {
-        if (onScreen(at) && !hides(at)) return;
+        if (onScreen(at) && !hides(at)) return true;
     }
-    if (settles(above, sideways) || settles(above, upwards) || settles(below, sideways)) return;
-    if (PlaceHintBeside(hole, room, gap)) return;
+    if (settles(above, sideways) || settles(above, upwards) || settles(below, sideways)) return true;
+    if (PlaceHintBeside(hole, room, gap, texts)) return true;
     hint_->SetAnchoredPosition(aboveFits ? above : below);
+    return false;
 }
 
 // On the roomier side of the hole, at its height, as wide as that side allows; true where it hides no text there.
-bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap) {
+bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<Area>& texts) {
     constexpr float kNarrowest = 300;
     const float holeHalf = highLight->Size().x / 2;
     const float leftRoom = hole.x - holeHalf - gap + room.x;
@@ -167,7 +256,7 @@ bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap) {
     const float left = leftRoom >= rightRoom ? hole.x - holeHalf - gap - width : hole.x + holeHalf + gap;
     const float height = hint_->Size().y;
     hint_->SetAnchoredPosition({left + width * hint_->Pivot().x - hole.x, 0});
-    if (std::abs(hole.y) + height / 2 < room.y && !TextsUnder(*hint_, TextsBeneath(Owner()))) return true;
+    if (std::abs(hole.y) + height / 2 < room.y && !TextsUnder(*hint_, texts)) return true;
     hint_->SetWidth(kHintWidth);
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
@@ -39,17 +41,36 @@ public:
     void OnClick_ButtonForcus();
     void PlayFx();
 
+    /// The hand as a few boxes round its fingers, palm and cuff over its whole tap, in world units.
+    std::vector<Area> HandFootprint() const { return FootprintFrom(handPose_); }
+
+    /// The tapping hand's swing: from its rest, this much aside and larger, back to its fingertip on the target.
+    static constexpr Vec2 kHandSwing{26, -40};
+    static constexpr float kHandRestScale = 1.08f;
+    static constexpr float kHandTapScale = 0.9f;
+
 private:
     void LateUpdate() override;
     void Open(Action action, const std::string& content, float contentPos, float holeScale);
     void FollowTarget();
-    void PlaceHint();
-    bool PlaceHintBeside(Vec2 hole, Vec2 room, float gap);
+    /// How the hand is mirrored, then turned about its fingertip, in degrees.
+    struct HandPose {
+        Vec2 mirror{1};
+        float degrees = 0;
+    };
+
+    void PlaceHand(const std::vector<Area>& texts);
+    std::vector<Area> FootprintFrom(const HandPose& pose) const;
+    /// True where it hides no text, nor the hand.
+    bool PlaceHint(std::vector<Area> texts);
+    bool PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<Area>& texts);
 
     static constexpr float kHintWidth = 700;
 
     Action otherAction;
     Ref<ui::Rect> hint_;
+    Ref<Object> handSide_;  // Mirrors or turns the hand to come at the target from another side.
+    HandPose handPose_;
 };
 
 /// Passes the tap of the hand's animation on to the overlay.

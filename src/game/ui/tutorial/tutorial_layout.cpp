@@ -12,15 +12,21 @@ namespace {
 
 constexpr float kHandSide = 170;
 
+constexpr float kTapAt = 0.45f;  // Seconds into the tap.
+
+/// Keys from the rest to the tap, a short hold, and back.
+std::vector<ClipKey> Swing(float rest, float tap) {
+    return {{0, rest}, {kTapAt, tap, KeyEase::In}, {0.6f, tap}, {1.1f, rest}};
+}
+
 RigPtr TapRig() {
-    constexpr float kTapAt = 0.45f;
     static const RigPtr rig = std::make_shared<Rig>(Rig().Add({
         .name = "Tap",
         .seconds = 1.1f,
         .loop = true,
-        .tracks = {{"root", Channel::X, {{0, 26}, {kTapAt, 0, KeyEase::In}, {0.6f, 0}, {1.1f, 26}}},
-                   {"root", Channel::Y, {{0, -40}, {kTapAt, 0, KeyEase::In}, {0.6f, 0}, {1.1f, -40}}},
-                   {"root", Channel::Scale, {{0, 1.08f}, {kTapAt, 0.9f, KeyEase::In}, {0.6f, 0.9f}, {1.1f, 1.08f}}}},
+        .tracks = {{"root", Channel::X, Swing(TutUI::kHandSwing.x, 0)},
+                   {"root", Channel::Y, Swing(TutUI::kHandSwing.y, 0)},
+                   {"root", Channel::Scale, Swing(TutUI::kHandRestScale, TutUI::kHandTapScale)}},
         .events = {{kTapAt, "EventTap"}},
     }));
     return rig;
@@ -64,7 +70,11 @@ Widget TutUI::Layout() {
     const Widget pointer = Pointer()
                                .With(Ring(kWhite).Size(150).Alpha(1).Add<Ripple>().Hidden().Into(fx))
                                .With(Stack(hint).Size(0).At(Anchor::Center).Into(handText))
-                               .With(TappingHand().Add<TutAnimStub>().Into(handIcon))
+                               .With(Stack(TappingHand().Add<TutAnimStub>().Into(handIcon))
+                                         .Name("Side")
+                                         .Size(0)
+                                         .At(Anchor::Center)
+                                         .Into(handSide_))
                                .Into(hand);
     return Layer(Widget("Dim").Fill().Add<ui::DimLayer>().Tint(theme::kDim).Into(bg), hole, pointer)
         .Do([this](Object&) {
