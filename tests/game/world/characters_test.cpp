@@ -62,6 +62,21 @@ TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
     EXPECT_EQ(StepBackSpot({0, 0, -0.5f}, {0, 0, 0}, 1, inFront), Vec3(0, 0, -0.5f));
 }
 
+TEST(MeetingDistance, ASpotRoundTurnsTheLeastWayFromWhatIsRefused) {
+    const auto round = [](std::function<bool(Vec3)> fits) { return SpotRound({1, 0.5f, 1}, {2, 0, 0}, 1, fits); };
+    EXPECT_EQ(round({}), Vec3(2, 0.5f, 1));  // straight, at the centre's height
+
+    const std::optional<Vec3> turned = round([](Vec3 spot) { return spot.z > 1.2f; });
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->x, 1 + std::cos(glm::radians(15.0f)), 1e-4f);  // the first turn that lifts it off the line
+    EXPECT_NEAR(glm::distance(*turned, Vec3(1, 0.5f, 1)), 1, 1e-4f);
+
+    const std::optional<Vec3> quarter = round([](Vec3 spot) { return spot.x < 1.1f; });
+    ASSERT_TRUE(quarter);
+    EXPECT_NEAR(quarter->x, 1, 1e-4f);
+    EXPECT_FALSE(round([](Vec3 spot) { return spot.x < 0.9f; }));  // would be past a quarter turn
+}
+
 TEST(ReturnTime, IsStoredPackedAndCountsAsNoneWhenDamaged) {
     Runtime runtime;
     const DateTime time(2030, 1, 10, 12, 0, 20);

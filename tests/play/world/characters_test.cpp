@@ -6,6 +6,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/meeting_distance.h"
@@ -65,7 +66,7 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
     }
 }
 
-TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLength) {
+TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLengthWithTheFollowerClear) {
     enum class Meeting { Fight, Talk, Block };
     struct Case {
         int world;
@@ -91,6 +92,8 @@ TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLength) {
         game.Until("DialogBark");
         game.Wait(0.3f);
         EXPECT_NEAR(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength, 0.03f);
+        const Vec3 follower = GameplayManager::Instance()->monster->Owner().Position();
+        EXPECT_GT(glm::length(Flat(body.Position() - follower)), 0.7f) << "the follower stands in the person";
         if (meeting.meeting == Meeting::Fight) {
             game.Until(InBattle, "the battle");
             SettleBattle(game, true);

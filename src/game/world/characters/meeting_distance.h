@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/math/math.h"
 
@@ -15,6 +16,10 @@ bool IsWithinArmsLength(Vec3 walker, Vec3 person);
 
 /// Whether a spot on the ground will do; an empty test takes any.
 using SpotTest = std::function<bool(Vec3)>;
+
+/// The spot `distance` from `centre` along the ground and at its height, as near `direction` as `fits` allows: it
+/// turns up to a quarter turn to either side, nearest first. None when no spot fits.
+std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const SpotTest& fits = {});
 
 /// Where someone at `from` stands to face `other` no nearer than `distance`: straight back along the ground, as far as
 /// `fits` allows; `from` itself when already that far. From the very same place, back towards the camera (-z).

@@ -30,6 +30,13 @@ constexpr float kInsideTrigger = 0.1f;
 constexpr float kChestHeight = 0.5f;
 constexpr std::uint32_t kScenery = world_layer::Mask(0);
 
+// The follower, centre to centre in units: nearer a person than this, it shows in their body. It stands at the
+// player's heel, inside its own heel gap (0.7) and beyond its crowding gap (0.4), behind and to one side.
+constexpr float kFollowerRoom = 0.7f;
+constexpr float kFollowerHeel = 0.6f;
+constexpr float kFollowerTurnDegrees = 45;
+constexpr float kFollowerRadius = 0.25f;
+
 void TurnTo(BaseController& walker, const BaseController& other) {
     walker.SetRotation(LookRotation(Flat(other.Owner().Position() - walker.Owner().Position())), kTurnSeconds);
 }
@@ -112,12 +119,12 @@ void NpcPerson::Facing() {
     Freeze(character);
     Freeze(player);
     if (!player) return;
-    StepPlayerBack();
+    StepFollowerAside(StepPlayerBack());
     TurnTo(*player, *character);
     TurnTo(*character, *player);
 }
 
-void NpcPerson::StepPlayerBack() {
+Vec3 NpcPerson::StepPlayerBack() {
     const float radius = player->characterController->Radius();
     // The step is made with the capsule off, so a step out of the trigger would raise no leave, and the character
     // would go on holding a player who has gone. With no trigger on, no leave is awaited.
@@ -141,6 +148,24 @@ void NpcPerson::StepPlayerBack() {
     };
     const Vec3 spot = StepBackSpot(from, character->Owner().Position(), kArmsLength, fits);
     if (spot != from) player->SetPosition(spot, kTurnSeconds);
+    return spot;
+}
+
+void NpcPerson::StepFollowerAside(Vec3 playerSpot) {
+    const Ref<MonsterController>& follower = GameplayManager::Instance()->monster;
+    if (!follower || !follower->IsActive()) return;
+    const Vec3 body = character->Owner().Position();
+    const Vec3 from = follower->Owner().Position();
+    if (glm::length(Flat(from - body)) >= kFollowerRoom) return;
+    // To the player's back, on the side where it stands, clear of the person.
+    const Vec3 away = Flat(playerSpot - body);
+    const float side = glm::cross(away, Flat(from - playerSpot)).y < 0 ? -1.0f : 1.0f;
+    const auto fits = [&](Vec3 spot) {
+        return glm::length(Flat(spot - body)) >= kFollowerRoom && IsClearWay(from, spot, kFollowerRadius, kScenery);
+    };
+    const std::optional<Vec3> spot =
+        SpotRound(playerSpot, AngleAxis(side * kFollowerTurnDegrees, kUp) * away, kFollowerHeel, fits);
+    if (spot) follower->SetPosition({spot->x, from.y, spot->z}, kTurnSeconds);
 }
 
 void NpcPerson::CharacterToOrigin() {

@@ -38,8 +38,10 @@ protected:
     /// Takes the talking pose; the player and the body turn to each other, and both stand still.
     void Facing();
     /// One who has walked right up to the body steps back to arm's length, as far as the way is free and the player
-    /// stays in the trigger that holds them.
-    void StepPlayerBack();
+    /// stays in the trigger that holds them. Returns where the player will stand.
+    Vec3 StepPlayerBack();
+    /// A follower that stands in the body steps to the player's heel.
+    void StepFollowerAside(Vec3 playerSpot);
     /// Turns the body back to the camera.
     void CharacterToOrigin();
     /// Says one of the lines, or all of them in order. `done` is dropped if the character has gone by then.
