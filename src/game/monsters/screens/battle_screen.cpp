@@ -216,10 +216,19 @@ void BattleScreen::ShowIngameTowerPanel() {
     });
 }
 
-void BattleScreen::ShowTowerResult(bool won) {
+void BattleScreen::ShowTowerResult() {
     Time::SetScale(1);
     ingamePanel->SetActive(false);
-    won ? endTower->ShowWinUI() : endTower->ShowLoseUI();
+}
+
+void BattleScreen::ShowWinTower() {
+    ShowTowerResult();
+    endTower->ShowWinUI();
+}
+
+void BattleScreen::ShowLoseTower() {
+    ShowTowerResult();
+    endTower->ShowLoseUI();
 }
 
 void BattleScreen::ReleaseMonster() {

@@ -53,7 +53,8 @@ public:
 
     /// The tower's line-up stands on the field: the fight begins.
     void ShowIngameTowerPanel();
-    void ShowTowerResult(bool won);
+    void ShowWinTower();
+    void ShowLoseTower();
 
 private:
     void OnEnable() override;
@@ -63,6 +64,8 @@ private:
     void OpenAttackPanel();
     /// Swaps the fight's panel for a result, after the interstitial if one is due.
     void ShowResult(const std::string& placement, Action show);
+    /// Swaps the tower's fight for its result view.
+    void ShowTowerResult();
 };
 
 }  // namespace wt

@@ -297,7 +297,7 @@ void TowerBattleController::ShowResult(bool won, float delaySeconds) {
         AudioManager& audio = *AudioManager::Instance();
         audio.TweeningBGMusicVolumn(0, 0.3f);
         won ? audio.PlaySoundWinBattle() : audio.PlaySoundLoseBattle();
-        BattleState::Screen().ShowTowerResult(won);
+        won ? BattleState::Screen().ShowWinTower() : BattleState::Screen().ShowLoseTower();
     });
 }
 
