@@ -1,5 +1,7 @@
 #include "game/world/camera/camera_controller.h"
 
+#include <algorithm>
+
 #include "engine/anim/camera/camera_director.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -28,18 +30,32 @@ constexpr float kWideningRate = 4;  // A second.
 
 }  // namespace
 
-std::vector<Ref<VirtualCamera>> CameraController::Cameras() const {
-    return {basicMovementCam,  runningCam,      inHouseCam,       diggingCam,
-            tutBikeCamera,     tutGymCamera,    tutDiggingCamera, tutDiggingCamera2,
-            tutMinigameCamera, tutMiningCamera, tutGym2Camera,    tutMonsterLegendCamera,
-            tutPvpCamera};
+std::vector<Ref<VirtualCamera>> CameraController::FollowCameras() const {
+    return {basicMovementCam, runningCam, inHouseCam, diggingCam};
+}
+
+std::vector<Ref<VirtualCamera>> CameraController::TutorialCameras() const {
+    return {tutBikeCamera,     tutGymCamera,    tutMonsterLegendCamera, tutDiggingCamera, tutDiggingCamera2,
+            tutMinigameCamera, tutMiningCamera, tutGym2Camera,          tutPvpCamera};
+}
+
+void CameraController::SetActiveSafe(const Ref<VirtualCamera>& camera, bool active) {
+    if (camera) camera->SetActive(active);
+}
+
+// A camera that stays on is not switched off first, which would start its blend again.
+void CameraController::SetCameras(const std::vector<Ref<VirtualCamera>>& cameras) {
+    for (const auto& camera : FollowCameras()) SetActiveSafe(camera, std::ranges::count(cameras, camera) > 0);
+    SetMissionCameras(cameras);
+}
+
+void CameraController::SetMissionCameras(const std::vector<Ref<VirtualCamera>>& cameras) {
+    for (const auto& camera : TutorialCameras()) SetActiveSafe(camera, std::ranges::count(cameras, camera) > 0);
 }
 
 void CameraController::Show(const Ref<VirtualCamera>& camera, float blendTime) {
     cameraMain->blendSeconds = blendTime;
-    for (const auto& other : Cameras()) {
-        if (other) other->SetActive(other == camera);
-    }
+    SetCameras({camera});
 }
 
 void CameraController::Follow(const Ref<VirtualCamera>& camera, float blendTime) {
@@ -60,7 +76,7 @@ void CameraController::SetRunningCamera(Vec3 dir, float blendTime) {
 }
 
 void CameraController::TurnOffCamera() {
-    Show(nullptr, cameraMain->blendSeconds);
+    SetCameras({});
 }
 
 // The flight ends exactly as the walking camera stands, so that the cut between them does not show.

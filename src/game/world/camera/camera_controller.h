@@ -39,6 +39,13 @@ public:
     void SetMissionMinigameCamera(float blendTime) { Show(tutMinigameCamera, blendTime); }
     void SetMissionMiningCamera(float blendTime) { Show(tutMiningCamera, blendTime); }
 
+    /// Every follow and tutorial camera off but those listed.
+    void SetCameras(const std::vector<Ref<VirtualCamera>>& cameras);
+    /// Every tutorial camera off but those listed; the follow cameras stay as they are.
+    void SetMissionCameras(const std::vector<Ref<VirtualCamera>>& cameras);
+    /// Does nothing for a camera the rig lacks.
+    static void SetActiveSafe(const Ref<VirtualCamera>& camera, bool active);
+
     /// For a mode that has cameras of its own.
     void TurnOffCamera();
     /// Flies over the first city and down to the player.
@@ -50,7 +57,8 @@ private:
 
     void Follow(const Ref<VirtualCamera>& camera, float blendTime);
     void Show(const Ref<VirtualCamera>& camera, float blendTime);
-    std::vector<Ref<VirtualCamera>> Cameras() const;
+    std::vector<Ref<VirtualCamera>> FollowCameras() const;
+    std::vector<Ref<VirtualCamera>> TutorialCameras() const;
     void WidenForHook(bool aiming);
 
     Vec3 lastPlayerPosition_{0};

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/camera/camera_director.h"
+#include "engine/anim/camera/virtual_camera.h"
+#include "engine/engine.h"
+#include "game/world/camera/camera_controller.h"
+
+namespace wt {
+namespace {
+
+struct CameraRig : testing::Test {
+    /// The names of the rig's cameras that are on, in the order of the rig's children.
+    std::string Active() const {
+        std::string names;
+        for (int i = 0; i < rig.Owner().ChildCount(); ++i) {
+            const Object& child = rig.Owner().Child(i);
+            if (child.TryGet<VirtualCamera>() && child.IsActive()) names += (names.empty() ? "" : " ") + child.name;
+        }
+        return names;
+    }
+
+    Runtime runtime;
+    CameraController& rig = CameraController::Build(Object::Create("World"));
+};
+
+TEST_F(CameraRig, EverySwitchLeavesOnlyTheCamerasItNames) {
+    rig.SetBasicCamera(0);
+    EXPECT_EQ(Active(), "Outdoors");
+    rig.SetMissionGymCamera(1.5f);
+    EXPECT_EQ(Active(), "Gym1");
+    EXPECT_EQ(rig.cameraMain->blendSeconds, 1.5f);
+    rig.SetInHouseCamera(0);
+    EXPECT_EQ(Active(), "Indoors");
+
+    rig.SetMissionCameras({rig.tutPvpCamera});
+    EXPECT_EQ(Active(), "Indoors PvP") << "the follow camera stays";
+    rig.SetCameras({rig.diggingCam, rig.tutBikeCamera});
+    EXPECT_EQ(Active(), "Digging Bike");
+    rig.TurnOffCamera();
+    EXPECT_EQ(Active(), "");
+
+    rig.SetRunningCamera({0, 0, 1}, 0);
+    EXPECT_EQ(Active(), "Running");
+    EXPECT_EQ(rig.runningCam->followOffset.x, 0);
+    EXPECT_EQ(rig.runningCam->followOffset.z, -3.5f);
+}
+
+TEST_F(CameraRig, ACameraTheRigLacksIsSkipped) {
+    rig.SetBasicCamera(0);
+    rig.tutMinigameCamera = nullptr;
+    rig.SetMissionMinigameCamera(0);
+    EXPECT_EQ(Active(), "");
+    CameraController::SetActiveSafe(nullptr, true);
+    rig.SetCameras({nullptr, rig.tutGym2Camera});
+    EXPECT_EQ(Active(), "Gym2");
+}
+
+}  // namespace
+}  // namespace wt
