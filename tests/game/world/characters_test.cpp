@@ -6,8 +6,8 @@
 #include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
-#include "game/world/characters/meeting_distance.h"
-#include "game/world/characters/npc_people.h"
+#include "game/world/characters/people/npc_people.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/speech/word_writing.h"
 

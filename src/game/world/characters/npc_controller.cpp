@@ -9,7 +9,7 @@
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
-#include "game/world/characters/meeting_distance.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"

@@ -6,7 +6,7 @@
 #include "game/core/data/records/world/world_data.h"
 #include "game/monsters/battle/state/battle_mode.h"
 #include "game/monsters/battle/state/battle_opponent.h"
-#include "game/world/characters/patrol_path.h"
+#include "game/world/characters/walking/patrol_path.h"
 
 namespace wt {
 

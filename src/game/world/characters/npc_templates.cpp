@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/world/characters/npc_monsters.h"
-#include "game/world/characters/npc_trainers.h"
+#include "game/world/characters/people/npc_trainers.h"
 #include "game/world/movement/world_layers.h"
 
 namespace wt {

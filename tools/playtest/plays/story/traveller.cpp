@@ -12,7 +12,7 @@
 #include "game/monsters/screens/pickup/pickup_panel.h"
 #include "game/world/areas/special_area.h"
 #include "game/world/characters/npc_monsters.h"
-#include "game/world/characters/npc_people.h"
+#include "game/world/characters/people/npc_people.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/path_finder.h"

@@ -21,7 +21,7 @@
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/audio_manager.h"
-#include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/people/enemy_controller.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/player/player_controller.h"
 

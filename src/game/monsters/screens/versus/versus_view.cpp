@@ -8,7 +8,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/ui/preview/character_view.h"
-#include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/people/enemy_controller.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/player/player_controller.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/people/enemy_controller.h"
 
 #include <map>
 

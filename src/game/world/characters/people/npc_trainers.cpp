@@ -1,4 +1,4 @@
-#include "game/world/characters/npc_trainers.h"
+#include "game/world/characters/people/npc_trainers.h"
 
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
@@ -10,7 +10,7 @@
 #include "game/ui/home/home_screen.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/camera/camera_controller.h"
-#include "game/world/characters/enemy_controller.h"
+#include "game/world/characters/people/enemy_controller.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/monsters/battle/state/battle_mode.h"
-#include "game/world/characters/patrol_path.h"
+#include "game/world/characters/walking/patrol_path.h"
 
 namespace wt {
 

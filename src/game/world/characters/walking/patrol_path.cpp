@@ -1,4 +1,4 @@
-#include "game/world/characters/patrol_path.h"
+#include "game/world/characters/walking/patrol_path.h"
 
 #include "engine/core/diagnostics/log.h"
 #include "engine/io/json/record_json.h"

@@ -1,4 +1,4 @@
-#include "game/world/characters/npc_people.h"
+#include "game/world/characters/people/npc_people.h"
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -11,8 +11,8 @@
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
-#include "game/world/characters/enemy_controller.h"
-#include "game/world/characters/meeting_distance.h"
+#include "game/world/characters/people/enemy_controller.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"

@@ -3,7 +3,7 @@
 // A trainer's prize goes into the records in the same step as the win, so that quitting during the speech that hands it
 // over loses nothing.
 
-#include "game/world/characters/npc_people.h"
+#include "game/world/characters/people/npc_people.h"
 
 namespace wt {
 

@@ -1,4 +1,4 @@
-#include "game/world/characters/meeting_distance.h"
+#include "game/world/characters/walking/meeting_distance.h"
 
 namespace wt {
 namespace {

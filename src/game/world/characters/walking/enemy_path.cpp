@@ -1,10 +1,10 @@
-#include "game/world/characters/enemy_path.h"
+#include "game/world/characters/walking/enemy_path.h"
 
 #include "engine/physics/collider.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
-#include "game/world/characters/enemy_controller.h"
-#include "game/world/characters/meeting_distance.h"
+#include "game/world/characters/people/enemy_controller.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
 
