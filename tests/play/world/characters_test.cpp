@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"
+#include "game/modes/pvp/hall/pvp_hall.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -16,6 +19,7 @@
 #include "game/world/speech/npc_name_panel.h"
 #include "playtest/plays/story/start_at.h"
 #include "playtest/plays/story/story.h"
+#include "playtest/screens/tours.h"
 
 namespace wt::playtest {
 namespace {
@@ -312,6 +316,29 @@ TEST(NameLabels, FadeWhereTheyMeetTheHomeScreenBars) {
     StartAt(game, 0, {-5, 5.5f});
     game.Wait(1);
     EXPECT_EQ(alphaOf("Granny Pip"), 0);
+}
+
+// The flag and name over a duel hall visitor, as over the player, fade the same way.
+TEST(NameLabels, AVisitorsTagFadesUnderTheHomeScreensButtons) {
+    Driver game{{.profile = "all-unlocked"}};
+    BootToHome(game);
+    GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
+    GameplayManager::Instance()->LoadTargetRoomMap();
+    game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+    FakePlayer& visitor = *Scenes::Find<FakePlayer>();
+    visitor.SetEnabled(false);
+    const Object& tag = *visitor.Owner().Find("NameTag");
+    // Stands the visitor where its tag shows at that pixel.
+    const auto tagAt = [&](Vec2 pixel) {
+        const float rise = tag.Position().y - visitor.Owner().Position().y;
+        const Ray ray = Camera::Main()->ScreenToRay(pixel);
+        const Vec3 spot = ray.At((visitor.Owner().Position().y + rise - ray.origin.y) / ray.direction.y);
+        visitor.SetPosition(spot - kUp * rise);
+        game.Wait(1);
+        return tag.Get<ui::Group>().alpha;
+    };
+    EXPECT_EQ(tagAt(GuiManager::Instance()->homeScreen->towerBtn->Owner().Get<ui::Rect>().WorldCenter()), 0);
+    EXPECT_EQ(tagAt(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f)), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/speech/hud_fade.h"
 
 namespace wt {
 namespace {
@@ -17,7 +18,8 @@ Object& BuildNameTag(Object& person, Ref<ui::Image>& flag, Ref<ui::Text>& name) 
     tag.SetLocalPose(kUp * kTagHeight, kNoRotation, Vec3(kTagScale));
     tag.Add<ui::Rect>();
     tag.Add<ui::WorldCanvas>();
-    Pill(Icon({}, 52).Into(flag), Caption("").Into(name)).Gap(12).BuildIn(tag);
+    Object& pill = Pill(Icon({}, 52).Into(flag), Caption("").Into(name)).Gap(12).BuildIn(tag);
+    HudFade::AddTo(tag, pill.Get<ui::Rect>());
     return tag;
 }
 

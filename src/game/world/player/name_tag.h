@@ -5,7 +5,8 @@
 
 namespace wt {
 
-/// Adds a flag and a name over a person's head, switched off and facing the camera.
+/// Adds a flag and a name over a person's head, switched off and facing the camera. It fades where it would lie over
+/// the home screen's bars and buttons.
 Object& BuildNameTag(Object& person, Ref<ui::Image>& flag, Ref<ui::Text>& name);
 
 }  // namespace wt

@@ -41,11 +41,6 @@ public:
     void ShowName() { SetShown(true); }
     void HideName() { SetShown(false); }
     void SetShown(bool shown);
-
-private:
-    void LateUpdate() override;
-
-    Ref<ui::Group> fade_;
 };
 
 }  // namespace wt
