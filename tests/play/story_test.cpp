@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <span>
 
 #include "engine/platform/clock.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kBadgeCollector = 0;  // The trophy for gym badges.
 constexpr int kVioletBall = 71;
 constexpr int kBallsForACatch = 4;  // A sure catch near level 50: each miss raises the next throw's chance.
+constexpr int kBallsForTheLegend = 24;
+constexpr int kVioletBallCoins = 150;
 constexpr int kBlossomElk = 22;
 constexpr double kNightSeconds = 14 * 3600;
 constexpr int kEggLessonDone = 4;  // The egg lesson's last step.
@@ -33,6 +36,13 @@ int EggsInBag() {
     int eggs = 0;
     for (const auto& item : User().bag.itemDatas) eggs += ConfigTables::IsEggItem(item.id) ? item.count : 0;
     return eggs;
+}
+
+/// The story plays on seed 1, or on the one that STORY_SEED gives, to try it on others.
+DriverOptions StoryOptions() {
+    DriverOptions options;
+    if (const char* seed = std::getenv("STORY_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
+    return options;
 }
 
 OtherDataRuntime& Flags() {
@@ -79,7 +89,7 @@ protected:
         ExpectAnEggHatches();  // Rollo's
         BeatAll({33, 8, 37, 9, 10, 38, 39});
         sideModes.DigUpTheRelic();
-        traveller.Train({37, 38, 39}, 24);
+        traveller.Train({37, 38, 39}, 22);
         BeatAll({11, 40, 12, 41, 42});
         sideModes.DuelInTheHall({1, 17.35f});
         traveller.Train({40, 41, 42}, 33);
@@ -88,7 +98,10 @@ protected:
         sideModes.RunTheRoad({-4, 30.4f});
     }
 
-    void PlayFrostpine() {
+    /// `savings`: coins put by for later, which the food never takes.
+    void PlayFrostpine(int savings = 0) {
+        // And those for the balls that the gym's coach sends the player to buy.
+        traveller.SaveCoins(savings + kBallsForACatch * kVioletBallCoins);
         ComeBackNextDay();
         BeatAll({0, 30, 31, 32, 3, 33, 34, 4});
         BeatAll({2, 6, 37, 7, 8});
@@ -97,6 +110,7 @@ protected:
         // "Fire is your friend here", the gym's coach says: the town's shop sells the balls for one.
         traveller.Use("Enter", {15, -5.45f});
         traveller.Buy({0, 0.5f}, kVioletBall, kBallsForACatch);
+        traveller.SaveCoins(savings);
         traveller.LeaveRoom();
         traveller.CatchOfElement({40, 41}, Element::Fire);
         traveller.Train({40, 41}, 58);
@@ -108,7 +122,7 @@ protected:
         traveller.Use("Travel", {10, -30});
         traveller.Use("Travel", {-12, -30});
         traveller.Use("Enter", {-5, 9.75f});
-        traveller.Buy({0, 0.5f}, kVioletBall, 24);
+        traveller.Buy({0, 0.5f}, kVioletBall, kBallsForTheLegend);
         traveller.LeaveRoom();
         traveller.Beat(11);  // Wren, for the grove's ticket
         traveller.WalkTo({14, -14});
@@ -119,7 +133,7 @@ protected:
 
     static int Badges() { return User().bag.BadgesCount(); }
 
-    Driver game;
+    Driver game{StoryOptions()};
 
 private:
     void BeatAll(std::initializer_list<int> ids) {
@@ -157,8 +171,13 @@ private:
         RecordProperty(key + "Minutes", static_cast<int>(minutes));
         RecordProperty(key + "Tries", tries);
         RecordProperty(key + "HealthLeftPercent", static_cast<int>(healthLeft * 100));
-        fmt::print("{}: {:.0f} minutes; {} beaten on try {}, with {:.0f}% of the team's health left\n", key, minutes,
-                   name, tries, healthLeft * 100);
+        std::vector<int> levels;
+        for (const auto& monster : User().monsterLineup) levels.push_back(monster.level + 1);
+        fmt::print(
+            "{}: {:.0f} minutes; {} beaten on try {}, with {:.0f}% of the team's health left; line-up at "
+            "levels {}; {} coins, {} food and {} diamonds left\n",
+            key, minutes, name, tries, healthLeft * 100, fmt::join(levels, ","), User().coin, User().food,
+            User().diamond);
     }
 
     /// Each lesson of the opening was followed to its end, the attack bar's and the skills' too.
@@ -218,7 +237,7 @@ private:
 TEST_F(Story, ANewcomerWinsAllThreeBadges) {
     PlayCloverVale("fire");
     PlayCoralQuay();
-    PlayFrostpine();
+    PlayFrostpine(kBallsForTheLegend * kVioletBallCoins);
     EXPECT_EQ(Badges(), 3);
     CatchTheGroveLegend();
 }

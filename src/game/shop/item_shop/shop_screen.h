@@ -24,6 +24,8 @@ public:
     void InitData(const ShopItemDataSO::ShopItemDataConfig& offer, BagAssetType goods, bool monster, int position);
     void Refresh();
     void OnClick_BuyItem();
+    const ShopItemDataSO::ShopItemDataConfig& Offer() const { return entry; }
+    BagAssetType Kind() const { return kind; }
 
 private:
     Reward Goods() const;

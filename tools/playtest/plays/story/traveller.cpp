@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/ui/system/inspect.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -10,6 +12,8 @@
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
+#include "game/shop/item_shop/shop_screen.h"
+#include "game/ui/kit/controls.h"
 #include "game/world/areas/special_area.h"
 #include "game/world/characters/npc_monsters.h"
 #include "game/world/characters/people/npc_people.h"
@@ -24,6 +28,7 @@ namespace wt::playtest {
 namespace {
 
 using State = GameplayManager::GameState;
+using PaymentType = ShopItemDataSO::PaymentType;
 
 constexpr float kGlanceSeconds = 0.25f;
 constexpr int kCalmGlances = 6;  // Free for this long, nothing more is coming.
@@ -44,6 +49,10 @@ constexpr const char* kWaysOn[] = {
 constexpr const char* kWaysOut[] = {"Claim", "Close", "Back", "Next"};
 constexpr const char* kNoOffer = "UserOfferScreen/Close";
 constexpr const char* kEggLesson[] = {"Next", "Hatch", "Item147", "Items", "Bag"};
+constexpr int kLeastFoodSpend = 1000;  // Coins: less is not worth the walk to the shop.
+// The ring at each city's shop door, by world, and the spot before its keeper inside.
+constexpr Vec2 kShopDoors[] = {{-5, 9.75f}, {-9, -12.85f}, {15, -5.45f}};
+constexpr Vec2 kShopKeeper = {0, 0.5f};
 
 UserDataRuntime& User() {
     return DataManager::InstanceUserData();
@@ -191,6 +200,7 @@ void Traveller::TrainOn(std::span<const int> wildIds, int level) {
     for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
         if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
         for (const int id : wildIds) MeetOnReturn(id);
+        StockUp();
         FeedTeam();
     }
 }
@@ -236,6 +246,7 @@ void Traveller::Beat(int id) {
     for (int tries = 0; !IsBeaten(id); ++tries) {
         if (tries == kMostTries) throw Failure(fmt::format("character {} cannot be beaten", id));
         if (tries > 0 && tries % kTriesBeforeTraining == 0) TrainNearby(start);
+        StockUp();
         FeedTeam();
         Meet(id);
         if (!IsBeaten(id)) WalkTo(start);  // Nobody offers a rematch to one who has not left.
@@ -243,14 +254,93 @@ void Traveller::Beat(int id) {
 }
 
 void Traveller::TrainNearby(Vec2 comeBackTo) {
-    // No wild one comes indoors: the player steps out to train, and back in by the same door.
+    // No wild one comes indoors.
+    RunErrand(comeBackTo, [this] {
+        const std::vector<int> wildOnes = NearbyWildOnes();
+        if (!wildOnes.empty()) TrainOn(wildOnes, User().GetUnlockMonsterAt(kTeamSize - 1).level + kTrainingLevels);
+    });
+}
+
+void Traveller::RunErrand(Vec2 comeBackTo, const std::function<void()>& errand) {
+    // Back in by the same door.
     const bool indoors = NearestArea(SpecialAreaType::MoveOutdoor).has_value();
     if (indoors) LeaveRoom();
     const std::optional<Vec2> door = indoors ? NearestArea(SpecialAreaType::MoveIndoor) : std::nullopt;
-    const std::vector<int> wildOnes = NearbyWildOnes();
-    if (!wildOnes.empty()) TrainOn(wildOnes, User().GetUnlockMonsterAt(kTeamSize - 1).level + kTrainingLevels);
+    errand();
     if (door) Use("Enter", *door);
     WalkTo(comeBackTo);
+}
+
+void Traveller::StockUp() {
+    const auto world = DataManager::InstanceTransformDataRuntime().currentWorldID;
+    if (world < 0 || world >= std::ssize(kShopDoors) || User().coin < CoinsKept() + kLeastFoodSpend) return;
+    RunErrand(PlayerPoint(), [this, world] {
+        Use("Enter", kShopDoors[world]);
+        Shop(kShopKeeper, [this] {
+            while (const ShopItemUI* pack = BiggestFoodPack()) BuyFrom(*pack);
+        });
+        LeaveRoom();
+    });
+}
+
+int Traveller::CoinsKept() const {
+    int kept = savings_ + kSlotCoins;
+    for (const int id : FedOnes()) {
+        const UserMonsterDataRuntime& monster = *User().GetUnlockedMonter(id);
+        kept += ConfigTables::GetMonsterDataConfig(monster.id).coins.at(monster.level);
+    }
+    return kept;
+}
+
+std::vector<int> Traveller::FedOnes() const {
+    std::vector<int> ids;
+    const int lineUp = std::max(kTeamSize, static_cast<int>(User().monsterSlotUnlockedIds.size()));
+    for (int i = 0; i < std::min(lineUp, User().UnlockedMonstersCount()); ++i) {
+        ids.push_back(User().GetUnlockMonsterAt(i).uniqueID);
+    }
+    return ids;
+}
+
+const ShopItemUI* Traveller::BiggestFoodPack() const {
+    const ShopItemUI* biggest = nullptr;
+    for (const ShopItemUI* card : Scenes::FindAll<ShopItemUI>()) {
+        const auto& offer = card->Offer();
+        const bool affordable = offer.paymentType == PaymentType::Coin && offer.cost <= User().coin - CoinsKept();
+        if (card->Kind() != BagAssetType::Food || !affordable) continue;
+        if (!biggest || offer.ammountOrExpiredMin > biggest->Offer().ammountOrExpiredMin) biggest = card;
+    }
+    return biggest;
+}
+
+void Traveller::Shop(Vec2 keeper, const std::function<void()>& shopping) {
+    WalkTo(keeper);
+    game_.TapWhenReady("BarkUI/Talk");
+    game_.Until([this] { return game_.CanTap("ShopScreen/Back") || game_.CanTap(kNoOffer); }, "the shop");
+    shopping();
+    game_.TapWhenReady("ShopScreen/Back");
+    Settle();
+}
+
+void Traveller::BuyFrom(const ShopItemUI& card) {
+    // An offer may greet the player over the shelves, before or after a purchase.
+    if (game_.TapIfReady(kNoOffer)) game_.Until([this] { return game_.CanTap("ShopScreen/Back"); }, "the shelves");
+    Object& button = card.priceTag->Owner();
+    ScrollTo(button);
+    game_.Tap(button);
+    game_.TapWhenReady("CollectRewardPopup/Continue");
+}
+
+void Traveller::ScrollTo(Object& button) {
+    const Vec2 size = Screen::Size();
+    const Vec2 low = Screen::ToWindow(size * Vec2(0.5f, 0.3f));
+    const Vec2 high = Screen::ToWindow(size * Vec2(0.5f, 0.6f));
+    for (int push = 0; !ui::TapPointOf(button); ++push) {
+        if (push == kMostTries) throw Failure(button.Path() + " stays out of reach");
+        // Screen points run upwards: a button in the lower half is pushed up.
+        const bool below = button.Get<ui::Rect>().WorldCenter().y < static_cast<float>(size.y) / 2;
+        below ? game_.Drag(low, high) : game_.Drag(high, low);
+        game_.Wait(1);
+    }
 }
 
 bool Traveller::FeedOnce(int uniqueID) {
@@ -316,10 +406,7 @@ void Traveller::HatchEggs() {
 void Traveller::FeedTeam() {
     ClaimTrophies();
     if (!Open("Upgrade", "UpgradeScreen")) return;
-    std::vector<int> hungry;
-    for (int i = 0; i < std::min(kTeamSize, User().UnlockedMonstersCount()); ++i) {
-        hungry.push_back(User().GetUnlockMonsterAt(i).uniqueID);
-    }
+    std::vector<int> hungry = FedOnes();
     // A wild monster that was already charging may still start its battle over the screen.
     const auto inScreen = [this] { return game_.Sees("UpgradeScreen"); };
     while (!hungry.empty() && inScreen()) {
@@ -352,17 +439,15 @@ void Traveller::LeaveRoom() {
 }
 
 void Traveller::Buy(Vec2 keeper, int item, int count) {
-    WalkTo(keeper);
-    game_.TapWhenReady("BarkUI/Talk");
-    const std::string offer = fmt::format("ShopBuyItem_Item_{}/Buy", item);
-    for (int bought = 0; bought < count; ++bought) {
-        game_.Until([&] { return game_.CanTap(offer) || game_.CanTap(kNoOffer); }, offer);
-        if (game_.TapIfReady(kNoOffer)) game_.Wait(1);
-        game_.TapWhenReady(offer);
-        game_.TapWhenReady("CollectRewardPopup/Continue");
-    }
-    game_.TapWhenReady("ShopScreen/Back");
-    Settle();
+    Shop(keeper, [this, item, count] {
+        const auto cards = Scenes::FindAll<ShopItemUI>();
+        const auto offer = std::ranges::find_if(cards, [item](const ShopItemUI* card) {
+            return card->Kind() == BagAssetType::Item && card->Offer().assetID == item &&
+                   card->Offer().ammountOrExpiredMin == 1 && card->Offer().paymentType == PaymentType::Coin;
+        });
+        if (offer == cards.end()) throw Failure(fmt::format("the shop does not sell item {} for coins", item));
+        for (int bought = 0; bought < count; ++bought) BuyFrom(**offer);
+    });
 }
 
 }  // namespace wt::playtest

@@ -9,12 +9,17 @@
 #include "game/world/maps/layout/layout_enums.h"
 #include "playtest/driver.h"
 
+namespace wt {
+class ShopItemUI;
+}
+
 namespace wt::playtest {
 
 /// The ring of that kind nearest to the player, if the shown map or room has one.
 std::optional<Vec2> NearestArea(SpecialAreaType kind);
 
-/// Plays the story as a patient newcomer does: it follows every pointer, takes what is offered and buys nothing.
+/// Plays the story as a patient newcomer does: it follows every pointer, takes what is offered, and spends the coins
+/// that it earns on line-up slots, food and what the story asks for. It never spends a diamond or money.
 class Traveller {
 public:
     /// How one battle went.
@@ -39,8 +44,12 @@ public:
     void CatchOfElement(std::initializer_list<int> wildIds, int element);
     /// Battles these wild monsters in turn until the strongest three have reached a level.
     void Train(std::initializer_list<int> wildIds, int level);
-    /// Spends the food and the coins on the strongest three, and evolves those that are ready.
+    /// Spends the food and the coins on the strongest of the line-up's size, and evolves those that are ready.
     void FeedTeam();
+    /// At the city's shop, turns the coins that are not kept into food, when they buy a good few portions.
+    void StockUp();
+    /// Keeps this many coins from the food, for something that the player saves them for.
+    void SaveCoins(int coins) { savings_ = coins; }
     void PickApples();
     /// Walks onto the ring of a door or a road, and taps the button that comes up.
     void Use(std::string_view button, Vec2 ring);
@@ -58,6 +67,9 @@ public:
     const std::vector<Bout>& Bouts() const { return bouts_; }
 
 private:
+    /// For the dearest line-up slot.
+    static constexpr int kSlotCoins = 400;
+
     bool IsFree() const;
     void Meet(int id);
     bool FollowPointer();
@@ -66,6 +78,19 @@ private:
     void MeetOnReturn(int id);
     /// As a player does who keeps losing and whom food alone no longer helps: a few levels on the wild ones at hand.
     void TrainNearby(Vec2 comeBackTo);
+    /// Steps out of the room, if the player is in one, runs the errand, and comes back to that point.
+    void RunErrand(Vec2 comeBackTo, const std::function<void()>& errand);
+    /// Asks the keeper at that spot for the shelves, shops, and leaves them.
+    void Shop(Vec2 keeper, const std::function<void()>& shopping);
+    /// The strongest, as many as the line-up holds: those that the food goes to.
+    std::vector<int> FedOnes() const;
+    /// What is not spent on food: the savings, a slot, and the next level paid in coins of each one fed.
+    int CoinsKept() const;
+    /// Of the food on the shelves, the largest pack that the coins not kept pay for; null when there is none.
+    const ShopItemUI* BiggestFoodPack() const;
+    void BuyFrom(const ShopItemUI& card);
+    /// Pushes the list that holds a button until it can be tapped.
+    void ScrollTo(Object& button);
     /// Taps a menu button; false when it is not there, or its screen did not come up.
     bool Open(std::string_view button, std::string_view screen);
     /// Opens the slots that coins can buy, and puts the highest levels into them.
@@ -77,6 +102,7 @@ private:
     Driver& game_;
     std::vector<Bout> bouts_;
     std::function<bool(int)> worthABall_;
+    int savings_ = 0;
     int defeats_ = 0;
     bool caught_ = false;
 };
