@@ -63,7 +63,7 @@ TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
 }
 
 TEST(MeetingDistance, ASpotRoundTurnsTheLeastWayFromWhatIsRefused) {
-    const auto round = [](std::function<bool(Vec3)> fits) { return SpotRound({1, 0.5f, 1}, {2, 0, 0}, 1, fits); };
+    const auto round = [](const SpotTest& fits) { return SpotRound({1, 0.5f, 1}, {2, 0, 0}, 1, fits); };
     EXPECT_EQ(round({}), Vec3(2, 0.5f, 1));  // straight, at the centre's height
 
     const std::optional<Vec3> turned = round([](Vec3 spot) { return spot.z > 1.2f; });
