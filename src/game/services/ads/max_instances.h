@@ -28,7 +28,7 @@ public:
     bool ShowInterstitial(const std::string& placement);
     bool ShowRewardedAd(const std::string& placement);
 
-    /// The game places none of these yet: their events are only logged, and a failed load is tried again.
+    /// Nothing in the game asks for these: their events are only logged, and a failed load is tried again.
     void LoadRewardedInterstitialAd();
     bool ShowRewardedInterstitialAd(const std::string& placement);
 

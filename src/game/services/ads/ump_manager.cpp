@@ -22,11 +22,19 @@ void UmpManager::LoadUMP() {
 }
 
 void UmpManager::OnConsentInfoUpdated(const std::string& error) {
-    if (Succeeded(error) && Consent().IsFormAvailable()) Consent().LoadForm(OnLoadConsentForm);
+    if (Succeeded(error) && Consent().IsFormAvailable()) LoadConsentForm();
+}
+
+void UmpManager::LoadConsentForm() {
+    Consent().LoadForm(OnLoadConsentForm);
 }
 
 void UmpManager::OnLoadConsentForm(const std::string& error) {
-    if (Succeeded(error) && Consent().Status() == ConsentStatus::Required) Consent().ShowForm(Succeeded);
+    if (Succeeded(error) && Consent().Status() == ConsentStatus::Required) Consent().ShowForm(OnShowForm);
+}
+
+void UmpManager::OnShowForm(const std::string& error) {
+    Succeeded(error);
 }
 
 }  // namespace wt

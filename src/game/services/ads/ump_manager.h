@@ -16,7 +16,9 @@ private:
     void Start() override { LoadUMP(); }
 
     static void OnConsentInfoUpdated(const std::string& error);
+    static void LoadConsentForm();
     static void OnLoadConsentForm(const std::string& error);
+    static void OnShowForm(const std::string& error);
 };
 
 }  // namespace wt

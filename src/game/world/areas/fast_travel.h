@@ -1,6 +1,6 @@
 #pragma once
 
-// Travel to a chosen place. No map has such places yet, and nothing opens the screen.
+// Travel to a chosen place. No map marks such places, and nothing opens the screen.
 
 #include "game/ui/kit/fwd.h"
 
