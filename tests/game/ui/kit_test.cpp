@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/services/rating/button_scale.h"
 #include "game/ui/audio/audio_settings.h"
+#include "game/ui/overlays/custom_notify_text.h"
 #include "game/ui/overlays/fps_display.h"
 #include "game/ui/popups/base_panel.h"
 #include "game/ui/popups/base_popup.h"
@@ -241,6 +242,18 @@ TEST_F(KitTest, AMoverIsReusedOnceItHasLandedAndNeverSendsMorePiecesThanItHas) {
     EXPECT_TRUE(ui::VisibleItems().empty());
     flocks.ShowCoin(100, 100, 1);
     EXPECT_EQ(layer.ChildCount(), 2);
+}
+
+// A battle's choice of fighters and its pause stop the world, and a toast may be raised there.
+TEST_F(KitTest, AToastComesAndGoesWhileTheWorldStands) {
+    auto& toast = Build<CustomNotifyText>();
+    Time::SetScale(0);
+    toast.SetActive(true);
+    runtime.Run(0.5f);
+    EXPECT_GT(toast.text->alpha, 0.5f);
+    runtime.Run(1.5f);
+    EXPECT_FALSE(toast.IsActive()) << "a toast that stays drops every polite one after it";
+    Time::SetScale(1);
 }
 
 TEST_F(KitTest, TheFrameRateReadoutSettlesOnRealTime) {

@@ -39,10 +39,13 @@ void CustomNotifyText::OnEnable() {
     _seq.Kill();
     text->alpha = 0;
     textTransform->SetLocalPosition({0, kStartY, 0});
+    // On real time, as popups are: a toast raised while a battle's pause stops the world would stay, unseen, and
+    // every polite toast after it would wait for it for good.
     _seq = Tweens::Sequence(this)
                .Append(Tweens::MoveLocal(textTransform, Tweens::Axis::Y, kEndY, kRiseSeconds))
                .Join(Tweens::Fade(text, 1, kFadeSeconds))
                .Append(Tweens::Fade(text, 0, kFadeSeconds))
+               .Unscaled()
                .OnComplete([this] { SetActive(false); });
 }
 
