@@ -176,14 +176,19 @@ Widget CurrencyPill(Money money, bool canAdd) {
     constexpr std::array kNames = {"Coins", "Food", "Diamonds", "Dice", "WinterCoins"};
     const auto index = static_cast<std::size_t>(money);
     const Widget count = Label("0", 38).Name("Count").Grow().Add<GameMoney>(static_cast<GameMoney::Type>(money));
+    constexpr float kPlusSide = 62;
+    constexpr float kPlusInset = 5;
+    // The count keeps clear of the add button, and shrinks where a large amount would reach it.
+    constexpr float kRightPad = kPlusSide + kPlusInset + 8;
     const Widget pill = Skinned(Row(count, Icon(kIcons[index], 92).At(Anchor::Left, -14, 3)), theme::kCream, 6)
                             .Name(kNames[index])
                             .Size(canAdd ? 266 : 236, 80)
                             .Radius(40)
-                            .Pad(74, 4, canAdd ? 62 : 16, 10);
+                            .Pad(74, 4, canAdd ? kRightPad : 16, 10);
     if (!canAdd) return pill;
-    const Widget plus = Skinned(Stack(Icon("plus", 40)), theme::kGo, 5).Size(62).Radius(31).Pad(0, 0, 0, 4);
-    return pill.With(plus.Name("Add").At(Anchor::Right, -5, 1)).Do([](Object& object) {
+    const Widget plus =
+        Skinned(Stack(Icon("plus", 40)), theme::kGo, 5).Size(kPlusSide).Radius(kPlusSide / 2).Pad(0, 0, 0, 4);
+    return pill.With(plus.Name("Add").At(Anchor::Right, -kPlusInset, 1)).Do([](Object& object) {
         object.Add<ui::Button>().onClick.Connect(&object.Add<CurrencyPanel>(), &CurrencyPanel::OnClick_Add);
     });
 }
