@@ -43,8 +43,8 @@ void JobCaculateSpeed::LateUpdate() {
     for (const auto& character : baseControllerList) speedJobNTList.push_back(character->GetSpeedJobData());
 
     const int count = static_cast<int>(speedJobNTList.size());
-    ParallelFor(count, kCharactersPerBatch,
-                [this, seconds = Time::Delta()](int i) { speedJobNTList[i].Advance(seconds); });
+    const UpdateSpeedJobs job{speedJobNTList, Time::Delta()};
+    ParallelFor(count, kCharactersPerBatch, [job](int i) { job.Execute(i); });
 
     for (int i = 0; i < count; ++i) {
         const SpeedJobsData& speeds = speedJobNTList[i];

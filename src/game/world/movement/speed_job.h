@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -26,6 +27,14 @@ struct SpeedJobsData {
 
     /// Eases both speeds towards their targets.
     void Advance(float seconds);
+};
+
+/// One step of the speeds of many characters, a record each; safe to run on worker threads.
+struct UpdateSpeedJobs {
+    std::span<SpeedJobsData> speedJobDataArray;
+    float deltaTime = 0;  ///< Seconds.
+
+    void Execute(int index) const { speedJobDataArray[index].Advance(deltaTime); }
 };
 
 /// Works out the speeds of the registered characters on worker threads: for crowds.
