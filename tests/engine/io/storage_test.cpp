@@ -4,6 +4,7 @@
 #include "engine/core/run/runtime.h"
 #include "engine/io/storage/compression.h"
 #include "engine/io/storage/files.h"
+#include "engine/io/storage/journal.h"
 #include "engine/io/storage/prefs.h"
 #include "support/temp_folder.h"
 
@@ -30,6 +31,46 @@ TEST(Base64, UsesTheStandardAlphabetWithPadding) {
         EXPECT_EQ(Base64::Decode(text), bytes);
     }
     for (const char* text : {"Zg", "Z===", "Zg=a", "Z!=="}) EXPECT_THROW(Base64::Decode(text), IoError) << text;
+}
+
+TEST(Journal, ReadsBackOnlyWhatWasWrittenWhole) {
+    const std::vector<Files::Change> changes = {
+        {"a.zpl", std::string("line\nbreaks and \0 nulls", 23)}, {"gone.zpl", std::nullopt}, {"empty.zpl", ""}};
+    const std::string whole = Files::EncodeJournal(changes);
+    EXPECT_EQ(Files::DecodeJournal(whole), changes);
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        EXPECT_EQ(Files::DecodeJournal(whole.substr(0, size)), std::nullopt) << "cut to " << size;
+    }
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] ^= 0x01;
+        EXPECT_EQ(Files::DecodeJournal(damaged), std::nullopt) << "damaged at " << at;
+    }
+    for (const char* name : {"", "..", "../prefs.json", "sub/file", "two words"}) {
+        EXPECT_THROW(Files::EncodeJournal({{{name, ""}}}), IoError) << name;
+    }
+}
+
+TEST(Journal, RecoveryPutsAWholeJournalInPlaceAndDropsATornOne) {
+    TempFolder folder;
+    const Files::Journal journal(folder.Path(), "JOURNAL");
+    Files::WriteAtomic(folder / "kept", "old");
+    Files::WriteAtomic(folder / "gone", "old");
+    journal.Commit(std::vector<Files::Change>{{"kept", "new"}, {"gone", std::nullopt}, {"made", "new"}});
+    EXPECT_TRUE(journal.IsOpen());
+    EXPECT_TRUE(journal.Recover());
+    EXPECT_FALSE(journal.IsOpen());
+    EXPECT_EQ(Files::Read(folder / "kept"), "new");
+    EXPECT_EQ(Files::Read(folder / "gone"), std::nullopt);
+    EXPECT_EQ(Files::Read(folder / "made"), "new");
+
+    journal.Commit(std::vector<Files::Change>{{"kept", "newer"}});
+    Files::WriteAtomic(folder / "JOURNAL", Files::Read(folder / "JOURNAL")->substr(1));
+    Log::Capture log;
+    EXPECT_FALSE(journal.Recover());
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+    EXPECT_FALSE(journal.IsOpen());
+    EXPECT_EQ(Files::Read(folder / "kept"), "new");
 }
 
 struct PrefsTest : testing::Test {

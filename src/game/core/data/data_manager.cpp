@@ -85,16 +85,17 @@ void DataManager::OnFocusChanged(bool focused) {
 /// The save at focus loss is dropped during an ad or another save, so the end of the run makes up for it.
 void DataManager::OnDestroy() {
     if (!saves_) return;
+    if (filesToClear_ > 0) saves_->DeleteFiles();
     for (const SaveFile file : kSaveFiles | std::views::reverse | std::views::take(filesToClear_)) saves_->Clear(file);
     saves_->SaveChanges();
 }
 
 void DataManager::SaveDataRuntime() {
-    saves_->Save();
+    if (filesToClear_ == 0) saves_->Save();
 }
 
 void DataManager::SaveDataRuntimeAsync() {
-    if (!std::exchange(isSaving_, true)) StartRoutine(IESaveOnWorker());
+    if (filesToClear_ == 0 && !std::exchange(isSaving_, true)) StartRoutine(IESaveOnWorker());
 }
 
 Routine DataManager::IESaveOnWorker() {
@@ -114,10 +115,10 @@ void DataManager::CoSaveDataRuntime() {
 }
 
 Routine DataManager::IESaveDataRuntime() {
-    for (const SaveFile& file : kSaveFiles) {
-        co_await EndOfFrame();
-        saves_->Save({&file, 1});
-    }
+    co_await EndOfFrame();
+    if (filesToClear_ > 0) co_return;
+    saves_->StartStepwiseSave();
+    while (saves_->PutNextFile()) co_await EndOfFrame();
 }
 
 void DataManager::CoClearDataRuntime() {
@@ -127,14 +128,17 @@ void DataManager::CoClearDataRuntime() {
 
 Routine DataManager::IEClearDataRuntime() {
     filesToClear_ = kSaveFiles.size();
+    co_await EndOfFrame();
+    saves_->DeleteFiles();
     for (const SaveFile file : kSaveFiles) {
-        co_await EndOfFrame();
+        if (file != kSaveFiles.front()) co_await EndOfFrame();
         saves_->Clear(file);
         --filesToClear_;
     }
 }
 
 void DataManager::ClearDataRuntime() {
+    saves_->DeleteFiles();
     for (const SaveFile file : kSaveFiles) saves_->Clear(file);
 }
 

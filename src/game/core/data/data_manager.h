@@ -76,15 +76,18 @@ public:
     static OtherDataRuntime& InstanceOtherDataRuntime();
     static UserOffer& InstanceUserOffer();
 
+    // Every save keeps its files together across a kill, and none is made while a reset is under way.
+
     /// Writes the save files before it returns, after waiting for any worker save.
     void SaveDataRuntime();
     /// Has a worker write the records as they are at the end of this frame. Dropped while one is under way.
     void SaveDataRuntimeAsync();
-    /// Writes one file a frame.
+    /// Commits the records as they are at the end of this frame, and puts one file in place a frame.
     void CoSaveDataRuntime();
     bool IsSaving() const { return isSaving_; }
 
-    /// The game's reset: deletes one file a frame and puts a fresh record in its place. Preferences stay.
+    /// The game's reset: deletes the files at once, then puts a fresh record in place of one a frame.
+    /// Preferences stay.
     void CoClearDataRuntime();
     /// The same, at once.
     void ClearDataRuntime();

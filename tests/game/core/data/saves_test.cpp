@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <future>
 
 #include "engine/core/diagnostics/log.h"
@@ -12,6 +14,7 @@
 #include "engine/io/storage/prefs.h"
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/saves/save_folder.h"
 #include "game/core/data/saves/saved_records.h"
 #include "game/core/data/saves/simple_data_save.h"
 #include "support/temp_folder.h"
@@ -24,7 +27,10 @@ using testing::SizeIs;
 using Texts = std::vector<std::string>;
 
 constexpr int kStepsPerFile = static_cast<int>(WriteStep::FlushFolder) + 1;
-constexpr int kStepsPerSave = kStepsPerFile * kSaveFiles.size();
+/// The journal, then each file.
+constexpr int kStepsPerSave = kStepsPerFile * (kSaveFiles.size() + 1);
+/// Up to here a save has left nothing; after it, a restart finds all of it.
+constexpr int kLastStepBeforeCommit = static_cast<int>(WriteStep::Rename);
 
 class SavesTest : public testing::Test {
 protected:
@@ -51,6 +57,7 @@ protected:
         DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime.reciveCount = mark;
         DataManager::InstanceAchievementData().GetAchievementCompleteDataRuntime(1).completion = mark;
         DataManager::InstanceOtherDataRuntime().amountOpenTower = mark;
+        DataManager::InstanceOtherDataRuntime().IsChanged = true;
     }
 
     static Texts InMemory() {
@@ -69,7 +76,40 @@ protected:
         return texts;
     }
 
+    /// What a start would load from the folder as it is now, leaving it as it is.
+    Texts Loaded() const {
+        const std::string probe = folder / "probe";
+        std::filesystem::remove_all(probe);
+        std::filesystem::copy(folder / "DT", probe);
+        SavedRecords records;
+        SaveFolder(probe, records).Load();
+        Texts texts;
+        for (const SaveFile file : kSaveFiles) texts.push_back(records.TextOf(file));
+        return texts;
+    }
+
+    /// Runs `action` in a child process, which then ends as a kill would end it, running no destructor.
+    static void InChild(const std::function<void()>& action) {
+        const pid_t child = fork();
+        if (child == 0) {
+            action();
+            _exit(1);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, 0) << "the child was not killed where it should have been";
+    }
+
+    std::vector<std::string> FilesEndingIn(std::string_view suffix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "DT")) {
+            if (entry.path().string().ends_with(suffix)) names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
     std::string PathOf(SaveFile file) const { return folder / "DT/" + std::string(FileNameOf(file)); }
+    std::string JournalPath() const { return folder / "DT/SAVE_JOURNAL"; }
 
     void LoseFocus() {
         Runtime::SetFocused(true);
@@ -113,53 +153,164 @@ TEST_F(SavesTest, ARecordOrAListCanHaveAFileOfItsOwn) {
     EXPECT_THAT(SimpleDataSave::LoadArrayData<PlayerInfo>(path).value(), SizeIs(2));
 }
 
-TEST_F(SavesTest, AFailureAtAnyStepCostsAtMostThatFilesNewVersion) {
+TEST_F(SavesTest, AFailureAtAnyStepKeepsTheOldProfileOrTheNewAndTheNextSaveMendsIt) {
     for (int fault = 0; fault < kStepsPerSave; ++fault) {
         Play(1);
         data->SaveDataRuntime();
         const Texts old = InMemory();
         Play(2);
-        Texts expected = InMemory();
-        const int file = fault / kStepsPerFile;
-        if (fault % kStepsPerFile <= static_cast<int>(WriteStep::Rename)) expected[file] = old[file];
+        const Texts next = InMemory();
+        {
+            Log::Capture log;
+            int step = 0;
+            const Files::FaultInjection fullDisk([&](auto, auto&) {
+                if (step++ == fault) throw IoError("no space");
+            });
+            fault % 2 == 0 ? data->SaveDataRuntime() : LoseFocus();
+            EXPECT_THAT(log.TakeWarnings(), SizeIs(1)) << "step " << fault;
+        }
+        EXPECT_EQ(Loaded(), fault > kLastStepBeforeCommit ? next : old) << "step " << fault;
+        EXPECT_THAT(FilesEndingIn(".tmp"), SizeIs(0));
 
-        Log::Capture log;
-        int step = 0;
-        const Files::FaultInjection fullDisk([&](auto, auto&) {
-            if (step++ == fault) throw IoError("no space");
-        });
-        fault % 2 == 0 ? data->SaveDataRuntime() : LoseFocus();
-        EXPECT_EQ(OnDisk(), expected) << "step " << fault;
-        EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
-        EXPECT_FALSE(Files::Exists(PathOf(kSaveFiles[file]) + ".tmp"));
-
-        data->SaveDataRuntime();
-        EXPECT_EQ(OnDisk(), InMemory()) << "after step " << fault;
+        // Only the user record differs from its file now, so a careless save would leave an older journal behind.
+        DataManager::InstanceUserData().coin = 3;
+        const Texts latest = InMemory();
+        Restart();
+        EXPECT_EQ(InMemory(), latest) << "after step " << fault;
+        EXPECT_EQ(Loaded(), latest) << "after step " << fault;
     }
 }
 
-TEST_F(SavesTest, AKillAtAnyStepLeavesEveryFileOldOrNew) {
+TEST_F(SavesTest, AKillAtAnyStepKeepsTheOldProfileOrTheNew) {
+    Play(2);
+    const Texts next = InMemory();
     for (int fault = 0; fault < kStepsPerSave; ++fault) {
         Play(1);
         data->SaveDataRuntime();
-        Texts expected = InMemory();
-        Play(2);
-        std::copy_n(InMemory().begin(), (fault + 1) / kStepsPerFile, expected.begin());
-
-        const pid_t child = fork();
-        if (child == 0) {
+        const Texts old = InMemory();
+        InChild([&] {
+            Play(2);
             int step = 0;
             const Files::FaultInjection kill([&](auto, auto&) {
                 if (step++ == fault) _exit(0);
             });
             data->SaveDataRuntime();
-            _exit(1);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
-        ASSERT_EQ(status, 0);
-        EXPECT_EQ(OnDisk(), expected) << "step " << fault;
+        });
+        EXPECT_EQ(Loaded(), fault > kLastStepBeforeCommit ? next : old) << "step " << fault;
     }
+}
+
+TEST_F(SavesTest, AKillBetweenTwoFilesKeepsAPickUpOrAClaimWhole) {
+    struct Case {
+        const char* name;
+        SaveFile other;  ///< The file that holds the half which is not in the user file.
+        std::function<void()> act;
+        std::function<std::pair<bool, bool>()> halves;
+    };
+    const auto chest = [] {
+        return &DataManager::InstanceWorldDataRuntime().GetMapDataRuntime(0).GetCollectableChestDataRuntime(2);
+    };
+    const auto trophy = [] { return &DataManager::InstanceAchievementData().GetAchievementCompleteDataRuntime(1); };
+    const auto gift = [] { return &DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime; };
+    const auto user = [] { return &DataManager::InstanceUserData(); };
+    const std::vector<Case> cases = {
+        {"a chest picked up and its box owed", SaveFile::World,
+         [&] {
+             chest()->isCollected = true;
+             user()->bag.AddItem(ItemID::Normal_Chest, 1);
+         },
+         [&] { return std::pair(chest()->isCollected, user()->bag.GetItemCount(ItemID::Normal_Chest) == 1); }},
+        {"a trophy step claimed and paid", SaveFile::Achievement,
+         [&] {
+             ++trophy()->reciveReward;
+             user()->diamond += 50;
+         },
+         [&] { return std::pair(trophy()->reciveReward == 1, user()->diamond == 50); }},
+        {"a daily gift claimed and paid", SaveFile::Daily,
+         [&] {
+             gift()->hasClaimedRewardToday = true;
+             user()->coin += 100;
+         },
+         [&] { return std::pair(gift()->hasClaimedRewardToday, user()->coin == 100); }},
+    };
+    for (const Case& change : cases) {
+        for (const bool kept : {false, true}) {
+            data->ClearDataRuntime();
+            InChild([&] {
+                change.act();
+                const std::string killedAt = kept ? PathOf(change.other) : JournalPath();
+                const Files::FaultInjection kill([&](WriteStep step, const std::string& path) {
+                    if (step == WriteStep::Open && path == killedAt) _exit(0);
+                });
+                data->SaveDataRuntime();
+            });
+            Restart();
+            EXPECT_EQ(change.halves(), std::pair(kept, kept)) << change.name;
+        }
+    }
+}
+
+TEST_F(SavesTest, AKillDuringASaveOrAResetThatSpansFramesKeepsTheOldProfileOrTheNew) {
+    Play(2);
+    const Texts next = InMemory();
+    SavedRecords blank;
+    Texts fresh;
+    for (const SaveFile file : kSaveFiles) fresh.push_back(blank.TextOf(file));
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        const Texts& after;
+    };
+    const std::vector<Case> cases = {{"a save a file a frame",
+                                      [&] {
+                                          Play(2);
+                                          data->CoSaveDataRuntime();
+                                      },
+                                      next},
+                                     {"a reset", [&] { data->CoClearDataRuntime(); }, fresh}};
+    for (const Case& change : cases) {
+        for (int frames = 0; frames <= static_cast<int>(kSaveFiles.size()); ++frames) {
+            Play(1);
+            data->SaveDataRuntime();
+            const Texts old = InMemory();
+            InChild([&] {
+                change.start();
+                for (int frame = 0; frame < frames; ++frame) runtime->Step();
+                _exit(0);
+            });
+            EXPECT_EQ(Loaded(), frames == 0 ? old : change.after) << change.name << ", cut after " << frames;
+        }
+    }
+}
+
+TEST_F(SavesTest, ATornJournalIsDroppedAndThePreviousSaveLoads) {
+    Play(2);
+    const Texts next = InMemory();
+    Play(1);
+    data->SaveDataRuntime();
+    const Texts old = InMemory();
+    InChild([&] {
+        Play(2);
+        const Files::FaultInjection kill([&](WriteStep, const std::string& path) {
+            if (path != JournalPath()) _exit(0);
+        });
+        data->SaveDataRuntime();
+    });
+    const std::string whole = Files::Read(JournalPath()).value();
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 0x20;
+    for (const std::string& torn : {whole.substr(0, whole.size() - 1), whole.substr(0, whole.size() / 2),
+                                    whole.substr(0, 10), std::string(), flipped}) {
+        Files::WriteAtomic(JournalPath(), torn);
+        Log::Capture log;
+        EXPECT_EQ(Loaded(), old) << torn.size() << " bytes";
+        EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+    }
+    Files::WriteAtomic(JournalPath(), whole);
+    Restart();
+    EXPECT_EQ(InMemory(), next);
+    EXPECT_EQ(OnDisk(), next);
+    EXPECT_FALSE(Files::Exists(JournalPath()));
 }
 
 TEST_F(SavesTest, AFolderThatCannotBeWrittenOnlyWarns) {
@@ -167,7 +318,7 @@ TEST_F(SavesTest, AFolderThatCannotBeWrittenOnlyWarns) {
     Log::Capture log;
     Play(1);
     LoseFocus();
-    EXPECT_THAT(log.TakeWarnings(), SizeIs(kSaveFiles.size()));
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
     EXPECT_FALSE(data->IsSaving());
 }
 

@@ -2,12 +2,35 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
+#include "engine/core/diagnostics/log.h"
+#include "engine/io/storage/compression.h"
 #include "game/core/data/saves/simple_data_save.h"
 
 namespace wt {
+namespace {
+
+/// A failure is a warning and a false result.
+bool Attempt(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+Files::Change DeletionOf(SaveFile file) {
+    return {std::string(FileNameOf(file)), std::nullopt};
+}
+
+}  // namespace
 
 void SaveFolder::Load() {
     WaitForWorker();
+    Attempt([&] { journal_.Recover(); });
     for (const SaveFile file : kSaveFiles) {
         records_.Reset(file);
         SimpleDataSave::LoadText(PathOf(file), [&](std::string_view json) { records_.Replace(file, json); });
@@ -34,12 +57,44 @@ bool SaveFolder::IsWorkerBusy() const {
 
 void SaveFolder::WaitForWorker() {
     if (worker_.valid()) NoteWritten(worker_.get());
+    while (PutNextFile()) {
+    }
+}
+
+void SaveFolder::StartStepwiseSave() {
+    const Texts texts = Snapshot(kSaveFiles, false);
+    std::vector<Step> steps;
+    if (!Attempt([&] { steps = StepsOf(texts); }) || steps.empty() || !Commit(steps)) return;
+    stepwise_.assign(std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));
+    stepwiseWhole_ = true;
+}
+
+bool SaveFolder::PutNextFile() {
+    if (stepwise_.empty()) return false;
+    Step step = std::move(stepwise_.back());
+    stepwise_.pop_back();
+    if (Put(step)) {
+        stored_[step.file] = std::move(step.text);
+    } else {
+        stepwiseWhole_ = false;
+    }
+    if (stepwise_.empty() && stepwiseWhole_) Attempt([&] { journal_.Close(); });
+    return !stepwise_.empty();
 }
 
 void SaveFolder::Clear(SaveFile file) {
     WaitForWorker();
     records_.Reset(file);
-    if (SimpleDataSave::DeleteData(PathOf(file))) stored_[file] = records_.TextOf(file);
+    const Step step{file, records_.TextOf(file), DeletionOf(file)};
+    NoteWritten(Apply({&step, 1}, journal_.IsOpen()));
+}
+
+void SaveFolder::DeleteFiles() {
+    WaitForWorker();
+    SavedRecords fresh;
+    std::vector<Step> steps;
+    for (const SaveFile file : kSaveFiles) steps.push_back({file, fresh.TextOf(file), DeletionOf(file)});
+    NoteWritten(Apply(steps, true));
 }
 
 std::string SaveFolder::PathOf(SaveFile file) const {
@@ -57,12 +112,44 @@ SaveFolder::Texts SaveFolder::Snapshot(std::span<const SaveFile> files, bool onl
     return texts;
 }
 
-SaveFolder::Texts SaveFolder::Write(Texts texts) const {
-    Texts written;
-    for (auto& entry : texts) {
-        if (SimpleDataSave::SaveText(entry.second, PathOf(entry.first))) written[entry.first] = std::move(entry.second);
+SaveFolder::Texts SaveFolder::Write(const Texts& texts) const {
+    std::vector<Step> steps;
+    if (texts.empty() || !Attempt([&] { steps = StepsOf(texts); })) return {};
+    return Apply(steps, steps.size() > 1 || journal_.IsOpen());
+}
+
+std::vector<SaveFolder::Step> SaveFolder::StepsOf(const Texts& texts) {
+    std::vector<Step> steps;
+    for (const auto& [file, text] : texts) {
+        steps.push_back({file, text, {std::string(FileNameOf(file)), Zlib::Compress(text)}});
     }
+    return steps;
+}
+
+bool SaveFolder::Commit(std::span<const Step> steps) const {
+    std::vector<Files::Change> changes;
+    for (const Step& step : steps) changes.push_back(step.change);
+    return Attempt([&] { journal_.Commit(changes); });
+}
+
+SaveFolder::Texts SaveFolder::Apply(std::span<const Step> steps, bool journaled) const {
+    if (journaled && !Commit(steps)) return {};
+
+    Texts written;
+    bool whole = true;
+    for (const Step& step : steps) {
+        if (Put(step)) {
+            written[step.file] = step.text;
+        } else {
+            whole = false;
+        }
+    }
+    if (journaled && whole) Attempt([&] { journal_.Close(); });
     return written;
+}
+
+bool SaveFolder::Put(const Step& step) const {
+    return Attempt([&] { journal_.Put(step.change); });
 }
 
 void SaveFolder::NoteWritten(Texts written) {
