@@ -136,6 +136,44 @@ TEST_F(Flow, AResetInARoomLeadsToAWholeNewGameThatOutlastsACrash) {
     EXPECT_LT(glm::distance(Spot(), start), 0.05f);
 }
 
+TEST_F(Flow, AStateChangesOnlyForAnotherStateAndWalkingLeavesTheVehicleBehind) {
+    GameplayManager& world = World();
+    int& vehicle = DataManager::InstanceUserData().currentVehicleID;
+    ASSERT_EQ(world.state, GameState::BasicMovement);
+    EXPECT_FALSE(world.ChangeState(GameState::BasicMovement));
+
+    vehicle = EquipmentID::Bicycle;
+    EXPECT_TRUE(world.ChangeState(GameState::Vehicle));
+    EXPECT_FALSE(world.ChangeState(GameState::Vehicle));
+    EXPECT_EQ(vehicle, EquipmentID::Bicycle);
+    EXPECT_TRUE(world.ChangeState(GameState::BasicMovement));
+    EXPECT_EQ(vehicle, -1);
+
+    // A scene over the world asks for no state, perhaps twice; the world comes back whole.
+    EXPECT_TRUE(world.ChangeState(GameState::None));
+    EXPECT_TRUE(world.ChangeState(GameState::None));
+    EXPECT_TRUE(world.ChangeState(GameState::BasicMovement));
+    game.Until([] { return World().worldSpeed == 1; }, "the world to run");
+    EXPECT_TRUE(game.CanTap("Joystick"));
+}
+
+TEST_F(Flow, TheDailyResetComesAWholeDayAfterTheMidnightOfTheVisitThatLastHadOne) {
+    // The game began at noon, and that launch reset the day: the next reset is due at the coming midnight.
+    DailyRewardDataRuntime& daily = DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime;
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    daily.hasClaimedRewardToday = true;
+    other.notifyDaily = false;
+    game.Skip(12 * 3600 - 60);
+    SaveAndCrash();
+    EXPECT_TRUE(DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime.hasClaimedRewardToday);
+    EXPECT_FALSE(DataManager::InstanceOtherDataRuntime().notifyDaily);
+
+    game.Skip(60);
+    SaveAndCrash();
+    EXPECT_FALSE(DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime.hasClaimedRewardToday);
+    EXPECT_TRUE(DataManager::InstanceOtherDataRuntime().notifyDaily);
+}
+
 TEST_F(Flow, ASaveThatTheContentCannotMeetStillStartsOnKnownGround) {
     const struct {
         std::string_view what;
