@@ -140,8 +140,9 @@ private:
         for (const int id : ids) traveller.Beat(id);
     }
 
-    /// With a restart before leaving.
+    /// With the coins spent on food first, and a restart before leaving.
     void WinTheGym(Vec2 door) {
+        traveller.StockUp();
         traveller.Use("Enter", door);
         BeatAll({1, 2});
         const std::size_t before = traveller.Bouts().size();

@@ -49,7 +49,9 @@ constexpr const char* kWaysOn[] = {
 constexpr const char* kWaysOut[] = {"Claim", "Close", "Back", "Next"};
 constexpr const char* kNoOffer = "UserOfferScreen/Close";
 constexpr const char* kEggLesson[] = {"Next", "Hatch", "Item147", "Items", "Bag"};
-constexpr int kLeastFoodSpend = 1000;  // Coins: less is not worth the walk to the shop.
+// Coins on food: less is not worth the walk to the shop, or between fights not worth the break.
+constexpr int kLeastSpend = 300;
+constexpr int kRichSpend = 1000;
 // The ring at each city's shop door, by world, and the spot before its keeper inside.
 constexpr Vec2 kShopDoors[] = {{-5, 9.75f}, {-9, -12.85f}, {15, -5.45f}};
 constexpr Vec2 kShopKeeper = {0, 0.5f};
@@ -128,11 +130,19 @@ void Traveller::PickStrongest() {
         game_.Tap(card.Owner());
         game_.Wait(0.5f);
     };
+    // Coins open a slot whenever they can; the diamonds that the game pays only when the foe fields more.
+    using Cost = MonsterCardPickup::CostType;
+    const auto foeCount = std::ranges::count_if(BattleState::Current().enemyDatas.monsters,
+                                                [](const auto& foe) { return foe.monster_id >= 0; });
     for (const auto& slot : panel.playerCards) {
-        const bool onSale = slot->buyBtn->IsActive() && slot->costType == MonsterCardPickup::CostType::Gold;
-        if (!onSale || User().coin < slot->curGoldCost) continue;
+        const auto open =
+            std::ranges::count_if(panel.playerCards, [](const auto& card) { return card->IsCardUnlocked(); });
+        const bool forCoins = slot->costType == Cost::Gold && User().coin >= slot->curGoldCost;
+        const bool forDiamonds =
+            slot->costType == Cost::Diamond && User().diamond >= slot->curDiamondCost && foeCount > open;
+        if (!slot->buyBtn->IsActive() || !(forCoins || forDiamonds)) continue;
         game_.Tap(*slot->buyBtn);
-        game_.TapWhenReady("PayCoins");
+        game_.TapWhenReady(forCoins ? "PayCoins" : "PayDiamonds");
         game_.Wait(0.5f);
     }
     const std::vector<int> foes = FoeElements(false);
@@ -200,7 +210,7 @@ void Traveller::TrainOn(std::span<const int> wildIds, int level) {
     for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
         if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
         for (const int id : wildIds) MeetOnReturn(id);
-        StockUp();
+        StockUpWhenRich();
         FeedTeam();
     }
 }
@@ -246,7 +256,7 @@ void Traveller::Beat(int id) {
     for (int tries = 0; !IsBeaten(id); ++tries) {
         if (tries == kMostTries) throw Failure(fmt::format("character {} cannot be beaten", id));
         if (tries > 0 && tries % kTriesBeforeTraining == 0) TrainNearby(start);
-        StockUp();
+        StockUpWhenRich();
         FeedTeam();
         Meet(id);
         if (!IsBeaten(id)) WalkTo(start);  // Nobody offers a rematch to one who has not left.
@@ -271,9 +281,13 @@ void Traveller::RunErrand(Vec2 comeBackTo, const std::function<void()>& errand) 
     WalkTo(comeBackTo);
 }
 
+void Traveller::StockUpWhenRich() {
+    if (User().coin >= CoinsKept() + kRichSpend) StockUp();
+}
+
 void Traveller::StockUp() {
     const auto world = DataManager::InstanceTransformDataRuntime().currentWorldID;
-    if (world < 0 || world >= std::ssize(kShopDoors) || User().coin < CoinsKept() + kLeastFoodSpend) return;
+    if (world < 0 || world >= std::ssize(kShopDoors) || User().coin < CoinsKept() + kLeastSpend) return;
     RunErrand(PlayerPoint(), [this, world] {
         Use("Enter", kShopDoors[world]);
         Shop(kShopKeeper, [this] {

@@ -19,7 +19,8 @@ namespace wt::playtest {
 std::optional<Vec2> NearestArea(SpecialAreaType kind);
 
 /// Plays the story as a patient newcomer does: it follows every pointer, takes what is offered, and spends the coins
-/// that it earns on line-up slots, food and what the story asks for. It never spends a diamond or money.
+/// that it earns on line-up slots, food and what the story asks for, and diamonds on a slot when a foe fields more
+/// than it can. It never watches an ad or spends money.
 class Traveller {
 public:
     /// How one battle went.
@@ -46,7 +47,7 @@ public:
     void Train(std::initializer_list<int> wildIds, int level);
     /// Spends the food and the coins on the strongest of the line-up's size, and evolves those that are ready.
     void FeedTeam();
-    /// At the city's shop, turns the coins that are not kept into food, when they buy a good few portions.
+    /// At the city's shop, turns the coins that are not kept into food, as a player does before a big fight.
     void StockUp();
     /// Keeps this many coins from the food, for something that the player saves them for.
     void SaveCoins(int coins) { savings_ = coins; }
@@ -78,6 +79,8 @@ private:
     void MeetOnReturn(int id);
     /// As a player does who keeps losing and whom food alone no longer helps: a few levels on the wild ones at hand.
     void TrainNearby(Vec2 comeBackTo);
+    /// Stocks up when the coins buy a good few portions.
+    void StockUpWhenRich();
     /// Steps out of the room, if the player is in one, runs the errand, and comes back to that point.
     void RunErrand(Vec2 comeBackTo, const std::function<void()>& errand);
     /// Asks the keeper at that spot for the shelves, shops, and leaves them.
@@ -93,7 +96,7 @@ private:
     void ScrollTo(Object& button);
     /// Taps a menu button; false when it is not there, or its screen did not come up.
     bool Open(std::string_view button, std::string_view screen);
-    /// Opens the slots that coins can buy, and puts the highest levels into them.
+    /// Opens the slots that it can pay for, and puts the highest levels into them.
     void PickStrongest();
     void FightBattle();
     /// False when there is nothing more to spend on this monster.
