@@ -69,6 +69,8 @@ public:
     /// One JSON line each.
     std::string DescribeUi() const;
     std::string DescribeState() const;
+    /// What the process holds, and what it holds it for: the heap, objects, pictures, the collection.
+    std::string DescribeMemory() const;
 
     // Fingers
 

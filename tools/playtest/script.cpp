@@ -117,6 +117,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"monkey", [](Call& c) { c.game.Monkey(c.words.Float()); }},
     {"ui", [](Call& c) { c.output = c.game.DescribeUi(); }},
     {"state", [](Call& c) { c.output = c.game.DescribeState(); }},
+    {"memory", [](Call& c) { c.output = c.game.DescribeMemory(); }},
     {"shot", [](Call& c) { c.game.Shot(c.words.Text()); }},
     {"restart", [](Call& c) { c.game.Restart(); }},
     {"kill", [](Call&) { std::_Exit(EXIT_SUCCESS); }},

@@ -6,7 +6,8 @@ kills at random moments: half by the driver's `kill` command, half by SIGKILL wh
 in the middle of a save. Every session after the first starts again on the same folder and must reach play.
 
 It reports, one JSON line per run: game seconds played, kills, real seconds, the longest time on one screen, the
-resident memory every ten minutes in the longest session, and any failure. It exits 1 when a run fails, a save
+resident memory every ten minutes in the longest session (with the heap in use, the objects and the monsters owned
+then, which tell a leak from a growing collection), and any failure. It exits 1 when a run fails, a save
 is kept as unreadable, or a screen holds the monkey for longer than --stuck-minutes.
 
     tools/soak/soak.py --runs 6 --minutes 60 --kills 20 [--playtest build/bin/playtest] [--out /tmp/soak]
@@ -112,7 +113,9 @@ def play_session(session, seconds, rng, run):
             run["screen"], run["onScreen"] = screen, chunk
         if run["onScreen"] > run["longestOnScreen"]:
             run["longestOnScreen"], run["longestScreen"] = run["onScreen"], screen
-        run["memory"].append(resident_mb(session.process.pid))
+        census = json.loads(session.ask("memory"))
+        census["residentMb"] = resident_mb(session.process.pid)
+        run["memory"].append(census)
     return played
 
 
@@ -161,7 +164,11 @@ def soak_run(args, seed, start, out):
             break
     run["realSeconds"] = round(time.monotonic() - began, 1)
     # Every ten minutes of game time, in the longest session.
-    run["rssMb"] = [round(mb) for mb in longest[::10] + longest[-1:] if mb]
+    samples = longest[::10] + longest[-1:]
+    run["rssMb"] = [round(sample["residentMb"]) for sample in samples if sample["residentMb"]]
+    run["heapMb"] = [round(sample["heapMb"]) for sample in samples]
+    run["objects"] = [sample["objects"] for sample in samples]
+    run["monsters"] = [sample["monsters"] for sample in samples]
     run["sessionGameSeconds"] = len(longest) * CHUNK_SECONDS
     for key in ("screen", "onScreen", "memory"):
         del run[key]

@@ -62,13 +62,21 @@ TextureRegion SpriteAtlas::Resolve(const std::shared_ptr<const Sprite::Source>& 
 }
 
 void SpriteAtlas::Trim() {
-    if (texels_ > kTexelBudget) *this = {};
+    if (texels_ + keptTexels_ > kTexelBudget) *this = {};
+}
+
+SpriteAtlas::Usage SpriteAtlas::Measure() const {
+    Usage usage{.sprites = entries_.size(), .texels = texels_, .keptTexels = keptTexels_};
+    for (const auto& [source, entry] : entries_) usage.pictures += entry.byLongSide.size();
+    return usage;
 }
 
 Bitmap SpriteAtlas::Paint(const Sprite::Source& source, Entry& entry, int longSide) {
     if (!source.slowToPaint) return source.paint(SizeFor(source, longSide));
     if (LongSide(entry.largest.Size()) < longSide) {
+        keptTexels_ -= entry.largest.pixels.size();
         entry.largest = source.paint(SizeFor(source, std::max(longSide, kSmallestSlowSide)));
+        keptTexels_ += entry.largest.pixels.size();
     }
     return entry.largest.Resized(SizeFor(source, longSide));
 }

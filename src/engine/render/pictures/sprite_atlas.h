@@ -21,8 +21,17 @@ struct Sprite::Source {
 class SpriteAtlas {
 public:
     TextureRegion Resolve(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels);
-    /// Between frames: starts afresh once too much has piled up. Regions handed out stay good.
+    /// Between frames: starts afresh once too much has piled up, the pictures kept to shrink from included.
+    /// Regions handed out stay good.
     void Trim();
+
+    struct Usage {
+        std::size_t sprites = 0;
+        std::size_t pictures = 0;    ///< Sizes painted, over all sprites.
+        std::size_t texels = 0;      ///< Packed since the last fresh start.
+        std::size_t keptTexels = 0;  ///< Of the largest pictures kept to shrink from.
+    };
+    Usage Measure() const;
 
 private:
     struct Entry {
@@ -30,7 +39,7 @@ private:
         Bitmap largest;
     };
 
-    static Bitmap Paint(const Sprite::Source& source, Entry& entry, int longSide);
+    Bitmap Paint(const Sprite::Source& source, Entry& entry, int longSide);
     TextureRegion Pack(const Bitmap& bitmap);
     IVec2 Reserve(IVec2 size);
 
@@ -39,6 +48,7 @@ private:
     std::map<int, IVec2> shelves_;  // The next free spot of the open shelf of each height.
     int pageUsedHeight_ = 0;
     std::size_t texels_ = 0;
+    std::size_t keptTexels_ = 0;
 };
 
 }  // namespace wt
