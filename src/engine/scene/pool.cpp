@@ -10,6 +10,12 @@
 #include "engine/tween/tweens.h"
 
 namespace wt {
+namespace {
+
+/// Resting copies kept for each template; more come back when a list as long as a collection closes.
+constexpr std::size_t kRestingKept = 96;
+
+}  // namespace
 
 class PoolStore {
 public:
@@ -58,6 +64,8 @@ public:
         root.SetActive(false);
         const std::shared_ptr<AnyTemplate::Recipe> recipe = member.source.lock();
         if (!recipe) return root.Destroy();
+        std::erase_if(recipe->resting, [](const Ref<Object>& copy) { return !copy || copy->IsBeingDestroyed(); });
+        if (recipe->resting.size() >= kRestingKept) return root.Destroy();
         root.SetParent(&Runtime::Get<SceneGraph>().StoreRoot());
         recipe->resting.emplace_back(root);
         Runtime::Get<PoolStore>();

@@ -5,7 +5,8 @@
 #include "engine/scene/template.h"
 
 /// Reuses copies of templates. A spawn restores the template's pose and scale, goes last under its parent and runs
-/// enable hooks; every other field is as the last user left it.
+/// enable hooks; every other field is as the last user left it. A few dozen resting copies are kept of each template,
+/// and those beyond are destroyed.
 namespace wt::Pool {
 
 /// A copy that is placed but still switched off. `accept`, when given, may turn down resting copies.

@@ -130,6 +130,20 @@ TEST_F(Objects, ThePoolRestoresThePoseAndEnablesWithoutWaking) {
     EXPECT_TRUE(Pool::IsSpawned(first)) << "the earlier user's delayed despawn must not hit the next";
 }
 
+TEST_F(Objects, ThePoolKeepsOnlyAFewDozenRestingCopies) {
+    // A list with a card for every monster owned gives back hundreds at once when it closes.
+    const Template<Object> card("card", [](Object&) {});
+    std::vector<Ref<Object>> cards;
+    for (int i = 0; i < 500; ++i) cards.emplace_back(&Pool::Take(card, nullptr));
+    for (const Ref<Object>& spawned : cards) Pool::Despawn(spawned);
+    runtime.Step();
+    const auto kept = std::ranges::count_if(cards, [](const Ref<Object>& copy) { return bool(copy); });
+    EXPECT_GT(kept, 10);
+    EXPECT_LT(kept, 200);
+    const Ref<Object> again = &Pool::Take(card, nullptr);
+    EXPECT_NE(std::ranges::find(cards, again), cards.end()) << "a resting copy is taken again";
+}
+
 TEST_F(Objects, ATemplateThatGoesTakesItsPoolAlong) {
     auto coin = std::make_optional<Template<Object>>("coin", [](Object&) {});
     const Ref<Object> resting = &Pool::Spawn(*coin);

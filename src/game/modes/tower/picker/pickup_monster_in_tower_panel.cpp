@@ -107,6 +107,9 @@ void PickupMonsterInTowerPanel::OnEnable() {
 
 void PickupMonsterInTowerPanel::OnDisable() {
     indexMonsterSelect = -1;
+    // One card for every monster owned, kept in the pool while the picker is shut.
+    Pool::DespawnChildren(cardRoot);
+    monsterCards.clear();
 }
 
 void PickupMonsterInTowerPanel::InitMonsterCards() {

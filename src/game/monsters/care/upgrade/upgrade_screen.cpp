@@ -96,6 +96,9 @@ void UpgradeScreen::OnEnable() {
 }
 
 void UpgradeScreen::OnDisable() {
+    // A card for every monster owned: they go back to the pool while the screen is shut.
+    DespawnAll(monsterCards);
+    monsterSelected = nullptr;
     if (!HasStage()) return;
     Stage().EndViewMonster();
     Stage().EndViewEgg();

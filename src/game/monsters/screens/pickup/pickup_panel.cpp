@@ -64,6 +64,12 @@ void PickupPanel::OnEnable() {
     }
 }
 
+// The grid holds a card for every monster owned, so it goes back to the pool once the line-up is chosen.
+void PickupPanel::OnDisable() {
+    Pool::DespawnChildren(cardRoot);
+    monsterCards.clear();
+}
+
 void PickupPanel::SetAdTargets() {
     const std::vector<int>& targets = FirebaseManager::Instance()->adsUnlockSlotPet;
     for (std::size_t i = 0; i < kSlots - kFreeSlots; ++i) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void SetAdTargets();
     void FillOpponentSlots();
     void FillGrid();
