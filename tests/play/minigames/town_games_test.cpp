@@ -26,7 +26,7 @@ struct TownGames : testing::Test {
 TEST_F(TownGames, EveryPipePuzzleStartsUnsolvedAndCanBeSolvedAndTheyGrow) {
     std::size_t cellsBefore = 0;
     for (const nodes::NodeLevels& level : nodes::Levels()) {
-        EXPECT_FALSE(nodes::NodeBoard(level).IsSolved()) << level.id;
+        EXPECT_FALSE(nodes::NodeBoard(level).CheckGame()) << level.id;
         EXPECT_TRUE(SolveNodeBoard(nodes::NodeBoard(level))) << level.id;
         EXPECT_GE(level.configNode.size(), std::exchange(cellsBefore, level.configNode.size())) << level.id;
     }

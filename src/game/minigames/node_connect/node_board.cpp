@@ -46,8 +46,8 @@ NodeBoard::NodeBoard(const NodeLevels& level) {
         cell.pipeCount = static_cast<int>(node.pipeIDs.size());
         for (const int pipe : node.pipeIDs) cell.pipes.at(pipe) = pipe;
     }
-    LinkAll();
-    Connect();
+    AllNodeGetNodeAround();
+    AllNodeConnect();
 }
 
 int NodeBoard::Neighbour(int index, int direction) const {
@@ -57,7 +57,7 @@ int NodeBoard::Neighbour(int index, int direction) const {
     return exists ? IndexOf(row, col) : -1;
 }
 
-void NodeBoard::LinkAll() {
+void NodeBoard::AllNodeGetNodeAround() {
     for (int index = 0; index < ROW * COL; ++index) {
         for (int d = 0; d < kDirections; ++d) cells_[index].links[d] = cells_[index].shown && Neighbour(index, d) >= 0;
     }
@@ -67,7 +67,7 @@ void NodeBoard::Unlink(int index, int direction) {
     cells_[index].links[direction] = cells_[Neighbour(index, direction)].links[Opposite(direction)] = false;
 }
 
-void NodeBoard::DisconnectFrom(int index) {
+void NodeBoard::InConnectAroundHandle(int index) {
     Cell& cell = cells_[index];
     for (int d = 0; d < kDirections; ++d) {
         if (!cell.links[d]) continue;
@@ -75,11 +75,11 @@ void NodeBoard::DisconnectFrom(int index) {
         LightPipe(cell, d, false);
         LightPipe(cells_[Neighbour(index, d)], Opposite(d), false);
         Unlink(index, d);
-        DisconnectFrom(Neighbour(index, d));
+        InConnectAroundHandle(Neighbour(index, d));
     }
 }
 
-void NodeBoard::ConnectFrom(int index) {
+void NodeBoard::ConnectAroundHandle(int index) {
     Cell& cell = cells_[index];
     for (int d = 0; d < kDirections; ++d) {
         if (!cell.links[d]) continue;
@@ -93,20 +93,20 @@ void NodeBoard::ConnectFrom(int index) {
         cell.coreLit = cell.hasElectric;
         other.coreLit = other.hasElectric;
         Unlink(index, d);
-        ConnectFrom(Neighbour(index, d));
+        ConnectAroundHandle(Neighbour(index, d));
     }
 }
 
 void NodeBoard::Rotate(int index) {
-    LinkAll();
-    DisconnectFrom(index);
+    AllNodeGetNodeAround();
+    InConnectAroundHandle(index);
     std::ranges::rotate(cells_.at(index).pipes, cells_[index].pipes.end() - 1);
-    LinkAll();
+    AllNodeGetNodeAround();
 }
 
-void NodeBoard::Connect() {
+void NodeBoard::AllNodeConnect() {
     for (int index = 0; index < ROW * COL; ++index) {
-        if (cells_[index].hasElectric) ConnectFrom(index);
+        if (cells_[index].hasElectric) ConnectAroundHandle(index);
     }
 }
 

@@ -63,21 +63,21 @@ public:
     static int IndexOf(int row, int col) { return col * ROW + row; }
     const Cell& At(int index) const { return cells_.at(index); }
 
-    /// Cuts the power from a node outwards, and turns it one step clockwise. Call `Connect` when it has turned.
+    /// Cuts the power from a node outwards, and turns it one step clockwise. Call `AllNodeConnect` when it has turned.
     void Rotate(int index);
-    void Connect();
+    void AllNodeConnect();
 
     int StaticNodes() const;
     int CompletedStaticNodes() const;
-    bool IsSolved() const { return CompletedStaticNodes() == StaticNodes(); }
+    bool CheckGame() const { return CompletedStaticNodes() == StaticNodes(); }
 
 private:
     /// -1 when there is none.
     int Neighbour(int index, int direction) const;
-    void LinkAll();
+    void AllNodeGetNodeAround();
     void Unlink(int index, int direction);
-    void DisconnectFrom(int index);
-    void ConnectFrom(int index);
+    void InConnectAroundHandle(int index);
+    void ConnectAroundHandle(int index);
 
     std::array<Cell, ROW * COL> cells_;
 };

@@ -67,16 +67,16 @@ void NodeConnectScreen::Rotate(int index) {
 
 void NodeConnectScreen::OnTurned(int index) {
     if (finished_) return;
-    board_.Connect();
+    board_.AllNodeConnect();
     nodeViews[index]->btn->interactable = true;
-    if (board_.IsSolved()) GameFinishHandle();
+    if (board_.CheckGame()) GameFinishHandle();
     ShowBoard();
 }
 
 void NodeConnectScreen::ShowBoard() {
     for (int index = 0; const auto& view : nodeViews) view->ShowPower(board_.At(index++), finished_);
     const int completed = board_.CompletedStaticNodes();
-    titleImg->sprite = kTitlePictures[board_.IsSolved() ? 2 : completed > 0 ? 1 : 0];
+    titleImg->sprite = kTitlePictures[board_.CheckGame() ? 2 : completed > 0 ? 1 : 0];
     progressText->SetText(fmt::format("{} / {}", completed, board_.StaticNodes()));
 }
 

@@ -53,6 +53,10 @@ Tween RPSElementCard::DoTurnCard(bool faceUp, float seconds) {
     return Tweens::Value(Owner(), 0.0f, 180, seconds, turn).Ease(Ease::InOutQuad).Unscaled();
 }
 
+void RPSElementCard::OnClickButton_SelectCard() {
+    Owner().FindInParents<RPSBattlePanel>()->OnClickSelectElemtalCard(*this);
+}
+
 Tween RPSElementCard::DoMoveCard(Vec2 place, float seconds) {
     return Tweens::MoveLocal(this, Vec3(place, 0), seconds).Unscaled();
 }
@@ -120,7 +124,7 @@ Tween RPSBattlePanel::Deal(Hand& hand, const std::vector<int>& slots) {
         if (hand.played && hand.played != &card) continue;
         if (!hand.played) card.Index = i;
         card.SetElement(RandomElement());
-        card.TurnInstantly(&hand == &player);
+        &hand == &player ? card.DoShowCardInstantly() : card.DoHideCardInstantly();
         card.Owner().SetLocalPosition(Vec3(hand.Deck(), 0));
         deal.AppendCallback([] { AudioManager::Instance()->PlaySoundSFX("whoosh", 0.3f); });
         deal.Append(card.DoMoveCard(hand.Slot(card.Index), kDealSeconds));
@@ -154,7 +158,7 @@ void RPSBattlePanel::OnClick_Close() {
 Tween RPSBattlePanel::StandByPhase() {
     Say("Stand by");
     for (const auto& card : player.cards) card->SetCardClickable(false);
-    Tween standBy = Tweens::Sequence(this).Append(player.played->DoTurnCard(false, 0.3f));
+    Tween standBy = Tweens::Sequence(this).Append(player.played->DoHideCard(0.3f));
     for (const Hand* hand : {&player, &enemy}) {
         hand->played->Owner().MoveToLast();
         standBy.Join(hand->played->DoMoveCard(hand->FightPlace(), 0.75f));
@@ -189,7 +193,7 @@ void RPSBattlePanel::PlayFightSequence(DuelResult result) {
         const float height = hand->FightPlace().y;
         fight.Join(
             Tweens::Sequence(this)
-                .Append(card->DoTurnCard(true, 1))
+                .Append(card->DoShowCard(1))
                 .AppendInterval(0.5f)
                 .Append(Tweens::MoveLocal(card, Axis::Y, height + hand->side * kWindUpUnits, 0.3f).Ease(Ease::OutCubic))
                 .Join(Tweens::Scale(card, 1.4f, 0.3f).Ease(Ease::Linear))

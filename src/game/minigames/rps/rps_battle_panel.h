@@ -27,13 +27,18 @@ public:
 
     void SetElement(RPSElements element);
     void SetCardClickable(bool clickable);
-    void TurnInstantly(bool faceUp);
-    Tween DoTurnCard(bool faceUp, float seconds);
+    void DoShowCardInstantly() { TurnInstantly(true); }
+    void DoHideCardInstantly() { TurnInstantly(false); }
+    Tween DoShowCard(float seconds) { return DoTurnCard(true, seconds); }
+    Tween DoHideCard(float seconds) { return DoTurnCard(false, seconds); }
     Tween DoMoveCard(Vec2 place, float seconds);
     void DoStopAll() { Tweens::Kill(Owner()); }
+    void OnClickButton_SelectCard();
 
 private:
     void OnDisable() override { DoStopAll(); }
+    void TurnInstantly(bool faceUp);
+    Tween DoTurnCard(bool faceUp, float seconds);
 };
 
 /// Plays one match of element cards against the house.

@@ -51,7 +51,7 @@ Widget RPSElementCard::Layout() {
                  Icon({}).Name("Face").Fill().Into(imageFGCard).With(Icon({}, 170).Into(imageFGIcon)).Into(fgCard))
         .Size(kCardSize.x, kCardSize.y)
         .At(Anchor::Center)
-        .OnClick([this] { Owner().FindInParents<RPSBattlePanel>()->OnClickSelectElemtalCard(*this); })
+        .OnClick(this, &RPSElementCard::OnClickButton_SelectCard)
         .Do([this](Object& card) {
             btnSelectCard = card.Get<ui::Button>();
             btnSelectCard->greyWhenOff = false;

@@ -122,7 +122,7 @@ void RandomPackManager::UpdateTime(DateTime now) {
 }
 
 void RandomPackManager::ResetNextTime() {
-    timeData.curPackID = timeData.curPackID + 1 < std::ssize(packInfosTmp) ? timeData.curPackID + 1 : 0;
+    timeData.UpdateNextPack(static_cast<int>(std::ssize(packInfosTmp)));
     timeData.timeComplete = RealTimeCounter::Now().AddHours(kWindowHours).ToBinaryText();
     SavePackedRecord(dataName, timeData);
     InitPackIcon();

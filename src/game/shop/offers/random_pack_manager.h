@@ -23,6 +23,8 @@ public:
         int curPackID = 0;  ///< In `packInfosTmp`.
 
         DateTime GetTimeComplete() const;
+        /// Moves on to the next of `packCount` packs, and back to the first after the last.
+        void UpdateNextPack(int packCount) { curPackID = curPackID + 1 < packCount ? curPackID + 1 : 0; }
 
         void Fields(auto& field) {
             field("timeComplete", timeComplete);

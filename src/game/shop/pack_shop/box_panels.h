@@ -24,8 +24,11 @@ public:
     kit::Widget Layout(int boxItem, int priceOfOne, int priceOfTen);
 
     void UpdateInfo();
-    void OnClick_x1() { Open(1, x1Cost); }
-    void OnClick_x10() { Open(10, x10Cost); }
+    void OnClick_x1() { OpenX1(); }
+    void OnClick_x10() { OpenX10(); }
+    /// Buy what is short, and open.
+    void OpenX1() { Open(1, x1Cost); }
+    void OpenX10() { Open(10, x10Cost); }
     bool HasDot() const { return false; }
 
 private:

@@ -26,14 +26,14 @@ std::optional<std::vector<int>> SolveNodeBoard(NodeBoard board) {
         int bestTurns = 0;
         for (int turns = 1; turns < nodes::kDirections; ++turns) {
             trial.Rotate(index);
-            trial.Connect();
+            trial.AllNodeConnect();
             if (LitSourcePipes(trial) <= LitSourcePipes(board)) continue;
             board = trial;
             bestTurns = turns;
         }
         taps.insert(taps.end(), bestTurns, index);
     }
-    return board.IsSolved() ? std::optional(taps) : std::nullopt;
+    return board.CheckGame() ? std::optional(taps) : std::nullopt;
 }
 
 void PlayNodePuzzle(Driver& game) {

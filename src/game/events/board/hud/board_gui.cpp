@@ -88,7 +88,7 @@ void MonopolyRwd::Init(int value) {
 void MonopolyGUI::OnCreatedSingleton() {
     const Vec2 screen = Screen::Size();
     Owner().Get<ui::Canvas>().match = std::min(0.25f * screen.y / screen.x, 0.5f);
-    mainScreen->SetActive(true);
+    ShowMainScreen();
 }
 
 /// The game is saved at the end of this frame, and may never come back.
@@ -96,26 +96,60 @@ void MonopolyGUI::OnFocusChanged(bool focused) {
     if (!focused) AddPendingRewards();
 }
 
-void MonopolyGUI::SwitchPanel(Component& panel, bool shown) {
-    AudioManager::Instance()->PlaySoundBtnClick();
-    panel.SetActive(shown);
-    mainScreen->SetActive(!shown);
+void MonopolyGUI::ShowMainScreen() {
+    mainScreen->SetActive(true);
+}
+
+void MonopolyGUI::HideMainScreen() {
+    mainScreen->SetActive(false);
+}
+
+void MonopolyGUI::ShowSelectCardPanel() {
+    selectCardPanel->SetActive(true);
+}
+
+void MonopolyGUI::HideSelectCardPanel() {
+    selectCardPanel->SetActive(false);
+}
+
+void MonopolyGUI::ShowShopPanel() {
+    shopPanel->SetActive(true);
+}
+
+void MonopolyGUI::HideShopPanel() {
+    shopPanel->SetActive(false);
+}
+
+void MonopolyGUI::ShowMission() {
+    missionPanel->SetActive(true);
+}
+
+void MonopolyGUI::HideMission() {
+    missionPanel->SetActive(false);
 }
 
 void MonopolyGUI::OnClick_ShowShop() {
-    SwitchPanel(*shopPanel, true);
+    AudioManager::Instance()->PlaySoundBtnClick();
+    ShowShopPanel();
+    HideMainScreen();
 }
 
 void MonopolyGUI::OnClick_HideShop() {
-    SwitchPanel(*shopPanel, false);
+    AudioManager::Instance()->PlaySoundBtnClick();
+    HideShopPanel();
+    ShowMainScreen();
 }
 
 void MonopolyGUI::OnClick_ShowMission() {
-    SwitchPanel(*missionPanel, true);
+    AudioManager::Instance()->PlaySoundBtnClick();
+    ShowMission();
+    HideMainScreen();
 }
 
 void MonopolyGUI::OnClick_HideMission() {
-    SwitchPanel(*missionPanel, false);
+    AudioManager::Instance()->PlaySoundBtnClick();
+    HideMission();
+    ShowMainScreen();
 }
 
 void MonopolyGUI::OnClick_ShowDiceOfferPanel() {
@@ -145,7 +179,7 @@ void MonopolyGUI::ShowRewardPopup(RewardBlock& block, const Action& callback) {
             ShowRwdPopup(RwdType::item, board->rollMultiplier);
         }
     } else if (!values.empty()) {
-        selectCardPanel->SetActive(true);
+        ShowSelectCardPanel();
         selectCardPanel->Init([this](RwdType type, int value) { ShowRwdPopup(type, value); }, block.type, values);
         if (board->isAuto) selectCardPanel->GetRandomCardRwd();
     }

@@ -58,6 +58,15 @@ public:
     /// `diceView` is what the dice camera draws into.
     static void Build(Object& sceneRoot, const TexturePtr& diceView);
 
+    void ShowMainScreen();
+    void HideMainScreen();
+    void ShowSelectCardPanel();
+    void HideSelectCardPanel();
+    void ShowShopPanel();
+    void HideShopPanel();
+    void ShowMission();
+    void HideMission();
+
     void OnClick_ShowShop();
     void OnClick_HideShop();
     void OnClick_ShowMission();
@@ -81,7 +90,6 @@ private:
     void OnFocusChanged(bool focused) override;
 
     kit::Widget Screens(const TexturePtr& diceView);
-    void SwitchPanel(Component& panel, bool shown);
     Routine CollectRwd_ie(int flight, Reward reward, Ref<Object> spawnPos);
     void FlyIcon(int flight, RwdType type, Vec3 start);
     void AddPending(int flight);

@@ -34,7 +34,7 @@ void MonopolySelectCard::Init(int cardValue, RewardCallback callback) {
     Tweens::Kill(Owner());
     Owner().SetLocalEuler(kZero);
     Owner().SetLocalScale(1);
-    SetPressable(false);
+    InactiveCard();
 }
 
 void MonopolySelectCard::Reveal(float seconds) {
@@ -46,14 +46,18 @@ void MonopolySelectCard::Reveal(float seconds) {
     Tweens::Fade(cardImg, 1, seconds);
 }
 
-void MonopolySelectCard::SetPressable(bool pressable) {
-    Owner().Get<ui::Button>().interactable = pressable;
+void MonopolySelectCard::ActiveCard() {
+    Owner().Get<ui::Button>().interactable = true;
+}
+
+void MonopolySelectCard::InactiveCard() {
+    Owner().Get<ui::Button>().interactable = false;
 }
 
 void MonopolySelectCard::OnClick_OpenCard() {
     Dealer().picked = this;
     Tweens::Scale(this, 1.0f, kTurnAwaySeconds).Ease(Ease::OutBack);
-    Dealer().SetCardsPressable(false);
+    Dealer().InActiveAllCard();
     Dealer().ActivePanel().OnSelectCard(*this);
     AudioManager::Instance()->PlayMonopolyCardFlipSound();
     StartRoutine(IETurn());
@@ -73,7 +77,7 @@ Routine MonopolySelectCard::IETurn() {
 
 void MonopolySelectCard::GetRwd() {
     if (const RewardCallback pay = std::exchange(callBack, {})) pay(RwdType::coin, value);
-    Dealer().SetActive(false);
+    MonopolyGUI::Instance()->HideSelectCardPanel();
 }
 
 void SelectCardPanelBase::Enter(float revealSeconds, float starsAfterSeconds) {
@@ -92,7 +96,7 @@ Routine SelectCardPanelBase::IEShowStars(float afterSeconds) {
         SpringIn(star, kStarSeconds);
         co_await Seconds(kStarIntervalSeconds);
     }
-    Dealer().SetCardsPressable(true);
+    Dealer().ActiveAllCard();
 }
 
 void SelectCardPanelBase::OnSelectCard(MonopolySelectCard& card) {
@@ -144,8 +148,12 @@ void MonopolySelectCardPanel::PayNow() {
     GetRandomCardRwd();
 }
 
-void MonopolySelectCardPanel::SetCardsPressable(bool pressable) {
-    for (const auto& card : ActivePanel().cards) card->SetPressable(pressable);
+void MonopolySelectCardPanel::ActiveAllCard() {
+    for (const auto& card : ActivePanel().cards) card->ActiveCard();
+}
+
+void MonopolySelectCardPanel::InActiveAllCard() {
+    for (const auto& card : ActivePanel().cards) card->InactiveCard();
 }
 
 }  // namespace wt::board

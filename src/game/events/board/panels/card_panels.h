@@ -24,7 +24,8 @@ public:
     void Init(int cardValue, RewardCallback callback);
     /// Makes it appear out of nothing.
     void Reveal(float seconds);
-    void SetPressable(bool pressable);
+    void ActiveCard();
+    void InactiveCard();
     void OnClick_OpenCard();
     void GetRwd();
 
@@ -90,7 +91,8 @@ public:
     void GetRandomCardRwd();
     /// While the cards are out: pays the one being turned, or else any.
     void PayNow();
-    void SetCardsPressable(bool pressable);
+    void ActiveAllCard();
+    void InActiveAllCard();
 };
 
 }  // namespace wt::board

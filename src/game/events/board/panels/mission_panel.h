@@ -83,6 +83,8 @@ public:
 
     bool AnyClaimable() const;
     void CheckNotify();
+    void OnClick_DailyBtn() { ShowDailyPanel(); }
+    void OnClick_SpecialBtn() { ShowSpecialPanel(); }
     void ShowDailyPanel() { ShowTab(0, dailyMissions, specialMissions); }
     void ShowSpecialPanel() { ShowTab(1, specialMissions, dailyMissions); }
 

@@ -147,7 +147,8 @@ Widget MonopolyMissionPanel::Layout() {
             .Do([i](Object& card) { card.Get<MonopolyDailyCard>().quest = kDailyQuests[i]; })
             .Into(dailyMissions);
     };
-    const Widget tabBar = Tabs({"Daily", "Special"}, [this](int tab) { tab ? ShowSpecialPanel() : ShowDailyPanel(); });
+    const Widget tabBar =
+        Tabs({"Daily", "Special"}, [this](int tab) { tab ? OnClick_SpecialBtn() : OnClick_DailyBtn(); });
     return Page({"Missions", theme::kInfo, CallGui(&MonopolyGUI::OnClick_HideMission), false}, Hero("dice_sack", 380),
                 tabBar.Into(tabs).Do([this](Object& bar) {
                     dailyBtnNotify = Dot().BuildIn(bar.Child(0));
