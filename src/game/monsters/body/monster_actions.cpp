@@ -248,7 +248,7 @@ Routine MonsterController::IEFlash() {
     for (const float seconds : kLitSeconds) {
         skin->tint = kFlash;
         co_await Seconds(seconds);
-        skin->tint = kWhite;
+        ResetMaterialColor();
         co_await Seconds(0.05f);
     }
 }

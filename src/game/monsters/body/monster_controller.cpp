@@ -27,9 +27,13 @@ void MonsterController::Awake() {
 }
 
 void MonsterController::OnEnable() {
-    skin->tint = kWhite;
+    ResetMaterialColor();
     skin->SetEnabled(true);
     OnQualityChange();
+}
+
+void MonsterController::ResetMaterialColor() {
+    skin->tint = kWhite;
 }
 
 void MonsterController::OnDisable() {

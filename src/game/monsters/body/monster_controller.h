@@ -85,6 +85,8 @@ public:
     /// `indexHp` fixes the colour of its health bar; below 0 the colour follows its health.
     void StartBattle(Vec3 position, Quat rotation, float indexHp) override;
     void EndBattle() override;
+    /// Clears the hit flash: the pool may hand out a body that was struck mid-flash.
+    void ResetMaterialColor();
     void ShowMonsterCanvas();
     void HideMonsterCanvas();
     float GetSpeed() const { return RoundWhole(speedStat * speedBonus); }

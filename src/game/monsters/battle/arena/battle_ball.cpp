@@ -110,12 +110,12 @@ void BuildBall(Object& root) {
 
 void BattleProp::OnEnable() {
     stage_ = BattleState::Current().battleController;
-    stage_->BattleRunAwayCallback.Connect(this, &BattleProp::Vanish);
+    stage_->BattleRunAwayCallback.Connect(this, &BattleProp::BattleBallFunc);
 }
 
 void BattleProp::OnDisable() {
     Tweens::Kill(Owner());
-    if (stage_) stage_->BattleRunAwayCallback.Disconnect(this, &BattleProp::Vanish);
+    if (stage_) stage_->BattleRunAwayCallback.Disconnect(this, &BattleProp::BattleBallFunc);
 }
 
 const Template<BattleBall>& BattleBall::Prefab() {

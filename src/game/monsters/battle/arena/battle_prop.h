@@ -11,7 +11,7 @@ class BattleProp : public Component {
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Vanish() { Pool::Despawn(this); }
+    void BattleBallFunc() { Pool::Despawn(this); }
 
     Ref<BattleController> stage_;
 };

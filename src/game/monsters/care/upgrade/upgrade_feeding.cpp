@@ -44,7 +44,7 @@ void UpgradeMonsterPanel::OnClick_Feedx1() {
     const bool fills = Throw(1, *feedx1Btn, &UpgradeMonsterPanel::AfterSingleFeed);
     UpdateFeedButtons();
     feedx10Btn->interactable = false;
-    if (fills) HideFeedButtons();
+    if (fills) CheckFeedButtons();
 
     OtherDataRuntime& flags = Flags();
     if (!flags.tutFood && flags.tutUpgrade && ++flags.tutUpgradeCount >= 1) flags.tutUpgrade = false;
@@ -77,7 +77,7 @@ void UpgradeMonsterPanel::OnClick_Feedx10() {
 }
 
 Routine UpgradeMonsterPanel::ie_feedxN() {
-    HideFeedButtons();
+    CheckFeedButtons();
     const std::vector<int> portions = GetRemainingList(GetRemainingResource());
     for (const int portion : portions) {
         Throw(portion, *feedx10Btn, &UpgradeMonsterPanel::AfterPortion);
@@ -150,7 +150,7 @@ void UpgradeMonsterPanel::OnClick_LevelUp() {
 void UpgradeMonsterPanel::GrantLevelUp() {
     progressFillTweener.Kill(true);
     ResetFeedPool();
-    HideFeedButtons();
+    CheckFeedButtons();
     Audio().PlayProgressUpgrade();
     VibrationExtension::VibUpgradeMonster();
     levelUpOwed_ = true;

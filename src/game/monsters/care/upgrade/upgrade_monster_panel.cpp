@@ -49,6 +49,10 @@ void UpgradeMonsterPanel::Init(UserMonsterDataRuntime& monster) {
     Replay(statAnimator);
     UpdateSkills();
     CheckFollowButton();
+    CheckFragmentationButton();
+}
+
+void UpgradeMonsterPanel::CheckFragmentationButton() {
     fragmentationButton->SetActive(User().UnlockedMonstersCount() != 1);
 }
 
@@ -78,9 +82,13 @@ void UpgradeMonsterPanel::UpdateStats(bool levelled) {
     for (size_t i = 0; i < now.size(); ++i) {
         Tweens::Kill(statTxts[i]);
         statTxts[i]->SetText(std::to_string(now[i]));
-        if (!levelled) continue;
+        if (levelled) Count(statTxts[i], "", before[i], now[i]);
+    }
+    if (levelled) StatAddedEffect(before, now);
+}
 
-        Count(statTxts[i], "", before[i], now[i]);
+void UpgradeMonsterPanel::StatAddedEffect(const std::array<int, 4>& before, const std::array<int, 4>& now) {
+    for (size_t i = 0; i < now.size(); ++i) {
         const Ref<ui::Text> bonus = statAddTxts[i];
         Tweens::Kill(bonus);
         bonus->SetActive(true);
@@ -120,7 +128,7 @@ void UpgradeMonsterPanel::UpdateButtons() {
     evoBtn->SetActive(evolves);
     if (data->CanUpgrade() && !evolves) return UpdateFeedButtons();
 
-    HideFeedButtons();
+    CheckFeedButtons();
     if (!evolves) return;
     const auto cost = DataManager::GetEvoCost(data->id, data->level);
     evoCostText->sprites = {cost.coin > 0 ? "coin" : "diamond"};
@@ -144,7 +152,7 @@ void UpgradeMonsterPanel::UpdateFeedButtons() {
     Analytics::SendAttribution("AF_AdsReward_ShowButton", {{"Placement", "Level_up_btn"}});
 }
 
-void UpgradeMonsterPanel::HideFeedButtons() {
+void UpgradeMonsterPanel::CheckFeedButtons() {
     for (const auto& button : {feedx1Btn, feedx10Btn, levelUpBtn}) button->SetActive(false);
 }
 

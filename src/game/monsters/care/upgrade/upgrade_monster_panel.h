@@ -35,6 +35,8 @@ public:
     void HideCurrentMonster();
     void ShowCurrentMonster();
     void CheckFollowButton();
+    /// The last monster cannot be released.
+    void CheckFragmentationButton();
     /// Plays the evolution show without paying or changing the record. No button leads to it.
     void TestEvolve() { ShowEvolution(); }
 
@@ -64,13 +66,16 @@ private:
 
     // What is shown: upgrade_monster_panel.cpp
     void UpdateStats(bool levelled);
+    /// Counts the bonus of the last level down beside each stat.
+    void StatAddedEffect(const std::array<int, 4>& before, const std::array<int, 4>& now);
     void UpdateTargetEvoLevel();
     void UpdateProgress();
     void UpdateProgress(int progress, int need, Action done);
     void SetFill(float ratio);
     void UpdateButtons();
     void UpdateFeedButtons();
-    void HideFeedButtons();
+    /// Keeps the feed buttons away while paid feed is still in the air.
+    void CheckFeedButtons();
     void UpdateSkills();
     void ShowProgressMade(bool levelled);
     void ShowLevelUp();
