@@ -22,10 +22,10 @@ void MonsterCardTowerPickup::Init(int monsterId, int monsterLevel, int monsterUn
     MonsterCardBase::Init(monsterId, monsterLevel, monsterUniqueId);
     if (button) button->interactable = id >= 0;
     selectCard->SetActive(false);
-    ShowLevel(true);
+    ShowLevel();
 }
 
-void MonsterCardTowerPickup::ShowLevel(bool shown) {
+void MonsterCardTowerPickup::SetLevelShown(bool shown) {
     levelTxt->Owner().Parent()->SetActive(shown);
     levelIcon.front()->Parent()->SetActive(shown);
 }

@@ -14,7 +14,11 @@ public:
 
     void Init(int monsterId, int monsterLevel, int monsterUniqueId) override;
     bool IsSelected() const { return selectCard->IsActive(); }
-    void ShowLevel(bool shown);
+    void ShowLevel() { SetLevelShown(true); }
+    void HideLevel() { SetLevelShown(false); }
+
+private:
+    void SetLevelShown(bool shown);
 };
 
 }  // namespace wt

@@ -99,9 +99,8 @@ void FakePlayer::Run() {
     // The door takes the place of the path's last point.
     const bool goExit = nextPoint + 1 >= std::ssize(myOwnPath);
     const Vec3 target = goExit ? FakePVPZoomController::exitPoint : myOwnPath[nextPoint];
-    if (!IsAt(target)) {
-        const Vec3 way = target - Owner().Position();
-        SetInputDirection(Normalized(Vec3(way.x, 0, way.z)));
+    if (!ArrivedPoint(target)) {
+        GoToNextPoint(target);
     } else if (goExit) {
         --hall_->countInARoom;
         Owner().Destroy();
@@ -112,8 +111,13 @@ void FakePlayer::Run() {
     }
 }
 
-bool FakePlayer::IsAt(Vec3 point) const {
+bool FakePlayer::ArrivedPoint(Vec3 point) const {
     return glm::distance(Owner().Position(), point) < kArrivedDistance;
+}
+
+void FakePlayer::GoToNextPoint(Vec3 target) {
+    const Vec3 way = target - Owner().Position();
+    SetInputDirection(Normalized(Vec3(way.x, 0, way.z)));
 }
 
 void FakeName::SetName(const std::string& text) {

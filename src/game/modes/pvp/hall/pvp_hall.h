@@ -46,7 +46,9 @@ private:
     void Start() override;
     void Update() override;
     void Run();
-    bool IsAt(Vec3 point) const;
+    bool ArrivedPoint(Vec3 point) const;
+    /// Walks level towards it.
+    void GoToNextPoint(Vec3 target);
 
     Ref<FakePVPZoomController> hall_;
     std::vector<Vec3> myOwnPath;

@@ -28,7 +28,7 @@ class PvPOpponent : public BattleOpponent {
     void AfterBattle(bool /*isWin*/) override {}
 };
 
-void StartBattle(const PlayerInfo& rival) {
+void PreloadOpponentData(const PlayerInfo& rival) {
     const EnemyDataConfig data{.asset_id = Random::Range(0, AssetManager::OpponentPVPCount()),
                                .name = rival.playerName,
                                .monsters = rival.MonsterList,
@@ -37,35 +37,48 @@ void StartBattle(const PlayerInfo& rival) {
     BattleState& battle = BattleState::Current();
     battle.isPvP = true;
     battle.PreLoadData(Object::Create("PvPOpponent").Add<PvPOpponent>(), BattleMode::Trainer, data, true);
-    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Battle);
 }
 
 }  // namespace
 
 void MatchFindingPanel::OnEnable() {
     player->Init(DataManager::InstanceUserData().characterInfo);
-    SetSearching(true);
+    StartSearching();
+}
+
+void MatchFindingPanel::StartSearching() {
+    isSeaching = true;
+    cancelBtn->interactable = true;
+    opponentEmpty->SetActive(true);
+    opponent->SetActive(false);
+    text_title->SetText(kTitle);
     StartRoutine(IEFindMatch());
     StartRoutine(IEDots());
 }
 
-void MatchFindingPanel::SetSearching(bool searching) {
-    isSeaching = searching;
-    cancelBtn->interactable = searching;
-    opponentEmpty->SetActive(searching);
-    opponent->SetActive(!searching);
+void MatchFindingPanel::StopSearching() {
+    isSeaching = false;
     text_title->SetText(kTitle);
+}
+
+PlayerInfo MatchFindingPanel::FindSuccess() {
+    StopSearching();
+    cancelBtn->interactable = false;
+    opponentEmpty->SetActive(false);
+    opponent->SetActive(true);
+    PlayerInfo rival = pvp::ChooseOpponent(DataManager::InstanceOtherDataRuntime().leaderboardDatas,
+                                           DataManager::InstanceUserData().characterInfo);
+    opponent->Init(rival);
+    AudioManager::Instance()->PlaySoundSFX("pop");
+    return rival;
 }
 
 Routine MatchFindingPanel::IEFindMatch() {
     co_await Seconds(Random::Range(minTimeSearching, maxTimeSearching));
-    const PlayerInfo rival = pvp::ChooseOpponent(DataManager::InstanceOtherDataRuntime().leaderboardDatas,
-                                                 DataManager::InstanceUserData().characterInfo);
-    SetSearching(false);
-    opponent->Init(rival);
-    AudioManager::Instance()->PlaySoundSFX("pop");
+    const PlayerInfo rival = FindSuccess();
     co_await Seconds(kFoundSeconds);
-    StartBattle(rival);
+    PreloadOpponentData(rival);
+    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Battle);
 }
 
 Routine MatchFindingPanel::IEDots() {

@@ -6,6 +6,7 @@
 namespace wt {
 
 class LeaderBoardInfoUI;
+struct PlayerInfo;
 
 /// Plays a short search for an opponent whenever it is shown, and starts the battle against them.
 class MatchFindingPanel : public Component {
@@ -22,7 +23,10 @@ public:
 
 private:
     void OnEnable() override;
-    void SetSearching(bool searching);
+    void StartSearching();
+    void StopSearching();
+    /// Shows the opponent chosen, and hands it back.
+    PlayerInfo FindSuccess();
     Routine IEFindMatch();
     Routine IEDots();
 

@@ -109,13 +109,17 @@ void TowerBattleController::OnEnemyPlaced(int index, int id, Vec3 /*position*/) 
     field->SetShadowEnemy(index, id < 0 ? nullptr : &Stage().currentMonsterEnemyCurs.back()->Owner(), isBoss);
 }
 
+float TowerBattleController::GetTimeAttack(float speed) const {
+    return towers::BaseAttackPeriod(speed) / mulSpeedAttackMonster;
+}
+
 MonsterBattleTower TowerBattleController::Enlist(MonsterController& monster) const {
     monster.isBattleTower = true;
     const AttackType style = TowerConfig::GetAttackTypeByID(monster.Id);
     return {.monster = monster,
             .attackType = style,
             .distanceAttack = style == AttackType::Ranged ? distanceAttackRange : distanceAttackMelee,
-            .timeAttack = towers::BaseAttackPeriod(monster.GetSpeed()) / mulSpeedAttackMonster};
+            .timeAttack = GetTimeAttack(monster.GetSpeed())};
 }
 
 void TowerBattleController::InitBattle() {

@@ -70,6 +70,8 @@ public:
     void UseBoosterHealing(Action done);
     void UseBoosterDamage(Action done);
 
+    /// Seconds between the attacks of a fighter of that speed.
+    float GetTimeAttack(float speed) const;
     float DamageBonusOf(const MonsterController& attacker) const override;
     void SetDameTotal(const MonsterController& monster, float dame) override;
     void SetDameGetTotal(const MonsterController& monster, float dameGet) override;

@@ -133,13 +133,13 @@ void TowerHud::UpdateTowerHpTowerEnemyCur(float health, float total) {
 
 void TowerHud::SetMonterDieTower(int slot) {
     objDieCardPlayers[slot]->SetActive(true);
-    monsterCardPlayers[slot]->ShowLevel(false);
+    monsterCardPlayers[slot]->HideLevel();
     reviveButtons[slot]->SetActive(Fight().amountReviveMonsterCur > 0);
 }
 
 void TowerHud::ShowRevived(int slot) {
     objDieCardPlayers[slot]->SetActive(false);
-    monsterCardPlayers[slot]->ShowLevel(true);
+    monsterCardPlayers[slot]->ShowLevel();
     for (const auto& button : reviveButtons) button->SetActive(Fight().amountReviveMonsterCur > 0);
 }
 
@@ -181,7 +181,7 @@ void TowerHud::OnClickCardReviveTower(int slot) {
     for (int i = 0; i < kTowerSlotCount; ++i) {
         MonsterCardTowerPickup& card = *monsterCardReviveTowers[i];
         card.selectCard->SetActive(i == slot);
-        card.ShowLevel(i == slot);
+        i == slot ? card.ShowLevel() : card.HideLevel();
         card.Owner().FindDeep(kReviveMark)->SetActive(i != slot && card.id >= 0);
     }
 }
