@@ -75,10 +75,18 @@ void MonopolyAchievementTab::InitializeAchievement(int rollsNeeded, int code, in
 void MonopolyAchievementTab::CheckCanClaim() {
     const bool reached = Progress().totalStep >= turn;
     rollCountTxt->SetText(std::to_string(turn));
-    claimBtn->interactable = reached && !completed;
-    currentLine->SetActive(reached && !completed);
-    notClaimedDot->SetActive(!reached && !completed);
-    check->SetActive(completed);
+    if (completed) return CloseTab();
+    claimBtn->interactable = reached;
+    currentLine->SetActive(reached);
+    notClaimedDot->SetActive(!reached);
+    check->SetActive(false);
+}
+
+void MonopolyAchievementTab::CloseTab() {
+    claimBtn->interactable = false;
+    currentLine->SetActive(false);
+    notClaimedDot->SetActive(false);
+    check->SetActive(true);
 }
 
 void MonopolyAchievementTab::OnClick_ClaimReward() {
@@ -92,9 +100,16 @@ void MonopolyAchievementTab::OnClick_ClaimReward() {
 }
 
 void XmasDailyQuest::InitQuest(bool isCompleted, bool isClaimed) {
-    notCompletedBtn->SetActive(!isCompleted && !isClaimed);
-    claimableBtn->SetActive(isCompleted && !isClaimed);
-    claimedBtn->SetActive(isClaimed);
+    if (isClaimed) return CheckClaim();
+    notCompletedBtn->SetActive(!isCompleted);
+    claimableBtn->SetActive(isCompleted);
+    claimedBtn->SetActive(false);
+}
+
+void XmasDailyQuest::CheckClaim() {
+    notCompletedBtn->SetActive(false);
+    claimableBtn->SetActive(false);
+    claimedBtn->SetActive(true);
 }
 
 void EventPopup::Show(const Action& onPreShow, Action onAfterShow) {

@@ -27,6 +27,8 @@ public:
 
     void InitializeAchievement(int rollsNeeded, int code, int amount);
     void CheckCanClaim();
+    /// The claimed look.
+    void CloseTab();
     void OnClick_ClaimReward();
 
 private:
@@ -40,6 +42,8 @@ public:
     Ref<Object> claimableBtn, notCompletedBtn, claimedBtn;
 
     void InitQuest(bool isCompleted, bool isClaimed);
+    /// Shows only the claimed look.
+    void CheckClaim();
 };
 
 /// A popup that leaves the world's speed alone.

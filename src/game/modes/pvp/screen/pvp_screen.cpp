@@ -32,7 +32,7 @@ bool MayBuyTicket() {
 
 }  // namespace
 
-void LineUpPanel::OnEnable() {
+void LineUpPanel::InitPlayerCards() {
     PickupPanel::ShowLineUp(playerCards, true);
 }
 

@@ -19,10 +19,11 @@ public:
     std::vector<Ref<MonsterCardPickup>> playerCards;
 
     kit::Widget Layout();
+    void InitPlayerCards();
     void OnClick_Back();
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { InitPlayerCards(); }
 };
 
 /// Ranked battles: the day's tickets, the week's season, the leaderboard and the way into a match.

@@ -222,10 +222,14 @@ void TowerScreen::CheckAndResetTicketTowerData(DateTime now) {
 
 void TowerScreen::ShowTickets() {
     ticketText->SetText(std::to_string(towers::TicketCount(type)));
-    resetTicketTimeTxt->SetActive(towers::TicketCount(type) < towers::GetTowerTicketReset(type));
+    SetResetTicketTimeTxt();
     obj_btnBuyTicket->SetActive(towers::CanBuyTicket(type));
     contentPopupBuyTicketTxt->SetText(fmt::format("You can buy Tower Ticket\ntoday {}/{}",
                                                   towers::TicketsBoughtToday(type), towers::GetTowerTicketAds(type)));
+}
+
+void TowerScreen::SetResetTicketTimeTxt() {
+    resetTicketTimeTxt->SetActive(towers::TicketCount(type) < towers::GetTowerTicketReset(type));
 }
 
 void TowerScreen::OfferTicket() {

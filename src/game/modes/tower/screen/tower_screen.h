@@ -42,6 +42,8 @@ public:
 
     /// Puts every tower at the development floors of `indexFloor`.
     void ChangeIndexFloor();
+    /// The top-up countdown shows only while the tickets are below the daily top-up.
+    void SetResetTicketTimeTxt();
 
     void OnClickCloseTowerScreen();
     void OnClickShop();

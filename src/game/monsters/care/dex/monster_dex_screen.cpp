@@ -36,10 +36,15 @@ void BagMonsterDexPanel::Init(int id, int stage) {
     genIcon->sprite = ElementOf(id).icon;
     desTxt->SetText(species.descriptions.at(stage));
     Stage().StartViewMonster(id, stage, true);
-    for (size_t i = 0; i < skillsButtonUI.size(); ++i)
-        skillsButtonUI[i]->InitSkill(species.skills.at(i), skillPopup, id);
+    InitSkillList(id);
     Replay(statsAnim);
     Replay(skillAnim);
+}
+
+void BagMonsterDexPanel::InitSkillList(int id) {
+    const MonsterDataConfig& species = DataManager::GetMonsterDataConfig(id);
+    for (size_t i = 0; i < skillsButtonUI.size(); ++i)
+        skillsButtonUI[i]->InitSkill(species.skills.at(i), skillPopup, id);
 }
 
 void BagMonsterDexPanel::OnDisable() {

@@ -35,6 +35,7 @@ public:
     kit::Widget Layout();
 
     void Init(int id, int stage);
+    void InitSkillList(int id);
 
 private:
     void OnDisable() override;

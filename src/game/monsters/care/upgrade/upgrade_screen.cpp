@@ -88,11 +88,15 @@ void UpgradeScreen::Awake() {
 
 void UpgradeScreen::OnEnable() {
     dontClick->SetActive(false);
-    LoadMonsterCards();
-    SelectMonster(*monsterCards.front());
+    SelectMonsterTab();
     if (Flags().tutFood || !Flags().tutUpgrade) return;
     Timer::Schedule(
         this, kPointerDelay, [this] { Gui().tut->Show(monsterPanel->feedx1Btn); }, true);
+}
+
+void UpgradeScreen::SelectMonsterTab() {
+    LoadMonsterCards();
+    SelectMonster(*monsterCards.front());
 }
 
 void UpgradeScreen::OnDisable() {

@@ -53,6 +53,8 @@ public:
 
     kit::Widget Layout();
 
+    /// Lists the monsters afresh and selects the first.
+    void SelectMonsterTab();
     void SelectMonster(UpgradeMonsterCard& card);
     void UpdateMonsterCards();
     /// Turns a released monster's card into the last empty slot, and selects the first monster.
