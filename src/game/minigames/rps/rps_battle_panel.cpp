@@ -142,13 +142,18 @@ Tween RPSBattlePanel::Deal(Hand& hand, const std::vector<int>& slots) {
 void RPSBattlePanel::OnClickSelectElemtalCard(RPSElementCard& card) {
     if (RpsBattleState != RPSBattleState::Select) return;
     AudioManager::Instance()->PlaySoundBtnSelect();
+    player.played = card;
+    enemy.played = GetEnemySelectedCard(card);
+    RpsBattleState = RPSBattleState::StandBy;
+}
+
+Ref<RPSElementCard> RPSBattlePanel::GetEnemySelectedCard(const RPSElementCard& answered) {
     const bool firstOfTheDay =
         DataManager::InstanceSpecialAreaDataRuntime().rpsAreaGlobalAreaDataRuntime.firstTimeInDay;
     const bool enemyLoses = CheckAILoseCondition(firstOfTheDay, _rpsAreaDataRuntime->winCount, currentMatch);
-    player.played = card;
-    enemy.played = Random::Pick(enemy.cards);
-    enemy.played->SetElement(OpponentsAnswer(card.CurrentRPSElement, enemyLoses));
-    RpsBattleState = RPSBattleState::StandBy;
+    const Ref<RPSElementCard> picked = Random::Pick(enemy.cards);
+    picked->SetElement(OpponentsAnswer(answered.CurrentRPSElement, enemyLoses));
+    return picked;
 }
 
 void RPSBattlePanel::OnClick_Close() {

@@ -89,6 +89,9 @@ private:
     Tween DrawPhase();
     Tween Deal(Hand& hand, const std::vector<int>& slots);
     Tween StandByPhase();
+    /// Draws a card for the opponent and gives it the answer the day calls for: one that loses the duel, or one that
+    /// wins it.
+    Ref<RPSElementCard> GetEnemySelectedCard(const RPSElementCard& answered);
     void ConcludeMatch();
     void PlayFightSequence(DuelResult result);
     Tween Aftermath(const Hand& hand, bool won);

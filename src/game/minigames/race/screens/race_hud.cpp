@@ -46,8 +46,7 @@ MonsterRaceGameplayPanel& MonsterRaceGameplayPanel::Instance() {
 
 void MonsterRaceGameplayPanel::Init(const std::vector<int>& monsterRaces) {
     raceProgress->Init();
-    switchMonsterButtonHolder->DestroyChildren();
-    _listMonsterRaceSwitchButton.clear();
+    ClearButton();
     for (int index = 0; index < std::ssize(monsterRaces); ++index) {
         const MonsterRaceDataSO& racer = MapRaceDataSO::Get().monsterRaceList.at(monsterRaces[index]);
         kit::Make<MonsterRaceSwitchButton>(&racer, Action([this, index] { OnSwitchMonster(index); }))
@@ -56,6 +55,11 @@ void MonsterRaceGameplayPanel::Init(const std::vector<int>& monsterRaces) {
             .BuildIn(switchMonsterButtonHolder);
     }
     Select(0);
+}
+
+void MonsterRaceGameplayPanel::ClearButton() {
+    switchMonsterButtonHolder->DestroyChildren();
+    _listMonsterRaceSwitchButton.clear();
 }
 
 void MonsterRaceGameplayPanel::OnSwitchMonster(int index) {

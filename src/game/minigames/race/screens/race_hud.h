@@ -52,6 +52,8 @@ public:
 private:
     Routine IECountdown();
     void Select(int index);
+    /// Destroys the switch buttons of the last race.
+    void ClearButton();
     void ClearCountdowns();
 
     float _timeCountdown = 0;

@@ -86,9 +86,15 @@ bool DropShot(MonsterController& monster) {
     return static_cast<bool>(shot);
 }
 
-void MarkBoosted(MonsterController& monster) {
+void UseBoosterDamageForMonster(MonsterController& monster) {
     monster.SpawnSkillFx(kDamageSkill);
     monster.monsterCanvas->AddSkill(kDamageSkill, true);
+}
+
+/// `share` of its full health.
+void UseBoosterHealingForMonster(MonsterController& monster, float share) {
+    monster.SpawnSkillFx(kHealSkill);
+    monster.Healing(RoundTenth(monster.healthStat * share));
 }
 
 }  // namespace
@@ -313,7 +319,7 @@ void TowerBattleController::Respawn(int index) {
     MonsterBattleTower& fighter = playerMonsters.emplace_back(Enlist(monster));
     fighter.curTimeAttack = kReadySeconds;
     CalcTargetEnemy(fighter, enemyMonsters);
-    if (damageBonus == damageBooster) MarkBoosted(monster);
+    if (damageBonus == damageBooster) UseBoosterDamageForMonster(monster);
 }
 
 void TowerBattleController::ReviveLose(Action done) {
@@ -351,11 +357,7 @@ void TowerBattleController::ReviveMonster(int index, Action done) {
 
 void TowerBattleController::UseBoosterHealing(Action done) {
     PauseForAd(kBoosterPlacement, "Heal the team", [this, done = std::move(done)] {
-        for (const auto& fighter : playerMonsters) {
-            MonsterController& monster = *fighter.monster;
-            monster.SpawnSkillFx(kHealSkill);
-            monster.Healing(RoundTenth(monster.healthStat * healingBooster));
-        }
+        for (const auto& fighter : playerMonsters) UseBoosterHealingForMonster(*fighter.monster, healingBooster);
         ReportBooster("Healing");
         done();
     });
@@ -363,7 +365,7 @@ void TowerBattleController::UseBoosterHealing(Action done) {
 
 void TowerBattleController::UseBoosterDamage(Action done) {
     PauseForAd(kBoosterPlacement, "Damage boost", [this, done = std::move(done)] {
-        for (const auto& fighter : playerMonsters) MarkBoosted(*fighter.monster);
+        for (const auto& fighter : playerMonsters) UseBoosterDamageForMonster(*fighter.monster);
         damageBonus = damageBooster;
         ReportBooster("Damage");
         done();
