@@ -26,13 +26,13 @@ std::uint32_t Checksum(std::string_view bytes) {
 /// Only a plain name of a file in the journal's own folder.
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\ \n\0", 5)) == name.npos;
+           name.find_first_of(std::string_view("/\\ \n\0", 5)) == std::string_view::npos;
 }
 
 /// Reads the bytes up to the next line break, and the break.
 std::optional<std::string_view> TakeLine(std::string_view& bytes) {
     const std::size_t end = bytes.find('\n');
-    if (end == bytes.npos) return std::nullopt;
+    if (end == std::string_view::npos) return std::nullopt;
     const std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
     return line;
@@ -49,7 +49,7 @@ std::optional<Change> TakeChange(std::string_view& bytes) {
     if (!line->starts_with(kPut)) return std::nullopt;
     const std::string_view rest = line->substr(kPut.size());
     const std::size_t space = rest.rfind(' ');
-    if (space == rest.npos) return std::nullopt;
+    if (space == std::string_view::npos) return std::nullopt;
     const std::string_view name = rest.substr(0, space);
     const std::string_view digits = rest.substr(space + 1);
     std::size_t size = 0;

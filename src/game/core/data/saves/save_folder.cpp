@@ -2,25 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <functional>
-
-#include "engine/core/diagnostics/log.h"
 #include "engine/io/storage/compression.h"
 #include "game/core/data/saves/simple_data_save.h"
 
 namespace wt {
 namespace {
 
-/// A failure is a warning and a false result.
-bool Attempt(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Warning("{}", error.what());
-        return false;
-    }
-}
+using SimpleDataSave::Attempt;
 
 Files::Change DeletionOf(SaveFile file) {
     return {std::string(FileNameOf(file)), std::nullopt};
@@ -93,6 +81,7 @@ void SaveFolder::DeleteFiles() {
     WaitForWorker();
     SavedRecords fresh;
     std::vector<Step> steps;
+    steps.reserve(kSaveFiles.size());
     for (const SaveFile file : kSaveFiles) steps.push_back({file, fresh.TextOf(file), DeletionOf(file)});
     NoteWritten(Apply(steps, true));
 }

@@ -17,7 +17,7 @@ namespace wt {
 /// Every call first waits for the worker, so that file operations never overlap.
 class SaveFolder {
 public:
-    SaveFolder(std::string path, SavedRecords& records)
+    SaveFolder(const std::string& path, SavedRecords& records)
         : path_(path), records_(records), journal_(path, std::string(kJournalName)) {}
 
     /// First finishes a save that a kill cut short. A missing file gives a fresh record; so does an unreadable one,

@@ -10,6 +10,8 @@ namespace {
 /// For a file and for its text alike: some hundred times a full profile.
 constexpr std::size_t kLimitBytes = 8 << 20;
 
+}  // namespace
+
 bool Attempt(const std::function<void()>& action) {
     try {
         action();
@@ -19,8 +21,6 @@ bool Attempt(const std::function<void()>& action) {
         return false;
     }
 }
-
-}  // namespace
 
 bool SaveText(std::string_view json, const std::string& path) {
     return Attempt([&] { Files::WriteAtomic(path, Zlib::Compress(json)); });

@@ -12,6 +12,9 @@
 /// Safe on any thread, as long as two never touch one file at once.
 namespace wt::SimpleDataSave {
 
+/// Runs a file operation; its failure is a warning and a false result.
+bool Attempt(const std::function<void()>& action);
+
 bool SaveText(std::string_view json, const std::string& path);
 /// Hands the file's text to `read`. False when the file is missing, or unreadable, or `read` throws;
 /// in the last two cases a copy of the file is kept.
