@@ -3,6 +3,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
+#include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -67,6 +68,19 @@ TEST_F(UpgradeTest, LeavingInMidFlightLosesNoFeedAndLocksNoCard) {
     game.Wait(2);
     EXPECT_EQ(Cub().progress, 1);
     EXPECT_FALSE(game.Sees("Token"));
+}
+
+TEST_F(UpgradeTest, ClosingTheScreenGivesBackItsCardForEveryMonster) {
+    // Kept while the screen was shut, the cards of every screen grew with the collection for as long as one played.
+    for (int i = 0; i < 40; ++i) User().AddMonster(kCub, 1);
+    const auto cards = [] { return std::ssize(Scenes::FindAll<UpgradeMonsterCard>(Search::All)); };
+    for (int i = 0; i < 2; ++i) {
+        game.TapWhenReady("Upgrade");
+        EXPECT_GE(cards(), User().UnlockedMonstersCount());
+        game.TapWhenReady("Back");
+        game.Step();
+        EXPECT_EQ(cards(), 0);
+    }
 }
 
 TEST_F(UpgradeTest, AnAdGivesOneLevelEvenWithFeedInTheAir) {
