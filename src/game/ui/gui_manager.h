@@ -157,6 +157,8 @@ public:
     void ShowNotifyText(std::string message);
     /// Drops the message when a toast is up.
     void ShowNotifyTextWithOutTurnOffTheLastOne(std::string message);
+    /// What a control that a lesson has still to open says when it is tapped.
+    static constexpr const char* kLockedNotice = "Complete the tutorial to unlock the feature!";
     bool NotifyStatus() const;
     void ShowAdsNotAvailable();
 

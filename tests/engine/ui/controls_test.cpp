@@ -15,6 +15,16 @@ protected:
     std::string clicks;
 };
 
+TEST_F(Controls, ALockedButtonTellsOfTheTapThatItSwallows) {
+    Button& button = AddButton(canvas, 'a');
+    button.onRefused.Connect([this] { clicks += 'r'; });
+    button.interactable = false;
+    Tap(kMiddle);
+    button.interactable = true;
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, "ra");
+}
+
 TEST_F(Controls, TheTopmostHitWinsEvenWhenItDoesNothing) {
     Button& lower = AddButton(canvas, 'a');
     Button& upper = AddButton(canvas, 'b');

@@ -164,6 +164,18 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
+TEST(OpeningLessons, AMenuButtonThatALessonHasStillToOpenSaysSoWhenTapped) {
+    Driver game;
+    NewGame(game, "grass");
+    for (const char* locked : {"Column/Bag", "Column/Shop"}) {
+        SCOPED_TRACE(locked);
+        game.Tap(locked);
+        game.Wait(0.5f);
+        EXPECT_EQ(game.TextOf("Toast"), GuiManager::kLockedNotice);
+        game.Wait(2);
+    }
+}
+
 // The free box's button sits between its panel's title and the next panel's, with no free place above or below.
 TEST(OpeningLessons, TheShopHintAndHandLeaveTheBoxTitlesInSight) {
     Driver game{{.profile = "after-tutorial"}};

@@ -27,7 +27,8 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable) Click();
+    if (interactable) return Click();
+    onRefused.Emit();
 }
 
 void Button::OnDisable() {

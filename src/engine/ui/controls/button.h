@@ -12,6 +12,8 @@ public:
     Signal<> onClick;
     /// `onRelease` follows every `onPress`, also when the finger slides off or the button is hidden.
     Signal<> onPress, onRelease;
+    /// A tap that it swallowed while not interactable.
+    Signal<> onRefused;
     bool interactable = true;  ///< While false it swallows taps.
     bool greyWhenOff = true;
     float pressedScale = 0.93f;  ///< 1 for no squash.

@@ -29,6 +29,15 @@ void HomeScreen::Awake() {
     OnUpgradeNotify.Connect(this, &HomeScreen::CheckUpgradeNotify);
     DataManager::upgradeNoticeChanged->Connect(this, [this] { OnUpgradeNotify.Emit(); });
     offerTime = FirebaseManager::Instance()->timeCapingOffer;
+    // A locked menu button says why it does nothing, as the currency bar's add button does.
+    for (const auto& [button, lock] :
+         {std::pair(upgradeBtn, upgradeLockObj), std::pair(bagBtn, bagLockObj), std::pair(shopBtn, shopLockObj),
+          std::pair(dailyBtn, dailyLockObj), std::pair(achievementBtn, achievementLockObj)}) {
+        button->onRefused.Connect(this, [lock] {
+            if (lock->IsActive())
+                GuiManager::Instance()->ShowNotifyTextWithOutTurnOffTheLastOne(GuiManager::kLockedNotice);
+        });
+    }
 }
 
 void HomeScreen::OnEnable() {

@@ -52,7 +52,7 @@ void GameMoney::MoneyChangedFunc(int value) {
 void CurrencyPanel::OnClick_Add() {
     const Ref<GuiManager> gui = GuiManager::Instance();
     if (GameplayManager::IsShopTutPoint()) return gui->ShowShopScreenIAP();
-    gui->ShowNotifyTextWithOutTurnOffTheLastOne("Complete the tutorial to unlock the feature!");
+    gui->ShowNotifyTextWithOutTurnOffTheLastOne(GuiManager::kLockedNotice);
 }
 
 }  // namespace wt
