@@ -46,6 +46,9 @@ std::string Driver::DescribeMemory() const {
     Json memory;
     memory["residentMb"] = Rounded(ResidentMb());
     memory["heapMb"] = Rounded(static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte);
+    // What the allocator holds from the system, in use or not: above the heap in use, it tells freed pages that
+    // stay resident from memory still owned.
+    memory["heapHeldMb"] = Rounded(static_cast<double>(heap.arena + heap.hblkhd) / kMegabyte);
     memory["objects"] = static_cast<int>(objects);
     memory["monsters"] = DataManager::InstanceUserData().UnlockedMonstersCount();
     memory["sprites"] = static_cast<int>(atlas.sprites);

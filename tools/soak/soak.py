@@ -6,9 +6,9 @@ kills at random moments: half by the driver's `kill` command, half by SIGKILL wh
 in the middle of a save. Every session after the first starts again on the same folder and must reach play.
 
 It reports, one JSON line per run: game seconds played, kills, real seconds, the longest time on one screen, the
-resident memory every ten minutes in the longest session (with the heap in use, the objects and the monsters owned
-then, which tell a leak from a growing collection), and any failure. It exits 1 when a run fails, a save
-is kept as unreadable, or a screen holds the monkey for longer than --stuck-minutes.
+resident memory every ten minutes in the longest session (with the heap in use and held, the objects and the monsters
+owned then, which tell a leak from a growing collection or from freed pages kept), and any failure. It exits 1 when
+a run fails, a save is kept as unreadable, or a screen holds the monkey for longer than --stuck-minutes.
 
     tools/soak/soak.py --runs 6 --minutes 60 --kills 20 [--playtest build/bin/playtest] [--out /tmp/soak]
 """
@@ -167,6 +167,7 @@ def soak_run(args, seed, start, out):
     samples = longest[::10] + longest[-1:]
     run["rssMb"] = [round(sample["residentMb"]) for sample in samples if sample["residentMb"]]
     run["heapMb"] = [round(sample["heapMb"]) for sample in samples]
+    run["heapHeldMb"] = [round(sample["heapHeldMb"]) for sample in samples]
     run["objects"] = [sample["objects"] for sample in samples]
     run["monsters"] = [sample["monsters"] for sample in samples]
     run["sessionGameSeconds"] = len(longest) * CHUNK_SECONDS
