@@ -7,6 +7,23 @@
 
 namespace wt {
 
+namespace {
+
+// The last `bytes` of a file, read without holding the rest: trimming a full log then costs half its size, not
+// twice its size in a growing buffer.
+std::string ReadTail(const std::string& path, std::size_t bytes) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return {};
+    const long size = std::ftell(file.get());
+    const long from = std::max(0L, size - static_cast<long>(bytes));
+    if (size <= 0 || std::fseek(file.get(), from, SEEK_SET) != 0) return {};
+    std::string text(static_cast<std::size_t>(size - from), '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+    return text;
+}
+
+}  // namespace
+
 void ServiceLog::Open(const std::string& path, std::size_t limitBytes) {
     path_ = path;
     limitBytes_ = limitBytes;
@@ -27,8 +44,8 @@ void ServiceLog::Write(std::string_view service, std::string_view name, Json::Ob
 void ServiceLog::DropOlderHalf() {
     file_.reset();
     try {
-        const std::string text = Files::Read(path_).value_or("");
-        const size_t cut = text.find('\n', text.size() - std::min(text.size(), limitBytes_ / 2));
+        const std::string text = ReadTail(path_, limitBytes_ / 2);
+        const size_t cut = text.find('\n');
         Files::WriteAtomic(path_, cut == std::string::npos ? "" : text.substr(cut + 1));
         Open(path_, limitBytes_);
     } catch (const IoError& error) {
