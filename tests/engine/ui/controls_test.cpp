@@ -123,21 +123,47 @@ TEST_F(Controls, ADragScrollsFlingsAndCancelsTheTap) {
 TEST_F(Controls, ARecyclingListShowsTheRightRowsWithFewObjects) {
     ScrollView& view = AddScrollView();
     auto& list = view.Owner().Add<RecyclingList>();
-    list.rowHeight = 100;
+    list.itemHeight = 100;
     list.gap = 0;
-    list.row = AnyTemplate("Row", [](Object& row) {
+    list.item = AnyTemplate("Row", [](Object& row) {
         row.Add<Rect>();
         row.Add<Box>();
     });
     list.bind = [](Object& row, int index) { row.name = std::to_string(index); };
     list.SetCount(100);
-    list.ScrollToRow(60);
+    list.ScrollToItem(60);
     EXPECT_EQ(HitAt(kMiddle)->name, "60");
     EXPECT_LE(view.content->Owner().ChildCount(), 6);
 
     list.SetCount(5);
     runtime.Step();
     EXPECT_EQ(HitAt(kMiddle - Vec2(0, 150))->name, "4");
+}
+
+TEST_F(Controls, ARecyclingGridPlacesItemsInColumnsAndKnowsWhereHiddenOnesGo) {
+    ScrollView& view = AddScrollView();
+    auto& grid = view.Owner().Add<RecyclingList>();
+    grid.columns = 3;
+    grid.itemWidth = 120;
+    grid.itemHeight = 100;
+    grid.gap = 10;
+    grid.item = AnyTemplate("Cell", [](Object& cell) {
+        cell.Add<Rect>();
+        cell.Add<Box>();
+    });
+    grid.bind = [](Object& cell, int index) { cell.name = std::to_string(index); };
+    grid.SetCount(1000);
+    grid.ScrollToItem(601);
+    runtime.Step();
+    EXPECT_EQ(HitAt(kMiddle)->name, "601");
+    EXPECT_EQ(HitAt(kMiddle - Vec2(130, 0))->name, "600");
+    EXPECT_EQ(HitAt(kMiddle + Vec2(130, 0))->name, "602");
+    EXPECT_LE(view.content->Owner().ChildCount(), 18);
+
+    const Vec2 shown = CenterOf(grid.Shown(601));
+    EXPECT_VEC2(Vec2(grid.PlaceOf(601)), shown.x, shown.y);
+    EXPECT_EQ(grid.Shown(1), nullptr);
+    EXPECT_VEC2(Vec2(grid.PlaceOf(1)), shown.x, shown.y + 200 * 110);
 }
 
 TEST_F(Controls, ASliderReportsEachChangeOnce) {

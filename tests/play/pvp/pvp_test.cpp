@@ -143,11 +143,11 @@ TEST_F(PvPTest, ThePinnedRowGivesWayToThePlayersOwn) {
     ReopenWith(27000);
     EXPECT_TRUE(game.Sees("OwnRow"));
     ui::RecyclingList& list = *GuiManager::Instance()->pvPScreen->leaderBoardPanel->list;
-    list.ScrollToRow(User().characterInfo.leaderBoardRank - 1);
+    list.ScrollToItem(User().characterInfo.leaderBoardRank - 1);
     game.Wait(0.5f);
     EXPECT_FALSE(game.Sees("OwnRow"));
     EXPECT_NE(game.TextOf("Board").find("27000"), std::string::npos);
-    list.ScrollToRow(0);
+    list.ScrollToItem(0);
     game.Wait(0.5f);
     EXPECT_TRUE(game.Sees("OwnRow"));
 }

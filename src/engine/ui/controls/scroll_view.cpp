@@ -113,21 +113,43 @@ void ScrollView::OnDisable() {
 void RecyclingList::SetCount(int count) {
     count_ = count;
     for (const auto& [index, object] : std::exchange(shown_, {})) spare_.push_back(object);
-    Owner().Get<ScrollView>().content->SetHeight(static_cast<float>(count) * (rowHeight + gap) + gap);
+    const int rows = (count + columns - 1) / columns;
+    Owner().Get<ScrollView>().content->SetHeight(static_cast<float>(rows) * Pitch() + gap);
     Refresh();
 }
 
-void RecyclingList::ScrollToRow(int index) {
-    const float middle = (static_cast<float>(index) + 0.5f) * (rowHeight + gap);
+void RecyclingList::ScrollToItem(int index) {
+    const float middle = static_cast<float>(index / columns) * Pitch() + gap + itemHeight / 2;
     Owner().Get<ScrollView>().SetOffset({0, middle - Owner().Get<Rect>().Size().y / 2});
     Refresh();
 }
 
+Object* RecyclingList::Shown(int index) const {
+    const auto found = shown_.find(index);
+    return found == shown_.end() ? nullptr : found->second.Get();
+}
+
+Vec2 RecyclingList::Corner(int index) const {
+    const float top = -gap - static_cast<float>(index / columns) * Pitch();
+    if (itemWidth <= 0) return {0, top};
+    const float rowWidth = static_cast<float>(columns) * (itemWidth + gap) - gap;
+    return {-rowWidth / 2 + static_cast<float>(index % columns) * (itemWidth + gap), top};
+}
+
+Vec3 RecyclingList::PlaceOf(int index) {
+    Rect& content = *Owner().Get<ScrollView>().content;
+    const Area area = content.LocalArea();
+    const Vec2 topMiddle{(area.min.x + area.max.x) / 2, area.max.y};
+    const Vec2 fromCorner{itemWidth <= 0 ? 0 : itemWidth / 2, -itemHeight / 2};
+    return content.Owner().ToWorld(Vec3(topMiddle + Corner(index) + fromCorner, 0));
+}
+
 void RecyclingList::Refresh() {
     const auto& view = Owner().Get<ScrollView>();
-    const float pitch = rowHeight + gap;
-    const int first = std::max(0, FloorToInt(view.Offset().y / pitch));
-    const int last = std::min(count_ - 1, FloorToInt((view.Offset().y + Owner().Get<Rect>().Size().y) / pitch));
+    const int firstRow = std::max(0, FloorToInt(view.Offset().y / Pitch()));
+    const int lastRow = FloorToInt((view.Offset().y + Owner().Get<Rect>().Size().y) / Pitch());
+    const int first = firstRow * columns;
+    const int last = std::min(count_ - 1, (lastRow + 1) * columns - 1);
     std::erase_if(shown_, [&](const auto& entry) {
         const bool gone = entry.first < first || entry.first > last;
         if (gone) spare_.push_back(entry.second);
@@ -136,18 +158,28 @@ void RecyclingList::Refresh() {
 
     for (int index = first; index <= last; ++index) {
         if (shown_.contains(index)) continue;
-        Object& object = spare_.empty() ? row.BuildObject(view.content) : *spare_.back();
+        Object& object = spare_.empty() ? item.BuildObject(view.content) : *spare_.back();
         if (!spare_.empty()) spare_.pop_back();
-        auto& rect = object.Get<Rect>();
-        rect.SetIgnoreLayout(true);
-        rect.SetAnchors({0, 1}, {1, 1});
-        rect.SetHeight(rowHeight);
-        rect.SetAnchoredPosition({0, -gap - static_cast<float>(index) * pitch - rowHeight * (1 - rect.Pivot().y)});
+        Place(object.Get<Rect>(), index);
         shown_[index] = object;
         object.SetActive(true);
         bind(object, index);
     }
     for (const auto& object : spare_) object->SetActive(false);
+}
+
+void RecyclingList::Place(Rect& rect, int index) const {
+    const Vec2 corner = Corner(index);
+    rect.SetIgnoreLayout(true);
+    if (itemWidth <= 0) {
+        rect.SetAnchors({0, 1}, {1, 1});
+    } else {
+        rect.SetAnchor({0.5f, 1});
+        rect.SetWidth(itemWidth);
+    }
+    rect.SetHeight(itemHeight);
+    const float x = itemWidth <= 0 ? 0 : corner.x + itemWidth * rect.Pivot().x;
+    rect.SetAnchoredPosition({x, corner.y - itemHeight * (1 - rect.Pivot().y)});
 }
 
 }  // namespace wt::ui

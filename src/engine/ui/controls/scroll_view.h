@@ -49,22 +49,41 @@ private:
     bool dragging_ = false;
 };
 
-/// A long vertical list of equal rows, of which only those in view exist. It goes on the object of a `ScrollView`.
+/// A long vertical list or grid of equal items, of which only those in view exist. It goes on the object of a
+/// `ScrollView`, whose content it sizes. The items are built from `item` as needed and kept for reuse, so a list
+/// of thousands costs only the few objects that fit in the view.
 class RecyclingList : public Component {
 public:
-    AnyTemplate row;
-    float rowHeight = 160;
+    AnyTemplate item;
+    float itemHeight = 160;
+    /// 0 stretches a lone column across the view; otherwise `columns` items of this width, centred.
+    float itemWidth = 0;
+    int columns = 1;
     float gap = 16;
-    /// Fills a row in for an index.
-    std::function<void(Object& row, int index)> bind;
+    /// Fills an item in for an index.
+    std::function<void(Object& item, int index)> bind;
 
-    /// Binds every row in view afresh.
+    /// Binds every item in view afresh.
     void SetCount(int count);
-    void ScrollToRow(int index);
+    int Count() const { return count_; }
+    /// The same count, bound afresh, as after the items behind the indices changed.
+    void Rebind() { SetCount(count_); }
+    /// Brings an item's row to the middle of the view, as far as possible.
+    void ScrollToItem(int index);
+    /// The object that shows an item, or null while it is out of view.
+    Object* Shown(int index) const;
+    /// The items in view, by index.
+    const std::map<int, Ref<Object>>& AllShown() const { return shown_; }
+    /// Where the middle of an item's place is, shown or not, in world space.
+    Vec3 PlaceOf(int index);
 
 private:
     void LateUpdate() override { Refresh(); }
     void Refresh();
+    /// Its place's top left corner, in the content's anchored coordinates from its top middle.
+    Vec2 Corner(int index) const;
+    void Place(Rect& rect, int index) const;
+    float Pitch() const { return itemHeight + gap; }
 
     int count_ = 0;
     std::map<int, Ref<Object>> shown_;

@@ -144,7 +144,7 @@ Routine LeaderBoardPanel::IEShowMedals() {
 // Worked out from the offset, since a fast fling can carry the player's row past without it ever being built.
 void LeaderBoardPanel::Update() {
     if (ownIndex_ < 0) return;
-    const float rowBottom = static_cast<float>(ownIndex_ + 1) * (list->rowHeight + list->gap);
+    const float rowBottom = static_cast<float>(ownIndex_ + 1) * (list->itemHeight + list->gap);
     const float viewBottom = list->Owner().Get<ui::ScrollView>().Offset().y + list->Owner().Get<ui::Rect>().Size().y;
     const bool pinned = rowBottom > viewBottom;
     if (pinned == playerInfo->IsActive()) return;

@@ -94,8 +94,8 @@ Widget LeaderBoardPanel::Layout() {
     };
     const Widget rows = ScrollList().Name("Board").Do([this](Object& view) {
         list = view.Add<ui::RecyclingList>();
-        list->row = TemplateOf<LeaderBoardInfoUI>();
-        list->rowHeight = LeaderBoardInfoUI::kRowHeight;
+        list->item = TemplateOf<LeaderBoardInfoUI>();
+        list->itemHeight = LeaderBoardInfoUI::kRowHeight;
         list->gap = kRowGap;
         list->bind = SetCell;
     });

@@ -81,8 +81,8 @@ Widget TowerFloorList::Layout() {
     };
     const auto recycle = [](Object& view) {
         auto& list = view.Add<ui::RecyclingList>();
-        list.row = TemplateOf<RewardDetailTower>();
-        list.rowHeight = RewardDetailTower::kHeight;
+        list.item = TemplateOf<RewardDetailTower>();
+        list.itemHeight = RewardDetailTower::kHeight;
         view.FindDeep("Content")->Get<ui::Layout>().Remove();
     };
     return Dialog({.title = "Floors", .onClose = close, .width = 1010}, Label("", theme::kTextLarge).Into(name_),
