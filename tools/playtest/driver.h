@@ -13,7 +13,10 @@
 
 namespace wt {
 class Game;
+namespace ui {
+class RecyclingList;
 }
+}  // namespace wt
 
 namespace wt::playtest {
 
@@ -86,6 +89,8 @@ public:
     void Move(Vec2 point);
     void Release();
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    /// Drags a recycling list or grid by finger until an item can be tapped, and gives the object that shows it.
+    Object& DragIntoReach(ui::RecyclingList& list, int index);
     void Type(std::string_view text);
 
     /// Holds the joystick; up is +y, and the world's +z.

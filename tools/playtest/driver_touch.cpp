@@ -153,6 +153,25 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Release();
 }
 
+Object& Driver::DragIntoReach(ui::RecyclingList& list, int index) {
+    constexpr int kMostPushes = 400;
+    const Area view = list.Owner().Get<ui::Rect>().WorldArea();
+    const Vec2 middle = (view.min + view.max) / 2.0f;
+    const Vec2 reach{0, (view.max.y - view.min.y) * 0.3f};
+    for (int push = 0;; ++push) {
+        Object* shown = list.Shown(index);
+        if (shown && ui::TapPointOf(*shown)) return *shown;
+        if (push == kMostPushes)
+            throw Failure(fmt::format("item {} of {} stays out of reach", index, list.Owner().Path()));
+        // Screen points run upwards: an item below the middle is pushed up.
+        const bool below = list.PlaceOf(index).y < middle.y;
+        const Vec2 low = Screen::ToWindow(middle - reach);
+        const Vec2 high = Screen::ToWindow(middle + reach);
+        below ? Drag(low, high) : Drag(high, low);
+        Wait(0.4f);
+    }
+}
+
 void Driver::Type(std::string_view text) {
     Input::Feed::Text(text);
     Step();
