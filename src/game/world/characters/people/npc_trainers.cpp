@@ -105,12 +105,15 @@ void NpcTrainerNormal::ShowChallengerName() {
     }
 }
 
-bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other) {
+bool NpcTrainer::MeetBeaten(PlayerController& visitor, Collider& other) {
     player = visitor;
-    if (FIGHTED()) {
-        OfferTalk(other);
-        return true;
-    }
+    if (!FIGHTED()) return false;
+    OfferTalk(other);
+    return true;
+}
+
+bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other) {
+    if (MeetBeaten(visitor, other)) return true;
     StartInteractive();
     Facing();
     Notice();
@@ -189,11 +192,7 @@ void NpcTrainerFollow::ShowChallengerName() {
 }
 
 bool NpcTrainerFollow::OnPlayerEnter(PlayerController& visitor, Collider& other) {
-    player = visitor;
-    if (FIGHTED()) {
-        OfferTalk(other);
-        return true;
-    }
+    if (MeetBeaten(visitor, other)) return true;
     StartInteractive();
     Notice();
     Timer::Schedule(this, kNoticeSeconds, [this] {

@@ -18,6 +18,8 @@ protected:
     void Challenge(Action startBattle);
     /// Notes a win, and holds the player still: walking into another encounter would cut the speech short.
     void BeginAfterBattle(bool isWin);
+    /// Takes note of the player who came close. One already beaten only offers a talk, and returns true.
+    bool MeetBeaten(PlayerController& visitor, Collider& other);
 };
 
 /// Waits on its path, and challenges a player who comes close. Its prize is its gift.
