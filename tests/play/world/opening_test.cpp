@@ -45,22 +45,29 @@ void FollowPointer(Driver& game, std::string_view leadsTo) {
     game.Until(leadsTo, 1);
 }
 
-/// Names each text of the screen that the hint or the hand of a lesson, where they show, lie over; the texts of the
-/// target itself aside.
+/// Names each text of the screen that the hint, the hand or the ring of a lesson, where they show, lie over. The ring
+/// may go round the labels of its own button, but the hint and the hand must leave them readable too.
 void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
+    struct Cover {
+        Area area;
+        std::string what;
+        bool overItsButton = false;
+    };
     const TutUI& lesson = *GuiManager::Instance()->tut;
-    std::vector<std::pair<Area, std::string>> covers;
+    std::vector<Cover> covers;
     if (const Object* hint = game.Find("TutUI/Hint")) {
-        covers.emplace_back(hint->Get<ui::Rect>().WorldArea(), fmt::format("\"{}\"", game.TextOf("TutUI/Hint")));
+        covers.push_back({hint->Get<ui::Rect>().WorldArea(), fmt::format("\"{}\"", game.TextOf("TutUI/Hint")), true});
     }
     if (game.Sees("TutUI/Tapping")) {
-        for (const Area& box : lesson.HandFootprint()) covers.emplace_back(box, "the hand");
+        for (const Area& box : lesson.HandFootprint()) covers.push_back({box, "the hand"});
     }
+    if (lesson.targetButton && game.Sees("TutUI/Ring")) covers.push_back({lesson.RingFootprint(), "the ring"});
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
         if (item.text.empty() || item.object->IsInside(lesson.Owner())) continue;
-        if (lesson.targetButton && item.object->IsInside(lesson.targetButton->Owner())) continue;
-        const auto cover = std::ranges::find_if(covers, [&](const auto& one) { return item.area.Overlaps(one.first); });
-        if (cover != covers.end()) hidden.push_back(fmt::format("\"{}\" under {}", item.text, cover->second));
+        const bool ofTarget = lesson.targetButton && item.object->IsInside(lesson.targetButton->Owner());
+        const auto cover = std::ranges::find_if(
+            covers, [&](const Cover& one) { return (one.overItsButton || !ofTarget) && item.area.Overlaps(one.area); });
+        if (cover != covers.end()) hidden.push_back(fmt::format("\"{}\" under {}", item.text, cover->what));
     }
 }
 
@@ -190,6 +197,26 @@ TEST(OpeningLessons, TheShopHintAndHandLeaveTheBoxTitlesInSight) {
     EXPECT_EQ(game.TextOf("TutUI/Hint"), "Open 1 free box");
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
+
+// The buttons down the sides stand close together, each with its label under it.
+class HomeLessons : public testing::TestWithParam<std::pair<void (HomeScreen::*)(Action), const char*>> {};
+
+TEST_P(HomeLessons, LeaveTheLabelsOfTheirButtonAndOfItsNeighboursInSight) {
+    Driver game{{.profile = "after-tutorial"}};
+    BootToHome(game);
+    std::vector<std::string> hidden;
+    const auto [show, screen] = GetParam();
+    HomeScreen& home = *GuiManager::Instance()->homeScreen;
+    (home.*show)({});
+    FollowPointerNotingTheHint(game, screen, hidden);
+    game.Wait(1);
+    if (game.Sees("TutUI/Hole")) NoteTextsUnderTheHint(game, hidden);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyAndAchievements, HomeLessons,
+                         testing::Values(std::pair(&HomeScreen::ShowDailyTut, "DailyScreen"),
+                                         std::pair(&HomeScreen::ShowAchievementTut, "AchievementScreen")));
 
 }  // namespace
 }  // namespace wt::playtest

@@ -12,6 +12,7 @@
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/theme.h"
 
 namespace wt {
 
@@ -63,7 +64,7 @@ void TutUI::Show(Ref<ui::Button> btn, Action action, const std::string& content,
     targetObject3D = nullptr;
     handAnim->SetEnabled(true);
     for (Object* part : {handIcon.Get(), handText.Get(), &hand->Owner(), &focus->Owner()}) part->SetActive(true);
-    Open(std::move(action), content, contentPos, 1);
+    Open(std::move(action), content, contentPos);
 }
 
 void TutUI::ShowFocus3D(ObjectArg obj, Action action, const std::string& content, float contentPos, bool turnOnHandIcon,
@@ -75,7 +76,9 @@ void TutUI::ShowFocus3D(ObjectArg obj, Action action, const std::string& content
     handText->SetActive(turnOnText);
     hand->SetActive(true);
     focus->SetActive(true);
-    Open(std::move(action), content, contentPos, kWorldHoleScale);
+    constexpr float kRound = 10000;
+    FitHole(Vec2(unmaskSize * kWorldHoleScale), Vec2(hlSize * kWorldHoleScale), kRound);
+    Open(std::move(action), content, contentPos);
 }
 
 void TutUI::ShowFocus(Ref<ui::Button> btn, Action action) {
@@ -84,10 +87,8 @@ void TutUI::ShowFocus(Ref<ui::Button> btn, Action action) {
     focus->SetActive(false);
 }
 
-void TutUI::Open(Action action, const std::string& content, float contentPos, float holeScale) {
+void TutUI::Open(Action action, const std::string& content, float contentPos) {
     fx->SetActive(false);
-    focus->SetSize(Vec2(unmaskSize * holeScale));
-    highLight->SetSize(Vec2(hlSize * holeScale));
 
     Tweens::Kill(bg);
     bg->color.a = 0;
@@ -105,10 +106,29 @@ void TutUI::LateUpdate() {
     FollowTarget();
 }
 
+void TutUI::FitHole(Vec2 hole, Vec2 ring, float radius) {
+    focus->SetSize(hole);
+    highLight->SetSize(ring);
+    bg->holeRadius = radius;
+    highLight->Owner().Get<ui::Box>().radius = radius + (ring.x - hole.x) / 2;
+}
+
+Area TutUI::RingFootprint() const {
+    const Area ring = highLight->WorldArea();
+    const Vec2 middle = (ring.min + ring.max) / 2.0f;
+    const Vec2 half = (ring.max - ring.min) / 2.0f / Vec2(highLight->Owner().LocalScale()) * (1 + kRingPulse);
+    return {middle - half, middle + half};
+}
+
 void TutUI::FollowTarget() {
     Vec3 point = focus->Owner().Position();
     if (targetButton) {
-        point = Vec3(targetButton->Owner().Get<ui::Rect>().WorldCenter(), 0);
+        // Hugs the button, so that the labels of its neighbours stay clear.
+        ui::Rect& rect = targetButton->Owner().Get<ui::Rect>();
+        const Area area = rect.WorldArea();
+        const Vec2 side = (area.max - area.min) / Vec2(Owner().WorldScale());
+        FitHole(side + 2 * kHoleMargin, side + 2 * kRingMargin, theme::kRadius + kHoleMargin);
+        point = Vec3(rect.WorldCenter(), 0);
     } else if (const Camera* camera = Camera::Main(); camera && targetObject3D) {
         point = Vec3(Vec2(camera->WorldToScreen(targetObject3D->Position())), 0) + offset * Owner().WorldScale();
     }

@@ -23,8 +23,8 @@ public:
     Ref<ui::Button> targetButton;
     Ref<Object> targetObject3D;
     Ref<ui::Slider> tarrgetSlider;
-    float unmaskSize = 200;
-    float hlSize = 260;
+    float unmaskSize = 200;  ///< Side of the hole round a world object, before it grows by half.
+    float hlSize = 260;      ///< Side of the ring round a world object, before it grows by half.
     Vec3 offset{0, 120, 0};  ///< From a world object's place on the screen.
 
     kit::Widget Layout();
@@ -43,6 +43,13 @@ public:
 
     /// The hand as a few boxes round its fingers, palm and cuff over its whole tap, in world units.
     std::vector<Area> HandFootprint() const { return FootprintFrom(handPose_); }
+    /// Round the ring at its widest pulse, in world units.
+    Area RingFootprint() const;
+
+    /// How far the hole and the ring reach past a pointed button's edges, in units, and how much the ring swells.
+    static constexpr float kHoleMargin = 6;
+    static constexpr float kRingMargin = 16;
+    static constexpr float kRingPulse = 0.04f;
 
     /// The tapping hand's swing: from its rest, this much aside and larger, back to its fingertip on the target.
     static constexpr Vec2 kHandSwing{26, -40};
@@ -51,8 +58,10 @@ public:
 
 private:
     void LateUpdate() override;
-    void Open(Action action, const std::string& content, float contentPos, float holeScale);
+    void Open(Action action, const std::string& content, float contentPos);
     void FollowTarget();
+    /// Sizes the hole and the ring, in units; `radius` rounds the hole's corners.
+    void FitHole(Vec2 hole, Vec2 ring, float radius);
     /// How the hand is mirrored, then turned about its fingertip, in degrees.
     struct HandPose {
         Vec2 mirror{1};
