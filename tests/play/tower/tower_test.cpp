@@ -6,6 +6,8 @@
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/monster_card_tower_pickup.h"
+#include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
@@ -13,6 +15,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/special_skills.h"
+#include "game/monsters/screens/battle_screen.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "support/service_spy.h"
@@ -25,6 +28,7 @@ using enum TowerType;
 class Towers : public BattleTest {
 protected:
     static TowerBattleController& TheFight() { return TowerBattleController::Current(); }
+    static PickupMonsterInTowerPanel& Picker() { return *BattleState::Screen().pickupMonsterInTowerPanel; }
 
     static Vec2 SlotOnScreen(int slot) {
         const Vec3 point = Camera::Main()->WorldToScreen(Stage().playerMonsterTowerPos[slot]->Position() + kUp * 0.2f);
@@ -102,6 +106,58 @@ TEST_F(Towers, MonstersAreDraggedBetweenOpenSlotsAndTappedAway) {
     game.Tap(SlotOnScreen(4));
     game.Wait(0.1f);
     EXPECT_EQ(saved[4], -1);
+    EXPECT_FALSE(game.CanTap("PickupMonsterInTowerPanel/Ready"));
+}
+
+TEST_F(Towers, AGridOfHundredsBuildsOnlyTheCardsInViewAndACardFarDownStillPlacesItsMonster) {
+    constexpr int kMostCards = 30;  // Four rows of five are in view at most, and as many kept aside.
+    constexpr int kFire = 10;
+    constexpr int kSpecies[] = {kFire, 2, 16, 27, 33};  // Leaf, Water, Ice and Electric follow.
+    constexpr int kOwned = 300;
+    std::vector<EnemyDataConfig::Monster> team;
+    team.reserve(kOwned);
+    for (int i = 0; i < kOwned; ++i) team.push_back({kSpecies[i % std::size(kSpecies)], 1 + i % 60});
+    OpenTowerFloor(game, Leaf, 1, team);
+    game.TapWhenReady("FloorView/Ready");
+    game.Wait(0.5f);
+    PickupMonsterInTowerPanel& picker = Picker();
+    const auto cards = [&] { return picker.Owner().FindAllInChildren<MonsterCardTowerPickup>(Search::All); };
+    // A reused card must show the monster of its new place, never the level or the mark of its last one.
+    const auto expectCardsTrue = [&](std::string_view where) {
+        for (const MonsterCardTowerPickup* card : cards()) {
+            if (!card->Owner().IsActive()) continue;
+            const UserMonsterDataRuntime& owned = *User().GetUnlockedMonter(card->uniqueId);
+            EXPECT_EQ(card->level, owned.level) << where;
+            EXPECT_EQ(card->IsSelected(), picker.IsPlaced(card->uniqueId)) << where;
+        }
+    };
+
+    const auto fire = [](int uniqueId) { return User().GetUnlockedMonter(uniqueId)->id == kFire; };
+    const auto lastFire = std::ranges::find_if(picker.monsterCards.rbegin(), picker.monsterCards.rend(), fire);
+    const int far = *lastFire;
+    game.Tap(game.DragIntoReach(*picker.cardRoot, static_cast<int>(picker.monsterCards.rend() - lastFire) - 1));
+    const int slot = User().IsLineupContainTower(far);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(picker.monsterPlayer[slot]->level, User().GetUnlockedMonter(far)->level);
+    EXPECT_LE(std::ssize(cards()), kMostCards);
+    expectCardsTrue("far down");
+    game.DragIntoReach(*picker.cardRoot, 0);
+    expectCardsTrue("back at the top");
+
+    game.Tap("PickupMonsterInTowerPanel/Back");
+    game.TapWhenReady("FloorView/Ready");
+    game.Wait(0.5f);
+    EXPECT_LE(std::ssize(cards()), kMostCards) << "after opening twice";
+    EXPECT_EQ(User().IsLineupContainTower(far), slot);
+    game.Tap("Tabs/Fire");
+    EXPECT_EQ(picker.monsterCards.size(), team.size() / std::size(kSpecies));
+    EXPECT_TRUE(std::ranges::all_of(picker.monsterCards, fire));
+    const int index = static_cast<int>(std::ranges::find(picker.monsterCards, far) - picker.monsterCards.begin());
+    ASSERT_GT(index, 40) << "far down under the tab too";
+    EXPECT_TRUE(game.DragIntoReach(*picker.cardRoot, index).Get<MonsterCardTowerPickup>().IsSelected());
+    expectCardsTrue("under the fire tab");
+    game.Tap(game.DragIntoReach(*picker.cardRoot, index));
+    EXPECT_EQ(User().IsLineupContainTower(far), -1);
     EXPECT_FALSE(game.CanTap("PickupMonsterInTowerPanel/Ready"));
 }
 

@@ -51,10 +51,11 @@ void PickLineUp(Driver& game, const PickupPanel& panel) {
 }
 
 void PickLineUp(Driver& game, const PickupMonsterInTowerPanel& panel) {
-    for (const auto& card : panel.monsterCards) {
-        if (panel.GetIndexCardToPickup() >= 0 && !card->IsSelected() && TapIfPossible(game, card)) return;
-    }
-    TapIfPossible(game, panel.readyBtn);
+    if (!panel.canvasGroup->interactable) return;
+    const std::vector<int>& shown = panel.monsterCards;
+    const auto next = std::ranges::find_if(shown, [&](int uniqueId) { return !panel.IsPlaced(uniqueId); });
+    if (next == shown.end() || panel.GetIndexCardToPickup() < 0) return (void)TapIfPossible(game, panel.readyBtn);
+    game.Tap(game.DragIntoReach(*panel.cardRoot, static_cast<int>(next - shown.begin())));
 }
 
 /// The fresh one that fares best against the opponent on the field.

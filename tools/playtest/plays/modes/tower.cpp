@@ -1,8 +1,8 @@
 #include "playtest/plays/modes/tower.h"
 
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
-#include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
@@ -30,8 +30,8 @@ void PickTowerLineUp(Driver& game) {
     game.Gone("BossWarning");
     game.Wait(0.5f);
     const PickupMonsterInTowerPanel& picker = *BattleState::Screen().pickupMonsterInTowerPanel;
-    for (const auto& card : picker.monsterCards) {
-        if (!card->IsSelected() && picker.GetIndexCardToPickup() >= 0) game.Tap(card->Owner());
+    for (int index = 0; index < std::ssize(picker.monsterCards) && picker.GetIndexCardToPickup() >= 0; ++index) {
+        if (!picker.IsPlaced(picker.monsterCards[index])) game.Tap(game.DragIntoReach(*picker.cardRoot, index));
     }
 }
 

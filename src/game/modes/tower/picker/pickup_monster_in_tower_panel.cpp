@@ -33,6 +33,8 @@ constexpr float kBattleMusicVolume = 0.4f;
 constexpr float kGrabHeight = 0.35f;
 constexpr float kGrabRadius = 0.6f;
 constexpr float kTremblePixels = 4;  // A finger that strays no further has tapped.
+constexpr int kGridColumns = 5;
+constexpr float kGridGap = 10;
 
 UserDataRuntime& User() {
     return DataManager::InstanceUserData();
@@ -74,10 +76,19 @@ kit::Widget PickupMonsterInTowerPanel::Layout() {
             Icon(kTabIcons[i], 80).At(Anchor::Center, 0, 6).BuildIn(bar.Child(i));
         }
     };
+    const auto recycle = [this](Object& view) {
+        auto& grid = view.Add<ui::RecyclingList>();
+        grid.item = kit::TemplateOf<MonsterCardTowerPickup>();
+        grid.itemWidth = MonsterCardBase::kWidth;
+        grid.itemHeight = MonsterCardBase::kHeight;
+        grid.columns = kGridColumns;
+        grid.gap = kGridGap;
+        grid.bind = [this](Object& item, int index) { BindCard(item, index); };
+        view.FindDeep("Content")->Get<ui::Layout>().Remove();
+    };
     const Widget tray = Panel(
         Tabs({"All", "Water", "Fire", "Ice", "Leaf", "Electric"}, [this](int tab) { OnClickType(tab); }).Do(dressTabs),
-        Stack(ScrollGrid(5, {MonsterCardBase::kWidth, MonsterCardBase::kHeight}).Into(cardRoot, "Content").Fill(),
-              Note("No monster of this element yet").Into(noCards_))
+        Stack(ScrollList().Fill().Do(recycle).Into(cardRoot), Note("No monster of this element yet").Into(noCards_))
             .Grow(),
         Row(Label("").Wide().Align(Anchor::Left).Into(monsterText),
             Button("stat_attack", "Ready").OnClick(this, &PickupMonsterInTowerPanel::OnClickReady).Into(readyBtn))
@@ -90,10 +101,7 @@ kit::Widget PickupMonsterInTowerPanel::Layout() {
                  tray.Size(1056, 740).Gap(14).Pad(14, 24, 14, 30).At(Anchor::Bottom, 0, 16).Blocks(),
                  power("You", theme::kInfo, powerPlayerTxt).At(Anchor::BottomLeft, theme::kMargin, 768))
         .Alpha(1)
-        .Do([this](Object& panel) {
-            canvasGroup = panel.Get<ui::Group>();
-            cardRoot->Get<ui::Layout>().gap = Vec2(10);
-        });
+        .Do([this](Object& panel) { canvasGroup = panel.Get<ui::Group>(); });
 }
 
 void PickupMonsterInTowerPanel::OnEnable() {
@@ -107,37 +115,48 @@ void PickupMonsterInTowerPanel::OnEnable() {
 
 void PickupMonsterInTowerPanel::OnDisable() {
     indexMonsterSelect = -1;
-    // One card for every monster owned, kept in the pool while the picker is shut.
-    Pool::DespawnChildren(cardRoot);
+    // The few cards in view are kept for the next opening; none of them goes on showing a monster.
     monsterCards.clear();
+    cardRoot->SetCount(0);
 }
 
 void PickupMonsterInTowerPanel::InitMonsterCards() {
     powerEnemyTxt->SetText(DataManager::FormatNumber(PowerOf(TowerScreen::Current().Floor())));
-    playerCards = {};
+    playerCards.fill(-1);
     monsterPlayer = {};
-    Pool::DespawnChildren(cardRoot);
-    monsterCards.clear();
+    auto& saved = User().monsterSaveLineupTower;
     for (int slot = 0; slot < kTowerSlotCount; ++slot) {
-        int& saved = User().monsterSaveLineupTower[slot];
-        if (IsLocked(slot) || !User().GetUnlockedMonter(saved)) saved = -1;
-    }
-    for (const UserMonsterDataRuntime* owned : User().UnlockedMonstersSort()) {
-        auto& card = Pool::Spawn(kit::TemplateOf<MonsterCardTowerPickup>(), cardRoot);
-        monsterCards.emplace_back(card);
-        card.Init(owned->id, owned->level, owned->uniqueID);
-        card.clicked.Clear();
-        card.clicked.Connect([this, &card] { OnClickCard(card); });
-        if (const int slot = User().IsLineupContainTower(owned->uniqueID); slot >= 0) SelectCard(card, slot);
+        const bool twice = std::ranges::count(saved.begin(), saved.begin() + slot, saved[slot]) > 0;
+        if (IsLocked(slot) || twice || !User().GetUnlockedMonter(saved[slot])) saved[slot] = -1;
+        if (saved[slot] >= 0) SelectCard(saved[slot], slot);
     }
     ChangeTypeMonster(type);
 }
 
+void PickupMonsterInTowerPanel::BindCard(Object& item, int index) {
+    auto& card = item.Get<MonsterCardTowerPickup>();
+    const UserMonsterDataRuntime* owned = User().GetUnlockedMonter(monsterCards.at(index));
+    if (!owned) return card.Clear();
+    card.Init(owned->id, owned->level, owned->uniqueID);
+    card.selectCard->SetActive(IsPlaced(owned->uniqueID));
+    card.clicked.Clear();
+    card.clicked.Connect([this, &card] { OnClickCard(card.uniqueId); });
+}
+
+void PickupMonsterInTowerPanel::ShowSelectionMarks() {
+    for (const auto& [index, item] : cardRoot->AllShown()) {
+        auto& card = item->Get<MonsterCardTowerPickup>();
+        card.selectCard->SetActive(IsPlaced(card.uniqueId));
+    }
+}
+
 void PickupMonsterInTowerPanel::Teach(int step) {
     TutUI& tut = *GuiManager::Instance()->tut;
-    if (step < std::min<int>(kLessonCards, monsterCards.size())) {
+    // The lesson's cards lie in the first row, which is in view while the lesson covers the grid.
+    const Object* card = step < std::min<int>(kLessonCards, monsterCards.size()) ? cardRoot->Shown(step) : nullptr;
+    if (card) {
         const auto next = [this, step] { Teach(step + 1); };
-        return tut.Show(monsterCards[step]->button, next, "First choose a monster to start the battle!",
+        return tut.Show(card->Get<MonsterCardTowerPickup>().button, next, "First choose a monster to start the battle!",
                         kLessonTextPivot);
     }
     TowerScreen::ReachLesson(3);
@@ -151,9 +170,10 @@ void PickupMonsterInTowerPanel::Teach(int step) {
 void PickupMonsterInTowerPanel::UpdateInfo() {
     std::int64_t power = 0;
     int placed = 0;
-    for (const auto& card : playerCards) {
-        if (!card) continue;
-        power += PowerOf(EnemyDataConfig::Monster{card->id, card->level});
+    for (const int uniqueId : playerCards) {
+        const UserMonsterDataRuntime* owned = User().GetUnlockedMonter(uniqueId);
+        if (!owned) continue;
+        power += PowerOf(EnemyDataConfig::Monster{owned->id, owned->level});
         ++placed;
     }
     monsterText->SetText(fmt::format("Your monster <color=green>({}/{})</color>",
@@ -168,38 +188,43 @@ bool PickupMonsterInTowerPanel::IsLocked(int slot) const {
 
 int PickupMonsterInTowerPanel::GetIndexCardToPickup() const {
     for (int slot = 0; slot < kTowerSlotCount; ++slot) {
-        if (!playerCards[slot] && !IsLocked(slot)) return slot;
+        if (playerCards[slot] < 0 && !IsLocked(slot)) return slot;
     }
     return -1;
 }
 
-void PickupMonsterInTowerPanel::OnClickCard(MonsterCardTowerPickup& card) {
+bool PickupMonsterInTowerPanel::IsPlaced(int uniqueId) const {
+    return uniqueId >= 0 && std::ranges::count(playerCards, uniqueId) > 0;
+}
+
+void PickupMonsterInTowerPanel::OnClickCard(int uniqueId) {
     if (indexMonsterSelect >= 0) return;
-    if (card.IsSelected()) return DeselectCard(card);
+    if (IsPlaced(uniqueId)) return DeselectCard(uniqueId);
     const int slot = GetIndexCardToPickup();
     if (slot < 0) return;
-    SelectCard(card, slot);
+    SelectCard(uniqueId, slot);
     monsterPlayer[slot]->PlayVoiceSfx();
 }
 
-void PickupMonsterInTowerPanel::SelectCard(MonsterCardTowerPickup& card, int slot) {
-    card.selectCard->SetActive(true);
-    User().AddMonsterLineupTower(card.uniqueId, slot);
-    playerCards[slot] = card;
-    monsterPlayer[slot] = Stage().SpawnMonsterPlayerTower(card.id, card.level, slot);
+void PickupMonsterInTowerPanel::SelectCard(int uniqueId, int slot) {
+    const UserMonsterDataRuntime& owned = *User().GetUnlockedMonter(uniqueId);
+    User().AddMonsterLineupTower(uniqueId, slot);
+    playerCards[slot] = uniqueId;
+    monsterPlayer[slot] = Stage().SpawnMonsterPlayerTower(owned.id, owned.level, slot);
     Field().ShowAddMark(slot, false);
+    ShowSelectionMarks();
     UpdateInfo();
 }
 
-void PickupMonsterInTowerPanel::DeselectCard(MonsterCardTowerPickup& card) {
-    card.selectCard->SetActive(false);
-    if (const int slot = User().IsLineupContainTower(card.uniqueId); slot >= 0) {
-        playerCards[slot] = nullptr;
+void PickupMonsterInTowerPanel::DeselectCard(int uniqueId) {
+    if (const int slot = User().IsLineupContainTower(uniqueId); slot >= 0) {
+        playerCards[slot] = -1;
         Field().ShowAddMark(slot, true);
         monsterPlayer[slot]->EndBattle();
         Pool::Despawn(std::exchange(monsterPlayer[slot], nullptr));
     }
-    User().RemoveMonsterLineupTower(card.uniqueId);
+    User().RemoveMonsterLineupTower(uniqueId);
+    ShowSelectionMarks();
     UpdateInfo();
 }
 
@@ -211,10 +236,13 @@ void PickupMonsterInTowerPanel::OnClickType(int id) {
 
 void PickupMonsterInTowerPanel::ChangeTypeMonster(TowerType tab) {
     type = tab;
-    for (const auto& card : monsterCards)
-        card->SetActive(tab == TowerType::All || towers::GetTypeByID(card->id) == tab);
-    noCards_->SetActive(std::ranges::none_of(monsterCards, [](const auto& card) { return card->IsActive(); }));
-    cardRoot->FindInParents<ui::ScrollView>()->SetOffset({0, 0});
+    monsterCards.clear();
+    for (const UserMonsterDataRuntime* owned : User().UnlockedMonstersSort()) {
+        if (tab == TowerType::All || towers::GetTypeByID(owned->id) == tab) monsterCards.push_back(owned->uniqueID);
+    }
+    noCards_->SetActive(monsterCards.empty());
+    cardRoot->Owner().Get<ui::ScrollView>().SetOffset({0, 0});
+    cardRoot->SetCount(static_cast<int>(monsterCards.size()));
 }
 
 void PickupMonsterInTowerPanel::Update() {
@@ -233,7 +261,7 @@ void PickupMonsterInTowerPanel::SelectMonster() {
     for (int slot = 0; slot < kTowerSlotCount; ++slot) {
         const Vec3 chest = SlotPosition(slot) + kUp * kGrabHeight;
         const float miss = glm::length(glm::cross(chest - ray.origin, ray.direction));
-        if (!playerCards[slot] || miss >= nearest) continue;
+        if (playerCards[slot] < 0 || miss >= nearest) continue;
         nearest = miss;
         indexMonsterSelect = indexMonsterTarget = slot;
     }
@@ -263,13 +291,13 @@ void PickupMonsterInTowerPanel::UnSelectMonster() {
     const int to = std::exchange(indexMonsterTarget, -1);
     if (from < 0) return;
     Field().MarkTarget(-1);
-    if (!isMove) return DeselectCard(*playerCards[from]);
+    if (!isMove) return DeselectCard(playerCards[from]);
 
     User().SwapMonsterLineupTower(from, to);
     std::swap(playerCards[from], playerCards[to]);
     std::swap(monsterPlayer[from], monsterPlayer[to]);
     for (const int slot : {from, to}) {
-        Field().ShowAddMark(slot, !playerCards[slot]);
+        Field().ShowAddMark(slot, playerCards[slot] < 0);
         if (monsterPlayer[slot]) monsterPlayer[slot]->Owner().SetPosition(SlotPosition(slot));
     }
     AudioManager::Instance()->PlaySoundSFX("pop");

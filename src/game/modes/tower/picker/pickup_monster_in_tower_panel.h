@@ -5,21 +5,26 @@
 
 namespace wt {
 
-class MonsterCardTowerPickup;
+namespace ui {
+class RecyclingList;
+}
 class MonsterController;
 
 /// Where the player puts a line-up on a tower's field: a tap on a card places a monster, and a drag moves it.
 class PickupMonsterInTowerPanel : public Component {
 public:
-    std::array<Ref<MonsterCardTowerPickup>, kTowerSlotCount> playerCards;  ///< By slot; empty where nobody stands.
+    /// By slot: the unique id of the monster placed there, or -1 where nobody stands.
+    std::array<int, kTowerSlotCount> playerCards = {-1, -1, -1, -1, -1};
     std::array<Ref<MonsterController>, kTowerSlotCount> monsterPlayer;
-    std::vector<Ref<MonsterCardTowerPickup>> monsterCards;  ///< One for each owned monster, highest level first.
-    std::vector<int> listLock;                              ///< The slots that this floor does not allow.
-    TowerType type = TowerType::All;                        ///< The tab.
+    /// The grid's model: the unique ids of the owned monsters under the tab, highest level first. Only the rows in
+    /// view have card objects, which `cardRoot` binds from this and reuses as the grid scrolls.
+    std::vector<int> monsterCards;
+    std::vector<int> listLock;        ///< The slots that this floor does not allow.
+    TowerType type = TowerType::All;  ///< The tab.
     Ref<ui::Text> powerEnemyTxt, powerPlayerTxt, monsterText;
     Ref<ui::Button> readyBtn;
     Ref<ui::Group> canvasGroup;
-    Ref<Object> cardRoot;
+    Ref<ui::RecyclingList> cardRoot;
     float offsetY = 0.5f;                     ///< How high a held monster is lifted.
     float distanceCheckMonsterTarget = 0.4f;  ///< The square of the distance from which a slot takes a drop.
 
@@ -28,7 +33,9 @@ public:
     bool IsLocked(int slot) const;
     /// The first open slot without a monster, or -1.
     int GetIndexCardToPickup() const;
-    void OnClickCard(MonsterCardTowerPickup& card);
+    bool IsPlaced(int uniqueId) const;
+    /// Places an owned monster on the first open slot, or takes it off the field.
+    void OnClickCard(int uniqueId);
     void OnClickType(int id);
     void OnClickReady();
     void OnClickBack();
@@ -41,8 +48,10 @@ private:
     void InitMonsterCards();
     void ChangeTypeMonster(TowerType tab);
     void UpdateInfo();
-    void SelectCard(MonsterCardTowerPickup& card, int slot);
-    void DeselectCard(MonsterCardTowerPickup& card);
+    void BindCard(Object& item, int index);
+    void ShowSelectionMarks();
+    void SelectCard(int uniqueId, int slot);
+    void DeselectCard(int uniqueId);
     /// Points at the card of that index, or at Ready once enough are placed.
     void Teach(int step);
 
