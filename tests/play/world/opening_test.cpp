@@ -59,7 +59,7 @@ void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
         covers.push_back({hint->Get<ui::Rect>().WorldArea(), fmt::format("\"{}\"", game.TextOf("TutUI/Hint")), true});
     }
     if (game.Sees("TutUI/Tapping")) {
-        for (const Area& box : lesson.HandFootprint()) covers.push_back({box, "the hand"});
+        for (const Area& box : lesson.HandFootprint()) covers.push_back({box, "the hand", true});
     }
     if (lesson.targetButton && game.Sees("TutUI/Ring")) covers.push_back({lesson.RingFootprint(), "the ring"});
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
@@ -67,7 +67,9 @@ void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
         const bool ofTarget = lesson.targetButton && item.object->IsInside(lesson.targetButton->Owner());
         const auto cover = std::ranges::find_if(
             covers, [&](const Cover& one) { return (one.overItsButton || !ofTarget) && item.area.Overlaps(one.area); });
-        if (cover != covers.end()) hidden.push_back(fmt::format("\"{}\" under {}", item.text, cover->what));
+        if (cover == covers.end()) continue;
+        const std::string target = lesson.targetButton ? lesson.targetButton->Owner().name : "the world";
+        hidden.push_back(fmt::format("\"{}\" under {} at {}", item.text, cover->what, target));
     }
 }
 
@@ -161,6 +163,9 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     EXPECT_FALSE(game.GoTo({0, -13}));
     HearOut(game);
     game.TapWhenReady("\"Continue\"");
+    // The map's name rises past the bag button for a moment, under whatever is there.
+    game.Until("ReceiveItemPool");
+    game.Gone("ReceiveItemPool");
     for (const char* leadsTo : {"BagScreen", "BagMapPanel"}) FollowPointerNotingTheHint(game, leadsTo, hidden);
     QuitAndComeBack(game);
     Challenge(game, 2);

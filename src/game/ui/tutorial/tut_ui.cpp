@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "engine/render/view/camera.h"
@@ -22,12 +23,23 @@ constexpr float kDimAlpha = 0.5f;
 constexpr float kDimSeconds = 0.3f;
 constexpr float kWorldHoleScale = 1.5f;
 
-/// The areas of the texts of the screen beneath the overlay, but those of the target itself, in world units.
-std::vector<Area> TextsBeneath(const Object& overlay, const Object* target) {
-    std::vector<Area> texts;
+/// The areas of the texts of the screen beneath the overlay, in world units: those of the target, and the others.
+struct TextAreas {
+    std::vector<Area> own;
+    std::vector<Area> others;
+
+    std::vector<Area> All() const {
+        std::vector<Area> all = others;
+        all.insert(all.end(), own.begin(), own.end());
+        return all;
+    }
+};
+
+TextAreas TextsBeneath(const Object& overlay, const Object* target) {
+    TextAreas texts;
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
         if (item.text.empty() || item.object->IsInside(overlay)) continue;
-        if (!target || !item.object->IsInside(*target)) texts.push_back(item.area);
+        (target && item.object->IsInside(*target) ? texts.own : texts.others).push_back(item.area);
     }
     return texts;
 }
@@ -135,41 +147,70 @@ void TutUI::FollowTarget() {
     hand->Owner().SetPosition(point);
     focus->Owner().SetPosition(point);
     const Object* target = targetButton ? &targetButton->Owner() : nullptr;
-    const std::vector<Area> texts = TextsBeneath(Owner(), target);
-    if (handIcon->IsActive()) return PlaceHand(texts);
-    PlaceHint(texts);
+    const TextAreas texts = TextsBeneath(Owner(), target);
+    if (handIcon->IsActive()) return PlaceHand(texts.others, texts.own);
+    PlaceHint(texts.All());
 }
 
 // From below on the right, the way a right hand reaches, unless another way hides fewer texts or leaves the hint a
-// better place: mirrored to another corner, or turned to lie beside the target. Its fingers never leave the screen.
-void TutUI::PlaceHand(const std::vector<Area>& texts) {
+// better place: mirrored to another corner, or turned to lie beside the target. Where the hand would hide the target's
+// own label, its fingertip moves out to an edge or a corner of the target. Where every way hides some text, it hides
+// the fewest, and of those rather another's than the target's own. Its fingers never leave the screen, and the rest of
+// it only where no way that keeps it all in sight hides nothing.
+void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own) {
     static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
                                           {{-1, -1}, 0}, {{1, 1}, -90}, {{1, 1}, 90}};
     const Area screen = Owner().Get<ui::Rect>().WorldArea();
-    const auto offScreen = [&](const std::vector<Area>& boxes) {
-        return std::ranges::any_of(boxes | std::views::take(kFingerBoxes), [&](const Area& box) {
+    const auto onScreen = [&](std::span<const Area> boxes) {
+        return std::ranges::none_of(boxes, [&](const Area& box) {
             return box.min.x < screen.min.x || box.min.y < screen.min.y || box.max.x > screen.max.x ||
                    box.max.y > screen.max.y;
         });
     };
+    struct Way {
+        HandPose pose;
+        std::pair<int, int> hidden;  // All the texts under the hand, and the target's own among them.
+        bool whole;                  // The whole hand is on the screen, not only its fingers.
+    };
+    std::vector<Way> ways;
+    for (const Vec2& tip : TipsOnTarget()) {
+        for (HandPose pose : kPoses) {
+            pose.tip = tip;
+            const std::vector<Area> boxes = FootprintFrom(pose);
+            if (!onScreen(std::span(boxes).first(kFingerBoxes))) continue;
+            const int ownHidden = CountOverlaps(boxes, own);
+            ways.push_back({pose, {CountOverlaps(boxes, others) + ownHidden, ownHidden}, onScreen(boxes)});
+        }
+    }
+    std::vector<Area> texts = others;
+    texts.insert(texts.end(), own.begin(), own.end());
     const auto take = [&](const HandPose& pose) {
         handPose_ = pose;
         handSide_->SetLocalScale(Vec3(pose.mirror, 1));
         handSide_->SetLocalEuler({0, 0, pose.degrees});
+        handSide_->Get<ui::Rect>().SetAnchoredPosition(pose.tip);
+        fx->Get<ui::Rect>().SetAnchoredPosition(pose.tip);
         return PlaceHint(texts);
     };
-    HandPose fewestHidden = kPoses[0];
-    int fewest = -1;
-    for (const HandPose& pose : kPoses) {
-        const std::vector<Area> boxes = FootprintFrom(pose);
-        if (offScreen(boxes)) continue;
-        const int hidden = CountOverlaps(boxes, texts);
-        if (hidden == 0 && take(pose)) return;
-        if (fewest >= 0 && hidden >= fewest) continue;
-        fewestHidden = pose;
-        fewest = hidden;
+    for (const bool whole : {true, false}) {
+        for (const Way& way : ways) {
+            if (way.hidden == std::pair(0, 0) && (way.whole || !whole) && take(way.pose)) return;
+        }
     }
-    take(fewestHidden);
+    const auto fewest = std::ranges::min_element(ways, {}, &Way::hidden);
+    take(fewest == ways.end() ? kPoses[0] : fewest->pose);
+}
+
+std::vector<Vec2> TutUI::TipsOnTarget() const {
+    constexpr float kInset = 18;  // From the target's edge to the fingertip, in units.
+    if (!targetButton) return {Vec2(0)};
+    const Vec2 reach = glm::max(focus->Size() / 2.0f - kHoleMargin - kInset, Vec2(0));
+    std::vector<Vec2> tips = {Vec2(0)};
+    for (const Vec2& side :
+         {Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        tips.push_back(side * reach);
+    }
+    return tips;
 }
 
 std::vector<Area> TutUI::FootprintFrom(const HandPose& pose) const {
@@ -177,7 +218,7 @@ std::vector<Area> TutUI::FootprintFrom(const HandPose& pose) const {
     const Object& icon = handIcon->Child(0);
     const Vec2 iconSize = icon.Get<ui::Rect>().Size();
     const Vec2 toWorld = Vec2(Owner().WorldScale());
-    const Vec2 tip = Vec2(hand->Owner().Position());
+    const Vec2 tip = Vec2(hand->Owner().Position()) + pose.tip * toWorld;
     const Quat turn = Euler(0, 0, pose.degrees);
     // A point of the picture, from its top left as a fraction of its side, in world units at each end of the swing.
     const auto place = [&](Vec2 fraction, Area& box) {

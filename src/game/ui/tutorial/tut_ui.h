@@ -62,13 +62,17 @@ private:
     void FollowTarget();
     /// Sizes the hole and the ring, in units; `radius` rounds the hole's corners.
     void FitHole(Vec2 hole, Vec2 ring, float radius);
-    /// How the hand is mirrored, then turned about its fingertip, in degrees.
+    /// How the hand is mirrored, then turned about its fingertip, in degrees; and where on the target its fingertip
+    /// rests, from the target's middle, in units.
     struct HandPose {
         Vec2 mirror{1};
         float degrees = 0;
+        Vec2 tip{0};
     };
 
-    void PlaceHand(const std::vector<Area>& texts);
+    void PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own);
+    /// Places for the fingertip: the target's middle first, then just inside its edges and its corners.
+    std::vector<Vec2> TipsOnTarget() const;
     std::vector<Area> FootprintFrom(const HandPose& pose) const;
     /// True where it hides no text, nor the hand.
     bool PlaceHint(std::vector<Area> texts);
