@@ -3,6 +3,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
+#include "game/monsters/care/upgrade/upgrade_monster_panel.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "playtest/screens/tours.h"
 
@@ -22,6 +23,34 @@ protected:
 
     static UserMonsterDataRuntime& Cub() { return *User().GetUnlockedMonter(kCub); }
     static int Purse() { return User().food + User().coin; }
+
+    /// A grid's worth of rows in view, and a few spare.
+    static constexpr int kFewCards = 40;
+
+    static UpgradeScreen& Screen() { return *GuiManager::Instance()->upgradeScreen; }
+    static ui::RecyclingList& Grid() { return *Screen().monsterGrid; }
+    static std::ptrdiff_t Cards() { return std::ssize(Scenes::FindAll<UpgradeMonsterCard>(Search::All)); }
+
+    /// Of a common species, at levels spread among those of the profile.
+    static void AddMonsters(int count) {
+        for (int i = 0; i < count; ++i) User().AddMonster(Cub().id, i % 60);
+    }
+
+    /// Every card in view is drawn afresh from its slot: its monster, level, selection mark and size.
+    static void ExpectCardsShowTheirSlots() {
+        for (const auto& [slot, object] : Grid().AllShown()) {
+            const UpgradeMonsterCard& card = object->Get<UpgradeMonsterCard>();
+            const UserMonsterDataRuntime* monster = Screen().MonsterAt(slot);
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(card.slot, slot);
+            EXPECT_EQ(object->name, monster ? fmt::format("Monster{}", monster->uniqueID) : "EmptySlot");
+            if (monster) {
+                EXPECT_EQ(card.levelTxt->GetText(), std::to_string(monster->level + 1));
+            }
+            EXPECT_EQ(card.selected->IsActive(), slot == Screen().monsterSelected);
+            EXPECT_GT(object->LocalScale().x, 0.9f) << "a card is left shrunk";  // A tapped one bounces a little.
+        }
+    }
 
     void OpenCub() {
         game.TapWhenReady("Upgrade");
@@ -70,16 +99,68 @@ TEST_F(UpgradeTest, LeavingInMidFlightLosesNoFeedAndLocksNoCard) {
     EXPECT_FALSE(game.Sees("Token"));
 }
 
-TEST_F(UpgradeTest, ClosingTheScreenGivesBackItsCardForEveryMonster) {
-    // Kept while the screen was shut, the cards of every screen grew with the collection for as long as one played.
-    for (int i = 0; i < 40; ++i) User().AddMonster(kCub, 1);
-    const auto cards = [] { return std::ssize(Scenes::FindAll<UpgradeMonsterCard>(Search::All)); };
-    for (int i = 0; i < 2; ++i) {
+TEST_F(UpgradeTest, AFewCardsServeAHugeCollectionAndAFarCardSelectsItsOwnMonster) {
+    // A card for every monster owned made each showing cost memory in step with the collection.
+    AddMonsters(300);
+    const int far = 250;
+    const int wanted = User().GetUnlockMonsterAt(far).uniqueID;
+    for (int showing = 0; showing < 2; ++showing) {
         game.TapWhenReady("Upgrade");
-        EXPECT_GE(cards(), User().UnlockedMonstersCount());
+        game.Wait(0.5f);
+        EXPECT_LE(Cards(), kFewCards);
+        game.Tap(game.DragIntoReach(Grid(), far));
+        ExpectCardsShowTheirSlots();
+        EXPECT_LE(Cards(), kFewCards);
+        EXPECT_EQ(Screen().MonsterAt(Screen().monsterSelected)->uniqueID, wanted);
+        EXPECT_EQ(Screen().monsterPanel->levelTxt->GetText(), std::to_string(User().GetUnlockMonsterAt(far).level + 1));
+
+        // Back at the top, the card that showed the selection shows another monster, unmarked; far down again,
+        // whichever card shows the selected monster is marked.
+        for (const int slot : {0, far}) {
+            game.DragIntoReach(Grid(), slot);
+            ExpectCardsShowTheirSlots();
+        }
         game.TapWhenReady("Back");
         game.Step();
-        EXPECT_EQ(cards(), 0);
+        EXPECT_LE(Cards(), kFewCards);
+    }
+}
+
+TEST_F(UpgradeTest, ACardThatScrollsIntoViewWhileFeedIsInTheAirIsLockedToo) {
+    AddMonsters(60);
+    game.TapWhenReady("Upgrade");
+    game.TapWhenReady("FeedAll");
+    const int below = 16;
+    ASSERT_EQ(Grid().Shown(below), nullptr);
+    Object& card = game.DragIntoReach(Grid(), below);
+    ASSERT_TRUE(game.Sees("Token"));
+    EXPECT_FALSE(card.Get<ui::Button>().interactable);
+    game.Gone("Token");
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap(card.name));
+}
+
+TEST_F(UpgradeTest, ReleasingAFarMonsterTakesThatOneWhereverTheGridWasScrolled) {
+    AddMonsters(200);
+    const int slots = GridSlotCount(User().UnlockedMonstersCount());
+    game.TapWhenReady("Upgrade");
+    // In view, its card shrinks away; scrolled out of view, the card that showed it now shows another monster.
+    for (const bool scrollBack : {false, true}) {
+        const int far = 150;
+        const int wanted = User().GetUnlockMonsterAt(far).uniqueID;
+        const int owned = User().UnlockedMonstersCount();
+        game.Tap(game.DragIntoReach(Grid(), far));
+        if (scrollBack) game.DragIntoReach(Grid(), 0);
+        game.TapWhenReady("Release");
+        game.TapWhenReady("Confirm");
+        game.TapWhenReady("CollectRewardPopup/Continue");
+        EXPECT_EQ(User().GetUnlockedMonter(wanted), nullptr);
+        EXPECT_EQ(User().UnlockedMonstersCount(), owned - 1);
+        EXPECT_EQ(std::ssize(Screen().monsterCards), slots);
+        EXPECT_EQ(std::ranges::count(Screen().monsterCards, wanted), 0);
+        EXPECT_EQ(Screen().monsterCards.back(), -1);
+        EXPECT_EQ(Screen().monsterSelected, 0);
+        ExpectCardsShowTheirSlots();
     }
 }
 

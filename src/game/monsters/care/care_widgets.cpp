@@ -7,8 +7,20 @@ namespace wt::care {
 
 using namespace kit;
 
+namespace {
+
+Widget Shelf(const Widget& grid) {
+    return Panel(grid).Name("Shelf").Pad(14, 14, 14, 22).Grow();
+}
+
+}  // namespace
+
 Widget CardShelf() {
-    return Panel(ScrollGrid(4, kCardSize)).Name("Shelf").Pad(14, 14, 14, 22).Grow();
+    return Shelf(ScrollGrid(4, kCardSize));
+}
+
+Widget RecyclingCardShelf() {
+    return Shelf(RecyclingGrid(4, kCardSize));
 }
 
 Widget CardPlace() {

@@ -11,6 +11,8 @@ inline constexpr float kMonsterZoom = 1.4f;
 
 /// The cream shelf of cards at the foot of a screen. Its part "Content" holds them.
 kit::Widget CardShelf();
+/// The same shelf for a long collection: only the rows in view are built, by its `ui::RecyclingList`.
+kit::Widget RecyclingCardShelf();
 /// The hollow that a card lies in.
 kit::Widget CardPlace();
 /// The golden outline of a selected card. It starts hidden.

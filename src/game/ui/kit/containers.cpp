@@ -80,6 +80,18 @@ Widget ScrollGrid(int columns, Vec2 cell, Children children) {
     return Scrolling(Grid(columns, cell, children), false);
 }
 
+Widget RecyclingGrid(int columns, Vec2 cell) {
+    return ScrollGrid(columns, cell).Do([=](Object& view) {
+        auto& list = view.Add<ui::RecyclingList>();
+        list.columns = columns;
+        list.itemWidth = cell.x;
+        list.itemHeight = cell.y;
+        list.gap = theme::kGap;
+        // The list places the items and sizes the content itself.
+        view.FindDeep("Content")->Get<ui::Layout>().Remove();
+    });
+}
+
 Widget Spacer() {
     return Widget("Spacer").Grow();
 }

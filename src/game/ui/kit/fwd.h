@@ -14,6 +14,7 @@ class Image;
 class Joystick;
 class RawImage;
 class Rect;
+class RecyclingList;
 class ScrollView;
 class Slider;
 class Text;

@@ -33,6 +33,8 @@ Widget ScrollList(Children children);
 /// A row that scrolls sideways. Give it a height.
 Widget ScrollRow(Children children);
 Widget ScrollGrid(int columns, Vec2 cell, Children children);
+/// A scrolling grid of which only the rows in view exist: give its `ui::RecyclingList` an `item` and a `bind`.
+Widget RecyclingGrid(int columns, Vec2 cell);
 /// Takes the room that is left in a row or column.
 Widget Spacer();
 Widget Space(float length);

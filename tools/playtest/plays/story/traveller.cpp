@@ -4,15 +4,18 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/system/inspect.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/state/battle_state.h"
+#include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
 #include "game/shop/item_shop/shop_screen.h"
+#include "game/ui/gui_manager.h"
 #include "game/ui/kit/controls.h"
 #include "game/world/areas/special_area.h"
 #include "game/world/characters/npc_monsters.h"
@@ -417,6 +420,12 @@ void Traveller::HatchEggs() {
     Settle();
 }
 
+void Traveller::ReachUpgradeCard(int uniqueID) {
+    const UpgradeScreen& screen = *GuiManager::Instance()->upgradeScreen;
+    const auto slot = std::ranges::find(screen.monsterCards, uniqueID) - screen.monsterCards.begin();
+    game_.DragIntoReach(*screen.monsterGrid, static_cast<int>(slot));
+}
+
 void Traveller::FeedTeam() {
     ClaimTrophies();
     if (!Open("Upgrade", "UpgradeScreen")) return;
@@ -426,6 +435,8 @@ void Traveller::FeedTeam() {
     while (!hungry.empty() && inScreen()) {
         const int weakest = std::ranges::min(hungry, {}, [](int id) { return User().GetUnlockedMonter(id)->level; });
         const std::string card = fmt::format("Monster{}", weakest);
+        // A long collection keeps the weakest of the team out of view: the grid is scrolled by finger.
+        if (!game_.Sees(card)) ReachUpgradeCard(weakest);
         game_.Until([&] { return game_.CanTap(card) || !inScreen(); }, card);
         if (!inScreen()) break;
         game_.TapWhenReady(card);

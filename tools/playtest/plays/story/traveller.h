@@ -101,6 +101,8 @@ private:
     void FightBattle();
     /// False when there is nothing more to spend on this monster.
     bool FeedOnce(int uniqueID);
+    /// Drags the upgrade grid until the monster's card can be tapped.
+    void ReachUpgradeCard(int uniqueID);
 
     Driver& game_;
     std::vector<Bout> bouts_;

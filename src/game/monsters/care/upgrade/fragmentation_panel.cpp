@@ -11,9 +11,10 @@ namespace wt {
 using namespace care;
 
 void FragmentationPanel::OnEnable() {
-    if (!monsterCard) return;
-    const int id = monsterCard->id;
-    const int level = monsterCard->level;
+    const UserMonsterDataRuntime* monster = Gui().upgradeScreen->MonsterAt(monsterCard);
+    if (!monster) return;
+    const int id = monster->id;
+    const int level = monster->level;
     offer_ = CalculateReleaseReward(DataManager::GetEvolutionLevel(id, level), level);
     portrait->sprite = AssetManager::GetMonsterIcon(id, level);
     question->SetText(
@@ -26,32 +27,37 @@ void FragmentationPanel::OnEnable() {
 
 void FragmentationPanel::OnClick_Craft(int times) {
     constexpr float kShrinkSeconds = 0.5f;
-    const Ref<UpgradeMonsterCard> card = std::exchange(monsterCard, nullptr);
-    if (!card) return;
+    const int slot = std::exchange(monsterCard, -1);
+    const Ref<UpgradeScreen> screen = Gui().upgradeScreen;
+    const UserMonsterDataRuntime* monster = screen->MonsterAt(slot);
+    if (!monster) return;
+    const int uniqueId = monster->uniqueID;
+    const int level = monster->level;
 
     const ReleaseReward paid{offer_.diamonds * times, offer_.food * times, offer_.coins * times};
     UserDataRuntime& user = User();
     user.AddCoin(paid.coins, kCountSeconds, "");
     user.AddFood(paid.food, kCountSeconds, "");
     user.AddDiamond(paid.diamonds, kCountSeconds, "");
-    user.RemoveMonster(card->uniqueId);
+    user.RemoveMonster(uniqueId);
 
     Audio().PlaySoundSFX("whoosh");
-    Gui().upgradeScreen->dontClick->SetActive(true);
-    Tweens::Scale(card, 0.0f, kShrinkSeconds).OnComplete([card, paid] {
-        UpgradeScreen& screen = *Gui().upgradeScreen;
-        screen.dontClick->SetActive(false);
-        if (screen.IsActive()) screen.VacateCard(*card);
+    screen->dontClick->SetActive(true);
+    // A card out of view has nothing to shrink; its slot is vacated all the same.
+    if (UpgradeMonsterCard* card = screen->CardAt(slot)) Tweens::Scale(card->Owner(), 0.0f, kShrinkSeconds);
+    Tweens::After(screen, kShrinkSeconds, [screen, slot, paid] {
+        screen->dontClick->SetActive(false);
+        if (screen->IsActive()) screen->VacateCard(slot);
         Gui().collectionPopup->Show({{false, 0, paid.food, BagAssetType::Food},
                                      {false, 0, paid.diamonds, BagAssetType::Diamond},
                                      {false, 0, paid.coins, BagAssetType::Coin}});
     });
 
-    if (user.currentMonsterFollow == card->uniqueId) {
+    if (user.currentMonsterFollow == uniqueId) {
         user.currentMonsterFollow = user.GetFirstUnlockedMonster().uniqueID;
-        Gui().upgradeScreen->monsterPanel->CheckFollowButton();
+        screen->monsterPanel->CheckFollowButton();
     }
-    if (const auto event = ReleaseEventName(card->level); !event.empty()) Analytics::LogEvent(event);
+    if (const auto event = ReleaseEventName(level); !event.empty()) Analytics::LogEvent(event);
     SetActive(false);
 }
 

@@ -5,12 +5,10 @@
 
 namespace wt {
 
-class UpgradeMonsterCard;
-
 /// Offers diamonds, food and coins for letting a monster go.
 class FragmentationPanel : public Component {
 public:
-    Ref<UpgradeMonsterCard> monsterCard;  ///< Set before the panel is shown.
+    int monsterCard = -1;  ///< The upgrade grid's slot of the monster to release; set before the panel is shown.
     Ref<ui::Image> portrait;
     Ref<ui::Text> question, diamondCanGet, appleCanGet, goldCanGet;
 

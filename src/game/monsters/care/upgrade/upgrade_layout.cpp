@@ -160,7 +160,12 @@ Widget UpgradeScreen::Layout() {
                {.color = theme::kTeal, .onBack = [this] { OnClick_Back(); }},
                Make<UpgradeMonsterPanel>().Into(monsterPanel),
                Column(Icon("paw", 260), Title("No monsters yet")).Height(kPanelHeight).Wide().Into(emptyPanel).Hidden(),
-               CardShelf().Into(content, "Content").Into(scrollRect))
+               RecyclingCardShelf().Into(content, "Content").Into(scrollRect).Into(monsterGrid).Do([this](Object&) {
+                   monsterGrid->item = TemplateOf<UpgradeMonsterCard>();
+                   monsterGrid->bind = [this](Object& card, int slot) {
+                       BindCard(card.Get<UpgradeMonsterCard>(), slot);
+                   };
+               }))
         .With(Make<SkillPopup>().Do([this](Object& popup) { monsterPanel->skillPopup = popup.Get<SkillPopup>(); }))
         .With(Make<FragmentationPanel>().Into(fragmentationPanel))
         .With(Make<UpgradeDisplayPanel>(&UpgradeDisplayPanel::OnClick_Next).Into(displayPanel))

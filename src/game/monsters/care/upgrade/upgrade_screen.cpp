@@ -19,8 +19,6 @@ namespace wt {
 
 using namespace care;
 
-namespace {}  // namespace
-
 void UpgradeMonsterCard::Awake() {
     Gui().homeScreen->OnUpgradeNotify.Connect(this, &UpgradeMonsterCard::CheckUpgradeNotify);
 }
@@ -62,7 +60,7 @@ void UpgradeMonsterCard::Unselect() {
 }
 
 void UpgradeMonsterCard::OnClick() {
-    if (id >= 0) Gui().upgradeScreen->SelectMonster(*this);
+    if (id >= 0) Gui().upgradeScreen->SelectMonster(slot);
 }
 
 bool UpgradeMonsterCard::CheckMonsterUpgrade() const {
@@ -96,76 +94,103 @@ void UpgradeScreen::OnEnable() {
 
 void UpgradeScreen::SelectMonsterTab() {
     LoadMonsterCards();
-    SelectMonster(*monsterCards.front());
+    SelectMonster(0);
 }
 
 void UpgradeScreen::OnDisable() {
-    // A card for every monster owned: they go back to the pool while the screen is shut.
-    DespawnAll(monsterCards);
-    monsterSelected = nullptr;
+    // The few cards of the rows in view stay with the grid for the next showing.
+    monsterSelected = -1;
     if (!HasStage()) return;
     Stage().EndViewMonster();
     Stage().EndViewEgg();
 }
 
 void UpgradeScreen::LoadMonsterCards() {
-    DespawnAll(monsterCards);
-    monsterSelected = nullptr;
+    monsterSelected = -1;
     const int owned = User().UnlockedMonstersCount();
-    for (int i = 0; i < GridSlotCount(owned); ++i) {
-        auto& card = Pool::Spawn(kit::TemplateOf<UpgradeMonsterCard>(), content);
-        monsterCards.emplace_back(card);
-        if (i < owned) {
-            const UserMonsterDataRuntime& monster = User().GetUnlockMonsterAt(i);
-            card.Init(monster.id, monster.level, monster.uniqueID);
-        } else {
-            card.Init(-1, -1, -1);
-        }
-    }
+    monsterCards.assign(GridSlotCount(owned), -1);
+    for (int i = 0; i < owned; ++i) monsterCards[i] = User().GetUnlockMonsterAt(i).uniqueID;
     scrollRect->SetOffset({0, 0});
+    monsterGrid->SetCount(static_cast<int>(monsterCards.size()));
 }
 
-void UpgradeScreen::SelectMonster(UpgradeMonsterCard& card) {
-    if (monsterSelected) monsterSelected->Unselect();
-    monsterSelected = nullptr;
-    emptyPanel->SetActive(card.id < 0);
-    monsterPanel->SetActive(card.id >= 0);
-    if (card.id < 0) return;
+void UpgradeScreen::BindCard(UpgradeMonsterCard& card, int slot) const {
+    // A release shrinks the card of its slot; the card may be reused for another before the shrink ends.
+    Tweens::Kill(&card.Owner());
+    card.Owner().SetLocalScale(1);
+    card.slot = slot;
+    if (const UserMonsterDataRuntime* monster = MonsterAt(slot)) {
+        card.Init(monster->id, monster->level, monster->uniqueID);
+    } else {
+        card.Init(-1, -1, -1);
+    }
+    if (slot == monsterSelected) card.Select();
+    card.button->interactable = !cardsLocked_;
+}
 
-    monsterSelected = card;
-    card.Select();
+UserMonsterDataRuntime* UpgradeScreen::MonsterAt(int slot) const {
+    if (slot < 0 || slot >= std::ssize(monsterCards) || monsterCards[slot] < 0) return nullptr;
+    return User().GetUnlockedMonter(monsterCards[slot]);
+}
+
+UpgradeMonsterCard* UpgradeScreen::CardAt(int slot) const {
+    Object* shown = monsterGrid->Shown(slot);
+    return shown ? &shown->Get<UpgradeMonsterCard>() : nullptr;
+}
+
+std::vector<UpgradeMonsterCard*> UpgradeScreen::ShownCards() const {
+    std::vector<UpgradeMonsterCard*> cards;
+    for (const auto& [slot, item] : monsterGrid->AllShown()) cards.push_back(&item->Get<UpgradeMonsterCard>());
+    return cards;
+}
+
+void UpgradeScreen::SelectMonster(int slot) {
+    if (UpgradeMonsterCard* previous = CardAt(monsterSelected)) previous->Unselect();
+    monsterSelected = -1;
+    const bool empty = MonsterAt(slot) == nullptr;
+    emptyPanel->SetActive(empty);
+    monsterPanel->SetActive(!empty);
+    if (empty) return;
+
+    monsterSelected = slot;
+    if (UpgradeMonsterCard* card = CardAt(slot)) card->Select();
     Stage().EndViewEgg();
     ShowSelected();
 }
 
 void UpgradeScreen::ShowSelected() {
-    monsterPanel->Init(*User().GetUnlockedMonter(monsterSelected->uniqueId));
+    monsterPanel->Init(*MonsterAt(monsterSelected));
     monsterPanel->ShowCurrentMonster();
 }
 
 void UpgradeScreen::UpdateMonsterCards() {
-    for (const auto& card : monsterCards) card->UpdateInfo();
+    for (UpgradeMonsterCard* card : ShownCards()) card->UpdateInfo();
 }
 
-void UpgradeScreen::VacateCard(UpgradeMonsterCard& card) {
-    card.Init(-1, -1, -1);
-    card.Owner().SetLocalScale(1);
-    card.Owner().MoveToLast();
-    std::ranges::stable_partition(monsterCards, [&](const auto& other) { return other.Get() != &card; });
-    SelectMonster(*monsterCards.front());
+void UpgradeScreen::VacateCard(int slot) {
+    monsterCards.erase(monsterCards.begin() + slot);
+    monsterCards.push_back(-1);
+    monsterSelected = -1;
+    monsterGrid->Rebind();
+    SelectMonster(0);
 }
 
 void UpgradeScreen::ReturnUpgradeScreen() {
     displayPanel->SetActive(false);
-    ShowSelected();
+    if (monsterSelected >= 0) ShowSelected();
 }
 
 void UpgradeScreen::OffWhenFeed() {
-    for (const auto& card : monsterCards) card->button->interactable = false;
+    LockCards(true);
 }
 
 void UpgradeScreen::OnWhenFeed() {
-    for (const auto& card : monsterCards) card->button->interactable = true;
+    LockCards(false);
+}
+
+void UpgradeScreen::LockCards(bool locked) {
+    cardsLocked_ = locked;
+    for (UpgradeMonsterCard* card : ShownCards()) card->button->interactable = !locked;
 }
 
 void UpgradeScreen::OnClick_Back() {

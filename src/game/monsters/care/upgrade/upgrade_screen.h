@@ -9,8 +9,10 @@ namespace wt {
 class FragmentationPanel;
 class UpgradeDisplayPanel;
 class UpgradeMonsterPanel;
+struct UserMonsterDataRuntime;
 
-/// An owned monster in the upgrade screen's grid, or an empty slot.
+/// An owned monster in the upgrade screen's grid, or an empty slot. Only a view: the grid reuses it for other
+/// slots as the finger scrolls.
 class UpgradeMonsterCard : public Component {
 public:
     Ref<ui::Button> button;
@@ -22,6 +24,7 @@ public:
     int id = -1;  ///< The species; -1 for an empty slot.
     int level = -1;
     int uniqueId = -1;
+    int slot = -1;  ///< Of the grid, which this card shows.
 
     kit::Widget Layout();
 
@@ -47,18 +50,26 @@ public:
     Ref<FragmentationPanel> fragmentationPanel;
     Ref<Object> emptyPanel, content, dontClick;
     Ref<ui::ScrollView> scrollRect;
+    /// Builds the cards of the rows in view only, and rebinds them to other slots as the finger scrolls.
+    Ref<ui::RecyclingList> monsterGrid;
 
-    std::vector<Ref<UpgradeMonsterCard>> monsterCards;
-    Ref<UpgradeMonsterCard> monsterSelected;
+    /// The grid's model, slot by slot in the order shown: an owned monster's unique id, or -1 for an empty slot.
+    /// The cards in view are drawn from it; nothing about a slot lives only in a card.
+    std::vector<int> monsterCards;
+    int monsterSelected = -1;  ///< The selected slot, or -1.
 
     kit::Widget Layout();
 
     /// Lists the monsters afresh and selects the first.
     void SelectMonsterTab();
-    void SelectMonster(UpgradeMonsterCard& card);
+    void SelectMonster(int slot);
+    /// The owned monster in a slot, or null for an empty one.
+    UserMonsterDataRuntime* MonsterAt(int slot) const;
+    /// The card showing a slot, or null while it is out of view.
+    UpgradeMonsterCard* CardAt(int slot) const;
     void UpdateMonsterCards();
-    /// Turns a released monster's card into the last empty slot, and selects the first monster.
-    void VacateCard(UpgradeMonsterCard& card);
+    /// Turns a released monster's slot into the last empty one, and selects the first monster.
+    void VacateCard(int slot);
     /// After an evolution.
     void ReturnUpgradeScreen();
     /// The cards are locked while feed is in the air.
@@ -71,7 +82,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LoadMonsterCards();
+    void BindCard(UpgradeMonsterCard& card, int slot) const;
+    std::vector<UpgradeMonsterCard*> ShownCards() const;
+    void LockCards(bool locked);
     void ShowSelected();
+
+    bool cardsLocked_ = false;  // While feed is in the air.
 };
 
 }  // namespace wt
