@@ -7,10 +7,14 @@
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/tutorial/tut_ui.h"
+#include "game/world/characters/npc_controller.h"
 #include "game/world/pickups/food.h"
+#include "game/world/player/arrows.h"
+#include "game/world/player/player_controller.h"
 #include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/new_game.h"
 #include "playtest/plays/story/story.h"
@@ -33,6 +37,16 @@ void PickAnApple(Driver& game) {
     const Vec3 at = Scenes::Find<FoodTutorial>()->foods.front()->Owner().Position();
     game.GoTo({at.x, at.z});
     game.Wait(0.5f);
+}
+
+/// Whom the arrow at the player's feet leads to, while it shows.
+const Object* LedTo() {
+    const ArrowInside& arrow = *GameplayManager::Instance()->player->arrowInsidePlayer;
+    return arrow.tutArrow->IsActiveInHierarchy() ? arrow.target.Get() : nullptr;
+}
+
+const Object* Body(int character) {
+    return &Character(character).character->Owner();
 }
 
 void ExpectPointer(Driver& game, std::string_view words) {
@@ -95,6 +109,10 @@ void FollowPointerNotingTheHint(Driver& game, std::string_view leadsTo, std::vec
 
 class Opening : public testing::TestWithParam<const char*> {};
 
+// The people of the opening, by their ids on the first map.
+constexpr int kDoctor = 1;
+constexpr int kWildMonster = 2;
+
 TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     Driver game;
     NewGame(game, GetParam());
@@ -124,8 +142,13 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     FollowPointer(game, "UpgradeScreen");
     FollowPointer(game, "Token");
     EXPECT_FALSE(Flags().tutUpgrade);
+    game.TapWhenReady("UpgradeScreen/Back");
+    game.Wait(0.5f);
+    EXPECT_EQ(LedTo(), Body(kDoctor)) << "back to the doctor";
     QuitAndComeBack(game);
+    EXPECT_EQ(LedTo(), Body(kDoctor)) << "back to the doctor, after a restart";
     EXPECT_FALSE(game.GoTo({0, -13}));
+    EXPECT_EQ(LedTo(), nullptr) << "while the doctor talks";
     HearOut(game);
     QuitAndComeBack(game);
     ExpectPointer(game, "map");
@@ -135,13 +158,20 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     FollowPointer(game, "BagScreen");
     FollowPointer(game, "BagMapPanel");
     EXPECT_FALSE(Flags().tutMap);
+    game.TapWhenReady("BagMapPanel/Back");
+    game.TapWhenReady("Back");
+    game.Wait(0.5f);
+    EXPECT_EQ(LedTo(), Body(kWildMonster)) << "on to the wild monster";
     QuitAndComeBack(game);
-    Challenge(game, 2);
+    EXPECT_EQ(LedTo(), Body(kWildMonster)) << "on to the wild monster, after a restart";
+    Challenge(game, kWildMonster);
+    EXPECT_EQ(LedTo(), nullptr) << "in the battle";
     QuitAndComeBack(game);
     game.Until("BattleScreen");
     ASSERT_EQ(Fight(game), BattleResult::Caught);
     QuitAndComeBack(game);
     EXPECT_EQ(DataManager::InstanceUserData().unlockedMonsters.Count(), 2);
+    EXPECT_EQ(LedTo(), nullptr) << "once it is caught";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, Opening, testing::Values("fire", "water", "grass"));

@@ -52,6 +52,7 @@ void GameplayManager::Start() {
 void GameplayManager::Update() {
     if (cState) cState->OnUpdate();
     TrackPosition();
+    LeadToNextLesson();
     GuiManager::Instance()->homeScreen->OnCheckShopNotify();
     CheckNetwork();
 }

@@ -42,6 +42,8 @@ public:
     static constexpr std::string_view ACHIEVEMENT_TUT_POINT = "0,9";
     static constexpr std::string_view OFFER_TUT_POINT_1 = "0,14";
     static constexpr std::string_view OFFER_TUT_POINT_2 = "0,24";
+    /// The wild monster on the path, whom the doctor sends the player to catch.
+    static constexpr std::string_view CATCH_TUT_POINT = "0,2";
 
     static constexpr std::string_view kDiggingScene = "Minigame Digging";
     static constexpr int kPvPHallRoom = 17;
@@ -149,6 +151,8 @@ public:
     void TryHideFirstTut();
     void CheckTutFood();
     void SpawnFoodTutorial();
+    /// Points the player's tutorial arrow at whoever the opening sends them to next, while they walk free.
+    void LeadToNextLesson();
     void CheckRanking();
 
 private:
@@ -161,6 +165,7 @@ private:
     void CheckNetwork();
     void ShowOpeningOffer();
     void TrackPosition();
+    bool IsRoaming() const;
 
     void PlaceAtStart();
     void Travel(void (GameplayManager::*arrive)());
@@ -178,6 +183,7 @@ private:
     IState* cState = nullptr;
     bool travelling_ = false;
     bool tracksPosition_ = true;
+    Ref<Object> lessonLead_;  // Whom the tutorial arrow leads the player to for the opening's lessons.
 };
 
 }  // namespace wt

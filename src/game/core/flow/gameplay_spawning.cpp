@@ -96,10 +96,12 @@ void GameplayManager::SaveTFDataRuntime() {
     }
 }
 
+bool GameplayManager::IsRoaming() const {
+    return state == GameState::BasicMovement || state == GameState::Vehicle || state == GameState::Surfing;
+}
+
 void GameplayManager::TrackPosition() {
-    const bool roaming =
-        state == GameState::BasicMovement || state == GameState::Vehicle || state == GameState::Surfing;
-    if (roaming && tracksPosition_ && !travelling_) SaveTFDataRuntime();
+    if (IsRoaming() && tracksPosition_ && !travelling_) SaveTFDataRuntime();
 }
 
 void GameplayManager::ReturnFromBattle() {

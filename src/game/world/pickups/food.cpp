@@ -47,7 +47,7 @@ void BuildTutorial(Object& root) {
     }
     tutorial.tutRoot = root.AddChild("Guide");
     tutorial.tutArrow = tutorial.tutRoot->AddChild("Arrow");
-    AddPointer(*tutorial.tutArrow, {0, 0.3f, 0.85f});
+    AddPointer(*tutorial.tutArrow, kLessonPointerPlace);
 }
 
 }  // namespace

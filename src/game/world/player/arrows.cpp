@@ -122,7 +122,7 @@ void Arrow::EnableAllWoolpolesCollider() {
 ArrowInside& ArrowInside::Build(Object& player) {
     auto& guide = Object::CreateInactive("ArrowInside", &player).Add<ArrowInside>();
     guide.tutArrow = guide.Owner().AddChild("Pivot");
-    AddPointer(*guide.tutArrow, {0, 0.3f, 0.7f}).SetLocalScale(0.8f);
+    AddPointer(*guide.tutArrow, kLessonPointerPlace);
     return guide;
 }
 

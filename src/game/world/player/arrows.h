@@ -8,6 +8,8 @@ namespace wt {
 
 /// A level arrow along +z, which keeps nudging that way.
 Object& AddPointer(Object& pivot, Vec3 position);
+/// Where the arrows that lead the player through a lesson stand, from the player's feet, in metres.
+inline constexpr Vec3 kLessonPointerPlace{0, 0.3f, 0.85f};
 
 /// A pole on which a jumping course ends.
 class FinishJumpingPoint : public Component {
