@@ -73,6 +73,17 @@ TEST(Journal, RecoveryPutsAWholeJournalInPlaceAndDropsATornOne) {
     EXPECT_EQ(Files::Read(folder / "kept"), "new");
 }
 
+TEST(Journal, ReachesAFileOutsideItsFolderOnlyUnderTheNameGivenToIt) {
+    TempFolder folder;
+    const std::string outside = folder / "prefs.json";
+    const Files::Journal journal(folder / "saves", "JOURNAL", {{"prefs.json", outside}});
+    journal.Commit(std::vector<Files::Change>{{"prefs.json", "{}"}, {"USR.zpl", "new"}});
+    EXPECT_TRUE(journal.Recover());
+    EXPECT_EQ(Files::Read(outside), "{}");
+    EXPECT_EQ(Files::Read(folder / "saves/USR.zpl"), "new");
+    EXPECT_FALSE(Files::Exists(folder / "saves/prefs.json"));
+}
+
 struct PrefsTest : testing::Test {
     TempFolder folder;
     std::string path = folder / "prefs.json";
@@ -144,6 +155,41 @@ TEST_F(PrefsTest, AnUnreadableFileIsLoggedAndKept) {
         EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
         EXPECT_TRUE(Files::Read(path + ".bad") == bytes);
     }
+}
+
+TEST_F(PrefsTest, HandedOverItWritesOnlyThroughItsWriterUntilGivenBack) {
+    Runtime runtime;
+    Prefs::Open(path);
+    int asked = 0;
+    bool full = false;
+    Prefs::HandWritingTo([&] {
+        ++asked;
+        if (full) return;
+        const std::optional<Prefs::Pending> pending = Prefs::PendingText();
+        Files::WriteAtomic(path, pending.value().text);
+        Prefs::NoteWritten(pending->changes);
+    });
+    Prefs::SetInt("count", 1);
+    Runtime::SetFocused(false);
+    EXPECT_EQ(asked, 0);
+    runtime.Run(2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Files::Read(path), R"({"count":1})");
+    EXPECT_EQ(Prefs::PendingText(), std::nullopt);
+
+    full = true;
+    Prefs::SetInt("count", 2);
+    runtime.Run(2);
+    full = false;
+    runtime.Run(31);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Files::Read(path), R"({"count":2})");
+
+    Prefs::HandWritingTo(nullptr);
+    Prefs::SetInt("count", 3);
+    Prefs::Save();
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Files::Read(path), R"({"count":3})");
 }
 
 }  // namespace

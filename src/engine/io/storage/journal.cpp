@@ -124,12 +124,17 @@ std::optional<std::vector<Change>> Journal::Read() const {
     return changes;
 }
 
-bool Journal::Recover() const {
-    const std::optional<std::vector<Change>> changes = Read();
-    if (!changes) return false;
+std::optional<std::vector<Change>> Journal::Recover() const {
+    std::optional<std::vector<Change>> changes = Read();
+    if (!changes) return std::nullopt;
     for (const Change& change : *changes) Put(change);
     Close();
-    return true;
+    return changes;
+}
+
+std::string Journal::PathOf(const std::string& name) const {
+    const auto outside = outside_.find(name);
+    return outside != outside_.end() ? outside->second : folder_ + "/" + name;
 }
 
 }  // namespace wt::Files

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +24,10 @@ struct Change {
 
 class Journal {
 public:
-    /// The journal lives in `folder` under `name`.
-    Journal(std::string folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {}
+    /// The journal lives in `folder` under `name`. `outside` gives files of other folders that it may change too,
+    /// each under a plain name of its own; a journal read back can reach no other file outside the folder.
+    Journal(std::string folder, std::string name, std::map<std::string, std::string> outside = {})
+        : folder_(std::move(folder)), name_(std::move(name)), outside_(std::move(outside)) {}
 
     /// Writes the journal whole. Throws IoError, and then the files are as they were.
     void Commit(std::span<const Change> changes) const;
@@ -38,14 +41,15 @@ public:
     /// The changes of a whole journal; nothing when there is none, or when it is torn (it is then deleted).
     std::optional<std::vector<Change>> Read() const;
     /// Puts a whole journal's changes in place and closes it; drops a torn one. Throws IoError, keeping the journal.
-    /// True when there was a whole journal.
-    bool Recover() const;
+    /// The changes that it put in place, when there was a whole journal.
+    std::optional<std::vector<Change>> Recover() const;
 
 private:
-    std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+    std::string PathOf(const std::string& name) const;
 
     const std::string folder_;
     const std::string name_;
+    const std::map<std::string, std::string> outside_;
 };
 
 /// The text of a journal, and back. Parsing gives nothing for anything but a whole journal.

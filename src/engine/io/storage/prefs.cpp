@@ -1,5 +1,6 @@
 #include "engine/io/storage/prefs.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -35,15 +36,18 @@ public:
             if (writeAt_ && Time::RealNow() >= *writeAt_) Save();
         });
         Runtime::FocusChanged().Connect([this](bool focused) {
-            if (!focused) Save();
+            if (!focused && !writer_) Save();
         });
     }
-    ~Store() { Write(); }
+    ~Store() {
+        if (!writer_) Write();
+    }
 
     void Open(const std::string& path) {
         path_ = path;
         values_.clear();
         writeAt_.reset();
+        written_ = changes_;
         try {
             if (const auto text = Files::Read(path, kLimitBytes)) values_ = ParseValues(*text);
         } catch (const std::exception& error) {
@@ -52,6 +56,17 @@ public:
     }
 
     void Save() { writeAt_ = Write() ? std::nullopt : std::optional(Time::RealNow() + kRetryDelaySeconds); }
+
+    const std::string& Path() const { return path_; }
+
+    std::optional<Pending> PendingText() const {
+        if (!IsPending()) return std::nullopt;
+        return Pending{Text(), changes_};
+    }
+
+    void NoteWritten(std::uint64_t changes) { written_ = std::max(written_, changes); }
+
+    void HandWritingTo(std::function<void()> write) { writer_ = std::move(write); }
 
     template <class T, class Reader>
     T Get(std::string_view key, T fallback, Reader read) {
@@ -84,17 +99,27 @@ public:
 
 private:
     void MarkChanged() {
+        ++changes_;
         if (!writeAt_) writeAt_ = Time::RealNow() + kWriteDelaySeconds;
     }
+
+    bool IsPending() const { return changes_ != written_ && !path_.empty(); }
+    std::string Text() const { return Json(Json::Object(values_.begin(), values_.end())).Dump(); }
 
     void KeepFile(std::string_view reason) {
         if (!path_.empty() && !std::exchange(fileKept_, true)) Files::KeepUnreadable(path_, reason);
     }
 
-    bool Write() const {
-        if (!writeAt_ || path_.empty()) return true;
+    /// True when the file holds every change now.
+    bool Write() {
+        if (!IsPending()) return true;
+        if (writer_) {
+            writer_();
+            return !IsPending();
+        }
         try {
-            Files::WriteAtomic(path_, Json(Json::Object(values_.begin(), values_.end())).Dump());
+            Files::WriteAtomic(path_, Text());
+            written_ = changes_;
             return true;
         } catch (const IoError& error) {
             Log::Warning("{}", error.what());
@@ -105,6 +130,9 @@ private:
     std::string path_;
     Values values_;
     std::optional<double> writeAt_;  // Set while there are changes that the file lacks.
+    std::uint64_t changes_ = 0;      // Made since the start of the run.
+    std::uint64_t written_ = 0;      // Of those, held by the file.
+    std::function<void()> writer_;
     bool fileKept_ = false;
 };
 
@@ -120,6 +148,22 @@ void Open(const std::string& path) {
 
 void Save() {
     TheStore().Save();
+}
+
+const std::string& Path() {
+    return TheStore().Path();
+}
+
+std::optional<Pending> PendingText() {
+    return TheStore().PendingText();
+}
+
+void NoteWritten(std::uint64_t changes) {
+    TheStore().NoteWritten(changes);
+}
+
+void HandWritingTo(std::function<void()> write) {
+    TheStore().HandWritingTo(std::move(write));
 }
 
 int GetInt(std::string_view key, int fallback) {

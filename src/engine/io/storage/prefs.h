@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,22 @@ namespace wt::Prefs {
 void Open(const std::string& path);
 /// Writes pending changes now; a failure is a warning and is tried again later.
 void Save();
+/// The file, or nothing while the store lives in memory only.
+const std::string& Path();
+
+/// The text that the file lacks, and how many changes it holds.
+struct Pending {
+    std::string text;
+    std::uint64_t changes = 0;
+};
+/// Nothing when the file holds every change, or while the store lives in memory only.
+std::optional<Pending> PendingText();
+/// The file now holds the text of a `Pending` that held `changes`.
+void NoteWritten(std::uint64_t changes);
+/// From now on the store asks `write` whenever it would write its file, and writes nothing by itself, not even at
+/// focus loss: `write` puts the pending text in place together with the files that must agree with it, and tells
+/// `NoteWritten`. An empty one gives the writing back to the store.
+void HandWritingTo(std::function<void()> write);
 
 /// A key that is missing, or holds another type, gives the fallback.
 int GetInt(std::string_view key, int fallback = 0);

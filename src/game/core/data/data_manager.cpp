@@ -59,8 +59,14 @@ UserOffer& DataManager::InstanceUserOffer() {
 
 void DataManager::OnAwake() {
     if (dataFolder.empty()) throw std::logic_error("the data manager woke without a data folder");
-    saves_ = std::make_unique<SaveFolder>(dataFolder + "/DT", Records());
-    saves_->Load();
+    const std::string prefsPath = Prefs::Path();
+    saves_ = std::make_unique<SaveFolder>(dataFolder + "/DT", Records(), prefsPath);
+    if (saves_->Load()) Prefs::Open(prefsPath);
+    // A change that spans a record and a preference (a catch and its pity count, a purchase and its mark) must not
+    // reach the disk by halves, so the preferences are written only with the records.
+    Prefs::HandWritingTo([this] {
+        if (filesToClear_ == 0) saves_->SaveChanges();
+    });
     InstanceTransformDataRuntime().ForgetFallenPositions();
     LoadTables();
     AssetManager::LoadTables();
@@ -88,6 +94,7 @@ void DataManager::OnDestroy() {
     if (filesToClear_ > 0) saves_->DeleteFiles();
     for (const SaveFile file : kSaveFiles | std::views::reverse | std::views::take(filesToClear_)) saves_->Clear(file);
     saves_->SaveChanges();
+    Prefs::HandWritingTo(nullptr);
 }
 
 void DataManager::SaveDataRuntime() {

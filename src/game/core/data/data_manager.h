@@ -76,7 +76,8 @@ public:
     static OtherDataRuntime& InstanceOtherDataRuntime();
     static UserOffer& InstanceUserOffer();
 
-    // Every save keeps its files together across a kill, and none is made while a reset is under way.
+    // Every save keeps its files and the pending preferences together across a kill, and none is made while a reset
+    // is under way. The preference store writes its file only through these saves while the data manager lives.
 
     /// Writes the save files before it returns, after waiting for any worker save.
     void SaveDataRuntime();

@@ -17,6 +17,8 @@
 #include "game/core/data/saves/save_folder.h"
 #include "game/core/data/saves/saved_records.h"
 #include "game/core/data/saves/simple_data_save.h"
+#include "game/minigames/digging/energy.h"
+#include "game/monsters/rules/catch_rules.h"
 #include "support/temp_folder.h"
 
 namespace wt {
@@ -90,6 +92,11 @@ protected:
 
     /// Runs `action` in a child process, which then ends as a kill would end it, running no destructor.
     static void InChild(const std::function<void()>& action) {
+        ASSERT_TRUE(KilledInChild(action)) << "the child was not killed where it should have been";
+    }
+
+    /// As `InChild`, for an action that may also run to its end: false then.
+    static bool KilledInChild(const std::function<void()>& action) {
         const pid_t child = fork();
         if (child == 0) {
             action();
@@ -97,7 +104,7 @@ protected:
         }
         int status = -1;
         waitpid(child, &status, 0);
-        ASSERT_EQ(status, 0) << "the child was not killed where it should have been";
+        return status == 0;
     }
 
     std::vector<std::string> FilesEndingIn(std::string_view suffix) const {
@@ -246,6 +253,70 @@ TEST_F(SavesTest, AKillBetweenTwoFilesKeepsAPickUpOrAClaimWhole) {
             });
             Restart();
             EXPECT_EQ(change.halves(), std::pair(kept, kept)) << change.name;
+        }
+    }
+}
+
+TEST_F(SavesTest, AKillAtAnyStepKeepsARecordAndAPreferenceChangedTogetherWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::function<std::pair<bool, bool>()> halves;  ///< Whether each half of the change is kept.
+    };
+    constexpr const char* kPityKey = "legend_ball_throwed";
+    const std::string energyKey = EnergyManager().dataName;
+    const auto user = [] { return &DataManager::InstanceUserData(); };
+    const std::vector<Case> cases = {
+        {"a legend caught and its pity count cleared",
+         [&] {
+             CatchRules rules;
+             rules.BeginCatch(20, 1, MonsterCatchRateConfig::Get());
+             ASSERT_TRUE(rules.Throw(BallLevel::Epic));
+             user()->AddMonster(StarterID::Fire, 20);
+         },
+         [&] { return std::pair(Prefs::GetInt(kPityKey) == 0, user()->UnlockedMonstersCount() == 1); }},
+        {"an energy point earned and its timer moved on",
+         [&] {
+             user()->AddEnergyByNaturalCountDown(1);
+             EnergyManager::TimeData().SetTimeComplete(energyKey, DateTime(2030, 1, 10, 0, 15, 0));
+         },
+         [&] { return std::pair(user()->currentEnergyCount == 11, Prefs::HasKey(energyKey)); }},
+        {"a purchase granted and counted",
+         [&] {
+             user()->diamond += 500;
+             DataManager::InstanceUserOffer().moneySpent += 4.99f;
+             DataManager::SaveUserOffer();
+         },
+         [&] { return std::pair(user()->diamond == 500, DataManager::InstanceUserOffer().moneySpent > 4); }},
+    };
+    for (const Case& change : cases) {
+        for (int killAt = 0;; ++killAt) {
+            data->ClearDataRuntime();
+            user()->currentEnergyCount = 10;
+            DataManager::InstanceOtherDataRuntime().tutCatch = true;
+            Prefs::SetInt(kPityKey, 5);
+            Prefs::DeleteKey(energyKey);
+            DataManager::InstanceUserOffer() = {};
+            DataManager::SaveUserOffer();
+            data->SaveDataRuntime();
+            Prefs::Save();
+            const bool killed = KilledInChild([&] {
+                change.act();
+                int step = 0;
+                const Files::FaultInjection kill([&](auto, auto&) {
+                    if (step++ == killAt) _exit(0);
+                });
+                // Long enough for the preference store to want its file written.
+                runtime->Run(2);
+                data->SaveDataRuntime();
+            });
+            Restart();
+            const auto [first, second] = change.halves();
+            EXPECT_EQ(first, second) << change.name << ", killed at write step " << killAt;
+            if (!killed) {
+                EXPECT_TRUE(first) << change.name;
+                break;
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/io/storage/compression.h"
 #include "game/core/data/saves/simple_data_save.h"
 
@@ -14,16 +16,38 @@ Files::Change DeletionOf(SaveFile file) {
     return {std::string(FileNameOf(file)), std::nullopt};
 }
 
+std::map<std::string, std::string> OutsideFiles(std::string_view prefsName, const std::string& prefsPath) {
+    if (prefsPath.empty()) return {};
+    return {{std::string(prefsName), prefsPath}};
+}
+
 }  // namespace
 
-void SaveFolder::Load() {
+void SaveFolder::Texts::Add(Texts&& other) {
+    records.merge(other.records);
+    if (other.prefs) prefs = std::move(other.prefs);
+}
+
+SaveFolder::SaveFolder(const std::string& path, SavedRecords& records, const std::string& prefsPath)
+    : path_(path),
+      prefsPath_(prefsPath),
+      records_(records),
+      journal_(path, std::string(kJournalName), OutsideFiles(kPrefsName, prefsPath)) {}
+
+bool SaveFolder::Load() {
     WaitForWorker();
-    Attempt([&] { journal_.Recover(); });
+    bool prefsReplaced = false;
+    Attempt([&] {
+        const std::optional<std::vector<Files::Change>> put = journal_.Recover();
+        prefsReplaced =
+            put && !prefsPath_.empty() && std::ranges::find(*put, kPrefsName, &Files::Change::name) != put->end();
+    });
     for (const SaveFile file : kSaveFiles) {
         records_.Reset(file);
         SimpleDataSave::LoadText(PathOf(file), [&](std::string_view json) { records_.Replace(file, json); });
         stored_[file] = records_.TextOf(file);
     }
+    return prefsReplaced;
 }
 
 void SaveFolder::Save(std::span<const SaveFile> files) {
@@ -62,7 +86,7 @@ bool SaveFolder::PutNextFile() {
     Step step = std::move(stepwise_.back());
     stepwise_.pop_back();
     if (Put(step)) {
-        stored_[step.file] = std::move(step.text);
+        NoteWritten(std::move(step.written));
     } else {
         stepwiseWhole_ = false;
     }
@@ -73,7 +97,7 @@ bool SaveFolder::PutNextFile() {
 void SaveFolder::Clear(SaveFile file) {
     WaitForWorker();
     records_.Reset(file);
-    const Step step{file, records_.TextOf(file), DeletionOf(file)};
+    const Step step{DeletionOf(file), {{{file, records_.TextOf(file)}}, {}}};
     NoteWritten(Apply({&step, 1}, journal_.IsOpen()));
 }
 
@@ -82,7 +106,7 @@ void SaveFolder::DeleteFiles() {
     SavedRecords fresh;
     std::vector<Step> steps;
     steps.reserve(kSaveFiles.size());
-    for (const SaveFile file : kSaveFiles) steps.push_back({file, fresh.TextOf(file), DeletionOf(file)});
+    for (const SaveFile file : kSaveFiles) steps.push_back({DeletionOf(file), {{{file, fresh.TextOf(file)}}, {}}});
     NoteWritten(Apply(steps, true));
 }
 
@@ -96,22 +120,24 @@ SaveFolder::Texts SaveFolder::Snapshot(std::span<const SaveFile> files, bool onl
     for (const SaveFile file : files) {
         const bool forced = file == SaveFile::Other ? std::exchange(records_.other->IsChanged, false) : !onlyChanges;
         std::string text = records_.TextOf(file);
-        if (forced || text != stored_[file]) texts[file] = std::move(text);
+        if (forced || text != stored_[file]) texts.records[file] = std::move(text);
     }
+    if (!prefsPath_.empty()) texts.prefs = Prefs::PendingText();
     return texts;
 }
 
 SaveFolder::Texts SaveFolder::Write(const Texts& texts) const {
     std::vector<Step> steps;
-    if (texts.empty() || !Attempt([&] { steps = StepsOf(texts); })) return {};
+    if (texts.IsEmpty() || !Attempt([&] { steps = StepsOf(texts); })) return {};
     return Apply(steps, steps.size() > 1 || journal_.IsOpen());
 }
 
 std::vector<SaveFolder::Step> SaveFolder::StepsOf(const Texts& texts) {
     std::vector<Step> steps;
-    for (const auto& [file, text] : texts) {
-        steps.push_back({file, text, {std::string(FileNameOf(file)), Zlib::Compress(text)}});
+    for (const auto& [file, text] : texts.records) {
+        steps.push_back({{std::string(FileNameOf(file)), Zlib::Compress(text)}, {{{file, text}}, {}}});
     }
+    if (texts.prefs) steps.push_back({{std::string(kPrefsName), texts.prefs->text}, {{}, texts.prefs}});
     return steps;
 }
 
@@ -128,7 +154,7 @@ SaveFolder::Texts SaveFolder::Apply(std::span<const Step> steps, bool journaled)
     bool whole = true;
     for (const Step& step : steps) {
         if (Put(step)) {
-            written[step.file] = step.text;
+            written.Add(Texts(step.written));
         } else {
             whole = false;
         }
@@ -142,7 +168,8 @@ bool SaveFolder::Put(const Step& step) const {
 }
 
 void SaveFolder::NoteWritten(Texts written) {
-    for (auto& entry : written) stored_[entry.first] = std::move(entry.second);
+    for (auto& entry : written.records) stored_[entry.first] = std::move(entry.second);
+    if (written.prefs) Prefs::NoteWritten(written.prefs->changes);
 }
 
 }  // namespace wt

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/storage/journal.h"
+#include "engine/io/storage/prefs.h"
 #include "game/core/data/saves/saved_records.h"
 
 namespace wt {
@@ -14,15 +15,17 @@ namespace wt {
 /// Moves the records to and from their files; when one file fails, the others are still dealt with.
 /// The files of one save reach the disk together: a kill leaves every record as one save or the other left it,
 /// so that no game change that spans records (a chest and its box, a claim and its payment) is half kept.
+/// The preference store's file can go with them, as the store's own writes would race the records' saves.
 /// Every call first waits for the worker, so that file operations never overlap.
 class SaveFolder {
 public:
-    SaveFolder(const std::string& path, SavedRecords& records)
-        : path_(path), records_(records), journal_(path, std::string(kJournalName)) {}
+    /// With a `prefsPath`, the file of the preference store, every save also carries the store's pending changes.
+    SaveFolder(const std::string& path, SavedRecords& records, const std::string& prefsPath = {});
 
     /// First finishes a save that a kill cut short. A missing file gives a fresh record; so does an unreadable one,
-    /// of which a copy is kept.
-    void Load();
+    /// of which a copy is kept. True when finishing that save replaced the preference store's file, which the store
+    /// must then read again.
+    bool Load();
     /// The other record is skipped while it is unmarked and equal to its file.
     void Save(std::span<const SaveFile> files = kSaveFiles);
     /// Writes only the records that differ from their files.
@@ -43,13 +46,20 @@ public:
 
 private:
     static constexpr std::string_view kJournalName = "SAVE_JOURNAL";
+    static constexpr std::string_view kPrefsName = "prefs.json";
 
-    using Texts = std::map<SaveFile, std::string>;
-    /// A change of a file, with the text that loading it would give.
+    /// What loading each record's file would give, and the preferences' text, for the files that a save holds.
+    struct Texts {
+        std::map<SaveFile, std::string> records;
+        std::optional<Prefs::Pending> prefs;
+
+        bool IsEmpty() const { return records.empty() && !prefs; }
+        void Add(Texts&& other);
+    };
+    /// A change of a file, with what putting it in place writes.
     struct Step {
-        SaveFile file;
-        std::string text;
         Files::Change change;
+        Texts written;
     };
 
     std::string PathOf(SaveFile file) const;
@@ -67,12 +77,13 @@ private:
     void NoteWritten(Texts written);
 
     const std::string path_;
+    const std::string prefsPath_;
     SavedRecords& records_;
     const Files::Journal journal_;
-    Texts stored_;                // What loading each file would give.
-    std::vector<Step> stepwise_;  // Committed, not yet in place; in reverse.
-    bool stepwiseWhole_ = true;   // No step of the stepwise save has failed.
-    std::future<Texts> worker_;   // Last, so that destruction waits for it first.
+    std::map<SaveFile, std::string> stored_;  // What loading each file would give.
+    std::vector<Step> stepwise_;              // Committed, not yet in place; in reverse.
+    bool stepwiseWhole_ = true;               // No step of the stepwise save has failed.
+    std::future<Texts> worker_;               // Last, so that destruction waits for it first.
 };
 
 }  // namespace wt
