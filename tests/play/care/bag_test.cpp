@@ -156,6 +156,32 @@ TEST_F(BagTest, TheMapShowsThePlayerAndTheCitysTitleFromEitherEnd) {
     }
 }
 
+// A wide window shows the whole city, title and all, rather than zooming in to fill its width with the city.
+class MapWindow : public testing::TestWithParam<IVec2> {};
+
+TEST_P(MapWindow, OpensWithTheCitysTitleAndThePlayerWhole) {
+    Driver game{{.game = {.size = GetParam()}, .profile = "all-unlocked"}};
+    BootToHome(game);
+    StartAt(game, 0, {0, -24});
+    for (const char* step : {"Bag", "Map"}) {
+        game.TapWhenReady(step);
+        game.Wait(1);
+    }
+    const auto area = [&](std::string_view name) { return game.Find(name)->Get<ui::Rect>().WorldArea(); };
+    const Area view = area("BagMapPanel/View");
+    for (const char* part : {"City0/Ribbon", "Marker/Icon"}) {
+        SCOPED_TRACE(part);
+        const Area shown = area(part);
+        EXPECT_GE(shown.min.x, view.min.x);
+        EXPECT_GE(shown.min.y, view.min.y);
+        EXPECT_LE(shown.max.x, view.max.x);
+        EXPECT_LE(shown.max.y, view.max.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapWindow, testing::Values(IVec2(540, 960), IVec2(720, 960), IVec2(540, 1260)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 // However far it is dragged or zoomed out, the map shows no border past its cities.
 TEST_F(BagTest, TheMapStaysWithinItsCities) {
     for (const char* step : {"Bag", "Map"}) TapAndLand(step);

@@ -47,9 +47,11 @@ Vec2 PlateSize(int world) {
     return MapCatalogue().cities[world].pictureSize * MapFactors(world) + kFrame;
 }
 
-/// The cities' extent on the sheet, from its middle, with the last city's title and some sky above it.
-Area CitiesArea() {
-    float halfWidth = 0;
+/// The cities' extent on the sheet, from its middle, with the last city's title and some sky above it. It is at least
+/// as wide as a view of `viewWidth` units, so that a wide window shows a whole city, title and all, rather than zooming
+/// in until the city fills its width.
+Area CitiesArea(float viewWidth = 0) {
+    float halfWidth = viewWidth / 2;
     for (int world = 0; world < CityCount(); ++world) halfWidth = std::max(halfWidth, PlateSize(world).x / 2);
     const int last = CityCount() - 1;
     return {{-halfWidth, CityCenter(0).y - PlateSize(0).y / 2},
@@ -139,6 +141,7 @@ void BagMapPanel::SetupMap() {
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
+    mapTramsform->shown = CitiesArea(mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size().x);
     mapTramsform->LookAt(point, 1);
 }
 
