@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
 #include "engine/platform/clock.h"
@@ -94,7 +95,8 @@ protected:
         sideModes.DuelInTheHall({1, 17.35f});
         traveller.Train({40, 41, 42}, 33);
         BeatAll({13, 14});
-        WinTheGym({-9, 17.35f});
+        // The town's talk ("Electric Zephlins give Water ones a nasty shock") tells what its gym fields.
+        WinTheGym({-9, 17.35f}, Element::Water);
         sideModes.RunTheRoad({-4, 30.4f});
     }
 
@@ -140,14 +142,17 @@ private:
         for (const int id : ids) traveller.Beat(id);
     }
 
-    /// With the coins spent on food first, and a restart before leaving.
-    void WinTheGym(Vec2 door) {
+    /// With the coins spent on food first, and a restart before leaving. Told the gym's element, the player feeds
+    /// those that fare best against it.
+    void WinTheGym(Vec2 door, std::optional<int> element = std::nullopt) {
+        traveller.RaiseFor(element);
         traveller.StockUp();
         traveller.Use("Enter", door);
         BeatAll({1, 2});
         const std::size_t before = traveller.Bouts().size();
         traveller.Beat(0);
         NoteTheBadge(std::span(traveller.Bouts()).subspan(before));
+        traveller.RaiseFor(std::nullopt);
         game.Restart();
         game.Boot();
         traveller.Settle();
@@ -173,7 +178,9 @@ private:
         RecordProperty(key + "Tries", tries);
         RecordProperty(key + "HealthLeftPercent", static_cast<int>(healthLeft * 100));
         std::vector<int> levels;
-        for (const auto& monster : User().monsterLineup) levels.push_back(monster.level + 1);
+        // A line-up entry keeps the level at which it was put in.
+        for (const auto& entry : User().monsterLineup)
+            levels.push_back(User().GetUnlockedMonter(entry.uniqueID)->level + 1);
         fmt::print(
             "{}: {:.0f} minutes; {} beaten on try {}, with {:.0f}% of the team's health left; line-up at "
             "levels {}; {} coins, {} food and {} diamonds left\n",

@@ -210,7 +210,7 @@ void Traveller::Train(std::initializer_list<int> wildIds, int level) {
 }
 
 void Traveller::TrainOn(std::span<const int> wildIds, int level) {
-    for (int round = 0; User().GetUnlockMonsterAt(kTeamSize - 1).level < level; ++round) {
+    for (int round = 0; TeamLevel() < level; ++round) {
         if (round == kMostRounds) throw Failure(fmt::format("training does not reach level {}", level));
         for (const int id : wildIds) MeetOnReturn(id);
         StockUpWhenRich();
@@ -270,7 +270,7 @@ void Traveller::TrainNearby(Vec2 comeBackTo) {
     // No wild one comes indoors.
     RunErrand(comeBackTo, [this] {
         const std::vector<int> wildOnes = NearbyWildOnes();
-        if (!wildOnes.empty()) TrainOn(wildOnes, User().GetUnlockMonsterAt(kTeamSize - 1).level + kTrainingLevels);
+        if (!wildOnes.empty()) TrainOn(wildOnes, TeamLevel() + kTrainingLevels);
     });
 }
 
@@ -310,12 +310,26 @@ int Traveller::CoinsKept() const {
 }
 
 std::vector<int> Traveller::FedOnes() const {
-    std::vector<int> ids;
-    const int lineUp = std::max(kTeamSize, static_cast<int>(User().monsterSlotUnlockedIds.size()));
-    for (int i = 0; i < std::min(lineUp, User().UnlockedMonstersCount()); ++i) {
-        ids.push_back(User().GetUnlockMonsterAt(i).uniqueID);
+    // The owned ones are kept by level, highest first.
+    std::vector<const UserMonsterDataRuntime*> owned;
+    for (const UserMonsterDataRuntime& monster : User().unlockedMonsters) owned.push_back(&monster);
+    if (rival_) {
+        const auto prospect = [foe = *rival_](const UserMonsterDataRuntime* monster) {
+            return Prospect(monster->id, monster->level, std::span(&foe, 1));
+        };
+        std::ranges::stable_sort(owned, std::ranges::greater{}, prospect);
     }
+    const int lineUp = std::max(kTeamSize, static_cast<int>(User().monsterSlotUnlockedIds.size()));
+    std::vector<int> ids;
+    for (const UserMonsterDataRuntime* monster : owned | std::views::take(lineUp)) ids.push_back(monster->uniqueID);
     return ids;
+}
+
+int Traveller::TeamLevel() const {
+    std::vector<int> levels;
+    for (const int id : FedOnes()) levels.push_back(User().GetUnlockedMonter(id)->level);
+    std::ranges::sort(levels, std::ranges::greater{});
+    return levels.at(std::min<std::size_t>(kTeamSize, levels.size()) - 1);
 }
 
 const ShopItemUI* Traveller::BiggestFoodPack() const {

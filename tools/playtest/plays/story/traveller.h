@@ -49,6 +49,9 @@ public:
     void FeedTeam();
     /// At the city's shop, turns the coins that are not kept into food, as a player does before a big fight.
     void StockUp();
+    /// Raises the team for a coming gym of this element, as a player does who has heard what it fields: the food goes
+    /// to those that fare best against it, not merely to the highest levels.
+    void RaiseFor(std::optional<int> element) { rival_ = element; }
     /// Keeps this many coins from the food, for something that the player saves them for.
     void SaveCoins(int coins) { savings_ = coins; }
     void PickApples();
@@ -85,8 +88,10 @@ private:
     void RunErrand(Vec2 comeBackTo, const std::function<void()>& errand);
     /// Asks the keeper at that spot for the shelves, shops, and leaves them.
     void Shop(Vec2 keeper, const std::function<void()>& shopping);
-    /// The strongest, as many as the line-up holds: those that the food goes to.
+    /// The strongest (against the gym ahead, when known), as many as the line-up holds: those that the food goes to.
     std::vector<int> FedOnes() const;
+    /// The level that the third of those has reached: how far training has come.
+    int TeamLevel() const;
     /// What is not spent on food: the savings, a slot, and the next level paid in coins of each one fed.
     int CoinsKept() const;
     /// Of the food on the shelves, the largest pack that the coins not kept pay for; null when there is none.
@@ -108,6 +113,7 @@ private:
     std::vector<Bout> bouts_;
     std::function<bool(int)> worthABall_;
     int savings_ = 0;
+    std::optional<int> rival_;
     int defeats_ = 0;
     bool caught_ = false;
 };
