@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui.h"
+#include "game/monsters/care/bag/bag_map_panel.h"
 #include "game/monsters/care/care_context.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/player/player_controller.h"
@@ -153,6 +154,21 @@ TEST_F(BagTest, TheMapShowsThePlayerAndTheCitysTitleFromEitherEnd) {
         game.Tap("BagMapPanel/Back");
         game.Tap("BagScreen/Back");
         game.Wait(1);
+    }
+}
+
+// The city pictures are large, so the map holds them only while it is shown.
+TEST_F(BagTest, TheMapHoldsItsCityPicturesOnlyWhileItIsShown) {
+    for (const char* step : {"Bag", "Map"}) TapAndLand(step);
+    const BagMapPanel& map = game.Find("BagMapPanel")->Get<BagMapPanel>();
+    const auto held = [&] {
+        return std::ranges::count_if(map.mapInfos, [](const auto& city) { return city.mapRoot->texture != nullptr; });
+    };
+    for (int open = 0; open < 2; ++open) {
+        if (open > 0) TapAndLand("Map");
+        EXPECT_EQ(held(), std::ssize(MapCatalogue().cities));
+        TapAndLand("BagMapPanel/Back");
+        EXPECT_EQ(held(), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/tasks/parallel.h"
 #include "engine/render/pictures/shapes.h"
 #include "engine/ui/ui.h"
 #include "game/monsters/care/bag/pinch_zoom.h"
@@ -131,11 +132,8 @@ Widget BagMapPanel::Layout(Action onClose) {
 }
 
 void BagMapPanel::SetupMap() {
-    for (int world = 0; world < CityCount(); ++world) {
-        const MapInfo& info = mapInfos[world];
-        if (!info.mapRoot->texture) info.mapRoot->texture = Texture::Load(map_files::Picture(world));
-        info.mapFog->SetActive(!HasReached(world));
-    }
+    LoadPictures();
+    for (int world = 0; world < CityCount(); ++world) mapInfos[world].mapFog->SetActive(!HasReached(world));
     const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
     const int world = place.currentWorldID;
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
@@ -143,6 +141,24 @@ void BagMapPanel::SetupMap() {
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
     mapTramsform->shown = CitiesArea(mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size().x);
     mapTramsform->LookAt(point, 1);
+}
+
+/// Each takes some 50 ms to decode: side by side, the map opens in the time of one.
+void BagMapPanel::LoadPictures() {
+    std::vector<int> missing;
+    for (int world = 0; world < CityCount(); ++world) {
+        if (!mapInfos[world].mapRoot->texture) missing.push_back(world);
+    }
+    std::vector<TexturePtr> pictures(missing.size());
+    ParallelFor(std::ssize(missing), 1, [&](int i) { pictures[i] = Texture::Load(map_files::Picture(missing[i])); });
+    for (std::size_t i = 0; i < missing.size(); ++i) mapInfos[missing[i]].mapRoot->texture = std::move(pictures[i]);
+}
+
+/// The pictures take some 5 MB each, for a panel that is seldom open.
+void BagMapPanel::OnDisable() {
+    for (const MapInfo& info : mapInfos) {
+        if (info.mapRoot) info.mapRoot->texture.reset();
+    }
 }
 
 }  // namespace wt

@@ -23,10 +23,13 @@ public:
 
     kit::Widget Layout(Action onClose);
 
-    /// Call it while the panel is shown.
+    /// Call it while the panel is shown. It loads the city pictures, which the panel lets go once it is hidden.
     void SetupMap();
 
 private:
+    void OnDisable() override;
+    void LoadPictures();
+
     kit::Widget City(int world);
 };
 
