@@ -1,5 +1,6 @@
 #include "battle_fixture.h"
 #include "engine/render/view/light.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/effects/skill_light_effect.h"
 #include "game/monsters/screens/battle_screen.h"
@@ -194,6 +195,55 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     EXPECT_EQ(Stage().playerIds.size(), 4u);
     EXPECT_EQ(User().monsterLineup.size(), 4u);
     EXPECT_EQ(User().monsterLineup.front().id, 1);
+}
+
+/// Every card in view shows the monster of its own place, or nothing where the place is empty.
+void ExpectCardsShowTheirPlaces(const PickupPanel& panel) {
+    for (const auto& [place, object] : panel.cardList->AllShown()) {
+        const auto& card = object->Get<MonsterCardPickup>();
+        EXPECT_EQ(card.uniqueId, panel.monsterCards[place]) << "place " << place;
+        EXPECT_EQ(card.CanFill(), panel.monsterCards[place] < 0) << "place " << place;
+    }
+}
+
+TEST_F(BattleTest, AGridOfHundredsBuildsOnlyTheCardsInViewAndACardFarDownJoinsTheLineUp) {
+    for (int i = 0; i < 300; ++i) User().AddMonster(i % 40, i % 60);
+    StartSparring({.team = {{1, 0}}, .enemies = kTough});
+    game.Until("PickupPanel/Ready");
+    const PickupPanel& panel = *BattleState::Screen().pickupPanel;
+    const int owned = User().UnlockedMonstersCount();
+    std::vector<int> shown;
+    for (int i = 0; i < owned; ++i) {
+        const int uniqueId = User().GetUnlockMonsterAt(i).uniqueID;
+        if (!User().IsLineupContain(uniqueId)) shown.push_back(uniqueId);
+    }
+    shown.resize((owned / 4 + 1) * 4, -1);  // Whole rows of four, and room for one more.
+    EXPECT_EQ(panel.monsterCards, shown);
+
+    const int far = owned - 10;
+    const int picked = panel.monsterCards[far];
+    const int after = panel.monsterCards[far + 1];
+    game.Tap(game.DragIntoReach(*panel.cardList, far));
+    game.Wait(0.5f);
+    EXPECT_EQ(panel.playerCards[1]->uniqueId, picked);
+    EXPECT_TRUE(User().IsLineupContain(picked));
+    EXPECT_EQ(panel.monsterCards[far], after);
+    EXPECT_EQ(panel.monsterCards.back(), -1);
+    ExpectCardsShowTheirPlaces(panel);
+
+    game.Tap(panel.playerCards[1]->Owner());
+    game.Wait(0.5f);
+    EXPECT_TRUE(panel.playerCards[1]->CanFill());
+    EXPECT_FALSE(User().IsLineupContain(picked));
+    EXPECT_EQ(game.DragIntoReach(*panel.cardList, 0).Get<MonsterCardPickup>().uniqueId, picked);
+    ExpectCardsShowTheirPlaces(panel);
+    const int built = panel.cardRoot->ChildCount();
+    EXPECT_LE(built, 40);
+
+    game.TapWhenReady("PickupPanel/Run");
+    StartSparring({.enemies = kTough});
+    game.Until("PickupPanel/Ready");
+    EXPECT_LE(panel.cardRoot->ChildCount(), built);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class Group;
 class Image;
 class Joystick;
 class RawImage;
+class RecyclingList;
 class Rect;
 class RecyclingList;
 class ScrollView;

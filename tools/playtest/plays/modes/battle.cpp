@@ -46,8 +46,8 @@ bool TapIfPossible(Driver& game, ObjectArg target) {
 void PickLineUp(Driver& game, const PickupPanel& panel) {
     const bool hasRoom = std::ranges::any_of(
         panel.playerCards, [](const auto& slot) { return slot->CanFill() && slot->IsCardUnlocked(); });
-    const Ref<MonsterCardPickup>& best = panel.monsterCards.front();
-    hasRoom && !best->CanFill() ? TapIfPossible(game, best) : TapIfPossible(game, panel.readyBtn);
+    if (!hasRoom || !panel.MonsterAt(0)) return (void)TapIfPossible(game, panel.readyBtn);
+    game.Tap(game.DragIntoReach(*panel.cardList, 0));
 }
 
 void PickLineUp(Driver& game, const PickupMonsterInTowerPanel& panel) {

@@ -129,8 +129,8 @@ bool Traveller::FollowPointer() {
 
 void Traveller::PickStrongest() {
     const PickupPanel& panel = *BattleState::Screen().pickupPanel;
-    const auto tap = [this](Component& card) {
-        game_.Tap(card.Owner());
+    const auto tap = [this](Object& card) {
+        game_.Tap(card);
         game_.Wait(0.5f);
     };
     // Coins open a slot whenever they can; the diamonds that the game pays only when the foe fields more.
@@ -149,14 +149,19 @@ void Traveller::PickStrongest() {
         game_.Wait(0.5f);
     }
     const std::vector<int> foes = FoeElements(false);
-    const auto strength = [&](const auto& card) {
-        return card->CanFill() ? -1 : Prospect(card->id, card->level, foes);
+    const auto strength = [&](int place) {
+        const UserMonsterDataRuntime* monster = panel.MonsterAt(place);
+        return monster ? Prospect(monster->id, monster->level, foes) : -1.0f;
+    };
+    // A monster sent back goes first in the grid, so the best place is looked for afresh.
+    const auto best = [&] {
+        return std::ranges::max(std::views::iota(0, std::ssize(panel.monsterCards)), {}, strength);
     };
     for (const auto& slot : panel.playerCards) {
-        const auto best = std::ranges::max(panel.monsterCards, {}, strength);
-        if (!slot->IsCardUnlocked() || strength(best) <= strength(slot)) continue;
-        if (!slot->CanFill()) tap(*slot);
-        tap(*best);
+        const float held = slot->CanFill() ? -1.0f : Prospect(slot->id, slot->level, foes);
+        if (!slot->IsCardUnlocked() || strength(best()) <= held) continue;
+        if (!slot->CanFill()) tap(slot->Owner());
+        tap(game_.DragIntoReach(*panel.cardList, best()));
     }
 }
 

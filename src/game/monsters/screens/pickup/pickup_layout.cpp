@@ -32,6 +32,11 @@ Widget Team(Color color, Children children) {
 
 Widget PickupPanel::Layout() {
     cardPrefab = TemplateOf<MonsterCardPickup>();
+    const auto recycle = [this](Object& view) {
+        cardList = view.Get<ui::RecyclingList>();
+        cardList->item = cardPrefab;
+        cardList->bind = [this](Object& card, int place) { BindGridCard(card.Get<MonsterCardPickup>(), place); };
+    };
     const auto opponentSlot = [this](int) { return Make<MonsterCardPickup>(Tap::None).Into(opponentCards); };
     const auto playerSlot = [this](int i) {
         return Make<MonsterCardPickup>(Tap::Unselect).Name(fmt::format("Slot{}", i + 1)).Into(playerCards);
@@ -50,7 +55,8 @@ Widget PickupPanel::Layout() {
                         Stack(versus).Size(200, 64),
                         Team(theme::kInfo, {Heading(playerNameTxt), Row(Each(kSlots, playerSlot)).Gap(8)}),
                         Panel(Heading(monsterText),
-                              ScrollGrid(kGridColumns, {MonsterCardBase::kWidth + 16, MonsterCardBase::kHeight})
+                              RecyclingGrid(kGridColumns, {MonsterCardBase::kWidth + 16, MonsterCardBase::kHeight})
+                                  .Do(recycle)
                                   .Into(cardRoot, "Content"))
                             .Grow()
                             .Pad(24)

@@ -49,6 +49,7 @@ void PickupPanel::OnEnable() {
     AudioManager::Instance()->SetBGMusicVolumn(0.35f);
 
     canAction = true;
+    HoldGrid(false);
     unlockSlotPopup->SetActive(false);
     FillOpponentSlots();
     ShowLineUp(playerCards, false);
@@ -59,15 +60,15 @@ void PickupPanel::OnEnable() {
     Timer::Schedule(
         this, kVersusMarkSeconds, [this] { vsObject->SetActive(true); }, true);
     if (IsTutorial()) {
-        GuiManager::Instance()->tut->Show(monsterCards.front()->button, {},
+        GuiManager::Instance()->tut->Show(cardList->Shown(0)->Get<MonsterCardPickup>().button, {},
                                           "First choose a monster to start the battle!", 0.25f);
     }
 }
 
-// The grid holds a card for every monster owned, so it goes back to the pool once the line-up is chosen.
+// The few cards in view are kept for the next battle; the grid itself is let go.
 void PickupPanel::OnDisable() {
-    Pool::DespawnChildren(cardRoot);
     monsterCards.clear();
+    cardList->SetCount(0);
 }
 
 void PickupPanel::SetAdTargets() {
@@ -107,62 +108,80 @@ void PickupPanel::ShowLineUp(const Cards& slots, bool displayOnly) {
 void PickupPanel::FillGrid() {
     UserDataRuntime& user = DataManager::InstanceUserData();
     const int owned = user.UnlockedMonstersCount();
-    Pool::DespawnChildren(cardRoot);
-    monsterCards.clear();
-    const int cards = std::max(kLeastGridCards, (owned / kGridColumns + 1) * kGridColumns);
-    monsterCards.reserve(cards);
-    for (int i = cards; i > 0; --i) {
-        monsterCards.emplace_back(Pool::Spawn(cardPrefab, cardRoot));
-        monsterCards.back()->Clear();
-    }
-
+    monsterCards.assign(std::max(kLeastGridCards, (owned / kGridColumns + 1) * kGridColumns), -1);
     auto next = monsterCards.begin();
     for (int i = 0; i < owned; ++i) {
-        const UserMonsterDataRuntime& monster = user.GetUnlockMonsterAt(i);
-        if (!user.IsLineupContain(monster.uniqueID)) (*next++)->Init(monster.id, monster.level, monster.uniqueID);
+        const int uniqueId = user.GetUnlockMonsterAt(i).uniqueID;
+        if (!user.IsLineupContain(uniqueId)) *next++ = uniqueId;
     }
-    cardRoot->FindInParents<ui::ScrollView>()->SetOffset({0, 0});
+    cardList->Owner().Get<ui::ScrollView>().SetOffset({0, 0});
+    cardList->SetCount(static_cast<int>(monsterCards.size()));
+}
+
+const UserMonsterDataRuntime* PickupPanel::MonsterAt(int place) const {
+    const int uniqueId = monsterCards.at(place);
+    return uniqueId < 0 ? nullptr : DataManager::InstanceUserData().GetUnlockedMonter(uniqueId);
+}
+
+void PickupPanel::BindGridCard(MonsterCardPickup& gridCard, int place) const {
+    const UserMonsterDataRuntime* monster = MonsterAt(place);
+    monster ? gridCard.Init(monster->id, monster->level, monster->uniqueID) : gridCard.Clear();
+}
+
+void PickupPanel::HoldGrid(bool held) {
+    auto& scroll = cardList->Owner().Get<ui::ScrollView>();
+    if (held) scroll.SetOffset(scroll.Offset());
+    scroll.vertical = !held;
 }
 
 void PickupPanel::SelectCard(MonsterCardPickup& gridCard) {
     const auto vacant =
         std::ranges::find_if(playerCards, [](const auto& slot) { return slot->CanFill() && slot->IsCardUnlocked(); });
-    if (!canAction || vacant == playerCards.end()) return;
+    const auto& shown = cardList->AllShown();
+    const auto place =
+        std::ranges::find_if(shown, [&](const auto& entry) { return entry.second == &gridCard.Owner(); });
+    if (!canAction || vacant == playerCards.end() || place == shown.end()) return;
     canAction = false;
+    HoldGrid(true);
     AudioManager::Instance()->PlaySoundSFX(
         AudioManager::MonsterVoice(gridCard.id, DataManager::GetEvolutionLevel(gridCard.id, gridCard.level)));
 
     MonsterCardPickup& slot = **vacant;
-    gridCard.MoveTo(slot.Owner().Position(), kSelectSeconds, [this, &gridCard, &slot] {
-        slot.Init(gridCard.id, gridCard.level, gridCard.uniqueId);
-        if (!IsTutorial()) DataManager::InstanceUserData().AddMonsterLineup({slot.id, slot.level, slot.uniqueId});
-        gridCard.Clear();
-        MoveToGridEnd(gridCard);
+    const MonsterLineUpDataRuntime picked{gridCard.id, gridCard.level, gridCard.uniqueId};
+    gridCard.MoveTo(slot.Owner().Position(), kSelectSeconds, [this, &slot, picked, index = place->first] {
+        slot.Init(picked.id, picked.level, picked.uniqueID);
+        if (!IsTutorial()) DataManager::InstanceUserData().AddMonsterLineup(picked);
+        MoveToGridEnd(index);
         RefreshHeaders();
+        HoldGrid(false);
         canAction = true;
         if (IsTutorial()) GuiManager::Instance()->tut->Show(readyBtn, {}, "Now you can start the battle!", 0.25f);
     });
 }
 
-void PickupPanel::MoveToGridEnd(MonsterCardPickup& gridCard) {
-    gridCard.Owner().MoveToLast();
-    std::ranges::stable_partition(monsterCards, [&](const auto& other) { return other != &gridCard; });
+// The place empties and goes last; the monsters after it move up one.
+void PickupPanel::MoveToGridEnd(int place) {
+    monsterCards.erase(monsterCards.begin() + place);
+    monsterCards.push_back(-1);
+    cardList->Rebind();
 }
 
 void PickupPanel::UnselectCard(MonsterCardPickup& slot) {
     if (!std::exchange(canAction, false)) return;
     AudioManager::Instance()->PlaySoundBtnSelect();
-    const Vec3 firstPlace = cardRoot->Child(0).Position();
-    const auto vacant = std::ranges::find_if(monsterCards, [](const auto& card) { return card->CanFill(); });
-    MonsterCardPickup& gridCard = **vacant;
-    gridCard.Owner().MoveToFirst();
+    HoldGrid(true);
+    // The first empty place moves to the front, and the monster flies into it.
+    const auto vacant = std::ranges::find(monsterCards, -1);
     std::rotate(monsterCards.begin(), vacant, vacant + 1);
+    cardList->Rebind();
 
-    slot.MoveTo(firstPlace, kUnselectSeconds, [this, &gridCard, &slot] {
-        gridCard.Init(slot.id, slot.level, slot.uniqueId);
+    slot.MoveTo(cardList->PlaceOf(0), kUnselectSeconds, [this, &slot] {
+        monsterCards.front() = slot.uniqueId;
+        cardList->Rebind();
         DataManager::InstanceUserData().RemoveMonsterLineup(slot.uniqueId);
         slot.Clear();
         RefreshHeaders();
+        HoldGrid(false);
         canAction = true;
     });
 }

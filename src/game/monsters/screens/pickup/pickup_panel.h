@@ -7,6 +7,7 @@ namespace wt {
 
 class MonsterCardPickup;
 class UnlockSlotPopUp;
+struct UserMonsterDataRuntime;
 
 /// Before a battle: shows the opponent's line-up and lets the player choose their own, which is kept for the next.
 class PickupPanel : public Component {
@@ -21,9 +22,12 @@ public:
     Ref<Object> vsObject;
     Ref<UnlockSlotPopUp> unlockSlotPopup;
     Template<MonsterCardPickup> cardPrefab;
+    Ref<ui::RecyclingList> cardList;  ///< Builds grid cards from `cardPrefab` only for the rows in view.
     Cards opponentCards;
     Cards playerCards;
-    Cards monsterCards;  ///< The grid, in the order shown.
+    /// The grid in the order shown: a unique id for each place, -1 where it is empty. The cards in view only
+    /// show its entries, and are handed to other places as the grid scrolls.
+    std::vector<int> monsterCards;
 
     kit::Widget Layout();
 
@@ -37,13 +41,19 @@ public:
     void OnClick_Ready();
     void OnClick_RunAway();
 
+    /// The owned monster at a place of the grid, or null where it is empty.
+    const UserMonsterDataRuntime* MonsterAt(int place) const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
     void SetAdTargets();
     void FillOpponentSlots();
     void FillGrid();
-    void MoveToGridEnd(MonsterCardPickup& gridCard);
+    void MoveToGridEnd(int place);
+    void BindGridCard(MonsterCardPickup& gridCard, int place) const;
+    /// The grid holds still while a card flies from or to it, so that its card is not handed to another place.
+    void HoldGrid(bool held);
     void RefreshHeaders();
 
     bool canAction = true;  // False while a card is flying.
