@@ -13,7 +13,6 @@ class Group;
 class Image;
 class Joystick;
 class RawImage;
-class RecyclingList;
 class Rect;
 class RecyclingList;
 class ScrollView;

@@ -77,18 +77,18 @@ kit::Widget PickupMonsterInTowerPanel::Layout() {
         }
     };
     const auto recycle = [this](Object& view) {
-        auto& grid = view.Add<ui::RecyclingList>();
+        auto& grid = view.Get<ui::RecyclingList>();
         grid.item = kit::TemplateOf<MonsterCardTowerPickup>();
-        grid.itemWidth = MonsterCardBase::kWidth;
-        grid.itemHeight = MonsterCardBase::kHeight;
-        grid.columns = kGridColumns;
         grid.gap = kGridGap;
         grid.bind = [this](Object& item, int index) { BindCard(item, index); };
-        view.FindDeep("Content")->Get<ui::Layout>().Remove();
     };
     const Widget tray = Panel(
         Tabs({"All", "Water", "Fire", "Ice", "Leaf", "Electric"}, [this](int tab) { OnClickType(tab); }).Do(dressTabs),
-        Stack(ScrollList().Fill().Do(recycle).Into(cardRoot), Note("No monster of this element yet").Into(noCards_))
+        Stack(RecyclingGrid(kGridColumns, {MonsterCardBase::kWidth, MonsterCardBase::kHeight})
+                  .Fill()
+                  .Do(recycle)
+                  .Into(cardRoot),
+              Note("No monster of this element yet").Into(noCards_))
             .Grow(),
         Row(Label("").Wide().Align(Anchor::Left).Into(monsterText),
             Button("stat_attack", "Ready").OnClick(this, &PickupMonsterInTowerPanel::OnClickReady).Into(readyBtn))
