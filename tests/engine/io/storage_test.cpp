@@ -160,36 +160,47 @@ TEST_F(PrefsTest, AnUnreadableFileIsLoggedAndKept) {
 TEST_F(PrefsTest, HandedOverItWritesOnlyThroughItsWriterUntilGivenBack) {
     Runtime runtime;
     Prefs::Open(path);
-    int asked = 0;
-    bool full = false;
-    Prefs::HandWritingTo([&] {
-        ++asked;
-        if (full) return;
-        const std::optional<Prefs::Pending> pending = Prefs::PendingText();
-        Files::WriteAtomic(path, pending.value().text);
-        Prefs::NoteWritten(pending->changes);
+    std::vector<bool> asked;  // Whether each request had to be done before it returned.
+    std::optional<Prefs::Pending> started;
+    Prefs::HandWritingTo([&](bool now) {
+        asked.push_back(now);
+        started = Prefs::PendingText();
     });
+    const auto finish = [&] {
+        Files::WriteAtomic(path, started.value().text);
+        Prefs::NoteWritten(started->changes);
+    };
     Prefs::SetInt("count", 1);
     Runtime::SetFocused(false);
-    EXPECT_EQ(asked, 0);
+    EXPECT_THAT(asked, SizeIs(0));
     runtime.Run(2);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Files::Read(path), R"({"count":1})");
-    EXPECT_EQ(Prefs::PendingText(), std::nullopt);
+    EXPECT_EQ(asked, std::vector{false});
 
-    full = true;
+    // A change made while a write is under way is due soon after it ends, not at the next retry.
     Prefs::SetInt("count", 2);
+    finish();
+    EXPECT_EQ(Files::Read(path), R"({"count":1})");
     runtime.Run(2);
-    full = false;
-    runtime.Run(31);
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(asked, (std::vector{false, false}));
+    finish();
     EXPECT_EQ(Files::Read(path), R"({"count":2})");
+    runtime.Run(2);
+    EXPECT_THAT(asked, SizeIs(2));
+
+    // A write that never ends is asked for again later; a save asks for one at once.
+    Prefs::SetInt("count", 3);
+    runtime.Run(2);
+    runtime.Run(31);
+    EXPECT_THAT(asked, SizeIs(4));
+    Prefs::Save();
+    EXPECT_EQ(asked.back(), true);
+    finish();
 
     Prefs::HandWritingTo(nullptr);
-    Prefs::SetInt("count", 3);
+    Prefs::SetInt("count", 4);
     Prefs::Save();
-    EXPECT_EQ(asked, 3);
-    EXPECT_EQ(Files::Read(path), R"({"count":3})");
+    EXPECT_THAT(asked, SizeIs(5));
+    EXPECT_EQ(Files::Read(path), R"({"count":4})");
 }
 
 }  // namespace

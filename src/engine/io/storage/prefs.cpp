@@ -33,14 +33,14 @@ class Store {
 public:
     Store() {
         Runtime::On(Phase::FrameEnd).Connect([this] {
-            if (writeAt_ && Time::RealNow() >= *writeAt_) Save();
+            if (writeAt_ && Time::RealNow() >= *writeAt_) Save(false);
         });
         Runtime::FocusChanged().Connect([this](bool focused) {
-            if (!focused && !writer_) Save();
+            if (!focused && !writer_) Save(true);
         });
     }
     ~Store() {
-        if (!writer_) Write();
+        if (!writer_) Write(true);
     }
 
     void Open(const std::string& path) {
@@ -55,7 +55,8 @@ public:
         }
     }
 
-    void Save() { writeAt_ = Write() ? std::nullopt : std::optional(Time::RealNow() + kRetryDelaySeconds); }
+    /// `now`: the file must hold the changes before it returns.
+    void Save(bool now) { writeAt_ = Write(now) ? std::nullopt : std::optional(Time::RealNow() + kRetryDelaySeconds); }
 
     const std::string& Path() const { return path_; }
 
@@ -64,9 +65,13 @@ public:
         return Pending{Text(), changes_};
     }
 
-    void NoteWritten(std::uint64_t changes) { written_ = std::max(written_, changes); }
+    /// A writer that finishes later can leave changes made meanwhile, which are then due as if just made.
+    void NoteWritten(std::uint64_t changes) {
+        written_ = std::max(written_, changes);
+        writeAt_ = IsPending() ? std::optional(Time::RealNow() + kWriteDelaySeconds) : std::nullopt;
+    }
 
-    void HandWritingTo(std::function<void()> write) { writer_ = std::move(write); }
+    void HandWritingTo(std::function<void(bool now)> write) { writer_ = std::move(write); }
 
     template <class T, class Reader>
     T Get(std::string_view key, T fallback, Reader read) {
@@ -111,10 +116,10 @@ private:
     }
 
     /// True when the file holds every change now.
-    bool Write() {
+    bool Write(bool now) {
         if (!IsPending()) return true;
         if (writer_) {
-            writer_();
+            writer_(now);
             return !IsPending();
         }
         try {
@@ -132,7 +137,7 @@ private:
     std::optional<double> writeAt_;  // Set while there are changes that the file lacks.
     std::uint64_t changes_ = 0;      // Made since the start of the run.
     std::uint64_t written_ = 0;      // Of those, held by the file.
-    std::function<void()> writer_;
+    std::function<void(bool now)> writer_;
     bool fileKept_ = false;
 };
 
@@ -147,7 +152,7 @@ void Open(const std::string& path) {
 }
 
 void Save() {
-    TheStore().Save();
+    TheStore().Save(true);
 }
 
 const std::string& Path() {
@@ -162,7 +167,7 @@ void NoteWritten(std::uint64_t changes) {
     TheStore().NoteWritten(changes);
 }
 
-void HandWritingTo(std::function<void()> write) {
+void HandWritingTo(std::function<void(bool now)> write) {
     TheStore().HandWritingTo(std::move(write));
 }
 

@@ -29,8 +29,9 @@ std::optional<Pending> PendingText();
 void NoteWritten(std::uint64_t changes);
 /// From now on the store asks `write` whenever it would write its file, and writes nothing by itself, not even at
 /// focus loss: `write` puts the pending text in place together with the files that must agree with it, and tells
-/// `NoteWritten`. An empty one gives the writing back to the store.
-void HandWritingTo(std::function<void()> write);
+/// `NoteWritten`. With `now` it does so before it returns, as `Save` promises; else it may finish on a worker.
+/// An empty one gives the writing back to the store.
+void HandWritingTo(std::function<void(bool now)> write);
 
 /// A key that is missing, or holds another type, gives the fallback.
 int GetInt(std::string_view key, int fallback = 0);

@@ -64,7 +64,8 @@ void DataManager::OnAwake() {
     if (saves_->Load()) Prefs::Open(prefsPath);
     // A change that spans a record and a preference (a catch and its pity count, a purchase and its mark) must not
     // reach the disk by halves, so the preferences are written only with the records.
-    Prefs::HandWritingTo([this] {
+    Prefs::HandWritingTo([this](bool now) {
+        if (!now) return SaveDataRuntimeAsync();
         if (filesToClear_ == 0) saves_->SaveChanges();
     });
     InstanceTransformDataRuntime().ForgetFallenPositions();
