@@ -62,6 +62,31 @@ TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
     EXPECT_EQ(StepBackSpot({0, 0, -0.5f}, {0, 0, 0}, 1, inFront), Vec3(0, 0, -0.5f));
 }
 
+// Seen from the camera, one who stands right behind another is hidden by them.
+TEST(MeetingDistance, OneWhoComesAlongTheCamerasLineStopsToOneSide) {
+    const float aside = std::sin(glm::radians(40.0f));
+    struct Case {
+        Vec3 from;
+        Vec3 spot;  ///< To meet a person at the origin.
+    };
+    const Case cases[] = {
+        {{0, 0, 6}, {aside, 0, std::cos(glm::radians(40.0f))}},         // from behind
+        {{-0.5f, 0, -4}, {-aside, 0, -std::cos(glm::radians(40.0f))}},  // from in front, on the left
+        {{3, 0, 2}, {0, 0, 0}},                                         // from aside: straight at them
+        {{0, 0, 0.8f}, {0, 0, 0}},                                      // already at arm's length
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Vec3 spot = MeetingSpot(cases[i].from, {0, 0, 0});
+        EXPECT_NEAR(glm::distance(spot, cases[i].spot), 0, 1e-5f) << "case " << i;
+    }
+
+    // Where the nearest spot is taken it swings further; where every one is, it heads straight at the person.
+    const Vec3 wider = MeetingSpot({0, 0, 6}, {0, 0, 0}, [](Vec3 spot) { return spot.z < 0.7f; });
+    EXPECT_NEAR(glm::length(wider), kArmsLength, 1e-5f);
+    EXPECT_GT(wider.x, aside);
+    EXPECT_EQ(MeetingSpot({0, 0, 6}, {0, 0, 0}, [](Vec3) { return false; }), Vec3(0));
+}
+
 TEST(MeetingDistance, ASpotRoundTurnsTheLeastWayFromWhatIsRefused) {
     const auto round = [](const SpotTest& fits) { return SpotRound({1, 0.5f, 1}, {2, 0, 0}, 1, fits); };
     EXPECT_EQ(round({}), Vec3(2, 0.5f, 1));  // straight, at the centre's height

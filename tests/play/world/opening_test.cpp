@@ -49,6 +49,12 @@ const Object* Body(int character) {
     return &Character(character).character->Owner();
 }
 
+/// The camera looks along +z: who walks up to the player stands beside them on screen, not behind or before them.
+void ExpectSideBySide(int character) {
+    const float aside = Body(character)->Position().x - GameplayManager::Instance()->player->Owner().Position().x;
+    EXPECT_GT(std::abs(aside), 0.5f) << "character " << character << " stands in line with the player";
+}
+
 void ExpectPointer(Driver& game, std::string_view words) {
     game.Until("TutUI/Hint");
     EXPECT_NE(game.TextOf("TutUI/Hint").find(words), std::string::npos) << game.TextOf("TutUI/Hint");
@@ -110,6 +116,7 @@ void FollowPointerNotingTheHint(Driver& game, std::string_view leadsTo, std::vec
 class Opening : public testing::TestWithParam<const char*> {};
 
 // The people of the opening, by their ids on the first map.
+constexpr int kFirstTrainer = 0;
 constexpr int kDoctor = 1;
 constexpr int kWildMonster = 2;
 
@@ -118,6 +125,7 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     NewGame(game, GetParam());
     game.Stick({0, 1}, 2);
     game.Until("DialogBark");
+    ExpectSideBySide(kFirstTrainer);
     QuitAndComeBack(game);
 
     game.Until("BattleScreen");
@@ -128,6 +136,8 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
 
     // The doctor sends back whoever hurries past the apples.
     EXPECT_FALSE(game.GoTo({0, -13}));
+    game.Until("DialogBark");
+    ExpectSideBySide(kDoctor);
     HearOut(game);
     game.Wait(1);
     QuitAndComeBack(game);

@@ -1,5 +1,6 @@
 #include "game/world/characters/npc_controller.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/state/battle_state.h"
@@ -121,7 +122,8 @@ void NpcController::WalkPath() {
     if (!patrolPath->IsValidPath() || !character->IsActive()) return;
     mtime = std::max(0.0f, mtime - Time::Delta());
     if (mtime > 0) return Stand();
-    if (RemainDistanceToCurrentPoint(character->Owner()) > kAtPoint) return WalkTowards(patrolPath->GetCurrentPoint());
+    if (RemainDistanceToCurrentPoint(character->Owner()) > kAtPoint)
+        return WalkTowards(patrolPath->GetCurrentPoint().Position());
 
     ToPointDone();
     mtime = patrolPath->GetWaitingTime();
@@ -130,7 +132,11 @@ void NpcController::WalkPath() {
 }
 
 void NpcController::WalkToTarget() {
-    if (target && !HasReachedTarget()) return WalkTowards(*target);
+    if (target && !HasReachedTarget()) {
+        if (!targetIsPerson_) return WalkTowards(target->Position());
+        const Vec3 at = character->Owner().Position();
+        return WalkTowards(ClearMeetingSpot(at, target->Position(), character->characterController->Radius()));
+    }
     Stand();
     // Its last stride may have taken it a little nearer; it came that way, so the way back is free. One who was
     // nearer from the start was walked up to, and the other steps back.
@@ -149,8 +155,8 @@ bool NpcController::HasReachedTarget() const {
                            : SquaredDistance(body, *target) <= kAtTarget;
 }
 
-void NpcController::WalkTowards(const Object& destination) {
-    character->SetInputDirection(Heading(character->Owner(), destination));
+void NpcController::WalkTowards(Vec3 destination) {
+    character->SetInputDirection(Normalized(Flat(destination - character->Owner().Position())));
     if (monster) monster->SetInputDirection(GetMonsterInput());
     if (updateCallback) updateCallback();
 }

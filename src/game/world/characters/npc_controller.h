@@ -104,7 +104,7 @@ private:
     void WalkToTarget();
     /// A person is met at arm's length; a point is reached.
     bool HasReachedTarget() const;
-    void WalkTowards(const Object& destination);
+    void WalkTowards(Vec3 destination);
     void Stand();
 
     Ref<Object> target;

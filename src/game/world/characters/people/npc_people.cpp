@@ -27,7 +27,6 @@ constexpr float kPushSettleSeconds = 0.2f;  // By then the physics has said whet
 constexpr int kFirstPvPTickets = 10;
 /// Kept between a step back and the edge of the trigger, in units.
 constexpr float kInsideTrigger = 0.1f;
-constexpr float kChestHeight = 0.5f;
 constexpr std::uint32_t kScenery = world_layer::Mask(0);
 
 // The follower, centre to centre in units: nearer a person than this, it shows in their body. It stands at the
@@ -39,13 +38,6 @@ constexpr float kFollowerRadius = 0.25f;
 
 void TurnTo(BaseController& walker, const BaseController& other) {
     walker.SetRotation(LookRotation(Flat(other.Owner().Position() - walker.Owner().Position())), kTurnSeconds);
-}
-
-/// Whether a body of that radius can be moved from `from` to `to` without going through anything on those layers.
-bool IsClearWay(Vec3 from, Vec3 to, float radius, std::uint32_t solids) {
-    const Vec3 step = Flat(to - from);
-    if (glm::length(step) <= 0) return true;
-    return !Physics::Raycast(from + kUp * kChestHeight, step, glm::length(step) + radius, solids);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/world/characters/walking/enemy_path.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
@@ -38,7 +39,9 @@ void EnemyPath::Update() {
 
     if (engaged_) {
         const Vec3 player = engaged_->Owner().Position();
-        if (WalkTo(player, IsWithinArmsLength(character->Owner().Position(), player))) {
+        const Vec3 at = character->Owner().Position();
+        const Vec3 spot = ClearMeetingSpot(at, player, character->characterController->Radius());
+        if (WalkTo(spot, IsWithinArmsLength(at, player))) {
             engaged_ = nullptr;
             StartRoutine(IEStartBattle(0, "Hey! Fight with me!"));
         }

@@ -1,5 +1,10 @@
 #include "game/world/characters/walking/meeting_distance.h"
 
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "game/world/movement/world_layers.h"
+
 namespace wt {
 namespace {
 
@@ -8,6 +13,10 @@ constexpr float kSamePlace = 1e-4f;
 constexpr float kTurnStepDegrees = 15;
 constexpr int kTurnSteps = 6;  // A quarter turn.
 constexpr int kHalvings = 12;  // Of a step under a unit: to a quarter of a thousandth.
+constexpr float kChestHeight = 0.5f;
+/// From the camera's line of sight along the ground: nearer it, a person of three heads stands in the way of one at
+/// arm's length behind them.
+constexpr float kLeastMeetingAngleDegrees = 40;
 
 }  // namespace
 
@@ -27,6 +36,22 @@ std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const
     return std::nullopt;
 }
 
+Vec3 MeetingSpot(Vec3 from, Vec3 person, const SpotTest& fits) {
+    const Vec3 toward = Flat(from - person);
+    const float apart = glm::length(toward);
+    const float least = glm::radians(kLeastMeetingAngleDegrees);
+    if (apart <= kArmsLength || std::abs(toward.x) >= apart * std::sin(least)) return person;
+    const float side = toward.x < 0 ? -1.0f : 1.0f;
+    const float along = toward.z < 0 ? -1.0f : 1.0f;
+    for (int step = 0; step <= kTurnSteps; ++step) {
+        const float angle = least + glm::radians(kTurnStepDegrees) * static_cast<float>(step);
+        if (angle > glm::radians(90.0f)) break;
+        const Vec3 spot = person + Vec3(side * std::sin(angle), 0, along * std::cos(angle)) * kArmsLength;
+        if (!fits || fits(spot)) return spot;
+    }
+    return person;
+}
+
 Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits) {
     const Vec3 away = Flat(from - other);
     const float apart = glm::length(away);
@@ -40,6 +65,17 @@ Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits) {
         (fits(from + back * tried) ? taken : step) = tried;
     }
     return from + back * taken;
+}
+
+Vec3 ClearMeetingSpot(Vec3 from, Vec3 person, float radius) {
+    constexpr std::uint32_t kSolids = world_layer::Mask(0) | world_layer::Mask(world_layer::kWalker);
+    return MeetingSpot(from, person, [&](Vec3 spot) { return IsClearWay(from, spot, radius, kSolids); });
+}
+
+bool IsClearWay(Vec3 from, Vec3 to, float radius, std::uint32_t solids) {
+    const Vec3 step = Flat(to - from);
+    if (glm::length(step) <= 0) return true;
+    return !Physics::Raycast(from + kUp * kChestHeight, step, glm::length(step) + radius, solids);
 }
 
 }  // namespace wt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,5 +26,16 @@ std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const
 /// `fits` allows; `from` itself when already that far. From the very same place, back towards the camera (-z).
 /// `fits` must take every spot between `from` and one that it takes, as a convex area or a way clear of walls does.
 Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits = {});
+
+/// Where one who comes from `from` to meet a person at `person` makes for. Where they come along the camera's line of
+/// sight, from behind the person or from in front, one would stand in the other's body on screen: they swing aside to
+/// a spot at arm's length, as far from that line as `fits` allows. Otherwise, and where no spot fits, the person.
+Vec3 MeetingSpot(Vec3 from, Vec3 person, const SpotTest& fits = {});
+
+/// `MeetingSpot` for a walker of that radius, among the spots that it can walk straight to.
+Vec3 ClearMeetingSpot(Vec3 from, Vec3 person, float radius);
+
+/// Whether a body of that radius can be moved from `from` to `to` without going through anything on those layers.
+bool IsClearWay(Vec3 from, Vec3 to, float radius, std::uint32_t solids);
 
 }  // namespace wt
