@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "game/core/data/data_manager.h"
@@ -111,6 +112,32 @@ TEST_F(PvPRules, TeamsGrowPastTheLastRankWithAtMostTwoLegendsInFront) {
         for (const auto& monster : team) EXPECT_GE(monster.monster_level, (row.Min_level + 60) * 7 / 10);
     }
     EXPECT_EQ(MonsterLineupGenerate(90000).front().monster_level, 299);
+}
+
+TEST_F(PvPRules, TheOwnEntryHoldsTheLineUpAtTheLevelsItHasNow) {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    user.userName = "Ada";
+    user.monsterLineup.clear();
+    const int fed = user.AddMonster(3, 4)->uniqueID;
+    const int released = user.AddMonster(5, 20)->uniqueID;
+    const int kept = user.AddMonster(7, 10)->uniqueID;
+    for (const int uniqueID : {fed, released, kept}) {
+        const UserMonsterDataRuntime& owned = *user.GetUnlockedMonter(uniqueID);
+        user.AddMonsterLineup({owned.id, owned.level, uniqueID});
+    }
+    user.UpgradeMonster(fed, user.GetUnlockedMonter(fed)->MaxProgress());
+    ASSERT_EQ(user.GetUnlockedMonter(fed)->level, 5);
+    user.RemoveMonster(released);
+
+    const PlayerInfo entry = NewOwnEntry(user);
+    EXPECT_EQ(entry.playerID, kOwnPlayerId);
+    EXPECT_EQ(entry.avtID, 0);
+    EXPECT_EQ(entry.rankPoint, 0);
+    EXPECT_EQ(entry.playerName, "Ada");
+    const auto levels = entry.MonsterList | std::views::transform([](const auto& monster) {
+                            return std::pair(monster.monster_id, monster.monster_level);
+                        });
+    EXPECT_EQ(std::vector(levels.begin(), levels.end()), (std::vector<std::pair<int, int>>{{3, 5}, {7, 10}}));
 }
 
 TEST_F(PvPRules, ARankPaysInFullOnceAndHalfAfterAClimbBack) {

@@ -67,6 +67,18 @@ int RankBelowBoard(int points, int lastPoints) {
 
 }  // namespace
 
+PlayerInfo NewOwnEntry(UserDataRuntime& user) {
+    PlayerInfo entry;
+    entry.avtID = 0;
+    entry.rankPoint = 0;
+    entry.playerName = user.userName;
+    for (const MonsterLineUpDataRuntime& slot : user.monsterLineup) {
+        if (const UserMonsterDataRuntime* owned = user.GetUnlockedMonter(slot.uniqueID))
+            entry.MonsterList.push_back({owned->id, owned->level});
+    }
+    return entry;
+}
+
 std::string GetRandomName() {
     return DataManager::GetNameByGender(Random::Range(0, 2) == 0);
 }

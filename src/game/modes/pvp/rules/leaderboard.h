@@ -5,6 +5,10 @@
 
 #include "game/core/data/records/profile/player_info.h"
 
+namespace wt {
+struct UserDataRuntime;
+}
+
 /// The board of generated players, and the player's place among them.
 namespace wt::pvp {
 
@@ -12,6 +16,10 @@ using Board = std::vector<PlayerInfo>;
 
 inline constexpr int kBoardSize = 100;
 inline constexpr int kOwnPlayerId = -1;
+
+/// The player's own entry, with no points yet: their battle line-up at the levels the monsters have now, since a
+/// line-up entry keeps the level at which it was put in. Monsters no longer owned are left out.
+PlayerInfo NewOwnEntry(UserDataRuntime& user);
 
 std::string GetRandomName();
 /// A team that suits those rank points: legends first, then by level.

@@ -47,15 +47,6 @@ void ReportRank(int rankIndex) {
         fmt::format("PVP_Rank_{}{}", kDivisionEvents.at(rankIndex / kTiers), std::string(TierOf(rankIndex), 'I')));
 }
 
-PlayerInfo NewOwnEntry(const UserDataRuntime& user) {
-    PlayerInfo entry;
-    entry.avtID = 0;
-    entry.rankPoint = 0;
-    entry.playerName = user.userName;
-    for (const auto& monster : user.monsterLineup) entry.MonsterList.push_back({monster.id, monster.level});
-    return entry;
-}
-
 pvp::Board& SavedBoard() {
     return DataManager::InstanceOtherDataRuntime().leaderboardDatas;
 }
@@ -104,7 +95,7 @@ void PvPRewardPanel::Init() {
 void LeaderBoardPanel::Init() {
     UserDataRuntime& user = DataManager::InstanceUserData();
     PlayerInfo& player = user.characterInfo;
-    if (player.avtID == -1) player = NewOwnEntry(user);
+    if (player.avtID == -1) player = pvp::NewOwnEntry(user);
 
     pvp::Board& board = SavedBoard();
     const bool stale =
