@@ -65,8 +65,13 @@ void FollowPointer(Driver& game, std::string_view leadsTo) {
     game.Until(leadsTo, 1);
 }
 
+bool Contains(const Area& outer, const Area& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
 /// Names each text of the screen that the hint, the hand or the ring of a lesson, where they show, lie over. The ring
-/// may go round the labels of its own button, but the hint and the hand must leave them readable too.
+/// goes round the labels of its own button, which must lie whole in its hole, and the hint and the hand must leave them
+/// readable too.
 void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
     struct Cover {
         Area area;
@@ -85,6 +90,9 @@ void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
         if (item.text.empty() || item.object->IsInside(lesson.Owner())) continue;
         const bool ofTarget = lesson.targetButton && item.object->IsInside(lesson.targetButton->Owner());
+        if (ofTarget && game.Sees("TutUI/Ring") && !Contains(lesson.focus->WorldArea(), item.area)) {
+            hidden.push_back(fmt::format("\"{}\" under the ring at {}", item.text, lesson.targetButton->Owner().name));
+        }
         const auto cover = std::ranges::find_if(
             covers, [&](const Cover& one) { return (one.overItsButton || !ofTarget) && item.area.Overlaps(one.area); });
         if (cover == covers.end()) continue;

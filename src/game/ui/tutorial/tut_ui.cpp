@@ -134,20 +134,21 @@ Area TutUI::RingFootprint() const {
 
 void TutUI::FollowTarget() {
     Vec3 point = focus->Owner().Position();
+    const Object* target = targetButton ? &targetButton->Owner() : nullptr;
+    const TextAreas texts = TextsBeneath(Owner(), target);
     if (targetButton) {
-        // Hugs the button, so that the labels of its neighbours stay clear.
-        ui::Rect& rect = targetButton->Owner().Get<ui::Rect>();
-        const Area area = rect.WorldArea();
+        // Hugs the button and its own labels, which often reach past its edge: theirs stay readable inside the ring,
+        // and those of its neighbours clear of it.
+        Area area = targetButton->Owner().Get<ui::Rect>().WorldArea();
+        for (const Area& label : texts.own) area = {glm::min(area.min, label.min), glm::max(area.max, label.max)};
         const Vec2 side = (area.max - area.min) / Vec2(Owner().WorldScale());
         FitHole(side + 2 * kHoleMargin, side + 2 * kRingMargin, theme::kRadius + kHoleMargin);
-        point = Vec3(rect.WorldCenter(), 0);
+        point = Vec3((area.min + area.max) / 2.0f, 0);
     } else if (const Camera* camera = Camera::Main(); camera && targetObject3D) {
         point = Vec3(Vec2(camera->WorldToScreen(targetObject3D->Position())), 0) + offset * Owner().WorldScale();
     }
     hand->Owner().SetPosition(point);
     focus->Owner().SetPosition(point);
-    const Object* target = targetButton ? &targetButton->Owner() : nullptr;
-    const TextAreas texts = TextsBeneath(Owner(), target);
     if (handIcon->IsActive()) return PlaceHand(texts.others, texts.own);
     PlaceHint(texts.All());
 }

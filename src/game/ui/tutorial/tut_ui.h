@@ -48,7 +48,9 @@ public:
 
     /// How far the hole and the ring reach past a pointed button's edges, in units, and how much the ring swells.
     static constexpr float kHoleMargin = 6;
-    static constexpr float kRingMargin = 16;
+    static constexpr float kRingWidth = 12;
+    /// The ring lies just outside the hole, so that it crosses nothing that the hole leaves in sight.
+    static constexpr float kRingMargin = kHoleMargin + kRingWidth;
     static constexpr float kRingPulse = 0.04f;
 
     /// The tapping hand's swing: from its rest, this much aside and larger, back to its fingertip on the target.

@@ -59,7 +59,7 @@ Widget Pointer() {
 }  // namespace
 
 Widget TutUI::Layout() {
-    const Widget hole = Stack(Ring(theme::kGold, 12).Size(hlSize).Pulse(kRingPulse).Into(highLight))
+    const Widget hole = Stack(Ring(theme::kGold, kRingWidth).Size(hlSize).Pulse(kRingPulse).Into(highLight))
                             .Name("Hole")
                             .Size(unmaskSize)
                             .At(Anchor::Center)
