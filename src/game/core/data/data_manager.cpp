@@ -59,7 +59,7 @@ UserOffer& DataManager::InstanceUserOffer() {
 
 void DataManager::OnAwake() {
     if (dataFolder.empty()) throw std::logic_error("the data manager woke without a data folder");
-    const std::string prefsPath = Prefs::Path();
+    const std::string& prefsPath = Prefs::Path();
     saves_ = std::make_unique<SaveFolder>(dataFolder + "/DT", Records(), prefsPath);
     if (saves_->Load()) Prefs::Open(prefsPath);
     // A change that spans a record and a preference (a catch and its pity count, a purchase and its mark) must not
