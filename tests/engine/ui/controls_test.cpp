@@ -120,16 +120,22 @@ TEST_F(Controls, ADragScrollsFlingsAndCancelsTheTap) {
     EXPECT_EQ(view.Offset().y, caught);
 }
 
+/// A list on a scroll view whose items are plain boxes named after their index.
+RecyclingList& AddNumberedList(ScrollView& view, float itemHeight, float gap) {
+    auto& list = view.Owner().Add<RecyclingList>();
+    list.itemHeight = itemHeight;
+    list.gap = gap;
+    list.item = AnyTemplate("Item", [](Object& item) {
+        item.Add<Rect>();
+        item.Add<Box>();
+    });
+    list.bind = [](Object& item, int index) { item.name = std::to_string(index); };
+    return list;
+}
+
 TEST_F(Controls, ARecyclingListShowsTheRightRowsWithFewObjects) {
     ScrollView& view = AddScrollView();
-    auto& list = view.Owner().Add<RecyclingList>();
-    list.itemHeight = 100;
-    list.gap = 0;
-    list.item = AnyTemplate("Row", [](Object& row) {
-        row.Add<Rect>();
-        row.Add<Box>();
-    });
-    list.bind = [](Object& row, int index) { row.name = std::to_string(index); };
+    RecyclingList& list = AddNumberedList(view, 100, 0);
     list.SetCount(100);
     list.ScrollToItem(60);
     EXPECT_EQ(HitAt(kMiddle)->name, "60");
@@ -142,16 +148,9 @@ TEST_F(Controls, ARecyclingListShowsTheRightRowsWithFewObjects) {
 
 TEST_F(Controls, ARecyclingGridPlacesItemsInColumnsAndKnowsWhereHiddenOnesGo) {
     ScrollView& view = AddScrollView();
-    auto& grid = view.Owner().Add<RecyclingList>();
+    RecyclingList& grid = AddNumberedList(view, 100, 10);
     grid.columns = 3;
     grid.itemWidth = 120;
-    grid.itemHeight = 100;
-    grid.gap = 10;
-    grid.item = AnyTemplate("Cell", [](Object& cell) {
-        cell.Add<Rect>();
-        cell.Add<Box>();
-    });
-    grid.bind = [](Object& cell, int index) { cell.name = std::to_string(index); };
     grid.SetCount(1000);
     grid.ScrollToItem(601);
     runtime.Step();
