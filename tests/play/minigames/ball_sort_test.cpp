@@ -126,7 +126,9 @@ TEST_F(BallSort, AChallengePaysBesideItsLevelAndAGiftTubeIsKept) {
     const int diamonds = User().diamond;
     SolveBallSort(game);
     game.TapWhenReady("Finish/Challenge");
-    game.TapWhenReady("SpecialChoose/Play");
+    game.Until("SpecialChoose/Play");
+    EXPECT_FALSE(game.Sees("FlyUps")) << "the choice opened over diamonds still flying to the purse";
+    game.Tap("SpecialChoose/Play");
     EXPECT_EQ(Board().maxHeight, 5);
     SolveBallSort(game);
     PayWithAd("New tube");

@@ -38,6 +38,7 @@ void TourBallSort(Driver& game, const Look& look) {
     lookAt("gift");
     game.TapWhenReady("RewardClaim/Claim");
     game.TapWhenReady("Finish/Challenge");
+    game.Until("SpecialChoose/Play");
     lookAt("challenge-choice");
     game.Tap("SpecialChoose/Play");
     lookAt("challenge");

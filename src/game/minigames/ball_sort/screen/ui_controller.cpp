@@ -6,6 +6,7 @@
 #include "engine/io/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/time/timer.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "game/minigames/ball_sort/screen/theme_manager.h"
 #include "game/services/ads/ads_controller.h"
@@ -24,6 +25,10 @@ constexpr float kFinishSoundSeconds = 0.5f;
 constexpr float kCountUpSeconds = 0.5f;
 constexpr int kMostFlyingCoins = 6;
 constexpr int kMostFlyingDiamonds = 4;
+constexpr float kScatterSeconds = 0.2f;
+constexpr float kFlightSeconds = 1;  // To the purse, give or take the spread.
+constexpr float kFlightSpreadSeconds[] = {-0.1f, 0.3f};
+constexpr float kLongestFlightSeconds = kScatterSeconds + kFlightSeconds + kFlightSpreadSeconds[1];
 
 void AskForAd(const std::string& placement, const std::string& prize, Action grant) {
     GuiManager::Instance()->ticketController->ShowRewardNewVersion(std::move(grant), placement, prize);
@@ -187,7 +192,6 @@ void UIController::ShowAddDiamond(int diamonds) {
 }
 
 void UIController::flyUp(const Object& icon, int copies) {
-    constexpr float kScatterSeconds = 0.2f;
     const Vec3 purse(settingButton->Get<ui::Rect>().WorldCenter(), 0);
     const Vec3 from = icon.Position();
     const float unit = kUnit * Owner().WorldScale().x;
@@ -197,7 +201,8 @@ void UIController::flyUp(const Object& icon, int copies) {
         const auto angle = static_cast<float>(Random::Range(0, 360));
         copy.Get<MoveComponent>()
             .moveTo(from + Vec3(std::cos(angle), std::sin(angle), 0) * (unit * (1 + i / 50.0f)), kScatterSeconds)
-            .thenMoveTo(purse, 1 + Random::Range(-0.1f, 0.3f), OwnAnimationFormular::EASE_INQUINT)
+            .thenMoveTo(purse, kFlightSeconds + Random::Range(kFlightSpreadSeconds[0], kFlightSpreadSeconds[1]),
+                        OwnAnimationFormular::EASE_INQUINT)
             .setEndAction([&copy] { copy.Destroy(); });
     }
 }
@@ -243,7 +248,8 @@ void UIController::showChallengeHeader(bool inChallenge) {
 
 void UIController::clickChallenge() {
     payAndCloseFinish(1);
-    showSpecialChoose();
+    // The diamonds fly up past the middle of the screen, where the choice's title would be.
+    Timer::Schedule(this, kLongestFlightSeconds, [this] { showSpecialChoose(); });
 }
 
 void UIController::clickPlaySpecial() {
