@@ -25,8 +25,8 @@ Bitmap Thumbnail(const Bitmap& bitmap) {
 
 }  // namespace
 
-Folder::Folder(std::string outDir, std::string name, std::string filter)
-    : outDir_(std::move(outDir)), name_(std::move(name)), filter_(std::move(filter)) {}
+Folder::Folder(std::string outDir, std::string name, std::string filter, IVec2 window)
+    : outDir_(std::move(outDir)), name_(std::move(name)), filter_(std::move(filter)), window_(window) {}
 
 bool Folder::Wants(const std::string& picture) const {
     return (name_ + "/" + picture).find(filter_) != std::string::npos;

@@ -13,7 +13,8 @@ namespace wt::gallery {
 /// One folder of pictures, with its contact sheets.
 class Folder {
 public:
-    Folder(std::string outDir, std::string name, std::string filter);
+    /// `window` is the size of the game's window for the pictures of screens.
+    Folder(std::string outDir, std::string name, std::string filter, IVec2 window = {540, 960});
 
     /// Whether the filter lets "folder/picture" through. Ask before doing slow work.
     bool Wants(const std::string& picture) const;
@@ -25,10 +26,13 @@ public:
     /// Writes the contact sheets beside the folder, and returns the number of pictures.
     int Finish() const;
 
+    IVec2 Window() const { return window_; }
+
 private:
     std::string outDir_;
     std::string name_;
     std::string filter_;
+    IVec2 window_;
     std::vector<SheetEntry> entries_;
 };
 

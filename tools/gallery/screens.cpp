@@ -9,7 +9,7 @@ void PaintScreens(Folder& folder) {
     for (const playtest::Tour& tour : playtest::AllTours()) {
         if (!folder.Wants(tour.name + "-")) continue;
         Log::Guarded(tour.name, [&] {
-            playtest::Walk(tour, {540, 960}, [&](playtest::Driver&, const std::string& screen) {
+            playtest::Walk(tour, folder.Window(), [&](playtest::Driver&, const std::string& screen) {
                 folder.Save(tour.name + "-" + screen, Renderer::Screenshot());
             });
         });

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -138,10 +140,24 @@ TEST_F(PvPTest, ARankIsReportedOnceAndAnotherRankTableRestartsTheSeason) {
     EXPECT_EQ(spy.Count("PVP_Rank_GoldIII"), 2);
 }
 
+/// The texts of the board that lie under the player's pinned row.
+std::vector<std::string> HiddenByOwnRow(const Driver& game) {
+    Object* own = game.Find("OwnRow");
+    Object* board = game.Find("Board");
+    if (!own || !board) return {};
+    const Area pin = own->Get<ui::Rect>().WorldArea();
+    std::vector<std::string> hidden;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.isControl && item.object->IsInside(*board) && item.area.Overlaps(pin)) hidden.push_back(item.text);
+    }
+    return hidden;
+}
+
 TEST_F(PvPTest, ThePinnedRowGivesWayToThePlayersOwn) {
     Open();
     ReopenWith(27000);
     EXPECT_TRUE(game.Sees("OwnRow"));
+    EXPECT_THAT(HiddenByOwnRow(game), testing::IsEmpty());
     ui::RecyclingList& list = *GuiManager::Instance()->pvPScreen->leaderBoardPanel->list;
     list.ScrollToItem(User().characterInfo.leaderBoardRank - 1);
     game.Wait(0.5f);
@@ -150,6 +166,7 @@ TEST_F(PvPTest, ThePinnedRowGivesWayToThePlayersOwn) {
     list.ScrollToItem(0);
     game.Wait(0.5f);
     EXPECT_TRUE(game.Sees("OwnRow"));
+    EXPECT_THAT(HiddenByOwnRow(game), testing::IsEmpty());
 }
 
 TEST_F(PvPTest, TheHallFillsUpAndItsVisitorsLeaveAgain) {

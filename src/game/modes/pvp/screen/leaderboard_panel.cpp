@@ -111,7 +111,7 @@ void LeaderBoardPanel::Init() {
     StartRoutine(IEShowMedals());
     pvpRewardPanel->Init();
     playerInfo->Init(player);
-    playerInfo->SetActive(true);
+    Pin(true);
 }
 
 void LeaderBoardPanel::ResetLeaderBoardData() {
@@ -135,14 +135,21 @@ Routine LeaderBoardPanel::IEShowMedals() {
 // Worked out from the offset, since a fast fling can carry the player's row past without it ever being built.
 void LeaderBoardPanel::Update() {
     if (ownIndex_ < 0) return;
+    auto& view = list->Owner().Get<ui::Rect>();
     const float rowBottom = static_cast<float>(ownIndex_ + 1) * (list->itemHeight + list->gap);
-    const float viewBottom = list->Owner().Get<ui::ScrollView>().Offset().y + list->Owner().Get<ui::Rect>().Size().y;
-    const bool pinned = rowBottom > viewBottom;
+    // Judged against the shorter list of the pinned state, so that the change of length cannot undo the decision.
+    const float pinnedHeight = view.Size().y - (playerInfo->IsActive() ? 0 : kPinnedListFoot - kListFoot);
+    const bool pinned = rowBottom > list->Owner().Get<ui::ScrollView>().Offset().y + pinnedHeight;
     if (pinned == playerInfo->IsActive()) return;
+    Pin(pinned);
+    if (pinned) Tweens::Scale(playerInfo, kPinnedScale, kPinSeconds).Ease(Ease::OutBack);
+}
+
+void LeaderBoardPanel::Pin(bool pinned) {
+    list->Owner().Get<ui::Rect>().Stretch({.bottom = pinned ? kPinnedListFoot : kListFoot});
     Tweens::Kill(playerInfo->Owner());
     playerInfo->Owner().SetLocalScale(Vec3(1));
     playerInfo->SetActive(pinned);
-    if (pinned) Tweens::Scale(playerInfo, kPinnedScale, kPinSeconds).Ease(Ease::OutBack);
 }
 
 }  // namespace wt

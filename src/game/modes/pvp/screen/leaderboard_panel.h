@@ -45,6 +45,10 @@ public:
 /// The hundred best, with the player's own row pinned under them until it scrolls into view.
 class LeaderBoardPanel : public Component {
 public:
+    static constexpr float kListFoot = 16;  ///< Under the list, in canvas units, while the player's row is in it.
+    /// While the player's row is pinned, the list ends above it rather than scrolling on underneath.
+    static constexpr float kPinnedListFoot = LeaderBoardInfoUI::kRowHeight + kListFoot;
+
     Ref<ui::RecyclingList> list;
     Ref<LeaderBoardInfoUI> playerInfo;  ///< The pinned row.
     Ref<PvPRewardPanel> pvpRewardPanel;
@@ -60,6 +64,7 @@ public:
 private:
     void OnEnable() override { Init(); }
     void Update() override;
+    void Pin(bool pinned);
     static void SetCell(Object& row, int index);
     Routine IEShowMedals();
 

@@ -108,7 +108,7 @@ Widget LeaderBoardPanel::Layout() {
     });
     return Column(Make<PvPRewardPanel>().Wide().Into(pvpRewardPanel),
                   Row(step(1), step(0), step(2)).Gap(14).Pad(0, 96, 0, 0).Align(Anchor::Bottom),
-                  Panel(Stack(rows.Fill(0, 0, 0, 16), pinned).Grow()).Pad(22, 16, 22, 24).Grow())
+                  Panel(Stack(rows.Fill(0, 0, 0, kListFoot), pinned).Grow()).Pad(22, 16, 22, 24).Grow())
         .Gap(14);
 }
 
