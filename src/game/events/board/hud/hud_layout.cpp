@@ -101,10 +101,11 @@ Widget MonopolyMainScreen::Layout(const TexturePtr& diceView) {
         picture.blocksHits = false;
     });
     const Widget overlay = Layer(Plate(theme::kDim.WithAlpha(0.55f), 0).Fill(), Rays(1000)).Name("RollOverlay");
-    return Layer(
-        overlay.Alpha(0).Hidden().Into(rollBG), closeUp.Into(rollDiceCameraView),
-        Column(header, CandyTrack(), menu, Spacer(), Controls()).Gap(16).Fill(theme::kMargin, 24, theme::kMargin, 56),
-        Make<MonopolyDicePackOfferIngame>().Hidden().Into(diceOfferInGame), Welcome().Hidden().Into(tutPanel));
+    return Layer(overlay.Alpha(0).Hidden().Into(rollBG), closeUp.Into(rollDiceCameraView),
+                 Column(header, CandyTrack(), menu, Spacer().Name("BoardView").Into(boardView), Controls())
+                     .Gap(16)
+                     .Fill(theme::kMargin, 24, theme::kMargin, 56),
+                 Make<MonopolyDicePackOfferIngame>().Hidden().Into(diceOfferInGame), Welcome().Hidden().Into(tutPanel));
 }
 
 Widget MonopolyGUI::Screens(const TexturePtr& diceView) {

@@ -25,6 +25,7 @@ public:
     Ref<ui::Text> rollDiceTxt, multiplierTxt;
     Ref<Object> achievementNotify;
     Ref<ui::Group> rollBG;
+    Ref<ui::Rect> boardView;  ///< Where the board is seen whole: between the menus and the controls.
     Ref<Object> rollDiceCameraView;
     Ref<MonopolyDicePackOfferIngame> diceOfferInGame;
     Ref<TutUI> tutUI;

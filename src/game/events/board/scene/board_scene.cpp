@@ -10,6 +10,7 @@
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/events/board/hud/board_gui.h"
+#include "game/events/board/scene/board_camera.h"
 #include "game/events/board/scene/game_handler.h"
 #include "game/ui/theme.h"
 #include "game/world/movement/player_animator.h"
@@ -26,21 +27,7 @@ constexpr float kGround = MonopolyGameHandler::kCandyHeight - 0.3f - kBlockHeigh
 constexpr float kAvatarScale = 5.2f;
 constexpr int kCandiesPerLap = 7;
 constexpr Vec3 kDiceStage{400, 0, 0};  // Out of the board camera's sight.
-
-/// The camera's carrier: it glides after the tracking point.
-class Follower : public Component {
-public:
-    Ref<Object> target;
-
-private:
-    void LateUpdate() override {
-        constexpr float kRatePerSecond = 4;
-        const float share = std::exchange(placed_, true) ? 1 - std::exp(-kRatePerSecond * Time::Delta()) : 1;
-        Owner().SetPosition(glm::mix(Owner().Position(), target->Position(), share));
-    }
-
-    bool placed_ = false;
-};
+constexpr float kCameraPitch = 50;
 
 /// Clockwise from the near left corner.
 std::vector<Vec3> PathPoints() {
@@ -130,12 +117,28 @@ TexturePtr BuildDiceStage(Object& root, MonopolyGameHandler& board) {
     return camera.target;
 }
 
+/// Where the squares stand at rest, around `centre`.
+Bounds SquaresAround(Vec3 centre) {
+    Bounds block;
+    for (const char* part : {"props/board_block_top", "props/board_block_base"})
+        block.Add(Models::GetMesh(part)->CalculateBounds());
+    Bounds box;
+    for (const Vec3& point : PathPoints()) {
+        box.Add(point + block.min - centre);
+        box.Add(point + block.max - centre);
+    }
+    return box;
+}
+
 void BuildView(Object& root, MonopolyGameHandler& board) {
     board.trackingPoint = root.AddChild("TrackingPoint", {0, kGround, 0});
-    board.mapBorder = {{-2, 2}, {-5, 3}};
-    auto& carrier = root.AddChild<Follower>("CameraCarrier");
-    carrier.target = board.trackingPoint;
-    board._cam = AddCamera(carrier.Owner(), 50, 74, 35);
+    // The whole board is in view, so the camera has no need to follow the avatar.
+    board.mapBorder = {};
+    auto& rig = root.AddChild<BoardCameraRig>("CameraCarrier");
+    rig.target = board.trackingPoint;
+    rig.tilt = Euler(kCameraPitch, 0, 0);
+    rig.board = SquaresAround(board.trackingPoint->Position());
+    board._cam = rig.camera = AddCamera(rig.Owner(), kCameraPitch, 74, 35);
     board._cam->atmosphere = Atmosphere{.sky = {}, .fog = {true, Color::Hex(0xC4DCFA), 75, 150}};
     root.AddChild<Light>("Sun").Owner().SetLocalEuler({50, 40, 0});
     root.AddChild("Snowfall", {0, kGround + 20, -10})
