@@ -1,0 +1,123 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/anim/models.h"
+#include "engine/core/run/runtime.h"
+#include "engine/render/studio/studio.h"
+
+// What a player sees of a monster: a small portrait in a card, among forty families of three stages each.
+namespace wt {
+namespace {
+
+constexpr int kFamilies = 40;
+constexpr int kPortraitPixels = 64;
+/// Cells a side of the coarse picture in which two portraits are compared: what is left of a monster across a room.
+constexpr int kGlancePixels = 12;
+
+std::string Body(int family, int stage) {
+    return fmt::format("monsters/{}-{}", family, stage);
+}
+
+/// Each monster as the catalogue shows it, fitted to its picture, so that size alone changes nothing.
+class MonsterLooks : public testing::Test {
+protected:
+    static const Bitmap& Portrait(const std::string& name) {
+        auto [at, added] = portraits_.try_emplace(name);
+        if (added) {
+            at->second = Studio::Photograph(Models::GetMesh(name),
+                                            {.size = {kPortraitPixels, kPortraitPixels}, .yaw = 30, .pitch = 14});
+        }
+        return at->second;
+    }
+
+    /// Of the pixels that either covers, the share that both cover: 1 for the same outline.
+    static float OutlineOverlap(const Bitmap& one, const Bitmap& other) {
+        int both = 0, either = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+            const bool a = (one.pixels[i] >> 24) > 127, b = (other.pixels[i] >> 24) > 127;
+            both += a && b;
+            either += a || b;
+        }
+        return static_cast<float>(both) / static_cast<float>(std::max(either, 1));
+    }
+
+    /// 1 when the two blur into the same patches of colour at a glance, 0 when nothing of them agrees.
+    static float Likeness(const Bitmap& one, const Bitmap& other) {
+        const Bitmap a = one.Resized({kGlancePixels, kGlancePixels}), b = other.Resized({kGlancePixels, kGlancePixels});
+        float agree = 0, covered = 0;
+        for (int y = 0; y < kGlancePixels; ++y) {
+            for (int x = 0; x < kGlancePixels; ++x) {
+                const Color p = a.At(x, y), q = b.At(x, y);
+                const float colour = glm::length(p.Rgb() - q.Rgb()) / std::sqrt(3.0f);
+                agree += std::min(p.a, q.a) * std::max(0.0f, 1 - 3 * colour);
+                covered += std::max(p.a, q.a);
+            }
+        }
+        return agree / std::max(covered, 1e-3f);
+    }
+
+    Runtime runtime_;
+    static inline std::map<std::string, Bitmap> portraits_;
+};
+
+/// The share of a model's surface whose colour is a grey between black and white, weighted by area.
+float GreyShare(const Mesh& mesh) {
+    float grey = 0, total = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        const float area = glm::length(glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a.position,
+                                                  mesh.vertices[mesh.indices[i + 2]].position - a.position));
+        const auto channel = [&](int shift) { return static_cast<float>(a.color >> shift & 255) / 255; };
+        const float high = std::max({channel(0), channel(8), channel(16)});
+        const float low = std::min({channel(0), channel(8), channel(16)});
+        grey += high - low < 0.1f && high > 0.25f && high < 0.85f ? area : 0;
+        total += area;
+    }
+    return grey / std::max(total, 1e-9f);
+}
+
+TEST(MonsterColours, NoBodyIsGrey) {
+    for (int family = 0; family < kFamilies; ++family) {
+        for (int stage = 0; stage < 3; ++stage) {
+            EXPECT_LT(GreyShare(*Models::GetMesh(Body(family, stage))), 0.25f) << Body(family, stage);
+        }
+    }
+}
+
+TEST_F(MonsterLooks, NoTwoFamiliesLookAlikeAtAGlance) {
+    // Pairs of one body plan and a near colour that players have taken for each other, held well apart; any other
+    // pair of families only has to stay clear of being one blur of colour.
+    const std::map<std::pair<std::string, std::string>, float> bounds = {
+        {{"0-1", "39-0"}, 0.4f},  {{"23-0", "37-0"}, 0.4f}, {{"4-0", "6-0"}, 0.4f},
+        {{"16-2", "27-1"}, 0.4f}, {{"6-0", "11-0"}, 0.4f},
+    };
+    for (int family = 0; family < kFamilies; ++family) {
+        for (int other = family + 1; other < kFamilies; ++other) {
+            for (int stage = 0; stage < 3; ++stage) {
+                for (int otherStage = 0; otherStage < 3; ++otherStage) {
+                    const std::string one = fmt::format("{}-{}", family, stage);
+                    const std::string two = fmt::format("{}-{}", other, otherStage);
+                    const auto bound = bounds.find({one, two});
+                    EXPECT_LT(Likeness(Portrait("monsters/" + one), Portrait("monsters/" + two)),
+                              bound == bounds.end() ? 0.53f : bound->second)
+                        << one << " and " << two;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MonsterLooks, EachStageChangesTheOutline) {
+    for (int family = 0; family < kFamilies; ++family) {
+        for (int stage = 1; stage < 3; ++stage) {
+            EXPECT_LT(OutlineOverlap(Portrait(Body(family, stage - 1)), Portrait(Body(family, stage))), 0.8f)
+                << Body(family, stage);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wt
