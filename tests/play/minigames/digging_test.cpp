@@ -117,10 +117,11 @@ TEST_F(Digging, ChestsInOnePlaceOpenOneAtATime) {
     EnterQuarry(game);
     ClimbIntoPit(game);
     game.Until("ChestPopup");
-    EXPECT_EQ(User().diggingGiftBoxNotClaimedYet.size(), 1u);
+    EXPECT_EQ(User().diggingGiftBoxNotClaimedYet.size(), 2u) << "a chest is taken off the record only when opened";
     game.TapWhenReady("ChestPopup/Open");
     game.Wait(1);
     EXPECT_EQ(User().food, food + 10);
+    EXPECT_EQ(User().diggingGiftBoxNotClaimedYet.size(), 1u);
 }
 
 TEST_F(Digging, AnAdDoublesAChestOnlyWhenWatchedAndThePlayerWalksOn) {

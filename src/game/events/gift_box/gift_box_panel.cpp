@@ -75,9 +75,7 @@ void GiftBoxPanel::Show(int kind, bool withAd, bool fromBattle, int boxCount) {
     box_ = GameplayManager::Instance()->characterView->StartViewBox(kind);
     GameplayManager::HoldWorld(this);
     *callBack = nullptr;
-    // Whatever paid for the box is saved along with the debt. A box won in battle is not owed: until the battle
-    // ends the opponent is not marked beaten, so a run cut short here fights it, and wins the box, again.
-    if (fromBattle) return;
+    // Whatever paid for the box is saved along with the debt; a box won in battle with the win that claimed it.
     Owe(kind, count);
     DataManager::Instance()->SaveDataRuntimeAsync();
 }

@@ -31,11 +31,11 @@ public:
     void Show(int kind, bool withAd, bool fromBattle, int boxCount);
     void OnClick_Open();
     void OnClick_Back();
+    /// Notes the box in the save until it is opened; kind -1 for none. The next start shows one still owed.
+    static void Owe(int kind, int boxes);
 
 private:
     void OnDisable() override;
-    /// Notes the box in the save until it is opened; kind -1 for none.
-    static void Owe(int kind, int boxes);
     Routine IEOpen();
     void Jump(Object& slot, Vec3 end);
 

@@ -52,7 +52,8 @@ void DiggingScreenNewVerson::Update() {
     exitButton->SetActive(inExitZone || !user.RemainEnergy());
 }
 
-void DiggingScreenNewVerson::ShowChestClaim(int diamondVal, int appleVal, int goldVal) {
+void DiggingScreenNewVerson::ShowChestClaim(int diamondVal, int appleVal, int goldVal, Action settle) {
+    settle_ = std::move(settle);
     diamondText->SetText(std::to_string(diamondGetVal = diamondVal));
     appleText->SetText(std::to_string(appleGetVal = appleVal));
     goldText->SetText(std::to_string(goldGetVal = goldVal));
@@ -60,6 +61,7 @@ void DiggingScreenNewVerson::ShowChestClaim(int diamondVal, int appleVal, int go
 }
 
 void DiggingScreenNewVerson::HideChestPopup() {
+    if (const Action settle = std::exchange(settle_, nullptr)) settle();
     popUpClaimChest->SetActive(false);
     Player().SetCapsuleEnabled(true);
     Player().getInput = true;

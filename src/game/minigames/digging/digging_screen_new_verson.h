@@ -19,7 +19,9 @@ public:
 
     kit::Widget Layout();
 
-    void ShowChestClaim(int diamondVal, int appleVal, int goldVal);
+    /// `settle` takes the chest off the record of those still to open; it runs as the player opens or forfeits it,
+    /// so that a quit on the popup leaves the chest in the pit for the next visit.
+    void ShowChestClaim(int diamondVal, int appleVal, int goldVal, Action settle = {});
     void OnClick_Open();
     void OnClick_x2Reward();
     /// Forfeits the chest.
@@ -33,6 +35,7 @@ private:
     void HideChestPopup();
 
     int diamondGetVal = 0, appleGetVal = 0, goldGetVal = 0;
+    Action settle_;
 };
 
 }  // namespace wt

@@ -180,9 +180,10 @@ void BattleScreen::ShowMonsterWinPanel(bool caught) {
         catchPanel->SetActive(true);
         return catchPanel->OnClick_Catch();
     }
-    // The ball is spent, so the catch is the player's even if they quit before the panel.
+    // The ball is spent, so the catch is the player's even if they quit before the panel, and the monster is beaten.
     const auto [species, level] = BattleState::Current().enemyDatas.monsters.back();
     DataManager::InstanceUserData().AddMonster(species, level);
+    BattleState::Current().RecordWin();
     AudioManager::Instance()->TweeningBGMusicVolumn(0, 0.3f);
     AudioManager::Instance()->PlaySoundWinBattle();
     Timer::Schedule(this, kCaughtSeconds, [this] {
@@ -235,6 +236,7 @@ void BattleScreen::ReleaseMonster() {
     catchPanel->SetActive(false);
     monsterWinPanel->SetActive(true);
     monsterWinPanel->Show(nullptr);
+    BattleState::Current().RecordWin();
     BattleEvents::WonAgainstMonster(false);
 }
 

@@ -96,8 +96,17 @@ std::string NpcController::GetInteractEventName() const {
     return fmt::format("Interact_0{}", world_);
 }
 
+void NpcController::RecordWin() {
+    if (!std::exchange(winRecorded_, true)) WriteWin();
+}
+
+void NpcController::WriteWin() {
+    if (giftType == GiftType::Box || giftType == GiftType::Box_Rare) GiftClaimed() = true;
+}
+
 void NpcController::AfterBattle(bool isWin) {
-    if (isWin && (giftType == GiftType::Box || giftType == GiftType::Box_Rare)) GiftClaimed() = true;
+    if (isWin) RecordWin();
+    winRecorded_ = false;
 }
 
 void NpcController::SetMoveState(MoveState state, ObjectArg destination, Action onMoveFrame) {

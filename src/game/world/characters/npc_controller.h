@@ -53,6 +53,8 @@ public:
     int WinCount() const override { return npcDataRuntime->winCount; }
     GiftType UnclaimedGift() const override { return GiftClaimed() ? GiftType::None : giftType; }
 
+    void RecordWin() final;
+    /// Records a win that nothing recorded yet, and readies the record of the next battle.
     void AfterBattle(bool isWin) override;
     /// The player has pressed the talk button.
     virtual void OnTrigger(Collider& /*other*/) {}
@@ -67,6 +69,8 @@ protected:
     virtual void Init(const NPCDataConfig& record);
     /// Makes `character`, and any companion.
     virtual void SpawnCharacterController() = 0;
+    /// What a win writes into the records, once a battle: here the gift is claimed.
+    virtual void WriteWin();
     virtual void ToTargetDone() {}
     virtual void ToPointDone() {}
     /// The player has come into a trigger while no other character has them. False leaves the others free to react.
@@ -113,6 +117,7 @@ private:
     float mtime = 0;  // Seconds still to wait at this point of the path.
     bool catched = false;
     bool playerInside_ = false;
+    bool winRecorded_ = false;  // In the battle under way.
 };
 
 }  // namespace wt

@@ -96,11 +96,18 @@ void NpcMonster::OnViewChanged(bool inView) {
     character->SetActive(inView && trigger->IsActive());
 }
 
-void NpcMonster::AfterBattle(bool isWin) {
+void NpcMonster::WriteWin() {
     FIGHTED() = true;
     ++FightCount();
+    ++npcDataRuntime->winCount;
+    if (!StaysAway()) return;
+    TIMER() = patrolPath->disappearTime;
+    PatrolPathTimerData().SetTimeComplete(ID_NAME(), RealTimeCounter::Now().AddSeconds(TIMER()));
+}
+
+void NpcMonster::AfterBattle(bool isWin) {
+    NpcController::AfterBattle(isWin);
     if (isWin) {
-        ++npcDataRuntime->winCount;
         character->SetActive(false);
         Destroy(character);
         SpawnCharacterController();
@@ -108,6 +115,8 @@ void NpcMonster::AfterBattle(bool isWin) {
         moveState = MoveState::Path;
         GoAway();
     } else {
+        FIGHTED() = true;
+        ++FightCount();
         Freeze(character, false);
         OnPresent();
     }
@@ -115,8 +124,6 @@ void NpcMonster::AfterBattle(bool isWin) {
 }
 
 void NpcMonster::GoAway() {
-    TIMER() = patrolPath->disappearTime;
-    PatrolPathTimerData().SetTimeComplete(ID_NAME(), RealTimeCounter::Now().AddSeconds(TIMER()));
     WatchForReturn();
 }
 
@@ -208,6 +215,10 @@ void NpcMonsterNormal::AfterBattle(bool isWin) {
 
 void NpcMonsterNormal::GoAway() {
     if (!isFish_) NpcMonster::GoAway();
+}
+
+bool NpcMonsterNormal::StaysAway() const {
+    return !isFish_;
 }
 
 void NpcMonsterNormal::InitInFishingArea(const FishingAreaDataSO& spot, NPCDataRuntime& record) {

@@ -19,6 +19,10 @@ protected:
     void SpawnCharacterController() override;
     void OnViewChanged(bool inView) override;
     void OnPlayerExit() override {}
+    /// Counts the fight and the win, and starts its absence.
+    void WriteWin() override;
+    /// Whether a win sends it away for a while.
+    virtual bool StaysAway() const { return true; }
     /// It has just been beaten, and replaced by the next of its list.
     virtual void GoAway();
     /// It is there to be met.
@@ -68,6 +72,7 @@ private:
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
     void OnPlayerExit() override;
     void GoAway() override;
+    bool StaysAway() const override;
     Routine StartBattleWithDelay();
 
     bool isFish_ = false;

@@ -126,8 +126,8 @@ void DiggingGift::OnTriggerEnter(Collider& other) {
     AudioManager::Instance()->PlaySoundOpenChest2();
     Player().diggingControllerForPlayer->isPauseDigging = true;
     const ChestContents contents = ContentsOf(diggingGiftSelfRewardType);
-    screen.ShowChestClaim(contents.diamond, contents.apple, contents.gold);
-    ForgetChest(Owner().Position(), diggingGiftSelfRewardType);
+    screen.ShowChestClaim(contents.diamond, contents.apple, contents.gold,
+                          [at = Owner().Position(), kind = diggingGiftSelfRewardType] { ForgetChest(at, kind); });
     SetActive(false);
     Player().SetCapsuleEnabled(false);
     Player().getInput = false;

@@ -141,10 +141,15 @@ void MonsterRaceOutroPanel::Init(bool isWin, bool hasUnlock, const RaceMonsterUn
     _isWin = isWin;
     _hasUnlock = hasUnlock;
     _to = unlock.to;
+    _prizeRecive = 0;
     if (isWin) {
         const int next = MonsterRaceScene::Level();
         _wonTrack = (next == 0 ? MonsterRaceScene::TrackCount() : next) - 1;
         _currentReward = RewardOfTrack(_wonTrack);
+        // Paid with the level that the win advanced, so that a quit before Continue neither loses it nor lets the
+        // track pay again; Continue only collects it, and the ad adds twice as much.
+        _prizeRecive = _currentReward.PrizeFor(MonstersRacingController::Instance().PlayerPlace());
+        Pay(_prizeRecive, "Minigame_race");
     }
     for (const auto& part : {buttonCountinue, buttonX3Prize, winRigbon}) part->SetActive(isWin);
     for (const auto& part : {buttonRetry, buttonHome, loseRigbon}) part->SetActive(!isWin);
@@ -185,7 +190,6 @@ void MonsterRaceOutroPanel::OnPreShow() {
 void MonsterRaceOutroPanel::ShowPrize(int place) {
     constexpr std::array kPlaceTitles = {"1st place!", "2nd place!", "3rd place!"};
     textPlace->SetText(kPlaceTitles.at(place - 1));
-    _prizeRecive = _isWin ? _currentReward.PrizeFor(place) : 0;
     moneyReward->SetActive(_isWin && _currentReward.isGold);
     diamondReward->SetActive(_isWin && !_currentReward.isGold);
     for (const auto& text : {textGold, textDiamond}) text->SetText(fmt::format("+{}", _prizeRecive));
@@ -193,22 +197,27 @@ void MonsterRaceOutroPanel::ShowPrize(int place) {
 }
 
 void MonsterRaceOutroPanel::OnButtonClick_Continue() {
-    AdsController::Instance()->ShowInter([this] { Pay(1, "Minigame_race"); }, "race_continue");
+    AdsController::Instance()->ShowInter([this] { Collect(); }, "race_continue");
 }
 
 void MonsterRaceOutroPanel::OnButtonClick_X3Reward() {
     const auto grant = [this] {
-        Pay(3, "Minigame_race_x3");
+        Pay(2 * std::exchange(_prizeRecive, 0), "Minigame_race_x3");
+        Collect();
         FirebaseManager::Instance()->Event_MonsterRaceXClaim(_wonTrack);
     };
     MonsterRaceUIController::Instance().ticketController->ShowRewardNewVersion(grant, "race_x3", "x3 reward");
 }
 
-void MonsterRaceOutroPanel::Pay(int times, const char* placement) {
-    const int amount = times * std::exchange(_prizeRecive, 0);
+void MonsterRaceOutroPanel::Pay(int amount, const char* placement) {
+    if (amount <= 0) return;
     UserDataRuntime& user = DataManager::InstanceUserData();
     _currentReward.isGold ? user.AddCoin(amount, kCountUpSeconds, placement)
                           : user.AddDiamond(amount, kCountUpSeconds, placement);
+}
+
+void MonsterRaceOutroPanel::Collect() {
+    _prizeRecive = 0;
     VibrationExtension::VibCollectPrize();
     FinishOutroGameSequence();
 }

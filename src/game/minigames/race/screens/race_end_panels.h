@@ -86,7 +86,9 @@ private:
     void OnPreShow() override;
     void ShowPrize(int place);
     void ShowUnlockProgress(float fraction);
-    void Pay(int times, const char* placement);
+    void Pay(int amount, const char* placement);
+    /// Takes the prize, which the win has paid, and goes on to the next track.
+    void Collect();
     void FinishOutroGameSequence();
 
     Reward _currentReward;

@@ -18,7 +18,10 @@ public:
     virtual int WinCount() const = 0;
     /// `None` once its gift has been claimed.
     virtual GiftType UnclaimedGift() const = 0;
-    /// Called once the player is back in the world.
+    /// Writes what beating it earns into the records, in the same frame as the result panel pays its rewards, so
+    /// that no save can hold the one without the other. `AfterBattle` then only shows it. Once a battle at most.
+    virtual void RecordWin() {}
+    /// Called once the player is back in the world. On a win it records the win itself when nothing did before.
     virtual void AfterBattle(bool isWin) = 0;
 };
 

@@ -104,6 +104,10 @@ void BattleState::Surrender() {
     Lose();
 }
 
+void BattleState::RecordWin() {
+    if (!isPvP && npc) npc->RecordWin();
+}
+
 void BattleState::CatchMode() {
     AudioManager::Instance()->PlayCatchMusicBG();
     endBattle = isWin = true;

@@ -48,6 +48,8 @@ public:
     void RunAwayInBattle();
     /// Ends the battle as a defeat.
     void Surrender();
+    /// Records the win over the opponent; call it in the step that pays the panel's rewards.
+    void RecordWin();
 
     // The turn loop
 

@@ -6,6 +6,7 @@
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/events/gift_box/gift_box_panel.h"
 #include "game/monsters/battle/arena/battle_controller.h"
 #include "game/monsters/battle/state/battle_events.h"
 #include "game/monsters/battle/state/battle_state.h"
@@ -115,7 +116,7 @@ void MonsterWinPanel::OnDisable() {
 }
 
 void TrainerWinPanel::Enable() {
-    const BattleState& battle = BattleState::Current();
+    BattleState& battle = BattleState::Current();
     const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     BackToMainWinPanel();
     foodCount = Reward().Food;
@@ -132,8 +133,11 @@ void TrainerWinPanel::Enable() {
         row->claimed = false;
         row->Refresh();
     }
+    // The box is owed from now on, as the win that claims it is recorded: a quit before it is opened keeps it.
+    if (gift == GiftType::Box || gift == GiftType::Box_Rare) GiftBoxPanel::Owe(gift == GiftType::Box ? 0 : 1, 1);
     rankPoints->SetActive(battle.isPvP);
     if (battle.isPvP) AwardRankPoints();
+    battle.RecordWin();
 }
 
 void TrainerWinPanel::AwardRankPoints() {

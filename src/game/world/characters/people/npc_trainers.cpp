@@ -88,13 +88,17 @@ void NpcTrainer::Challenge(Action startBattle) {
     SayOne(fightContents, std::move(startBattle));
 }
 
+void NpcTrainer::WriteWin() {
+    NpcController::WriteWin();
+    FIGHTED() = true;
+    prize_ = PayPrize();
+}
+
 void NpcTrainer::BeginAfterBattle(bool isWin) {
     NpcController::AfterBattle(isWin);
     Home().ShowMainPanel(false);
     Freeze(player);
-    if (!isWin) return;
-    FIGHTED() = true;
-    ShowPlainName();
+    if (isWin) ShowPlainName();
 }
 
 void NpcTrainerNormal::ShowChallengerName() {
@@ -134,7 +138,7 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
     CharacterToOrigin();
     Freeze(character, false);
 
-    const Action showGift = isWin ? GrantGift() : Action();
+    const Action showGift = isWin ? TakePrize() : Action();
     const Action finish = [this, showGift] {
         if (showGift) showGift();
         Freeze(player, false);
@@ -145,7 +149,7 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
     SayOne(isWin ? loseContents : winContents, finish);
 }
 
-Action NpcTrainerNormal::GrantGift() {
+Action NpcTrainerNormal::PayPrize() {
     if (const std::optional<int> item = ItemOf(giftType)) {
         Bag().AddItem(*item, 1);
         return [item] {
@@ -222,27 +226,35 @@ void NpcTrainerFollow::AfterBattle(bool isWin) {
         return SayOne(winContents, [this] { EndInteractive(); });
     }
 
-    GameplayManager& game = *GameplayManager::Instance();
-    if (!Flags().tutBattle && Flags().tutFood) {
-        game.SpawnFoodTutorial();
+    const Action showPrize = TakePrize();
+    if (FoodLessonNext()) {
+        GameplayManager::Instance()->SpawnFoodTutorial();
         SayOne(loseContents, [this] { Finish(); });
     } else {
         GameplayManager::HoldWorld(this);
-        SayOne(loseContents, GrantMissionReward());
+        SayOne(loseContents, showPrize);
     }
     NoteWin();
 }
 
-void NpcTrainerFollow::NoteWin() {
-    if (Is("Jasmine", kJasmine)) ReportOnce(Flags().End_Jasmine, "End_Jasmine");
-    if (Is("Wally", kWally)) ReportOnce(Flags().NPC_Wally_end, "NPC_Wally_end");
-    if (Is("Erik", kErik)) *GameplayManager::ErikFighted = true;
+bool NpcTrainerFollow::FoodLessonNext() {
+    return !Flags().tutBattle && Flags().tutFood;
+}
+
+Action NpcTrainerFollow::PayPrize() {
     if (data.name == "Ryan") {
         // The beginner's extra food ends here.
         DataManager::LoadBattleRewardData();
         DataManager::InstanceUserData().isPassNPCCheckpoint = true;
         DataManager::Instance()->SaveDataRuntime();
     }
+    return FoodLessonNext() ? Action() : GrantMissionReward();
+}
+
+void NpcTrainerFollow::NoteWin() {
+    if (Is("Jasmine", kJasmine)) ReportOnce(Flags().End_Jasmine, "End_Jasmine");
+    if (Is("Wally", kWally)) ReportOnce(Flags().NPC_Wally_end, "NPC_Wally_end");
+    if (Is("Erik", kErik)) *GameplayManager::ErikFighted = true;
 }
 
 bool NpcTrainerFollow::IsStoryPoint(std::string_view point) const {

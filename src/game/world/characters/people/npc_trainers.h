@@ -1,7 +1,7 @@
 #pragma once
 
-// A trainer's prize goes into the records in the same step as the win, so that quitting during the speech that hands it
-// over loses nothing.
+// A trainer's prize goes into the records in the same step as the win and the rewards of the win panel, so that
+// quitting on the panel or during the speech that hands it over neither loses it nor lets it be won again.
 
 #include "game/world/characters/people/npc_people.h"
 
@@ -16,10 +16,19 @@ protected:
     /// The warning sign, the alarm and the music, with both standing still.
     void Notice();
     void Challenge(Action startBattle);
+    /// Marks it beaten, and pays the prize.
+    void WriteWin() override;
+    /// Pays the prize, and returns what shows it; empty when there is nothing to hand over.
+    virtual Action PayPrize() = 0;
     /// Notes a win, and holds the player still: walking into another encounter would cut the speech short.
     void BeginAfterBattle(bool isWin);
+    /// What shows the prize that the last win paid, handed over once.
+    Action TakePrize() { return std::exchange(prize_, nullptr); }
     /// Takes note of the player who came close. One already beaten only offers a talk, and returns true.
     bool MeetBeaten(PlayerController& visitor, Collider& other);
+
+private:
+    Action prize_;
 };
 
 /// Waits on its path, and challenges a player who comes close. Its prize is its gift.
@@ -31,8 +40,8 @@ public:
 private:
     void ShowChallengerName() override;
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
-    /// Grants the gift, and returns what shows it; empty when there is nothing to hand over.
-    Action GrantGift();
+    /// The gift.
+    Action PayPrize() override;
     void ShowBadge(bool opensTower) const;
 };
 
@@ -51,6 +60,10 @@ private:
     void ToTargetDone() override;
     bool Is(std::string_view name, int storyId) const { return data.name == name && id == storyId; }
     bool IsStoryPoint(std::string_view point) const;
+    /// The food lesson comes first, before any mission.
+    static bool FoodLessonNext();
+    /// The mission's, and the story's checkpoint.
+    Action PayPrize() override;
     void NoteWin();
     /// Grants the mission's prize, and returns what shows it and ends the encounter.
     Action GrantMissionReward();
