@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/storage/prefs.h"
+#include "engine/render/screen.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/pit/block.h"
 #include "game/minigames/race/race_scene.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/world/characters/npc_controller.h"
+#include "playtest/plays/minigames/ball_sort.h"
 #include "playtest/plays/minigames/digging.h"
 #include "playtest/plays/minigames/race.h"
 #include "playtest/plays/modes/battle.h"
@@ -27,17 +30,20 @@ UserDataRuntime& User() {
 
 /// Everything that a prize adds to, with a box still to open counted as owed.
 struct Holdings {
-    std::array<int, 7> counts{};
+    std::array<int, 8> counts{};
 
     static Holdings Now() {
-        const UserDataRuntime& user = User();
-        return {{user.coin, user.food, user.diamond, user.bag.GetItemCount(ItemID::Ball_0),
+        UserDataRuntime& user = User();
+        int items = 0;
+        for (int i = 0; i < user.bag.ItemDatasCount(); ++i) items += user.bag.GetUserItemAt(i).count;
+        return {{user.coin, user.food, user.diamond, items, user.bag.EquipmentDatasCount(),
                  static_cast<int>(user.unlockedMonsters.size()), user.bag.BadgesCount(),
                  user.unopenedBoxKind < 0 ? 0 : user.unopenedBoxCount}};
     }
     bool operator==(const Holdings&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
-        constexpr std::array kNames = {"coins", "food", "diamonds", "balls", "monsters", "badges", "boxes owed"};
+        constexpr std::array kNames = {"coins",     "food",     "diamonds", "items",
+                                       "equipment", "monsters", "badges",   "boxes owed"};
         for (std::size_t i = 0; i < kNames.size(); ++i) out << kNames[i] << ' ' << held.counts[i] << ", ";
         return out;
     }
@@ -64,14 +70,19 @@ void StartIndoors(Driver& game, int world, int room, Vec2 point) {
     CloseOffers(game);
 }
 
-/// Stands there with a single monster strong enough to win any of these battles at once.
+/// A single monster strong enough to win any of these battles at once.
+void Champion() {
+    UserDataRuntime& user = User();
+    user.monsterLineup.clear();
+    user.monsterSlotUnlockedIds = {0};
+    user.AddMonsterLineup({23, 60, user.AddMonster(23, 60)->uniqueID});
+}
+
+/// Stands there with the champion.
 std::function<void(Driver&)> Near(Vec2 point, int room = -1) {
     return [point, room](Driver& game) {
         room < 0 ? StartAt(game, 0, point) : StartIndoors(game, 0, room, point);
-        UserDataRuntime& user = User();
-        user.monsterLineup.clear();
-        user.monsterSlotUnlockedIds = {0};
-        user.AddMonsterLineup({23, 60, user.AddMonster(23, 60)->uniqueID});
+        Champion();
     };
 }
 
@@ -88,6 +99,23 @@ std::function<void(Driver&)> Tap(std::string target, std::string until) {
         game.TapWhenReady(target);
         game.Until([&] { return game.TapIfReady("AdCard/Continue"), game.Sees(until); }, until);
     };
+}
+
+/// Pays for the first excavation of the quarry's grid, and waits until its find can be claimed.
+void Excavate(Driver& game) {
+    StartAt(game, 1, {-14, 4});
+    game.Until("Actions/Dig");
+    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Digging);
+    game.Wait(2);
+    game.Tap(Vec2(Screen::Size()) * 0.47f);
+    game.TapWhenReady("DigCostPopup/Pay");
+    game.Until("\"Claim Now!\"", 35);
+}
+
+int ClaimedFinds() {
+    const auto& sites = DataManager::InstanceSpecialAreaDataRuntime().GetDiggingDataRuntime(1).diggingSiteDatas;
+    return static_cast<int>(std::ranges::count_if(
+        sites, [](const DiggingSiteData& site) { return site.diggingSiteState == DiggingSiteState::IsDugClaimed; }));
 }
 
 int Beaten(int id) {
@@ -144,6 +172,39 @@ std::vector<Panel> Panels() {
          },
          {Tap("MonsterRaceOutroPanel/Continue", "MonsterRaceIntroPanel/Quit")},
          [] { return DataManager::InstanceSpecialAreaDataRuntime().GetMonsterRaceDataRuntime(0).level; }},
+        {"a ranked match",
+         "all-unlocked",
+         [](Driver& game) {
+             Champion();
+             game.TapWhenReady("HomeScreen/PvP");
+             game.Until([&] { return !game.TapIfReady("Continue") && game.CanTap("PvPScreen/Battle"); }, "PvP");
+         },
+         [](Driver& game) {
+             game.TapWhenReady("PvPScreen/Battle");
+             ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+         },
+         {Tap("BattleScreen/Continue", "PvPScreen")},
+         [] { return User().characterInfo.rankPoint; }},
+        {"a sorted puzzle",
+         "all-unlocked",
+         [](Driver& game) { OpenBallSort(game, 21); },
+         [](Driver& game) {
+             SolveBallSort(game);
+             game.Until([&] { return game.CanTap("Finish/Next"); }, "the finish");
+         },
+         {Tap("Finish/Next", "\"LEVEL 22\"")},
+         [] { return Prefs::GetInt("levelCompleted"); },
+         false},
+        {"an excavation's find",
+         "all-unlocked",
+         Excavate,
+         [](Driver& game) {
+             game.Tap(Vec2(Screen::Size()) * 0.47f);
+             game.Until("DigRewardPopup/Claim");
+         },
+         {Tap("DigRewardPopup/Claim", "Finish")},
+         ClaimedFinds,
+         false},
         {"a digging chest",
          "all-unlocked",
          [](Driver& game) {

@@ -240,12 +240,14 @@ void BoardManager::onTubeFinished(CaiLo& tube) {
 void BoardManager::scheduleLevelEnd() {
     doSmthAfter(kLevelEndSeconds, [this] {
         if (!std::exchange(levelEndDue_, false)) return;
-        if (!isSpecial) {
-            Prefs::SetInt(kCompletedKey, levelIndex);
-            Prefs::Save();
-        }
         screen->onFinishLevel();
     });
+}
+
+void BoardManager::markCompleted() {
+    if (isSpecial) return;
+    Prefs::SetInt(kCompletedKey, levelIndex);
+    Prefs::Save();
 }
 
 bool BoardManager::doUndo() {

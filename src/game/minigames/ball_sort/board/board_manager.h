@@ -45,6 +45,9 @@ public:
     int getLevelIndex() const { return levelIndex; }
     void playLevel(int level);
     void nextLevel() { playLevel(levelIndex + 1); }
+    /// Saves the level as done. Its prize is paid in the same step, so that a quit on the finish panel plays the
+    /// level again instead of skipping it unpaid.
+    void markCompleted();
     /// The challenge that belongs to the current level.
     void loadSpecial();
     void resetLevel();

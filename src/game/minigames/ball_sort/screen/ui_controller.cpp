@@ -170,6 +170,7 @@ void UIController::payAndCloseFinish(int times) {
     } else {
         ShowAddGold(std::exchange(currentGoldRw, 0) * times);
     }
+    board->markCompleted();
     finish->SetActive(false);
     finishConfet->SetActive(false);
 }

@@ -118,8 +118,11 @@ Widget DigRewardPopup::Layout() {
                  }));
 }
 
-void DigRewardPopup::Offer(BagAssetType kind, int id, int amount) {
-    grant_ = [=] { Grant(kind, id, amount); };
+void DigRewardPopup::Offer(BagAssetType kind, int id, int amount, Action settle) {
+    grant_ = [=, settle = std::move(settle)] {
+        Grant(kind, id, amount);
+        settle();
+    };
     icon_->sprite = AssetManager::GetRewardIcon(kind, id);
     text_->SetText(fmt::format("X{} {}", amount, AssetManager::GetRewardName(kind, id)));
     Show();

@@ -57,7 +57,8 @@ private:
 class DigRewardPopup : public BasePopup {
 public:
     kit::Widget Layout();
-    void Offer(BagAssetType kind, int id, int amount);
+    /// `settle` marks the find as claimed; it runs with the grant, so that a quit on the popup keeps the find.
+    void Offer(BagAssetType kind, int id, int amount, Action settle);
 
 private:
     Ref<ui::Text> text_;

@@ -271,8 +271,8 @@ void DiggingSiteController::OnClaimDigging(int index) {
         site.bagAssetType = BagAssetType::Item;
         site.ammount = 1;
     }
-    SetState(index, IsDugClaimed);
-    GridScreen().rewardPopup->Offer(site.bagAssetType, site.rewardID, site.ammount);
+    GridScreen().rewardPopup->Offer(site.bagAssetType, site.rewardID, site.ammount,
+                                    [this, index] { SetState(index, IsDugClaimed); });
 }
 
 }  // namespace wt
