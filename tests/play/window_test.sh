@@ -9,6 +9,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
     echo "FAILED: $1"
+    [ -s "$folder/log" ] && sed 's/^/    /' "$folder/log"
     exit 1
 }
 
