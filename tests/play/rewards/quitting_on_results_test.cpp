@@ -18,8 +18,8 @@
 #include "playtest/screens/tours.h"
 
 // Every result panel pays as it opens or on a tap, and records in the same step the win that the prize pays for:
-// a trainer beaten, a gift claimed, a wild monster gone for a while, a floor cleared, a track won. Whatever moment
-// the game is closed at, the next start must hold both or neither.
+// a trainer beaten, a gift claimed, a wild monster gone for a while, a floor cleared, a match or a track won, a
+// puzzle solved, a find or a chest taken. Whatever moment the game is closed at, the next start holds both or neither.
 
 namespace wt::playtest {
 namespace {
@@ -86,11 +86,12 @@ std::function<void(Driver&)> Near(Vec2 point, int room = -1) {
     };
 }
 
-/// Walks up to a trainer or a wild monster and beats it, letting a wild one go.
+/// Walks up to a trainer or a wild monster and beats it, catching a wild one only when that is expected.
 std::function<void(Driver&)> Beat(int id, BattleResult expected) {
     return [id, expected](Driver& game) {
         Challenge(game, id);
-        ASSERT_EQ(Fight(game, [](int) { return false; }), expected);
+        const bool catches = expected == BattleResult::Caught;
+        ASSERT_EQ(Fight(game, [catches](int) { return catches; }), expected);
     };
 }
 
@@ -149,6 +150,15 @@ std::vector<Panel> Panels() {
          Near({-5.5f, -2}),
          Beat(4, BattleResult::Released),
          {Tap("BattleScreen/Continue", "HomeScreen")},
+         [] { return Character(4).WinCount(); }},
+        {"a wild monster caught",
+         "after-tutorial",
+         [](Driver& game) {
+             Near({-5.5f, -2})(game);
+             User().bag.AddItem(ItemID::Ball_0 + 2, 10);
+         },
+         Beat(4, BattleResult::Caught),
+         {Tap("MonsterWinPanel/Keep", "HomeScreen")},
          [] { return Character(4).WinCount(); }},
         {"a tower floor",
          "all-unlocked",
