@@ -95,6 +95,8 @@ public:
 
     /// Holds the joystick; up is +y, and the world's +z.
     void Stick(Vec2 direction, float seconds);
+    /// The same until `Release`.
+    void HoldStick(Vec2 direction);
     /// Steers along a free path to a point (x, z) of the world. False when the game took the controls on the way.
     bool GoTo(Vec2 point, float seconds = 90);
     /// Random taps, drags, walks and changes of focus.

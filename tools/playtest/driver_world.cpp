@@ -84,9 +84,13 @@ void Driver::PushStick(Vec2 direction) {
     Move(stickCenter_ + Vec2(direction.x, -direction.y) * stickReach_);
 }
 
-void Driver::Stick(Vec2 direction, float seconds) {
+void Driver::HoldStick(Vec2 direction) {
     if (!GrabStick()) throw Failure("the joystick cannot be reached");
     PushStick(direction);
+}
+
+void Driver::Stick(Vec2 direction, float seconds) {
+    HoldStick(direction);
     Wait(seconds);
     Release();
 }

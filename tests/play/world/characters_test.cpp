@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
@@ -9,10 +10,13 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"
 #include "game/modes/pvp/hall/pvp_hall.h"
+#include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/npc_controller.h"
+#include "game/world/characters/people/enemy_controller.h"
+#include "game/world/characters/people/npc_people.h"
 #include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
@@ -31,6 +35,24 @@ protected:
     static UserDataRuntime& User() { return DataManager::InstanceUserData(); }
     static Vec3 PlayerPosition() { return GameplayManager::Instance()->player->Owner().Position(); }
     static bool InBattle() { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; }
+    /// The warning sign is up, or the fight is on.
+    static bool IsChallenging(const NpcController& trainer) {
+        return (InBattle() && BattleState::Current().npc == &trainer) ||
+               static_cast<const EnemyController&>(*trainer.character).warningSign->IsActive();
+    }
+    /// Whether the player's capsule reaches into one of the character's volumes that are on.
+    static bool Overlaps(const NpcController& npc) {
+        const PlayerController& player = *GameplayManager::Instance()->player;
+        const Vec3 at = player.Owner().Position();
+        const float radius = player.characterController->Radius();
+        const auto reaches = [&](const Collider* volume) {
+            if (!volume || !volume->IsActiveAndEnabled()) return false;
+            const Bounds bounds = volume->WorldBounds().Expanded(radius);
+            return at.x > bounds.min.x && at.x < bounds.max.x && at.z > bounds.min.z && at.z < bounds.max.z;
+        };
+        const auto* person = dynamic_cast<const NpcPerson*>(&npc);
+        return reaches(npc.trigger.Get()) || (person && reaches(person->triggerBox.Get()));
+    }
 
     void ExpectFreeToWalk(Vec2 direction) {
         const Vec3 before = PlayerPosition();
@@ -114,6 +136,7 @@ TEST_F(Characters, AWalkingTrainerPushesALoserOutAndOnlyTalksOnceBeaten) {
     EXPECT_LT(PlayerPosition().z, 17.85f);
     ExpectFreeToWalk({0, -1});
 
+    game.GoTo({14, 17.2f});  // Back in front of the box, not round it to the trainer's back.
     Challenge(game, 13);
     SettleBattle(game, true);
     HearOut(game);
@@ -123,6 +146,69 @@ TEST_F(Characters, AWalkingTrainerPushesALoserOutAndOnlyTalksOnceBeaten) {
     HearOut(game);
     EXPECT_FALSE(InBattle());
     ExpectFreeToWalk({0, -1});
+}
+
+TEST_F(Characters, OneWhoRunsFromOrLosesToAWalkingTrainerIsCarriedOutOfItsVolumesWhateverTheStickDoes) {
+    enum class End { Run, Loss };
+    struct Case {
+        End end;
+        Vec2 stick;  ///< Held from the moment the world is back.
+    };
+    const Case cases[] = {
+        {End::Run, {0, 1}},  // straight against the push, back into the box
+        {End::Run, {1, 0}},
+        {End::Loss, {0, 1}},
+        {End::Loss, {-0.6f, -0.8f}},
+    };
+    constexpr int kJasmine = 3;  // watches a box across the way north of the start, and pushes south
+    for (const Case& bout : cases) {
+        SCOPED_TRACE(fmt::format("{} with the stick at {} {}", bout.end == End::Run ? "run" : "loss", bout.stick.x,
+                                 bout.stick.y));
+        StartAt(game, 0, {0, -6});
+        const NpcController& jasmine = Character(kJasmine);
+        Challenge(game, kJasmine);
+        if (bout.end == End::Run) {
+            game.TapWhenReady("PickupPanel/Run");
+        } else {
+            SettleBattle(game, false);
+        }
+        game.Until("Joystick");
+        ASSERT_TRUE(Overlaps(jasmine)) << "the player comes back inside the box";
+        game.HoldStick(bout.stick);
+
+        // Carried out of the box and the sphere before the joystick is given back or anything else can start.
+        const PlayerController& walker = *GameplayManager::Instance()->player;
+        game.TryUntil([&] { return IsChallenging(jasmine) || !walker.forceUpdateInput; }, 4);
+        ASSERT_FALSE(IsChallenging(jasmine)) << "a second encounter before the player has left";
+        ASSERT_FALSE(walker.forceUpdateInput) << "the joystick is still taken";
+        ASSERT_FALSE(Overlaps(jasmine)) << "still inside at z " << PlayerPosition().z;
+        const Vec3 out = PlayerPosition();
+        game.Wait(0.3f);
+        EXPECT_GT(glm::dot(PlayerPosition() - out, Vec3(bout.stick.x, 0, bout.stick.y)), 0.2f);
+        // Only walking back in challenges again.
+        EXPECT_EQ(game.TryUntil([&] { return IsChallenging(jasmine); }, 3), bout.stick.y > 0);
+        game.Release();
+    }
+}
+
+TEST_F(Characters, AWaitingTrainerWhoWonChallengesAgainOnlyOnceThePlayerHasWalkedOutAndBackIn) {
+    constexpr int kPosy = 7;
+    StartAt(game, 0, {-15.8f, -11});
+    const NpcController& posy = Character(kPosy);
+    Challenge(game, kPosy);
+    SettleBattle(game, false);
+    const Vec3 body = posy.character->Owner().Position();
+    const Vec3 toward = Normalized(Flat(body - PlayerPosition()));
+    // Held into the body, the player slides round it and out.
+    game.HoldStick({toward.x, toward.z});
+    game.TryUntil([&] { return IsChallenging(posy) || !Overlaps(posy); }, 8);
+    EXPECT_FALSE(IsChallenging(posy)) << "a challenge before the player has left";
+    ASSERT_FALSE(Overlaps(posy));
+    game.Release();
+    game.Gone("DialogBark");
+    EXPECT_FALSE(IsChallenging(posy));
+    game.GoTo({body.x, body.z});
+    EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(posy); }, 2));
 }
 
 TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen) {

@@ -193,7 +193,8 @@ void NpcController::OnTriggerEnter(Collider& other) {
     GameplayManager& game = *GameplayManager::Instance();
     auto* visitor = other.Owner().TryGet<PlayerController>();
     if (player) player = visitor;  // A change of costume swaps the avatar where it stands.
-    if (!game.canBattle || game.IsTravelling() || !visitor) return;
+    // One whom a character walks away by force is met by no other on the way.
+    if (!game.canBattle || game.IsTravelling() || !visitor || visitor->forceUpdateInput) return;
     if (!player && !OnPlayerEnter(*visitor, other)) return;
     if (std::exchange(catched, true)) return;
     game.canBattle = false;
@@ -201,13 +202,16 @@ void NpcController::OnTriggerEnter(Collider& other) {
 }
 
 void NpcController::OnDisable() {
+    // Hidden triggers raise no leave; one who is still inside when they come back raises a fresh entry.
     playerInside_ = false;
     GameplayManager::ReleaseWorld(this);  // A scene of this character cut short.
 }
 
 void NpcController::OnTriggerExit(Collider& other) {
     if (other.CompareTag(kCullingTag)) OnViewChanged(false);
-    if (other.CompareTag(kPlayerTag)) ReleasePlayer();
+    if (!other.CompareTag(kPlayerTag)) return;
+    playerInside_ = false;
+    if (!IsPushingPlayer()) ReleasePlayer();
 }
 
 void NpcController::ReleasePlayer() {

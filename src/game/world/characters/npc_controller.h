@@ -77,6 +77,8 @@ protected:
     virtual bool OnPlayerEnter(PlayerController& visitor, Collider& other) = 0;
     /// The player is out of the trigger; `player` is still set if this character had them.
     virtual void OnPlayerExit() = 0;
+    /// While true, the player's leaving frees neither them nor the other characters: a push goes on past the edge.
+    virtual bool IsPushingPlayer() const { return false; }
     virtual void OnViewChanged(bool inView) = 0;
     void Update() override;
     void OnDisable() override;

@@ -22,8 +22,9 @@ namespace wt {
 namespace {
 
 constexpr float kTurnSeconds = 0.1f;
-constexpr float kPushSeconds = 2;
-constexpr float kPushSettleSeconds = 0.2f;  // By then the physics has said whether the player is in the box.
+// A push goes on past the edge, a step or two at a walk, so that a stick held the other way does not walk straight
+// back in. It is also far longer than the physics takes to tell of a player who comes back from a battle inside.
+constexpr float kPushPastEdgeSeconds = 0.5f;
 constexpr int kFirstPvPTickets = 10;
 /// Kept between a step back and the edge of the trigger, in units.
 constexpr float kInsideTrigger = 0.1f;
@@ -63,7 +64,7 @@ void NpcPerson::Init(const NPCDataConfig& record) {
 
 void NpcPerson::Update() {
     NpcController::Update();
-    if (timeRun > 0) UpdatePlayerInput();
+    if (pushing_) UpdatePlayerInput();
 }
 
 void NpcPerson::OnViewChanged(bool inView) {
@@ -74,7 +75,8 @@ void NpcPerson::OnViewChanged(bool inView) {
 void NpcPerson::OnPlayerExit() {
     if (player) player->forceUpdateInput = false;
     Freeze(player, false);
-    timeRun = 0;
+    outFor_ = 0;
+    pushing_ = false;
     Home().barkUI->HideTalkBtn();
 }
 
@@ -198,17 +200,18 @@ void NpcPerson::PushPlayer() {
     if (!player) return;
     Freeze(player, false);
     player->forceUpdateInput = true;
-    timeRun = kPushSeconds;
+    outFor_ = 0;
+    pushing_ = true;
 }
 
 void NpcPerson::UpdatePlayerInput() {
     // The push waits while a menu stops the world, and takes hold again of the fresh avatar that a menu leaves.
-    timeRun = std::max(0.0f, timeRun - Time::Delta() * GameplayManager::Instance()->worldSpeed);
+    // One who comes back from a battle on the very edge is out before any contact is seen, so no leave ends it.
+    outFor_ = IsPlayerInside() ? 0 : outFor_ + Time::Delta() * GameplayManager::Instance()->worldSpeed;
+    if (outFor_ >= kPushPastEdgeSeconds) return ReleasePlayer();
     if (!player) return;
     player->forceUpdateInput = true;
     player->ForceUpdateInput(fallbackVector);
-    // One who comes back from a battle on the very edge is out before any contact is seen, so none would end.
-    if (!IsPlayerInside() && timeRun < kPushSeconds - kPushSettleSeconds) ReleasePlayer();
 }
 
 HomeScreen& NpcPerson::Home() {

@@ -28,6 +28,7 @@ protected:
     void Update() override;
     void OnViewChanged(bool inView) override;
     void OnPlayerExit() override;
+    bool IsPushingPlayer() const override { return pushing_; }
 
     EnemyController& Body() const;
     void SpawnBody();
@@ -50,7 +51,8 @@ protected:
     void OfferTalk(Collider& other);
     /// A line of small talk, after which both may move again.
     void Chat(Action done);
-    /// Takes the joystick from the player, and walks them out of the box.
+    /// Takes the joystick from the player, and walks them away until they have been out of this character's volumes
+    /// for a moment. Only then are they free, and no one else meets them on the way.
     void PushPlayer();
 
     static HomeScreen& Home();
@@ -63,7 +65,8 @@ private:
     Action WhileHere(Action action);
 
     Vec3 fallbackVector{0};
-    float timeRun = 0;  // Seconds of pushing that are left.
+    float outFor_ = 0;  // Seconds of pushing since the player was last inside.
+    bool pushing_ = false;
 };
 
 /// Stands and talks, and may then open a shop or the duel screen.

@@ -196,6 +196,10 @@ void NpcTrainerFollow::ShowChallengerName() {
 }
 
 bool NpcTrainerFollow::OnPlayerEnter(PlayerController& visitor, Collider& other) {
+    if (!canBattle) {
+        player = visitor;  // So that their leaving makes it ready.
+        return true;
+    }
     if (MeetBeaten(visitor, other)) return true;
     StartInteractive();
     Notice();
@@ -204,6 +208,11 @@ bool NpcTrainerFollow::OnPlayerEnter(PlayerController& visitor, Collider& other)
         SetMoveState(MoveState::Target, player);
     });
     return true;
+}
+
+void NpcTrainerFollow::OnPlayerExit() {
+    NpcTrainer::OnPlayerExit();
+    canBattle = true;
 }
 
 void NpcTrainerFollow::ToTargetDone() {
@@ -221,6 +230,7 @@ void NpcTrainerFollow::OnTrigger(Collider& /*other*/) {
 void NpcTrainerFollow::AfterBattle(bool isWin) {
     BeginAfterBattle(isWin);
     if (!isWin) {
+        canBattle = false;
         PushPlayer();
         moveState = MoveState::Path;
         return SayOne(winContents, [this] { EndInteractive(); });
@@ -350,6 +360,7 @@ void NpcTrainerFollow::ShowDailyTutorial() {
 
 void NpcTrainerFollow::GoToPath() {
     GameplayManager::ReleaseWorld(this);
+    canBattle = true;
     Freeze(character, false);
     Freeze(player, false);
     trigger->SetActive(true);

@@ -57,6 +57,7 @@ private:
     void Init(const NPCDataConfig& record) override;
     void ShowChallengerName() override;
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
+    void OnPlayerExit() override;
     void ToTargetDone() override;
     bool Is(std::string_view name, int storyId) const { return data.name == name && id == storyId; }
     bool IsStoryPoint(std::string_view point) const;
@@ -78,6 +79,8 @@ private:
     void Finish(bool showOffer = true);
 
     Vec2 monsterGiftId{0};  // Species and level.
+    /// False from a lost fight until the player has left its volumes.
+    bool canBattle = true;
 };
 
 }  // namespace wt
