@@ -157,6 +157,43 @@ TEST_F(PrefsTest, AnUnreadableFileIsLoggedAndKept) {
     }
 }
 
+TEST_F(PrefsTest, ABadValueIsDroppedWithAWarningAndEveryOtherKept) {
+    struct Case {
+        std::string member;
+        std::function<void()> read;  ///< Reads the bad value as the game would, and expects the fallback.
+    };
+    const auto asInt = [] { EXPECT_EQ(Prefs::GetInt("bad", 7), 7); };
+    const Case cases[] = {
+        {R"("bad":{"a":1})", asInt},
+        {R"("bad":[1,2])", asInt},
+        {R"("bad":true)", asInt},
+        {R"("bad":null)", asInt},
+        {R"("bad":"loud")", [] { EXPECT_EQ(Prefs::GetFloat("bad", 0.5f), 0.5f); }},
+        {R"("bad":2.5)", asInt},
+        {R"("bad":1e12)", asInt},
+        {R"("bad":3)", [] { EXPECT_EQ(Prefs::GetString("bad", "x"), "x"); }},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.member);
+        const std::string bytes = R"({"DEVICE_UUID":"d-1","c_session":4,)" + bad.member + R"(,"MUSIC":0.25})";
+        Files::WriteAtomic(path, bytes);
+        std::filesystem::remove(path + ".bad");
+        Log::Capture log;
+        Runtime runtime;
+        Prefs::Open(path);
+        Prefs::SetInt("later", 1);
+        runtime.Run(2);  // The file is written again before the bad value is read.
+        bad.read();
+        EXPECT_EQ(Prefs::GetString("DEVICE_UUID"), "d-1");
+        EXPECT_EQ(Prefs::GetInt("c_session"), 4);
+        EXPECT_EQ(Prefs::GetFloat("MUSIC"), 0.25f);
+        EXPECT_THAT(log.TakeWarnings(), SizeIs(1));
+        EXPECT_EQ(Files::Read(path + ".bad"), bytes);
+        Prefs::Save();
+        EXPECT_EQ(Files::Read(path), R"({"DEVICE_UUID":"d-1","MUSIC":0.25,"c_session":4,"later":1})");
+    }
+}
+
 TEST_F(PrefsTest, HandedOverItWritesOnlyThroughItsWriterUntilGivenBack) {
     Runtime runtime;
     Prefs::Open(path);

@@ -1,8 +1,11 @@
 #include "engine/io/storage/prefs.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/diagnostics/log.h"
 #include "engine/core/run/runtime.h"
@@ -19,14 +22,23 @@ constexpr std::size_t kLimitBytes = 8 << 20;
 
 using Values = std::map<std::string, Json, std::less<>>;
 
-Values ParseValues(std::string_view text) {
+struct Parsed {
+    Values values;  ///< Every member that is a number or a text.
+    std::vector<std::string> dropped;
+};
+
+/// Throws JsonError when the text is no JSON object.
+Parsed ParseValues(std::string_view text) {
     const Json root = Json::Parse(text);
-    Values values;
+    Parsed parsed;
     for (const auto& [key, value] : root.AsObject()) {
-        if (!value.IsNumber() && !value.IsString()) throw JsonError(key + ": expected a number or a text");
-        values[key] = value;
+        if (value.IsNumber() || value.IsString()) {
+            parsed.values[key] = value;
+        } else {
+            parsed.dropped.push_back(key);
+        }
     }
-    return values;
+    return parsed;
 }
 
 class Store {
@@ -48,11 +60,22 @@ public:
         values_.clear();
         writeAt_.reset();
         written_ = changes_;
+        opened_.clear();
+        fileKept_ = false;
+        std::optional<Parsed> parsed;
         try {
-            if (const auto text = Files::Read(path, kLimitBytes)) values_ = ParseValues(*text);
+            if (const auto text = Files::Read(path, kLimitBytes)) {
+                parsed = ParseValues(*text);
+                opened_ = *text;
+            }
         } catch (const std::exception& error) {
-            KeepFile(error.what());
+            fileKept_ = true;
+            Files::KeepUnreadable(path, error.what());
         }
+        if (!parsed) return;
+        values_ = std::move(parsed->values);
+        if (parsed->dropped.empty()) return;
+        Drop(fmt::format("{}: neither a number nor a text", fmt::join(parsed->dropped, ", ")));
     }
 
     /// `now`: the file must hold the changes before it returns.
@@ -76,10 +99,12 @@ public:
     template <class T, class Reader>
     T Get(std::string_view key, T fallback, Reader read) {
         const auto entry = values_.find(key);
+        if (entry == values_.end()) return fallback;
         try {
-            return entry == values_.end() ? fallback : (entry->second.*read)();
+            return (entry->second.*read)();
         } catch (const JsonError& error) {
-            KeepFile(fmt::format("{}: {}", key, error.what()));
+            values_.erase(entry);
+            Drop(fmt::format("{}: {}", key, error.what()));
             return fallback;
         }
     }
@@ -111,8 +136,17 @@ private:
     bool IsPending() const { return changes_ != written_ && !path_.empty(); }
     std::string Text() const { return Json(Json::Object(values_.begin(), values_.end())).Dump(); }
 
-    void KeepFile(std::string_view reason) {
-        if (!path_.empty() && !std::exchange(fileKept_, true)) Files::KeepUnreadable(path_, reason);
+    /// For values that cannot be read: the others are kept, and so is the file as it was opened, beside it. The
+    /// file itself is written again without them.
+    void Drop(std::string_view what) {
+        MarkChanged();
+        if (path_.empty() || std::exchange(fileKept_, true)) return Log::Warning("Preferences: dropped {}", what);
+        try {
+            Files::WriteAtomic(path_ + ".bad", opened_);
+            Log::Warning("{}: dropped {}; the file as it was is kept as .bad", path_, what);
+        } catch (const IoError& error) {
+            Log::Warning("{}: dropped {}; no copy could be kept: {}", path_, what, error.what());
+        }
     }
 
     /// True when the file holds every change now.
@@ -138,7 +172,8 @@ private:
     std::uint64_t changes_ = 0;      // Made since the start of the run.
     std::uint64_t written_ = 0;      // Of those, held by the file.
     std::function<void(bool now)> writer_;
-    bool fileKept_ = false;
+    std::string opened_;     // The file's bytes when it was opened, for a copy if some value proves bad.
+    bool fileKept_ = false;  // Once per opening.
 };
 
 Store& TheStore() {

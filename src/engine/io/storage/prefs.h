@@ -11,7 +11,8 @@
 /// Until it is opened it lives in memory only. Main thread only.
 namespace wt::Prefs {
 
-/// Loads the file and writes there from now on. An unreadable file is set aside and the store starts empty.
+/// Loads the file and writes there from now on. An unreadable file is set aside and the store starts empty; a value
+/// that is neither a number nor a text is dropped with a warning, and the file as it was kept beside it.
 void Open(const std::string& path);
 /// Writes pending changes now; a failure is a warning and is tried again later.
 void Save();
@@ -33,7 +34,7 @@ void NoteWritten(std::uint64_t changes);
 /// An empty one gives the writing back to the store.
 void HandWritingTo(std::function<void(bool now)> write);
 
-/// A key that is missing, or holds another type, gives the fallback.
+/// A key that is missing gives the fallback. So does one that holds another type, which is dropped with a warning.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
