@@ -127,10 +127,15 @@ TEST_F(ShellTest, RewardRowsAreWordedByKindAndBoundedByTheSlots) {
         popup.Show({row});
         EXPECT_EQ(popup.items[0]->amountText->GetText(), text);
     }
-    for (const auto& [rows, height] : {std::pair{5, 452}, {6, 634}, {100, 1180}}) {
+    const auto height = [&](int rows) {
         popup.Show(std::vector<Row>(rows, kCoins));
-        EXPECT_EQ(popup.rectPanel->Size().y, height);
-    }
+        return popup.rectPanel->Size().y;
+    };
+    // The panel grows by a line of five at a time, up to the last slot.
+    const float line = height(6) - height(5);
+    EXPECT_GT(line, 0);
+    EXPECT_FLOAT_EQ(height(24) - height(6), 3 * line);
+    EXPECT_FLOAT_EQ(height(100), height(24));
 }
 
 TEST_F(ShellTest, TheExpiryNoticeNeitherDropsNorRepeatsARewardsCallback) {

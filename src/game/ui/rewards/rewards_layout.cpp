@@ -15,8 +15,13 @@ namespace {
 
 constexpr int kRewardSlots = 24;
 constexpr int kSlotsPerLine = 5;  // Six left too little room between long names.
-constexpr float kLinePitch = 182;
-constexpr float kOneLineHeight = 452;
+constexpr Vec2 kTile{186, 232};   // A picture over a label of up to two lines, so that neither covers the other.
+constexpr float kPictureSide = 156;
+constexpr float kPictureScale = kPictureSide / 200;  // The largest picture, a monster's, is 200 units.
+constexpr float kLabelHeight = 76;
+constexpr float kLinePitch = kTile.y + 12;
+constexpr float kPanelHead = 120;  // Room for the ribbon over the first line.
+constexpr float kPanelFoot = 60;
 constexpr float kRewardPanelWidth = 1016;
 constexpr float kLineWidth = 972;
 constexpr int kFlockSize = 8;
@@ -28,9 +33,18 @@ Widget FlockPiece(Sprite picture) {
 }  // namespace
 
 Widget CollectRewardItem::Layout() {
-    return Stack(Disc(theme::kSand, 152).At(Anchor::Center), Icon({}).At(Anchor::Center).Into(iconImage),
-                 Caption("", 38).Size(156, 76).At(Anchor::Center, 0, -62).Into(amountText))
-        .Size(160)
+    const float pictureY = (kTile.y - kPictureSide) / 2;
+    return Stack(Disc(theme::kSand, kPictureSide - 16).At(Anchor::Center, 0, pictureY),
+                 Stack(Icon({}).At(Anchor::Center).Into(iconImage))
+                     .Size(kPictureSide / kPictureScale)
+                     .Scale(kPictureScale)
+                     .At(Anchor::Center, 0, pictureY),
+                 Caption("", 34)
+                     .Size(kTile.x, kLabelHeight)
+                     .Align(Anchor::Top)
+                     .At(Anchor::Center, 0, (kLabelHeight - kTile.y) / 2)
+                     .Into(amountText))
+        .Size(kTile.x, kTile.y)
         .At(Anchor::Center);
 }
 
@@ -38,9 +52,11 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
     purpose_ = purpose;
     const bool reward = purpose == Purpose::Reward;
     const auto slot = [this](int) { return Make<CollectRewardItem>().Into(items); };
+    // The twinkles go behind the tiles, or they would hide the letters of their labels.
     const Widget panel =
         Panel()
-            .Size(kRewardPanelWidth, kOneLineHeight)
+            .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
+            .With(reward ? Sparkles(9) : Widget())
             .With(Each(kRewardSlots, slot))
             .With(Ribbon(reward ? "You received" : "Time is up", reward ? theme::kOrange : theme::kNight)
                       .At(Anchor::Top, 0, 70))
@@ -53,7 +69,7 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
                               .Do([](Object& rays) { rays.Get<ui::Image>().additive = true; })
                               .At(Anchor::Center, 0, 90)
                         : Widget(),
-                 Column(reward ? panel.With(Sparkles(9)) : panel, buttons).Gap(56).At(Anchor::Center).PopIn())
+                 Column(panel, buttons).Gap(56).At(Anchor::Center).PopIn())
         .Alpha(0)
         .Into(groupReward)
         .Order(theme::order::kReward)
@@ -64,20 +80,22 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
 void CollectRewardPopup::Arrange(int rowCount) {
     constexpr float kLargestScale = 1.5f;
     constexpr float kWidestPitch = 420;
-    constexpr float kDropBelowRibbon = 8;
+    constexpr float kLabelGap = 24;  // Between the labels of neighbours, in a tile's units.
     const int lines = std::max(rowCount - 1, 0) / kSlotsPerLine + 1;
-    rectPanel->SetSize({kRewardPanelWidth, kOneLineHeight + (lines - 1) * kLinePitch});
-
     const float pitch = std::min(kLineWidth / std::clamp(rowCount, 1, kSlotsPerLine), kWidestPitch);
     const float scale = std::min(pitch * kSlotsPerLine / kLineWidth, kLargestScale);
+    const float tiles = (lines - 1) * kLinePitch + kTile.y * scale;
+    rectPanel->SetSize({kRewardPanelWidth, kPanelHead + tiles + kPanelFoot});
+
     for (int i = 0; i < rowCount; ++i) {
         const int line = i / kSlotsPerLine;
         const int inLine = std::min(rowCount - line * kSlotsPerLine, kSlotsPerLine);
         const float x = (i % kSlotsPerLine - (inLine - 1) / 2.0f) * pitch;
-        const float y = ((lines - 1) / 2.0f - line) * kLinePitch - kDropBelowRibbon;
+        const float y = ((lines - 1) / 2.0f - line) * kLinePitch - (kPanelHead - kPanelFoot) / 2;
         items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({x, y});
         items[i]->Owner().SetLocalScale(scale);
-        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({std::max((pitch - 40) / scale, 156.0f), 76});
+        items[i]->amountText->Owner().Get<ui::Rect>().SetSize(
+            {std::max(pitch / scale - kLabelGap, kTile.x), kLabelHeight});
     }
 }
 

@@ -75,6 +75,28 @@ void TourOverlays(Driver& game, const Look& look) {
     for (int id = ItemID::Potion_Attack_1; id <= ItemID::Potion_Crit_3; ++id) rows.push_back({false, id, id * 5});
     gui.collectionPopup->Show(rows);
     Visit(game, look, "reward-many", "CollectRewardPopup/Continue");
+    // The crowded states: the longest names and the largest numbers, one line full, one more, and every slot.
+    constexpr int kLongestNamed = 8;  // Its champion's name, at the highest level.
+    constexpr int kReindeer = 11;     // The longest name of all equipment, shown when it is for ever.
+    std::vector<Row> crowd = {{false, -1, 999999, BagAssetType::Coin},
+                              {true, kLongestNamed, 299},
+                              {false, ItemID::Artifact, 1},
+                              {false, kReindeer, 0, BagAssetType::Equipment},
+                              {false, EquipmentID::Bicycle, 10079, BagAssetType::Equipment}};
+    gui.collectionPopup->Show(crowd);
+    Visit(game, look, "reward-five", "CollectRewardPopup/Continue");
+    crowd.push_back({false, -1, 999999, BagAssetType::Diamond});
+    gui.collectionPopup->Show(crowd);
+    Visit(game, look, "reward-six", "CollectRewardPopup/Continue");
+    std::vector<int> items;
+    for (int id = ItemID::Potion_Attack_1; id <= ItemID::Potion_Crit_3; ++id) items.push_back(id);
+    for (const int id : {ItemID::Ball_0, ItemID::Ball_1, ItemID::Ball_2, ItemID::Ticket_0, ItemID::Ticket_1,
+                         ItemID::Ticket_2, ItemID::Normal_Chest})
+        items.push_back(id);
+    for (std::size_t i = 0; crowd.size() < gui.collectionPopup->items.size(); ++i)
+        crowd.push_back({false, items.at(i), 99999});
+    gui.collectionPopup->Show(crowd);
+    Visit(game, look, "reward-full", "CollectRewardPopup/Continue");
     gui.expiredPopup->Show({{false, EquipmentID::Scooter, 0, BagAssetType::Equipment}});
     Visit(game, look, "expired", "ExpiredPopup/Continue");
 
