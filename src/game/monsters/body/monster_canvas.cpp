@@ -29,9 +29,9 @@ namespace {
 constexpr float kTowerShadowDelaySeconds = 0.12f;
 
 constexpr BarShape kTurnBar{{244, 54}, {32, -27}, {-118, -27}, 1, 32};
-// Ten monsters share the screen in a tower fight, so each bar is small there: a taller bar with a large current
-// health, and the most in small type, keeps the number readable without making the bar much wider.
-constexpr BarShape kTowerBar{{264, 80}, {42, -40}, {-125, -40}, 1.2f, 64};
+// Ten monsters share the screen in a tower fight, so each bar is small there: a taller and wider bar keeps both
+// numbers in large type.
+constexpr BarShape kTowerBar{{340, 80}, {85, -40}, {-125, -40}, 1.2f, 56};
 
 Color HealthColor(float share) {
     if (share > 0.4f) return Lerp(theme::kGold, theme::kGo, InverseLerp(0.45f, 0.65f, share));
@@ -113,6 +113,7 @@ void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMons
     monsterHealthBar->Init(indexHp);
     Pool::DespawnChildren(queue);
     skills.clear();
+    SetOffset(Vec2(0));
 
     const BattleState& battle = BattleState::Current();
     inTower_ = battle.IsTower();
@@ -131,9 +132,22 @@ void MonsterCanvas::Shape(const BarShape& shape) {
 }
 
 void MonsterCanvas::SetHealthValue(float healthValue, float maxHealth, bool isSkip) {
-    const std::string_view format = inTower_ ? "{}<size=55%> / {}</size>" : "{} / {}";
-    healthText->SetText(fmt::format(fmt::runtime(format), healthValue, maxHealth));
+    healthText->SetText(fmt::format("{} / {}", healthValue, maxHealth));
     monsterHealthBar->SetValue(healthValue / maxHealth, isSkip);
+}
+
+void MonsterCanvas::SetOffset(Vec2 units) {
+    offset_ = units;
+    content_->Get<ui::Rect>().SetAnchoredPosition(units);
+}
+
+Vec3 MonsterCanvas::ToastPoint() const {
+    constexpr float kRaise = 0.05f;         // World units.
+    constexpr float kToastHalfHeight = 48;  // In the canvas's units.
+    const Vec3 origin = Owner().Position() + kUp * kRaise;
+    if (!inTower_) return origin;
+    const float top = offset_.y + kTowerLabel.max.y * content_->LocalScale().y + kToastHalfHeight;
+    return origin + Owner().Up() * (top * Owner().WorldScale().y);
 }
 
 void MonsterCanvas::AddSkill(int id, bool hideTurn) {

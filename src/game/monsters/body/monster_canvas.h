@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/draw_list.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
@@ -53,6 +54,9 @@ public:
     std::vector<Ref<Object>> levelIcons;
     std::vector<Ref<MonsterSkillQueuePanel>> skills;  ///< In order of arrival.
 
+    /// What a tower fight's label covers, in the canvas's units before the fight's scale, around its origin.
+    static constexpr Area kTowerLabel{{-170, -82}, {257, 46}};
+
     /// Its origin is the top of the bar.
     kit::Widget Layout();
 
@@ -63,6 +67,12 @@ public:
     /// Takes a turn from the oldest status of that kind; false when there is none.
     bool UseSkill(int id);
     void ShowSkillToast(std::string content);
+    /// Moves the label from its place by that many of the canvas's units, to clear the labels of others and the
+    /// screen's edges.
+    void SetOffset(Vec2 units);
+    Vec2 Offset() const { return offset_; }
+    /// Where a floating number over the monster starts. In a tower fight it clears the label, wherever it has moved.
+    Vec3 ToastPoint() const;
 
 private:
     /// Sizes the bar and the tag for the kind of battle.
@@ -71,6 +81,7 @@ private:
     Ref<Object> content_;
     Ref<ui::Rect> levelTag_;
     bool inTower_ = false;
+    Vec2 offset_{0};
 };
 
 }  // namespace wt

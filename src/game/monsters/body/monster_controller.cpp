@@ -146,9 +146,7 @@ std::string MonsterController::GetMonsterTypeColor() const {
 }
 
 void MonsterController::Toast(std::string text) const {
-    EffectManager::Instance()
-        ->GetWorldToastPanel(monsterCanvas->Owner().Position() + kUp * 0.05f)
-        .Show(std::move(text));
+    EffectManager::Instance()->GetWorldToastPanel(monsterCanvas->ToastPoint()).Show(std::move(text));
 }
 
 }  // namespace wt

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/render/view/camera.h"
 #include "game/core/time/timer.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/picker/tower_field.h"
+#include "game/modes/tower/rules/label_spread.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
@@ -220,9 +222,47 @@ void TowerBattleController::Act(MonsterBattleTower& fighter) {
     }
 }
 
+void TowerBattleController::LateUpdate() {
+    constexpr float kGapPixels = 3;
+    constexpr float kRatePerSecond = 12;  // How fast a label glides to its new height.
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::vector<Ref<MonsterCanvas>> canvases;
+    std::vector<Area> labels;
+    std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
+    for (const Side* side : {&enemyMonsters, &playerMonsters}) {
+        for (const auto& fighter : *side) {
+            const Ref<MonsterCanvas>& canvas = fighter.monster->monsterCanvas;
+            if (!canvas->Owner().IsActiveInHierarchy()) continue;
+            const Vec3 origin = canvas->Owner().Position();
+            const Vec3 at = camera->WorldToScreen(origin);
+            const Vec3 aside = camera->WorldToScreen(origin + camera->Owner().Right() * canvas->Owner().WorldScale().x);
+            if (at.z <= 0) continue;
+            const float pixels = glm::distance(Vec2(at), Vec2(aside));
+            const Area box = MonsterCanvas::kTowerLabel;
+            const float scale = scaleHpBar.x * pixels;
+            Area label{Vec2(at) + box.min * scale, Vec2(at) + box.max * scale};
+            // Kept inside the screen, for a fighter near its edge.
+            const float inward = std::max(kGapPixels - label.min.x, 0.0f) -
+                                 std::max(label.max.x - static_cast<float>(camera->PixelSize().x) + kGapPixels, 0.0f);
+            label.min.x += inward;
+            label.max.x += inward;
+            canvases.push_back(canvas);
+            labels.push_back(label);
+            shifts.emplace_back(inward, pixels);
+        }
+    }
+    const std::vector<float> lifts = towers::SpreadLabels(labels, kGapPixels);
+    const float share = 1 - std::exp(-kRatePerSecond * Time::RealDelta());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const Vec2 target = Vec2(shifts[i].x, lifts[i]) / shifts[i].y;
+        canvases[i]->SetOffset(glm::mix(canvases[i]->Offset(), target, share));
+    }
+}
+
 Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
-    constexpr float kPersonalSpace = 1.2f;  // World units between the middles of two fighters.
-    constexpr float kShyness = 2;           // Against 1 for the pull of the target.
+    constexpr float kPersonalSpace = 1.5f;  // World units between the middles of two fighters.
+    constexpr float kShyness = 2.5f;        // Against 1 for the pull of the target.
     constexpr float kNearlyTouching = 1e-4f;
     const Vec3 position = fighter.monster->Owner().Position();
     Vec3 push = kZero;

@@ -82,6 +82,8 @@ public:
 
 private:
     void Update() override;
+    /// Lifts the labels over the fighters' heads so that none covers another.
+    void LateUpdate() override;
 
     /// -1 for an enemy.
     int SlotOf(const MonsterController& monster) const;

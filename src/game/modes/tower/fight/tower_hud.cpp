@@ -11,7 +11,9 @@
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/battle/state/battle_state.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/cards/monster_card_base.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
@@ -59,11 +61,16 @@ Widget TowerHud::TeamCard(int slot) {
                               .Name("Revive")
                               .Fill()
                               .OnClick([this, slot] { OnClickReviveMonster(slot); });
-    const Widget fallen = Plate(theme::kInk.WithAlpha(0.85f), 26)
+    // Solid, or the card's stats would show through behind the revive offer.
+    const Widget fallen = Plate(theme::kInk, 26)
                               .Fill(2)
                               .With(Icon("fainted", 90).At(Anchor::Top, 0, -32))
                               .With(revive.Into(reviveButtons));
-    return Make<MonsterCardTowerPickup>(false).Into(monsterCardPlayers).With(fallen.Into(objDieCardPlayers));
+    const Widget health = Bar(theme::kGo, 1).Size(MonsterCardBase::kWidth - 16, 30).At(Anchor::Top, 0, 26);
+    return Make<MonsterCardTowerPickup>(false)
+        .Into(monsterCardPlayers)
+        .With(fallen.Into(objDieCardPlayers))
+        .With(health.Into(healthBars));
 }
 
 Widget TowerHud::RevivePopup() {
@@ -100,6 +107,16 @@ Widget TowerHud::Layout() {
                      .At(Anchor::Bottom, 0, 48)
                      .PopIn(),
                  RevivePopup().Order(theme::order::kLifted).Hidden().Into(popupReviveTower));
+}
+
+void TowerHud::Update() {
+    const TowerBattleController& fight = Fight();
+    for (int slot = 0; slot < std::ssize(healthBars); ++slot) {
+        const Ref<MonsterController> monster =
+            slot < std::ssize(fight.monsterDetails) ? fight.monsterDetails[slot] : nullptr;
+        const bool alive = monster && monster->stillAlive;
+        healthBars[slot]->SetValue(alive ? Clamp01(monster->chealth / monster->healthStat) : 0);
+    }
 }
 
 void TowerHud::Booster::ShowUsed(bool used) {

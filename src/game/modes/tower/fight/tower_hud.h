@@ -21,6 +21,7 @@ public:
     std::vector<Ref<MonsterCardTowerPickup>> monsterCardPlayers;  ///< These three are by slot.
     std::vector<Ref<Object>> objDieCardPlayers;
     std::vector<Ref<Object>> reviveButtons;
+    std::vector<Ref<kit::Meter>> healthBars;  ///< Over the cards, each fighter's health now.
     Booster boosterHealingTower, boosterDamageTower;
     Ref<Object> popupReviveTower;
     std::vector<Ref<MonsterCardTowerPickup>> monsterCardReviveTowers;
@@ -43,6 +44,7 @@ public:
     void OnClickLoseTower();
 
 private:
+    void Update() override;
     kit::Widget TeamCard(int slot);
     kit::Widget RevivePopup();
     void ShowRevived(int slot);

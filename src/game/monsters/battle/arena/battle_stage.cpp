@@ -40,7 +40,7 @@ const Shot kSpecialShot{{-0.3f, 1.7f, -6}, {0.03f, 0.7f, 0}};
 const Shot kEndgameShot{{0.7f, 1.4f, -6.4f}, {1.0f, 0.3f, -1.2f}};
 const Shot kCatchShot{{-2.8f, 1.8f, -3.5f}, {0.02f, 0.3f, 0.8f}};
 const Shot kTowerPickupShot{{0, 8.2f, -10}, {0, 0, -2.1f}};
-const Shot kTowerShot{{0, 6.2f, -8.8f}, {0, 0, 0.3f}};
+const Shot kTowerShot{{0, 6.0f, -8.5f}, {0, 0, 0.1f}};
 
 /// The opening flight passes through a shot every `kFlightLegSeconds`, and ends as the player's cards come up.
 constexpr float kFlightLegSeconds = 1.15f;

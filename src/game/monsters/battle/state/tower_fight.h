@@ -11,7 +11,7 @@ class TowerFight : public Component {
 public:
     float indexHpPlayer = 1;  ///< Places on the health bars' gradient: 1 is green and 0 red.
     float indexHpEnemy = 0;
-    Vec3 scaleHpBar{0.8f};
+    Vec3 scaleHpBar{0.95f};
     float mulAttackMonster = 1;  ///< Factor on every attack of both sides.
 
     /// The booster's factor for a monster of the player's line-up; 1 for any other.

@@ -1,0 +1,56 @@
+#include "game/modes/tower/rules/label_spread.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace wt::towers {
+namespace {
+
+constexpr float kGap = 4;
+
+/// A label 100 x 20 with its lower left corner there.
+Area At(float x, float y) {
+    return {{x, y}, {x + 100, y + 20}};
+}
+
+struct Case {
+    const char* what;
+    std::vector<Area> labels;
+    std::vector<float> lifts;
+};
+
+TEST(SpreadLabels, LiftsEachLabelJustClearOfThoseBelowIt) {
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"apart side by side", {At(0, 0), At(100, 0)}, {0, 0}},
+        {"apart one over the other", {At(0, 0), At(0, 24)}, {0, 0}},
+        {"one on the other", {At(0, 0), At(0, 0)}, {0, 24}},
+        {"the lower stays, whatever the order", {At(10, 30), At(0, 20)}, {14, 0}},
+        {"a heap climbs in steps", {At(0, 0), At(20, 5), At(40, 10)}, {0, 19, 38}},
+        {"a risen one pushes a higher one on", {At(0, 0), At(150, 22), At(60, 10)}, {0, 26, 14}},
+        {"one lifted clear of a neighbour only", {At(0, 0), At(200, 0), At(150, 10)}, {0, 0, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> lifts = SpreadLabels(c.labels, kGap);
+        ASSERT_EQ(lifts.size(), c.lifts.size());
+        for (std::size_t i = 0; i < lifts.size(); ++i) EXPECT_FLOAT_EQ(lifts[i], c.lifts[i]) << "label " << i;
+    }
+}
+
+// Ten fighters in one spot, as when they crowd round a target: every pair of labels ends up apart.
+TEST(SpreadLabels, TenInOneSpotOverlapNoMore) {
+    std::vector<Area> labels;
+    for (int i = 0; i < 10; ++i) labels.push_back(At(static_cast<float>(i % 3) * 30, static_cast<float>(i % 4) * 3));
+    const std::vector<float> lifts = SpreadLabels(labels, kGap);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i].min.y += lifts[i];
+        labels[i].max.y += lifts[i];
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(labels[i].Overlaps(labels[j])) << i << " and " << j;
+    }
+}
+
+}  // namespace
+}  // namespace wt::towers
