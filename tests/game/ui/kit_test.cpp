@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -11,6 +12,7 @@
 #include "game/ui/audio/audio_settings.h"
 #include "game/ui/overlays/custom_notify_text.h"
 #include "game/ui/overlays/fps_display.h"
+#include "game/ui/overlays/title_panel.h"
 #include "game/ui/popups/base_panel.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/rewards/appear_effect_gui.h"
@@ -261,6 +263,30 @@ TEST_F(KitTest, TheFrameRateReadoutSettlesOnRealTime) {
     Time::SetScale(0);
     runtime.Run(2);
     EXPECT_TRUE(readout.Owner().Get<ui::Text>().GetText().starts_with("16.7 ms (60 fps)"));
+}
+
+TEST_F(KitTest, ATitleBannerMakesItsEntranceEachTimeItsPanelIsShown) {
+    auto& title =
+        Make<TitlePanel>("Victory!", theme::kGold, TitlePanel::kWindowScale, 0.5f).BuildIn(frame).Get<TitlePanel>();
+    // What the banner plays, or "hidden".
+    const auto showing = [&]() -> std::string_view {
+        const bool shown = title.skeletonAnimation->Owner().IsActiveInHierarchy();
+        return shown ? title.skeletonAnimation->CurrentState() : "hidden";
+    };
+    for (const bool forgotten : {false, true}) {
+        SCOPED_TRACE(forgotten ? "with the banner found among its children" : "with the banner set");
+        title.Owner().SetActive(false);
+        if (forgotten) title.skeletonAnimation = nullptr;
+        title.Owner().SetActive(true);
+        ASSERT_TRUE(title.skeletonAnimation);
+        EXPECT_EQ(showing(), "hidden");
+        runtime.Run(0.4f);
+        EXPECT_EQ(showing(), "hidden");
+        runtime.Run(0.3f);
+        EXPECT_EQ(showing(), title.anim1);
+        runtime.Run(title.timeBetween + 0.1f);
+        EXPECT_EQ(showing(), title.anim2);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/overlays/title_panel.h"
 #include "game/ui/preview/character_view.h"
 
 namespace wt {
@@ -38,7 +39,9 @@ kit::Widget GiftBoxPanel::Layout() {
     };
     const auto slot = [this](int) { return Slot({}, {}, 180).At(Anchor::Center).Hidden().Into(giftBoxItems); };
     return Layer(Wallpaper(theme::kAd), Rays(1500).At(Anchor::Center, 0, -150),
-                 Ribbon("Gift Box", theme::kOrange).At(Anchor::Center, 0, 800).Into(title),
+                 Make<TitlePanel>("Gift Box", theme::kOrange, TitlePanel::kWindowScale)
+                     .At(Anchor::Center, 0, 800)
+                     .Into(title),
                  Preview(900).At(Anchor::Center, 0, -130), Widget("Start").At(Anchor::Center, 0, -120).Into(startPos),
                  Column(Each(2, landings)).At(Anchor::Center, 0, 470), Each(kSlots, slot),
                  Widget("Burst").At(Anchor::Center, 0, -120).Do(Burst).Hidden().Into(openFx),

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/overlays/title_panel.h"
 #include "game/ui/rewards/collect_reward_popup.h"
 #include "game/ui/rewards/fly_overs.h"
 #include "game/ui/rewards/fly_ups.h"
@@ -53,14 +54,14 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
     const bool reward = purpose == Purpose::Reward;
     const auto slot = [this](int) { return Make<CollectRewardItem>().Into(items); };
     // The twinkles go behind the tiles, or they would hide the letters of their labels.
-    const Widget panel =
-        Panel()
-            .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
-            .With(reward ? Sparkles(9) : Widget())
-            .With(Each(kRewardSlots, slot))
-            .With(Ribbon(reward ? "You received" : "Time is up", reward ? theme::kOrange : theme::kNight)
-                      .At(Anchor::Top, 0, 70))
-            .Into(rectPanel);
+    const Widget panel = Panel()
+                             .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
+                             .With(reward ? Sparkles(9) : Widget())
+                             .With(Each(kRewardSlots, slot))
+                             .With(Make<TitlePanel>(reward ? "You received" : "Time is up",
+                                                    reward ? theme::kOrange : theme::kNight, TitlePanel::kWindowScale)
+                                       .At(Anchor::Top, 0, 70))
+                             .Into(rectPanel);
     const Widget buttons =
         Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
             Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));

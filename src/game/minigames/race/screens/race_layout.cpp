@@ -7,6 +7,7 @@
 #include "game/minigames/race/screens/race_ui_controller.h"
 #include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/overlays/title_panel.h"
 
 namespace wt::race {
 
@@ -172,8 +173,9 @@ Widget MonsterRaceRevivePanel::Layout() {
 
 Widget MonsterRaceOutroPanel::Layout() {
     using Self = MonsterRaceOutroPanel;
-    const Widget header = Stack(Ribbon("2nd place!", theme::kGo).Into(winRigbon).Into(textPlace),
-                                Ribbon("Try again!", theme::kDanger).Into(loseRigbon));
+    const Widget header =
+        Stack(Make<TitlePanel>("2nd place!", theme::kGo, TitlePanel::kWindowScale).Into(winRigbon).Into(textPlace),
+              Make<TitlePanel>("Try again!", theme::kDanger, TitlePanel::kWindowScale).Into(loseRigbon));
     const Widget stars = Row(Star(starPoints[0], 190), Star(starPoints[1], 240), Star(starPoints[2], 190));
     const Widget reward =
         Column(Prize("coin", moneyReward, textGold), Prize("diamond", diamondReward, textDiamond),

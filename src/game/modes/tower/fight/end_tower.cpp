@@ -18,6 +18,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/overlays/title_panel.h"
 
 namespace wt {
 
@@ -63,8 +64,8 @@ Widget EndTower::Layout() {
                                Make<FloorRewards>(170).Into(rewards_).Into(winUI),
                                Paragraph("Raise your monsters, or try another line-up!").Into(loseUI));
     return Layer(Dim(), Rays(1300).At(Anchor::Center, 0, 560).Into(winUI),
-                 Column(Make<TitlePanel>("Victory!", theme::kGold, 0.1f).Into(winUI),
-                        Make<TitlePanel>("Defeated", theme::kNight, 0.1f).Into(loseUI), sheet.Width(980).PopIn(),
+                 Column(Make<TitlePanel>("Victory!", theme::kGold).Into(winUI),
+                        Make<TitlePanel>("Defeated", theme::kNight).Into(loseUI), sheet.Width(980).PopIn(),
                         Row(Button("Claim").OnClick(this, &EndTower::OnClickClaim_Win),
                             AdButton("Claim x3").OnClick(this, &EndTower::OnClickClaimX3))
                             .Into(winUI),

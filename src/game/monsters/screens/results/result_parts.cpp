@@ -1,6 +1,5 @@
 #include "game/monsters/screens/results/result_parts.h"
 
-#include "engine/anim/animator.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/timer.h"
@@ -23,19 +22,6 @@ std::string PointsText(int points) {
 
 std::string ChangeText(int change, bool gained) {
     return fmt::format("<color={}>{}{}</color>", gained ? "green" : "red", gained ? "+" : "-", std::abs(change));
-}
-
-RigPtr BannerRig() {
-    Rig rig;
-    rig.Add({.name = "Enter",
-             .seconds = 0.6f,
-             .tracks = {{"root", Channel::Scale, {{0, 0}, {0.22f, 1.25f}, {0.4f, 0.94f}, {0.6f, 1}}},
-                        {"root", Channel::Roll, {{0, 14}, {0.25f, -5}, {0.6f, 0}}}}});
-    rig.Add({.name = "Sway",
-             .seconds = 3,
-             .loop = true,
-             .tracks = {{"root", Channel::Roll, {{0, 0}, {0.75f, 1.5f}, {2.25f, -1.5f}, {3, 0}}}}});
-    return std::make_shared<Rig>(std::move(rig));
 }
 
 }  // namespace
@@ -127,32 +113,6 @@ void RankPointCounter::CountUp(int points, int change) {
 
 void RankPointCounter::OnDisable() {
     Tweens::Kill(this);
-}
-
-Widget TitlePanel::Layout(const char* title, Color color, float delaySeconds) {
-    timeShow = delaySeconds;
-    const auto animate = [this](Object& banner) {
-        skeletonAnimation = banner.Add<Animator>(BannerRig());
-        skeletonAnimation->unscaledTime = true;
-        skeletonAnimation->Drive("root", [&banner](const Pose& pose) {
-            banner.SetLocalScale(pose.scale);
-            banner.SetLocalRotation(pose.rotation);
-        });
-    };
-    return Stack(Stack(Ribbon(title, color).Scale(1.35f), Sparkles()).Size(900, 220).Do(animate)).Size(900, 220);
-}
-
-void TitlePanel::OnEnable() {
-    skeletonAnimation->SetActive(false);
-    StartRoutine(IEShow());
-}
-
-Routine TitlePanel::IEShow() {
-    co_await RealSeconds(timeShow);
-    skeletonAnimation->SetActive(true);
-    skeletonAnimation->Play(anim1);
-    co_await RealSeconds(timeBetween);
-    skeletonAnimation->Play(anim2);
 }
 
 }  // namespace wt

@@ -5,8 +5,6 @@
 
 namespace wt {
 
-class Animator;
-
 /// One reward of a battle.
 class EndgameRewardPanel : public Component {
 public:
@@ -48,22 +46,6 @@ public:
 private:
     void OnDisable() override;
     void CountUp(int points, int change);
-};
-
-/// A banner that makes its entrance each time its panel is shown, and then sways. It runs on real time.
-class TitlePanel : public Component {
-public:
-    std::string anim1 = "Enter";
-    std::string anim2 = "Sway";
-    float timeBetween = 0.6f;
-    float timeShow = 1;
-    Ref<Animator> skeletonAnimation;
-
-    kit::Widget Layout(const char* title, Color color, float delaySeconds);
-
-private:
-    void OnEnable() override;
-    Routine IEShow();
 };
 
 }  // namespace wt

@@ -5,6 +5,7 @@
 #include "game/monsters/screens/results/result_parts.h"
 #include "game/shop/pack_shop/box_panels.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/overlays/title_panel.h"
 
 namespace wt {
 
@@ -20,7 +21,7 @@ Widget Sheet(Children children) {
 }
 
 Widget Banner(const char* title, Color color) {
-    return Make<TitlePanel>(title, color, 0.1f).At(Anchor::Top, 0, -130);
+    return Make<TitlePanel>(title, color).At(Anchor::Top, 0, -130);
 }
 
 Widget RewardRow(const char* icon, Ref<EndgameRewardPanel>& row, bool giftBox = false) {
