@@ -299,5 +299,32 @@ TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
     EXPECT_EQ(bars, 10);
 }
 
+// As the fighters close in and crowd round their targets, no label over a head lies on another.
+TEST_F(Towers, TheLabelsOfTenFightersKeepApartAsTheyFight) {
+    constexpr float kSlackPixels = 4;  // What a label may still lag behind its new place.
+    OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    const Camera& camera = *Camera::Main();
+    for (int look = 0; look < 12; ++look) {
+        game.Wait(0.4f);
+        std::vector<Area> shown;
+        for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {
+            for (const auto& fighter : *side) {
+                const MonsterCanvas& canvas = *fighter.monster->monsterCanvas;
+                const auto place = canvas.LabelOnScreen(camera);
+                if (!place) continue;
+                const Vec2 offset = canvas.Offset() * place->pixels;
+                shown.push_back({place->area.min + offset + kSlackPixels, place->area.max + offset - kSlackPixels});
+            }
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "labels " << i << " and " << j << " at look " << look;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wt::playtest

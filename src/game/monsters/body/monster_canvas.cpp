@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/tables/config_tables.h"
@@ -31,7 +32,7 @@ constexpr float kTowerShadowDelaySeconds = 0.12f;
 constexpr BarShape kTurnBar{{244, 54}, {32, -27}, {-118, -27}, 1, 32};
 // Ten monsters share the screen in a tower fight, so each bar is small there: a taller and wider bar keeps both
 // numbers in large type.
-constexpr BarShape kTowerBar{{340, 80}, {85, -40}, {-125, -40}, 1.2f, 56};
+constexpr BarShape kTowerBar{{340, 80}, {85, -40}, {-143, -40}, 1.5f, 56};
 
 Color HealthColor(float share) {
     if (share > 0.4f) return Lerp(theme::kGold, theme::kGo, InverseLerp(0.45f, 0.65f, share));
@@ -148,6 +149,17 @@ Vec3 MonsterCanvas::ToastPoint() const {
     if (!inTower_) return origin;
     const float top = offset_.y + kTowerLabel.max.y * content_->LocalScale().y + kToastHalfHeight;
     return origin + Owner().Up() * (top * Owner().WorldScale().y);
+}
+
+std::optional<MonsterCanvas::ScreenLabel> MonsterCanvas::LabelOnScreen(const Camera& camera) const {
+    if (!Owner().IsActiveInHierarchy()) return std::nullopt;
+    const Vec3 origin = Owner().Position();
+    const Vec3 at = camera.WorldToScreen(origin);
+    if (at.z <= 0) return std::nullopt;
+    const Vec3 aside = camera.WorldToScreen(origin + camera.Owner().Right() * Owner().WorldScale().x);
+    const float pixels = glm::distance(Vec2(at), Vec2(aside));
+    const float scale = content_->LocalScale().x * pixels;
+    return ScreenLabel{{Vec2(at) + kTowerLabel.min * scale, Vec2(at) + kTowerLabel.max * scale}, pixels};
 }
 
 void MonsterCanvas::AddSkill(int id, bool hideTurn) {

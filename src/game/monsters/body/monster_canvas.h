@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
 
+class Camera;
 struct BarShape;
 
 /// One status over a monster, with the turns that it has left.
@@ -55,7 +58,7 @@ public:
     std::vector<Ref<MonsterSkillQueuePanel>> skills;  ///< In order of arrival.
 
     /// What a tower fight's label covers, in the canvas's units before the fight's scale, around its origin.
-    static constexpr Area kTowerLabel{{-170, -82}, {257, 46}};
+    static constexpr Area kTowerLabel{{-200, -82}, {257, 46}};
 
     /// Its origin is the top of the bar.
     kit::Widget Layout();
@@ -73,6 +76,13 @@ public:
     Vec2 Offset() const { return offset_; }
     /// Where a floating number over the monster starts. In a tower fight it clears the label, wherever it has moved.
     Vec3 ToastPoint() const;
+
+    struct ScreenLabel {
+        Area area;     ///< Screen pixels, at its place before any offset.
+        float pixels;  ///< In a unit of the canvas.
+    };
+    /// Where the tower fight's label lies on the screen; none when it is hidden or behind the camera.
+    std::optional<ScreenLabel> LabelOnScreen(const Camera& camera) const;
 
 private:
     /// Sizes the bar and the tag for the kind of battle.

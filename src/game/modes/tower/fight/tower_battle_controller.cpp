@@ -224,7 +224,6 @@ void TowerBattleController::Act(MonsterBattleTower& fighter) {
 
 void TowerBattleController::LateUpdate() {
     constexpr float kGapPixels = 3;
-    constexpr float kRatePerSecond = 12;  // How fast a label glides to its new height.
     const Camera* camera = Camera::Main();
     if (!camera) return;
     std::vector<Ref<MonsterCanvas>> canvases;
@@ -233,15 +232,9 @@ void TowerBattleController::LateUpdate() {
     for (const Side* side : {&enemyMonsters, &playerMonsters}) {
         for (const auto& fighter : *side) {
             const Ref<MonsterCanvas>& canvas = fighter.monster->monsterCanvas;
-            if (!canvas->Owner().IsActiveInHierarchy()) continue;
-            const Vec3 origin = canvas->Owner().Position();
-            const Vec3 at = camera->WorldToScreen(origin);
-            const Vec3 aside = camera->WorldToScreen(origin + camera->Owner().Right() * canvas->Owner().WorldScale().x);
-            if (at.z <= 0) continue;
-            const float pixels = glm::distance(Vec2(at), Vec2(aside));
-            const Area box = MonsterCanvas::kTowerLabel;
-            const float scale = scaleHpBar.x * pixels;
-            Area label{Vec2(at) + box.min * scale, Vec2(at) + box.max * scale};
+            const auto place = canvas->LabelOnScreen(*camera);
+            if (!place) continue;
+            Area label = place->area;
             // Kept inside the screen, for a fighter near its edge.
             const float inward = std::max(kGapPixels - label.min.x, 0.0f) -
                                  std::max(label.max.x - static_cast<float>(camera->PixelSize().x) + kGapPixels, 0.0f);
@@ -249,15 +242,11 @@ void TowerBattleController::LateUpdate() {
             label.max.x += inward;
             canvases.push_back(canvas);
             labels.push_back(label);
-            shifts.emplace_back(inward, pixels);
+            shifts.emplace_back(inward, place->pixels);
         }
     }
     const std::vector<float> lifts = towers::SpreadLabels(labels, kGapPixels);
-    const float share = 1 - std::exp(-kRatePerSecond * Time::RealDelta());
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const Vec2 target = Vec2(shifts[i].x, lifts[i]) / shifts[i].y;
-        canvases[i]->SetOffset(glm::mix(canvases[i]->Offset(), target, share));
-    }
+    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->SetOffset(Vec2(shifts[i].x, lifts[i]) / shifts[i].y);
 }
 
 Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
