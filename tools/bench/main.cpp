@@ -16,9 +16,6 @@
 namespace wt::bench {
 namespace {
 
-constexpr int kUpdatedFrames = 600;
-constexpr int kFramesPerDrawn = 5;
-
 class Stopwatch {
 public:
     double Ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
@@ -47,7 +44,8 @@ Json Rounded(double value) {
 Json Percentiles(std::vector<double> values) {
     std::ranges::sort(values);
     return Json::Object{{"p50", Rounded(values[values.size() / 2])},
-                        {"p99", Rounded(values[values.size() * 99 / 100])}};
+                        {"p99", Rounded(values[values.size() * 99 / 100])},
+                        {"max", Rounded(values.back())}};
 }
 
 double FirstFrameMs() {
@@ -78,7 +76,10 @@ void RunAll(std::string_view filter) {
     for (const auto& [name, play] : Scene::All()) {
         if (name.find(filter) == std::string::npos) continue;
         playtest::Driver game({.profile = "all-unlocked"});
+        // The game draws every frame, so by the time a scene starts it has drawn its boot screen and the world.
+        Renderer::DrawFrame();
         game.Boot();
+        Renderer::DrawFrame();
         Run run(game);
         play(run);
     }
@@ -105,25 +106,25 @@ void Run::Load(const std::function<void()>& steps) {
     loadMs_ = std::ranges::max(frames.ms);
 }
 
-void Run::Measure(const std::string& scene, const std::function<void(int)>& eachFrame) {
+void Run::Measure(const std::string& scene, const EachFrame& eachFrame, int frames) {
     Renderer::DrawFrame();
     std::vector<double> updates;
-    std::vector<double> frames;
+    std::vector<double> drawn;
     RenderStats most;
-    for (int frame = 0; frame < kUpdatedFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         if (eachFrame) eachFrame(frame);
         const Stopwatch watch;
         game.Step();
         updates.push_back(watch.Ms());
         if (frame % kFramesPerDrawn != 0) continue;
         Renderer::DrawFrame();
-        frames.push_back(watch.Ms());
+        drawn.push_back(watch.Ms());
         most = {std::max(most.drawCalls, Renderer::Stats().drawCalls),
                 std::max(most.triangles, Renderer::Stats().triangles)};
     }
     const Json line = Json::Object{{"scene", scene},
                                    {"updateMs", Percentiles(updates)},
-                                   {"frameMs", Percentiles(frames)},
+                                   {"frameMs", Percentiles(drawn)},
                                    {"drawCalls", most.drawCalls},
                                    {"triangles", most.triangles},
                                    {"loadMs", Rounded(loadMs_)}};

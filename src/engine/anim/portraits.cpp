@@ -1,6 +1,7 @@
 #include "engine/anim/portraits.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/anim/models.h"
@@ -12,8 +13,12 @@ namespace wt::Portraits {
 namespace {
 
 constexpr float kNativeSize = 256;
+/// In pixels: a card's portrait on a small phone, and on a large one.
+constexpr std::array kCommonSides = {128, 256};
 constexpr float kOutlineShare = 0.014f;  // Of the picture's width.
 constexpr float kShoulderShare = 0.22f;  // Of the head's height, shown below it.
+/// From this many pixels across, the driver's own smoothing of edges looks as good as drawing at twice the size.
+constexpr int kSmoothSide = 256;
 
 struct Album {
     std::map<std::pair<std::string, Framing>, Sprite> sprites;
@@ -37,7 +42,8 @@ Bitmap Paint(const Model& model, Framing framing, IVec2 size) {
                                            .pitch = 10,
                                            .margin = 0.04f,
                                            .frame = framing == Framing::Bust ? BustOf(model) : std::nullopt,
-                                           .outline = std::max(1.0f, size.x * kOutlineShare)});
+                                           .outline = std::max(1.0f, size.x * kOutlineShare),
+                                           .supersample = size.x >= kSmoothSide ? 1 : 2});
 }
 
 }  // namespace
@@ -54,6 +60,11 @@ Sprite Get(std::string_view model, Framing framing) {
                                      [name, framing](IVec2 size) { return Paint(*Models::Get(name), framing, size); });
     }
     return sprite;
+}
+
+void WarmUp(std::string_view model) {
+    if (!Models::Has(model)) return Log::Error("There is no model \"{}\" to warm the studio up with", model);
+    for (const int side : kCommonSides) Paint(*Models::Get(model), Framing::Whole, IVec2(side));
 }
 
 }  // namespace wt::Portraits

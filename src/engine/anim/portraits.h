@@ -15,4 +15,9 @@ enum class Framing {
 
 Sprite Get(std::string_view model, Framing framing = Framing::Whole);
 
+/// Takes throwaway portraits of a model at the sizes that screens mostly ask for. The first picture of a run, and the
+/// first of each size, sets the graphics driver up for it, which can take longer than a frame: a loading screen
+/// does it beforehand so that no screen full of portraits pays for it later.
+void WarmUp(std::string_view model);
+
 }  // namespace wt::Portraits

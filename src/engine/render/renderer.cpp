@@ -55,19 +55,21 @@ TextureSet TexturesShown(const DrawList& overlay, std::span<const RenderQueue> q
     return shown;
 }
 
-/// Draws the game area, and returns it.
-const TexturePtr& DrawPicture() {
+/// Draws the game area, and returns it. A still picture waits for every sprite to be painted.
+const TexturePtr& DrawPicture(bool still = false) {
     State& state = Runtime::Get<State>();
     gl::Device& device = Runtime::Get<gl::Device>();
     const bool multisampled = Quality::Level() >= Quality::kMultisampled;
     const IVec2 size = Screen::Size();
     if (!state.picture || state.picture->Size() != size)
         state.picture = std::make_shared<RenderTexture>(size.x, size.y);
-    Runtime::Get<SpriteAtlas>().Trim();
+    SpriteAtlas& atlas = Runtime::Get<SpriteAtlas>();
+    atlas.NextFrame(still);
     device.DropUnused();
 
     DrawList overlay;
     state.paintOverlay.Emit(overlay);
+    atlas.PaintAheadNow();
     const bool hidden = overlay.Hides({Vec2(0.5f), Vec2(size) - 0.5f});
     const std::vector<RenderQueue> queues = hidden ? std::vector<RenderQueue>() : GatherScreenViews();
 
@@ -105,7 +107,7 @@ void DrawFrame() {
 
 Bitmap Screenshot() {
     constexpr std::uint32_t kOpaque = 0xFF000000;
-    const TexturePtr& drawn = DrawPicture();
+    const TexturePtr& drawn = DrawPicture(true);
     Bitmap picture = Runtime::Get<gl::Device>().Read(drawn);
     for (std::uint32_t& pixel : picture.pixels) pixel |= kOpaque;
     if (picture.Size() == Screen::WindowSize()) return picture;

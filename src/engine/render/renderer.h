@@ -20,7 +20,7 @@ Signal<DrawList&>& PaintOverlay();
 
 /// Draws the scene as it stands, and shows it if a window is open. Without one it waits for the picture to be done.
 void DrawFrame();
-/// Draws the scene as it stands into a picture of the whole window.
+/// Draws the scene as it stands into a picture of the whole window, with every picture in it painted.
 Bitmap Screenshot();
 /// Of the last frame drawn.
 RenderStats Stats();

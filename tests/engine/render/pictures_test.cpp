@@ -1,15 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/diagnostics/log.h"
 #include "engine/core/run/runtime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/pictures/shapes.h"
+#include "engine/render/pictures/sprite_atlas.h"
 
 namespace wt {
 namespace {
 
 Quad Square(float x, float y, float side = 10) {
     return Quad::FromCorners({x, y}, {x + side, y + side});
+}
+
+/// Takes far longer than the share of a frame that painting gets, as a portrait from the studio does.
+Sprite SlowSprite(int& paintings) {
+    return Sprite::FromPainter("slow", {10, 10}, [&paintings](IVec2 size) {
+        ++paintings;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Bitmap(size.x, size.y, kWhite);
+    });
+}
+
+/// The long side of what a sprite is drawn from at that size now.
+float DrawnFrom(const Sprite& sprite, float side) {
+    return Sprite::FromRegion(sprite.Resolve(Vec2(side))).NativeSize().x;
 }
 
 TEST(Bitmap, ShrinkingDoesNotDarkenEdgesNextToClearPixels) {
@@ -52,9 +70,53 @@ TEST(Sprite, IsPaintedLazilyAndNeverSmallerThanDrawn) {
     });
     EXPECT_EQ(paintings, 0);
     for (float side = 1; side < 600; side += 3) {
-        ASSERT_GE(Sprite::FromRegion(sprite.Resolve(Vec2(side))).NativeSize().x, side - 0.01f);
+        Runtime::Get<SpriteAtlas>().NextFrame();
+        ASSERT_GE(DrawnFrom(sprite, side), side - 0.01f);
     }
     EXPECT_LE(paintings, 6);
+}
+
+TEST(Sprite, SlowPicturesThatComeIntoViewTogetherArePaintedOneAFrameAndDrawnFromAnotherSizeMeanwhile) {
+    Runtime runtime;
+    int paintings = 0;
+    const std::vector<Sprite> screenful{SlowSprite(paintings), SlowSprite(paintings), SlowSprite(paintings)};
+    for (int frame = 0; frame < 3; ++frame) {
+        Runtime::Get<SpriteAtlas>().NextFrame();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << ", picture " << i);
+            // Its turn not come, it is clear rather than a stretched texel of some colour.
+            EXPECT_EQ(DrawnFrom(screenful[i], 100), i <= frame ? 128 : 1);
+        }
+        EXPECT_EQ(paintings, frame + 1);
+    }
+
+    // Larger on screen, a painted one stands in for itself until the next frame has time.
+    EXPECT_EQ(DrawnFrom(screenful[0], 400), DrawnFrom(screenful[0], 100));
+    Runtime::Get<SpriteAtlas>().NextFrame();
+    EXPECT_GE(DrawnFrom(screenful[0], 400), 400);
+    EXPECT_EQ(paintings, 4);
+}
+
+TEST(Sprite, PicturesCutOffByAMaskArePaintedAheadNearestFirstWithWhatTheFrameHasLeft) {
+    Runtime runtime;
+    SpriteAtlas& atlas = Runtime::Get<SpriteAtlas>();
+    int near = 0, far = 0;
+    const Sprite nearSprite = SlowSprite(near), farSprite = SlowSprite(far);
+    DrawList list;
+    list.PushClip({{0, 0}, {100, 100}});
+    list.AddSprite(Square(0, 400, 50), farSprite);
+    list.AddSprite(Square(0, 120, 50), nearSprite);
+    EXPECT_EQ(near + far, 0) << "cut off, it is not drawn";
+    atlas.PaintAheadNow();
+    EXPECT_EQ(near, 1);
+    EXPECT_EQ(far, 0) << "the frame has no time left";
+
+    atlas.NextFrame();
+    DrawList scrolled;
+    scrolled.AddSprite(Square(0, 0, 50), nearSprite);
+    EXPECT_EQ(near, 1) << "in view, it costs nothing";
+    atlas.PaintAheadNow();
+    EXPECT_EQ(far, 0) << "what was asked for ahead lasts one frame";
 }
 
 TEST(DrawList, GathersThingsOnlyWhereTheOrderCannotShow) {

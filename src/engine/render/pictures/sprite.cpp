@@ -155,6 +155,10 @@ TextureRegion Sprite::Resolve(Vec2 pixels) const {
     return source_->paint ? Runtime::Get<SpriteAtlas>().Resolve(source_, pixels) : source_->region;
 }
 
+void Sprite::PaintAhead(Vec2 pixels, float distance) const {
+    if (source_ && source_->paint) Runtime::Get<SpriteAtlas>().PaintAhead(source_, pixels, distance);
+}
+
 Bitmap Sprite::ToBitmap(IVec2 size) const {
     if (!source_ || !source_->paint) return Bitmap(size.x, size.y);
     const Vec2 room = Vec2(size) / source_->nativeSize;

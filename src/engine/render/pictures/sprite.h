@@ -52,7 +52,11 @@ public:
     Sprite WithBorders(SpriteBorders borders) const;
 
     /// Where to find it, sharp enough to be drawn `pixels` large. Most sprites share a few atlas textures.
+    /// A slow picture may be drawn from another size of it, or left clear, for a few frames: see `SpriteAtlas`.
     TextureRegion Resolve(Vec2 pixels) const;
+    /// Asks for it to be painted, when a frame has time to spare, as it would be drawn `pixels` large. `distance`
+    /// says how far it is from view, in pixels, and the nearest go first.
+    void PaintAhead(Vec2 pixels, float distance) const;
     /// Painted afresh, as large as fits in `size`. Blank for a sprite made from a texture.
     Bitmap ToBitmap(IVec2 size) const;
 

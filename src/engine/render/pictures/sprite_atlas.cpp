@@ -1,6 +1,7 @@
 #include "engine/render/pictures/sprite_atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/diagnostics/log.h"
@@ -18,6 +19,15 @@ constexpr float kLargestSide = 2048;
 constexpr int kSmallestSlowSide = 128;
 /// A few more texels than pixels keep a picture crisp when it sits between pixels.
 constexpr float kOversampling = 1.2f;
+/// Of each frame, for painting. Quick pictures in view are painted whatever they take, but count; one slow one is
+/// painted in every frame that asks, however long it takes.
+constexpr double kSlowMsPerFrame = 4;
+/// What a painting counts for at least, so that a coarse clock cannot let a frame paint without end.
+constexpr double kLeastPaintMs = 0.01;
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 float LongSide(Vec2 size) {
     return std::max(size.x, size.y);
@@ -55,14 +65,48 @@ TextureRegion SpriteAtlas::Resolve(const std::shared_ptr<const Sprite::Source>& 
     const int longSide = LongSideFor(*source, pixels);
     Entry& entry = entries_[source];
     if (const auto found = entry.byLongSide.find(longSide); found != entry.byLongSide.end()) return found->second;
+    if (!MayPaint(*source, entry, longSide)) return StandIn(entry);
+    return PaintAndPack(*source, entry, longSide);
+}
 
+void SpriteAtlas::PaintAhead(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels, float distance) {
+    wishes_.push_back({source, LongSideFor(*source, pixels), distance});
+}
+
+void SpriteAtlas::PaintAheadNow() {
+    std::ranges::stable_sort(wishes_, {}, &Wish::distance);
+    for (const Wish& wish : wishes_) {
+        if (paintMsThisFrame_ >= kSlowMsPerFrame) break;
+        Entry& entry = entries_[wish.source];
+        if (!entry.byLongSide.contains(wish.longSide)) PaintAndPack(*wish.source, entry, wish.longSide);
+    }
+    wishes_.clear();
+}
+
+void SpriteAtlas::NextFrame(bool still) {
+    if (texels_ + keptTexels_ > kTexelBudget) *this = {};
+    paintMsThisFrame_ = 0;
+    still_ = still;
+    wishes_.clear();
+}
+
+bool SpriteAtlas::MayPaint(const Sprite::Source& source, const Entry& entry, int longSide) const {
+    const bool needsStudio = source.slowToPaint && LongSide(entry.largest.Size()) < longSide;
+    return !needsStudio || still_ || paintMsThisFrame_ < kSlowMsPerFrame;
+}
+
+TextureRegion SpriteAtlas::PaintAndPack(const Sprite::Source& source, Entry& entry, int longSide) {
+    const double start = NowMs();
     Bitmap bitmap;
-    Log::Guarded("sprite " + source->name, [&] { bitmap = Paint(*source, entry, longSide); });
+    Log::Guarded("sprite " + source.name, [&] { bitmap = Paint(source, entry, longSide); });
+    paintMsThisFrame_ += std::max(NowMs() - start, kLeastPaintMs);
     return entry.byLongSide[longSide] = Pack(bitmap.pixels.empty() ? Bitmap(1, 1) : bitmap);
 }
 
-void SpriteAtlas::Trim() {
-    if (texels_ + keptTexels_ > kTexelBudget) *this = {};
+TextureRegion SpriteAtlas::StandIn(const Entry& entry) {
+    if (!entry.byLongSide.empty()) return entry.byLongSide.rbegin()->second;
+    if (!clear_.texture) clear_ = Pack(Bitmap(1, 1));
+    return clear_;
 }
 
 SpriteAtlas::Usage SpriteAtlas::Measure() const {

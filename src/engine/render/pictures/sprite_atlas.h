@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/pictures/sprite.h"
 
@@ -18,12 +19,20 @@ struct Sprite::Source {
 };
 
 /// Paints sprites at the sizes asked for and packs them into shared textures. One for each run.
+///
+/// Slow pictures share a slice of each frame's time, so that a screen that fills with them comes in over a few
+/// frames instead of stalling one. Until its turn comes, such a picture is drawn from another size of it, or not at
+/// all. Those that are about to come into view are painted ahead in what is left of the slice.
 class SpriteAtlas {
 public:
     TextureRegion Resolve(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels);
-    /// Between frames: starts afresh once too much has piled up, the pictures kept to shrink from included.
-    /// Regions handed out stay good.
-    void Trim();
+    /// Asks for a picture that is not in view yet. The nearest to view, in pixels, are painted first.
+    void PaintAhead(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels, float distance);
+    /// Spends what the frame has left of its slice on the pictures asked for ahead, and forgets the rest of them.
+    void PaintAheadNow();
+    /// Between frames: gives the next one its slice, or all the time it needs for a still picture, and starts afresh
+    /// once too much has piled up, the pictures kept to shrink from included. Regions handed out stay good.
+    void NextFrame(bool still = false);
 
     struct Usage {
         std::size_t sprites = 0;
@@ -38,7 +47,17 @@ private:
         std::map<int, TextureRegion> byLongSide;
         Bitmap largest;
     };
+    struct Wish {
+        std::shared_ptr<const Sprite::Source> source;
+        int longSide = 0;
+        float distance = 0;
+    };
 
+    /// True when a picture of that size can be had without the studio, or the frame's slice allows it.
+    bool MayPaint(const Sprite::Source& source, const Entry& entry, int longSide) const;
+    TextureRegion PaintAndPack(const Sprite::Source& source, Entry& entry, int longSide);
+    /// Another size of the picture, or a clear texel.
+    TextureRegion StandIn(const Entry& entry);
     Bitmap Paint(const Sprite::Source& source, Entry& entry, int longSide);
     TextureRegion Pack(const Bitmap& bitmap);
     IVec2 Reserve(IVec2 size);
@@ -49,6 +68,10 @@ private:
     int pageUsedHeight_ = 0;
     std::size_t texels_ = 0;
     std::size_t keptTexels_ = 0;
+    TextureRegion clear_;
+    double paintMsThisFrame_ = 0;
+    bool still_ = false;
+    std::vector<Wish> wishes_;
 };
 
 }  // namespace wt

@@ -17,9 +17,26 @@ const Vec3 kLightFromCamera{0.5f, -0.62f, 0.6f};
 constexpr float kOrthographicDistance = 3;
 constexpr int kFramingRounds = 4;
 
+/// Render textures by size, kept for the next picture: making one costs more than many a small picture does.
+struct Films {
+    static constexpr std::size_t kKept = 3;
+    std::vector<TexturePtr> bySize;  // Most recently used last.
+
+    const TexturePtr& For(IVec2 size) {
+        const auto found = std::ranges::find_if(bySize, [&](const TexturePtr& film) { return film->Size() == size; });
+        if (found != bySize.end()) {
+            std::rotate(found, found + 1, bySize.end());
+        } else {
+            bySize.push_back(std::make_shared<RenderTexture>(size.x, size.y));
+            if (bySize.size() > kKept) bySize.erase(bySize.begin());
+        }
+        return bySize.back();
+    }
+};
+
 Bitmap Develop(const RenderQueue& queue, IVec2 size) {
     gl::Device& device = Runtime::Get<gl::Device>();
-    const TexturePtr film = std::make_shared<RenderTexture>(queue.view.pixels.x, queue.view.pixels.y);
+    const TexturePtr film = Runtime::Get<Films>().For(queue.view.pixels);
     device.DropUnused();
     device.DrawViews({&queue, 1}, film, true);
     Bitmap bitmap = device.Read(film);

@@ -1,5 +1,6 @@
 #include "game/core/boot/loading_manager.h"
 
+#include "engine/anim/portraits.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "game/core/boot/version.h"
@@ -27,6 +28,8 @@ void LoadingManager::StartLoadScene() {
 
 Routine LoadingManager::IELoadScene() {
     co_await EndOfFrame();
+    // While the bar keeps to its timetable anyway, so that the first screen of cards does not stall.
+    Portraits::WarmUp(kRunnerModel);
     for (float count = kFirstProgress; count < 1;) {
         count += kProgressStep;
         if (count < kLastPacedProgress) SetProgressValue(count);

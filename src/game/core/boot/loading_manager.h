@@ -16,6 +16,9 @@ struct ProgressBar {
 /// The boot screen: shows the version, fills its bar to a fixed timetable, and lets the game's scene in.
 class LoadingManager : public Component {
 public:
+    /// The monster that rides on the bar.
+    static constexpr const char* kRunnerModel = "monsters/10-0";
+
     std::string sceneLoad;
     ProgressBar progressBar;
     Ref<Object> monsterRunImg;  ///< Rides on the end of the bar, and is stretched with it.

@@ -29,7 +29,7 @@ void PivotAtLeftEnd(Object& object) {
 }  // namespace
 
 Widget LoadingManager::Layout() {
-    const Widget runner = Stack(Starter("monsters/10-0", 150)).Size(150).At(Anchor::Right, 60, 85).Into(monsterRunImg);
+    const Widget runner = Stack(Starter(kRunnerModel, 150)).Size(150).At(Anchor::Right, 60, 85).Into(monsterRunImg);
     const Widget fill = Plate(theme::kGold, kBarHeight / 2).Size(kBarWidth, kBarHeight).At(Anchor::Left);
     const Widget bar =
         Stack(Plate(theme::kInk, kBarHeight).Fill(-10), fill.With(runner).Do(PivotAtLeftEnd).Into(progressBar.image))

@@ -16,7 +16,8 @@ void BagDexCardPanel::Init(int speciesId, int stage) {
     card->SetActive(id >= 0);
     if (id < 0) return;
     blur = !User().bag.HasMonsterDex(id, stage);
-    Load({}, DataManager::GetMonsterDataConfig(id).names.at(stage), theme::kElements[DataManager::GetMonsterType(id)]);
+    Load(AssetManager::GetMonsterAsset(id).Icon(stage), DataManager::GetMonsterDataConfig(id).names.at(stage),
+         theme::kElements[DataManager::GetMonsterType(id)]);
     indexTxt->SetText(fmt::format("#{:03}", id));
 }
 
@@ -57,18 +58,6 @@ void MonsterDexScreen::OnEnable() {
                     std::ssize(DataManager::MonsterRawDatas()) * kStageCount);
     monsterDexPanel->SetActive(static_cast<bool>(dexSelected));
     if (dexSelected) scrollRect->ScrollTo(dexSelected->Owner().Get<ui::Rect>());
-}
-
-// A portrait is rendered when it is first drawn: a screenful at once would stall, so each frame adds one.
-void MonsterDexScreen::Update() {
-    const Area view = scrollRect->Owner().Get<ui::Rect>().WorldArea();
-    for (const auto& card : dexCards) {
-        if (card->id < 0 || card->icon->sprite) continue;
-        const Area place = card->Owner().Get<ui::Rect>().WorldArea();
-        if (place.min.y > view.max.y || place.max.y < view.min.y) continue;
-        card->icon->sprite = AssetManager::GetMonsterAsset(card->id).Icon(card->level);
-        return;
-    }
 }
 
 void MonsterDexScreen::LoadDexCards() {

@@ -57,7 +57,6 @@ public:
 
 private:
     void OnEnable() override;
-    void Update() override;
     void LoadDexCards();
 
     std::vector<Ref<BagDexCardPanel>> dexCards;
