@@ -276,23 +276,26 @@ TEST_F(Towers, FightersCrowdingRoundOneTargetKeepApart) {
 }
 
 TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
-    constexpr float kLeastUnits = 26;  // The size of the type, in units of the 1080 x 1920 design.
+    constexpr float kLeastUnits = 30;  // The size of the type, in units of the 1080 x 1920 design.
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
     PickTowerLineUp(game);
     StartTowerFight(game);
     game.Wait(0.5f);
     const Camera& camera = *Camera::Main();
     const float unitsPerPixel = 1920.0f / static_cast<float>(camera.PixelSize().y);
+    const auto unitsOf = [&](ui::Text& text) {
+        const Object& letters = text.Owner();
+        const Vec3 foot = letters.Position();
+        const Vec3 top = foot + camera.Owner().Up() * text.ShownFontSize() * letters.WorldScale().y;
+        return glm::distance(camera.WorldToScreen(foot), camera.WorldToScreen(top)) * unitsPerPixel;
+    };
     int bars = 0;
     for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {
         for (const auto& fighter : *side) {
-            ui::Text& health = *fighter.monster->monsterCanvas->healthText;
-            const Object& letters = health.Owner();
-            const Vec3 foot = letters.Position();
-            const Vec3 top = foot + camera.Owner().Up() * health.ShownFontSize() * letters.WorldScale().y;
-            const float units = glm::distance(camera.WorldToScreen(foot), camera.WorldToScreen(top)) * unitsPerPixel;
-            EXPECT_GE(units, kLeastUnits) << health.PlainText();
-            EXPECT_THAT(health.PlainText(), testing::MatchesRegex("[0-9.]+ / [0-9.]+"));
+            const MonsterCanvas& canvas = *fighter.monster->monsterCanvas;
+            EXPECT_GE(unitsOf(*canvas.healthText), kLeastUnits) << canvas.healthText->PlainText();
+            EXPECT_GE(unitsOf(*canvas.levelTxt), kLeastUnits) << "level " << canvas.levelTxt->PlainText();
+            EXPECT_THAT(canvas.healthText->PlainText(), testing::MatchesRegex("[0-9.]+ / [0-9.]+"));
             ++bars;
         }
     }

@@ -32,7 +32,7 @@ constexpr float kTowerShadowDelaySeconds = 0.12f;
 constexpr BarShape kTurnBar{{244, 54}, {32, -27}, {-118, -27}, 1, 32};
 // Ten monsters share the screen in a tower fight, so each bar is small there: a taller and wider bar keeps both
 // numbers in large type.
-constexpr BarShape kTowerBar{{340, 80}, {85, -40}, {-143, -40}, 1.5f, 56};
+constexpr BarShape kTowerBar{{340, 80}, {85, -40}, {-140, -40}, 1.65f, 56};
 
 Color HealthColor(float share) {
     if (share > 0.4f) return Lerp(theme::kGold, theme::kGo, InverseLerp(0.45f, 0.65f, share));
