@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "engine/core/run/runtime.h"
@@ -17,11 +18,19 @@ namespace {
 /// Beside the game area, and behind it when no camera draws.
 constexpr Color kSurround = Color::Hex(0x1C1E36);
 
+/// What a frame may take, at the display's usual pace.
+constexpr double kFrameMs = 1000.0 / 60;
+
 struct State {
     Signal<DrawList&> paintOverlay;
     TexturePtr picture;
     RenderStats stats;
+    double drawMs = 0;  ///< The last frame's, without the painting of pictures.
 };
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 using TextureSet = std::set<const Texture*>;
 
@@ -69,7 +78,7 @@ const TexturePtr& DrawPicture(bool still = false) {
 
     DrawList overlay;
     state.paintOverlay.Emit(overlay);
-    atlas.PaintAheadNow();
+    atlas.PaintAheadNow(kFrameMs - state.drawMs);
     const bool hidden = overlay.Hides({Vec2(0.5f), Vec2(size) - 0.5f});
     const std::vector<RenderQueue> queues = hidden ? std::vector<RenderQueue>() : GatherScreenViews();
 
@@ -97,12 +106,17 @@ Signal<DrawList&>& PaintOverlay() {
 }
 
 void DrawFrame() {
+    const double start = NowMs();
     const TexturePtr& picture = DrawPicture();
     gl::Device& device = Runtime::Get<gl::Device>();
     Window& window = Runtime::Get<Window>();
-    if (!window.IsOpen()) return device.WaitUntilDrawn();
-    device.CopyToWindow(picture, Screen::WindowSize(), kSurround);
-    window.Present();
+    if (window.IsOpen()) {
+        device.CopyToWindow(picture, Screen::WindowSize(), kSurround);
+        window.Present();
+    } else {
+        device.WaitUntilDrawn();
+    }
+    Runtime::Get<State>().drawMs = NowMs() - start - Runtime::Get<SpriteAtlas>().PaintedMs();
 }
 
 Bitmap Screenshot() {

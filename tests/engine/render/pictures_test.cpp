@@ -25,6 +25,9 @@ Sprite SlowSprite(int& paintings) {
     });
 }
 
+/// What a frame that draws little has to spare.
+constexpr double kIdleFrameMs = 15;
+
 /// The long side of what a sprite is drawn from at that size now.
 float DrawnFrom(const Sprite& sprite, float side) {
     return Sprite::FromRegion(sprite.Resolve(Vec2(side))).NativeSize().x;
@@ -107,15 +110,21 @@ TEST(Sprite, PicturesCutOffByAMaskArePaintedAheadNearestFirstWithWhatTheFrameHas
     list.AddSprite(Square(0, 400, 50), farSprite);
     list.AddSprite(Square(0, 120, 50), nearSprite);
     EXPECT_EQ(near + far, 0) << "cut off, it is not drawn";
-    atlas.PaintAheadNow();
+    atlas.PaintAheadNow(0);
+    EXPECT_EQ(near + far, 0) << "the frame has no time to spare";
+
+    atlas.NextFrame();
+    list.AddSprite(Square(0, 400, 50), farSprite);
+    list.AddSprite(Square(0, 120, 50), nearSprite);
+    atlas.PaintAheadNow(kIdleFrameMs);
     EXPECT_EQ(near, 1);
-    EXPECT_EQ(far, 0) << "the frame has no time left";
+    EXPECT_EQ(far, 0) << "the frame's slice is spent";
 
     atlas.NextFrame();
     DrawList scrolled;
     scrolled.AddSprite(Square(0, 0, 50), nearSprite);
     EXPECT_EQ(near, 1) << "in view, it costs nothing";
-    atlas.PaintAheadNow();
+    atlas.PaintAheadNow(kIdleFrameMs);
     EXPECT_EQ(far, 0) << "what was asked for ahead lasts one frame";
 }
 

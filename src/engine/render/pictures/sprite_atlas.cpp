@@ -73,10 +73,12 @@ void SpriteAtlas::PaintAhead(const std::shared_ptr<const Sprite::Source>& source
     wishes_.push_back({source, LongSideFor(*source, pixels), distance});
 }
 
-void SpriteAtlas::PaintAheadNow() {
+void SpriteAtlas::PaintAheadNow(double spareMs) {
+    // Room is kept for one more slow picture, so that painting ahead never makes the frame late.
+    const double limit = std::min(kSlowMsPerFrame, spareMs - kSlowMsPerFrame);
     std::ranges::stable_sort(wishes_, {}, &Wish::distance);
     for (const Wish& wish : wishes_) {
-        if (paintMsThisFrame_ >= kSlowMsPerFrame) break;
+        if (paintMsThisFrame_ >= limit) break;
         Entry& entry = entries_[wish.source];
         if (!entry.byLongSide.contains(wish.longSide)) PaintAndPack(*wish.source, entry, wish.longSide);
     }

@@ -28,8 +28,11 @@ public:
     TextureRegion Resolve(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels);
     /// Asks for a picture that is not in view yet. The nearest to view, in pixels, are painted first.
     void PaintAhead(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels, float distance);
-    /// Spends what the frame has left of its slice on the pictures asked for ahead, and forgets the rest of them.
-    void PaintAheadNow();
+    /// Spends what the frame has left of its slice on the pictures asked for ahead, as far as the time that the frame
+    /// can spare allows, and forgets the rest of them.
+    void PaintAheadNow(double spareMs);
+    /// Spent on painting since the frame began.
+    double PaintedMs() const { return paintMsThisFrame_; }
     /// Between frames: gives the next one its slice, or all the time it needs for a still picture, and starts afresh
     /// once too much has piled up, the pictures kept to shrink from included. Regions handed out stay good.
     void NextFrame(bool still = false);
