@@ -24,7 +24,30 @@ TEST(NumberTexts, Times) {
     EXPECT_EQ(Util::ConvertToTimeFormat(25 * 3600 + 62), "01:01:02");
     EXPECT_EQ(GameUtils::FromMinToHrsMin(1500), "1 Days 60 Mins");
     EXPECT_EQ(GameUtils::FromMinToHrsMin(1439), "1439 Mins");
-    EXPECT_EQ(GameUtils::GetTimeLeft(TimeSpan(48, 5, 59)), "2d 5m ");
+}
+
+// Every countdown of one form reads alike, from the gift pack's button to the digging energy's timer.
+TEST(NumberTexts, EachFormOfCountdownReadsOneWay) {
+    const struct {
+        TimeSpan left;
+        const char *clock, *minutes, *timeLeft;
+    } cases[] = {
+        {TimeSpan(5, 3, 2), "05:03:02", "303:02", "5h 3m "},
+        {TimeSpan(0, 14, 5), "00:14:05", "14:05", "14m "},
+        {TimeSpan(24, 0, 0), "24:00:00", "1440:00", "1d 0m "},
+        {TimeSpan(25, 10, 0), "01:10:00", "1510:00", "1d 1h 10m "},
+        {TimeSpan(48, 5, 59), "00:05:59", "2885:59", "2d 5m "},
+        {TimeSpan(0, 0, 59) + TimeSpan::FromSeconds(0.9), "00:00:59", "00:59", "0m "},
+        {TimeSpan(), "00:00:00", "00:00", "0m "},
+        {TimeSpan(0, -3, 0), "00:00:00", "00:00", nullptr},  // A time gone by has no time left.
+    };
+    for (const auto& [left, clock, minutes, timeLeft] : cases) {
+        EXPECT_EQ(GameUtils::ClockText(left), clock);
+        EXPECT_EQ(GameUtils::MinutesText(left), minutes);
+        if (timeLeft) {
+            EXPECT_EQ(GameUtils::GetTimeLeft(left), timeLeft);
+        }
+    }
 }
 
 struct Keeper : SceneSingleton<Keeper> {

@@ -69,6 +69,14 @@ public:
     /// Whether 24 hours or more have passed since `time`.
     static bool CheckIfPassADay(DateTime time);
 
+    /// Subscribes, and ticks the subscriber at once too: what a countdown writes is then right from its first frame,
+    /// where it would otherwise show a stale or placeholder text for up to a second.
+    template <class Subscriber, class Method>
+    void AddEventCounterCallBackAndTick(Subscriber* subscriber, Method method) {
+        AddEventCounterCallBack(subscriber, method);
+        (subscriber->*method)(Now());
+    }
+
 private:
     DateTime TakeValue() override { return Now(); }
 };

@@ -1,5 +1,7 @@
 #include "game/core/util/game_utils.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/render/drawables/mesh_renderer.h"
@@ -27,6 +29,18 @@ std::string GetTimeLeft(TimeSpan span) {
     if (span.Days() > 0) text += fmt::format("{}d ", span.Days());
     if (span.Hours() > 0) text += fmt::format("{}h ", span.Hours());
     return text + fmt::format("{}m ", span.Minutes());
+}
+
+std::string ClockText(TimeSpan span) {
+    span = std::max(span, TimeSpan());
+    // A fresh day-long window reads 24:00:00, not as if it had run out.
+    const int hours = span == TimeSpan(24, 0, 0) ? 24 : span.Hours();
+    return fmt::format("{:02}:{:02}:{:02}", hours, span.Minutes(), span.Seconds());
+}
+
+std::string MinutesText(TimeSpan span) {
+    span = std::max(span, TimeSpan());
+    return fmt::format("{:02}:{:02}", static_cast<int>(span.TotalMinutes()), span.Seconds());
 }
 
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk) {

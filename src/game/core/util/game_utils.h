@@ -14,6 +14,11 @@ namespace GameUtils {
 std::string FromMinToHrsMin(int minutes);
 /// "2d 3h 4m ", without the parts that are zero, minutes aside.
 std::string GetTimeLeft(TimeSpan span);
+/// "05:03:02": the hours part, minutes and seconds, so whole days do not show, though exactly one day reads
+/// "24:00:00". A span below zero reads as zero.
+std::string ClockText(TimeSpan span);
+/// "14:05": the whole minutes, however many, and the seconds part. A span below zero reads as zero.
+std::string MinutesText(TimeSpan span);
 /// Equal for renderers of one chunk that use the same materials, and different for all others.
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk);
 /// How much something made for `targetAspect` must shrink to fit; at most 1.

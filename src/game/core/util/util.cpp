@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/platform/date_time.h"
+#include "game/core/util/game_utils.h"
 #include "game/core/util/short_scale.h"
 
 namespace wt::Util {
@@ -52,8 +53,7 @@ int PercentRandom(std::span<const int> percents) {
 }
 
 std::string ConvertToTimeFormat(float seconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+    return GameUtils::ClockText(TimeSpan::FromSeconds(seconds));
 }
 
 std::string converttostring(int value) {

@@ -7,6 +7,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/store/store.h"
 #include "game/ui/gui_manager.h"
@@ -58,7 +59,7 @@ void EnergyManager::OnEnable() {
     if (earned > 0) User().AddEnergyByNaturalCountDown(static_cast<int>(earned));
 
     clock_ = RealTimeCounter::Instance();
-    clock_->AddEventCounterCallBack(this, &EnergyManager::UpdateTime);
+    clock_->AddEventCounterCallBackAndTick(this, &EnergyManager::UpdateTime);
 }
 
 void EnergyManager::OnDisable() {
@@ -74,7 +75,7 @@ void EnergyManager::ResetNextTime(bool add) {
 void EnergyManager::UpdateTime(DateTime now) {
     if (timeComplete <= now) ResetNextTime(true);
     const TimeSpan left = timeComplete - now;
-    timeTxt->SetText(fmt::format("{:02}:{:02}", static_cast<int>(left.TotalMinutes()), left.Seconds()));
+    timeTxt->SetText(GameUtils::MinutesText(left));
 }
 
 void EnergyBar::Build(Object& scene) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/services/store/store.h"
 #include "game/shop/packs/pack_widgets.h"
 #include "game/shop/packs/packed_record.h"
@@ -77,7 +78,7 @@ void RandomPackManager::OnEnable() {
     timeData = LoadPackedRecord<TimeData>(dataName, &TimeData::timeComplete).value_or(TimeData{});
     InitPackInfo();
     InitPackIcon();
-    RealTimeCounter::Instance()->AddEventCounterCallBack(this, &RandomPackManager::UpdateTime);
+    RealTimeCounter::Instance()->AddEventCounterCallBackAndTick(this, &RandomPackManager::UpdateTime);
     Store::Purchased().Connect(this, &RandomPackManager::OnPurchased);
 }
 
@@ -107,8 +108,7 @@ void RandomPackManager::InitPackIcon() {
 }
 
 std::string RandomPackManager::Countdown(DateTime now) const {
-    const TimeSpan left = std::max(timeData.GetTimeComplete() - now, TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return GameUtils::ClockText(timeData.GetTimeComplete() - now);
 }
 
 void RandomPackManager::UpdateTime(DateTime now) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/services/ads/screens/ticket_controller.h"
 #include "game/services/analytics/analytics.h"
 #include "game/shop/packs/packed_record.h"
@@ -96,7 +97,7 @@ void GiftItemTimerPanel::GiftTimeData::SetTotalAdsOpenComplete(const std::string
 void GiftItemTimerPanel::AddEvent() {
     giftTimeData = GiftTimeData::LoadData(dataName);
     giftTimeData.CheckNewDay(dataName);
-    RealTimeCounter::Instance()->AddEventCounterCallBack(this, &GiftItemTimerPanel::OnGiftUpdate);
+    RealTimeCounter::Instance()->AddEventCounterCallBackAndTick(this, &GiftItemTimerPanel::OnGiftUpdate);
 }
 
 void GiftItemTimerPanel::RemoveEvent() {
@@ -119,8 +120,7 @@ void GiftItemTimerPanel::OnGiftUpdate(DateTime now) {
     if (canOpenFree) {
         timerText->SetText(fmt::format("Free ({}/{})", giftTimeData.totalAdsOpen, kFreeOpensPerDay));
     } else if (anyLeft) {
-        timerText->SetText(fmt::format("<sprite=0>Open now\n<color=green>{:02}:{:02}:{:02}</color>", wait.Hours(),
-                                       wait.Minutes(), wait.Seconds()));
+        timerText->SetText(fmt::format("<sprite=0>Open now\n<color=green>{}</color>", GameUtils::ClockText(wait)));
     } else {
         timerText->SetText("<sprite=0> Open now");
     }

@@ -12,7 +12,7 @@ void PackTimerPanel::AddEvent() {
     timerData = LoadPackedRecord<PackTimerData>(timerName, &PackTimerData::timeComplete)
                     .value_or(PackTimerData{0, RealTimeCounter::Now().AddDays(daySale2).ToBinaryText()});
     SavePackedRecord(timerName, timerData);
-    RealTimeCounter::Instance()->AddEventCounterCallBack(this, &PackTimerPanel::OnTick);
+    RealTimeCounter::Instance()->AddEventCounterCallBackAndTick(this, &PackTimerPanel::OnTick);
 }
 
 void PackTimerPanel::RemoveEvent() {

@@ -4,6 +4,7 @@
 #include "game/core/data/achievement_handler.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/core/util/game_utils.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
@@ -138,9 +139,8 @@ void HomeScreen::UpdateOffer(float seconds) {
         if (suggested) Analytics::LogEvent("AdsOffer_Apple_ShowButton");
     }
     if (!suggested) return;
-    const int left = static_cast<int>(offerTime);
     quantityTxt->SetText(fmt::format("x{}", hub->rewardQuantity));
-    timeTxt->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+    timeTxt->SetText(GameUtils::MinutesText(TimeSpan::FromSeconds(static_cast<int>(offerTime))));
 }
 
 void HomeScreen::ShowReceiveItem(int id) {

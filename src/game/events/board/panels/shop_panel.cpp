@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/events/board/hud/board_gui.h"
 #include "game/services/ads/ads_controller.h"
 
@@ -116,7 +117,7 @@ void MonopolyShopPanel::ReloadShop() {
 void MonopolyShopPanel::UpdateTime(DateTime now) {
     XmasEventDataRuntime& record = Progress();
     const TimeSpan left = std::max(record.dateTime.GetTimeComplete() - now, TimeSpan());
-    resetTimeTxt->SetText(fmt::format("Reset in {:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    resetTimeTxt->SetText("Reset in " + GameUtils::ClockText(left));
     if (left > TimeSpan()) return;
 
     const DateTime thisMorning = Clock::Today().AddHours(kRestockHour);

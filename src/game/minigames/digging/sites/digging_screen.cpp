@@ -6,6 +6,7 @@
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/core/util/game_utils.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
 
@@ -36,10 +37,6 @@ void Grant(BagAssetType kind, int id, int amount) {
 }
 
 }  // namespace
-
-std::string ExcavationTimeText(TimeSpan span) {
-    return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
-}
 
 Widget DiggingSiteDialog::Layout() {
     return Pill(Icon({}, 72).Into(rewardImage), Caption("").Into(textDigging)).Pad(28, 16);
@@ -86,7 +83,7 @@ Widget DigCostPopup::Layout() {
 
 void DigCostPopup::Offer(int cost, TimeSpan duration, bool byAd, Action onDig) {
     onDig_ = std::move(onDig);
-    time_->SetText(fmt::format("Excavating in: <color=red>{}</color>", ExcavationTimeText(duration)));
+    time_->SetText(fmt::format("Excavating in: <color=red>{}</color>", GameUtils::ClockText(duration)));
     price_->SetText(cost == 0 ? "Free!" : fmt::format("Excavating\n{}<sprite=0>", cost));
     payButton_->SetActive(!byAd);
     adButton_->SetActive(byAd);

@@ -10,9 +10,6 @@
 
 namespace wt {
 
-/// "01:30:00".
-std::string ExcavationTimeText(TimeSpan span);
-
 /// A label that floats over a dig site.
 class DiggingSiteDialog : public Component {
 public:

@@ -11,6 +11,7 @@
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/minigames/digging/pit/pit_view.h"
 #include "game/minigames/digging/sites/digging_screen.h"
 #include "game/monsters/effects/particle_kit.h"
@@ -245,7 +246,7 @@ void DiggingSiteController::OnTick(DateTime /*now*/) {
         if (TimeLeft(index) <= TimeSpan()) {
             OnStopDigging(index);
         } else if (index == selected_) {
-            dialog_->Say("Claim In:\n" + ExcavationTimeText(TimeLeft(index)));
+            dialog_->Say("Claim In:\n" + GameUtils::ClockText(TimeLeft(index)));
         }
     }
 }
