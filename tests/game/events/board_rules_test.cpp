@@ -51,15 +51,16 @@ TEST(TradingBoard, BuildingNeedsTheWholeGroupAndRaisesTheRent) {
     Runtime runtime;
     auto& cells = Object::Create("Board").Add<CellInfo>();
     const auto press = [&](CellInfo::Mode mode, const char* cell) { cells.mode = mode, cells.ShowCard(cell); };
+    const auto& rents = cells.properties.at("Brown").rent;
     cells.NewOwner("Brown", 0);
     press(CellInfo::Mode::Buy, "Brown");
-    EXPECT_EQ(cells.Rent("Brown"), 2);
+    EXPECT_EQ(cells.Rent("Brown"), rents[0]);
     cells.NewOwner("Brown2", 0);
-    EXPECT_EQ(cells.Rent("Brown"), 4);
+    EXPECT_EQ(cells.Rent("Brown"), 2 * rents[0]);
     for (int i = 0; i < 6; ++i) press(CellInfo::Mode::Buy, "Brown");
     press(CellInfo::Mode::Buy, "Brown2");
     press(CellInfo::Mode::Mortgage, "Brown");
-    EXPECT_EQ(cells.Rent("Brown"), 250);
+    EXPECT_EQ(cells.Rent("Brown"), rents[CellInfo::kHotel]);
     EXPECT_EQ(cells.Repairs(25, 100), 125);
 
     cells.NewOwner("Station2", 0);

@@ -77,19 +77,24 @@ TEST_F(BattleRules, DamageRoundsHalvesToEven) {
     EXPECT_EQ(FightingAttack(300, 50, kLeastAttackLuck), 102);
 }
 
-TEST_F(BattleRules, PricesRiseByWorldGymAndPurchaseUntilSoldOut) {
+TEST_F(BattleRules, PricesGoByWorldGymAndPurchaseUntilSoldOut) {
+    const BattlePrices byWorld[] = {{0, {1, 2}, {5, 6}, {3}, {7}}, {1, {10, 20}, {50, 60}, {30}, {70}}};
     const struct {
         int world;
         bool indoors;
-        std::array<int, 4> superCrits;
+        std::array<int, 3> superCrits;
         int revive;
-    } cases[] = {{0, false, {1, 2, 3, -1}, 2}, {1, false, {3, 4, 6, -1}, 4}, {2, false, {3, 6, 8, -1}, 6},
-                 {0, true, {2, 4, 6, -1}, 3},  {1, true, {3, 6, 9, -1}, 5},  {5, true, {5, 10, 15, -1}, 8}};
+    } cases[] = {{0, false, {1, 2, -1}, 3},
+                 {0, true, {5, 6, -1}, 7},
+                 {1, false, {10, 20, -1}, 30},
+                 {-1, false, {1, 2, -1}, 3},
+                 {9, true, {50, 60, -1}, 70}};
     for (const auto& [world, indoors, superCrits, revive] : cases) {
-        for (int bought = 0; bought < 4; ++bought)
-            EXPECT_EQ(SuperCritPrice(world, indoors, bought), superCrits[bought]);
-        EXPECT_EQ(RevivePrice(world, indoors, 0), revive);
-        EXPECT_EQ(RevivePrice(world, indoors, 1), -1);
+        SCOPED_TRACE(testing::Message() << "world " << world << (indoors ? " in a gym" : " outdoors"));
+        for (int bought = 0; bought < 3; ++bought)
+            EXPECT_EQ(SuperCritPrice(byWorld, world, indoors, bought), superCrits[bought]);
+        EXPECT_EQ(RevivePrice(byWorld, world, indoors, 0), revive);
+        EXPECT_EQ(RevivePrice(byWorld, world, indoors, 1), -1);
     }
 }
 

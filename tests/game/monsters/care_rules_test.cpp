@@ -23,24 +23,19 @@ TEST(CareRules, FeedAllSplitsTheNeedIntoAtMostFivePortions) {
     EXPECT_EQ(GetRemainingList(23), (std::vector{4, 4, 4, 4, 7}));
 }
 
-TEST(CareRules, ReleasePaysByStageAndLevel) {
+TEST(CareRules, ReleasePaysByStageAndBandOfTenLevelsAndGrowsPastTheTable) {
+    const ReleaseBand bands[] = {{{1, 2, 3}, {10, 20, 30}, {5, 6, 7}},
+                                 {{4, 5, 6}, {40, 50, 60}, {8, 9, 10}, {{1, 100, 2}}}};
     const struct {
         int stage, level;
         ReleaseReward pay;
     } cases[] = {
-        {0, -3, {1, 10, 2}},
-        {0, 9, {1, 10, 2}},
-        {0, 10, {2, 42, 7}},
-        {1, 25, {3, 95, 11}},
-        {0, 45, {5, 110, 13}},
-        {2, 199, {62, 1125, 178}},
-        {2, 200, {62, 1125, 178}},
-        {2, 201, {65, 1175, 187}},
-        {2, 210, {65, 1175, 187}},
-        {2, 211, {68, 1225, 196}},
-        {3, 50, {}},
+        {0, -3, {1, 10, 5}},   {0, 9, {1, 10, 5}},    {2, 10, {6, 60, 10}},  {1, 19, {5, 50, 9}}, {1, 20, {5, 50, 9}},
+        {1, 21, {6, 150, 11}}, {1, 30, {6, 150, 11}}, {1, 31, {7, 250, 13}}, {3, 5, {}},          {-1, 5, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CalculateReleaseReward(c.stage, c.level), c.pay) << c.stage << " " << c.level;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CalculateReleaseReward(bands, c.stage, c.level), c.pay) << c.stage << " " << c.level;
+    }
     EXPECT_EQ(ReleaseEventName(29), "Delete_monster_lower30");
     EXPECT_EQ(ReleaseEventName(30), "Delete_monster_lower60");
     EXPECT_EQ(ReleaseEventName(120), "");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 
 #include "game/core/data/data_manager.h"
 #include "game/services/store/store.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/shop/packs/pack.h"
 #include "game/ui/gui_manager.h"
 #include "playtest/screens/tours.h"
 
@@ -15,7 +17,6 @@ using enum ShopProductNames;
 
 /// Amounts by "coins", "diamonds", "food", "dice", an item's id, "ride ID" or "SPECIES at LEVEL".
 using Goods = std::map<std::string, int>;
-using Products = std::vector<std::pair<ShopProductNames, Goods>>;
 
 Goods Belongings() {
     UserDataRuntime& user = DataManager::InstanceUserData();
@@ -36,17 +37,38 @@ Goods GainsSince(const Goods& before) {
     return gains;
 }
 
-void ExpectEachToGrantForKeeps(const Products& products, void (*buy)(ShopProductNames)) {
+/// What a pack's rows say it gives, named as `Belongings` names it.
+Goods GoodsOf(const Pack& pack) {
+    Goods goods;
+    for (const PackRow& row : pack.rows) {
+        if (row.isMonster) {
+            ++goods[fmt::format("{} at {}", row.data0, row.data1)];
+            continue;
+        }
+        switch (row.bagAssetType) {
+            case BagAssetType::Coin: goods["coins"] += row.data1; break;
+            case BagAssetType::Diamond: goods["diamonds"] += row.data1; break;
+            case BagAssetType::Food: goods["food"] += row.data1; break;
+            case BagAssetType::Equipment: goods[fmt::format("ride {}", row.data0)] = 1; break;
+            default: goods[row.data0 == ItemID::Winter_Dice ? "dice" : std::to_string(row.data0)] += row.data1;
+        }
+    }
+    return goods;
+}
+
+/// Buys each product through `buy`, and checks that it grants exactly what its pack lists, and keeps it.
+void ExpectEachToGrantForKeeps(std::span<const ShopProductNames> products, const Pack& (*pack)(ShopProductNames),
+                               void (*buy)(ShopProductNames)) {
     Driver game{{.profile = "first-badge"}};
     BootToHome(game);
     game.Tap("HomeScreen/Shop");
     game.Device("store", "buy");
-    for (const auto& [product, goods] : products) {
+    for (const ShopProductNames product : products) {
         const Goods before = Belongings();
         buy(product);
         game.TapWhenReady("CollectRewardPopup/Continue");
         game.Gone("CollectRewardPopup");
-        EXPECT_EQ(GainsSince(before), goods) << ProductOf(product).id;
+        EXPECT_EQ(GainsSince(before), GoodsOf(pack(product))) << ProductOf(product).id;
         EXPECT_TRUE(Store::IsOwned(product)) << ProductOf(product).id;
     }
     const Goods bought = Belongings();
@@ -56,52 +78,43 @@ void ExpectEachToGrantForKeeps(const Products& products, void (*buy)(ShopProduct
 }
 
 TEST(StoreProducts, EachPackOfTheShopGrantsExactlyItsGoodsForKeeps) {
-    Products products = {
-        {starter_pack, {{"coins", 500}, {"diamonds", 1000}, {"136", 5}, {"135", 5}, {"11 at 29", 1}}},
-        {supply_sale1, {{"coins", 3000}, {"diamonds", 1500}, {"134", 20}, {"135", 10}, {"136", 5}, {"72", 5}}},
-        {map_2, {{"coins", 500}, {"diamonds", 2000}, {"18 at 49", 1}}},
-        {map_3, {{"coins", 500}, {"diamonds", 3000}, {"22 at 59", 1}}},
-        {ball_master_pack, {{"70", 100}, {"71", 100}, {"72", 50}}},
-        {Ticket_pack2, {{"192", 50}, {"food", 200}, {"72", 10}}},
-        {Halloween_nightmare, {{"25 at 49", 1}, {"diamonds", 800}, {"135", 10}, {"136", 10}}},
-        {Dragon_ride, {{"ride 9", 1}, {"diamonds", 1000}, {"135", 10}, {"136", 5}}},
-        {Christmas_RidingFox, {{"ride 10", 1}, {"diamonds", 2000}, {"dice", 1000}}},
-        {Christmas_RidingRaindeer, {{"ride 11", 1}, {"diamonds", 3000}, {"dice", 2000}}},
-    };
-    const auto addSizes = [&](ShopProductNames smallest, const char* name, std::array<int, kPackSizes> amounts) {
-        for (int size = 0; size < kPackSizes; ++size)
-            products.emplace_back(SizeOf(smallest, size), Goods{{name, amounts[size]}});
-    };
-    addSizes(diamond_1, "diamonds", {65, 140, 400, 850, 1750, 3750});
-    addSizes(Apple1, "food", {500, 1200, 3600, 8800, 22000, 64000});
-    addSizes(Small_Ticket_1, "192", {5, 15, 45, 110, 250, 550});
-    ExpectEachToGrantForKeeps(
-        products, [](ShopProductNames product) { GuiManager::Instance()->shopScreenIAP->OnClick_BuyPack(product); });
+    std::vector<ShopProductNames> products = {starter_pack,
+                                              supply_sale1,
+                                              map_2,
+                                              map_3,
+                                              ball_master_pack,
+                                              Ticket_pack2,
+                                              Halloween_nightmare,
+                                              Dragon_ride,
+                                              Christmas_RidingFox,
+                                              Christmas_RidingRaindeer};
+    for (const ShopProductNames smallest : {diamond_1, Apple1, Small_Ticket_1}) {
+        for (int size = 0; size < kPackSizes; ++size) products.push_back(SizeOf(smallest, size));
+    }
+    ExpectEachToGrantForKeeps(products, ShopPack, [](ShopProductNames product) {
+        GuiManager::Instance()->shopScreenIAP->OnClick_BuyPack(product);
+    });
 }
 
 TEST(StoreProducts, EachOfferAndSpecialGrantsExactlyItsGoodsForKeeps) {
-    const Goods supplies = {{"coins", 3000}, {"diamonds", 500}, {"134", 20}, {"135", 10}, {"136", 5}, {"72", 5}};
-    const Products products = {
-        {starter_pack, {{"coins", 500}, {"diamonds", 200}, {"136", 5}, {"135", 5}, {"11 at 29", 1}}},
-        {remove_ads, {{"coins", 500}, {"diamonds", 500}}},
-        {supply_sale1, supplies},
-        {supply_sale2, supplies},
-        {ball_master_pack, {{"70", 100}, {"71", 100}, {"72", 50}}},
-        {map_2, {{"coins", 800}, {"diamonds", 300}, {"18 at 49", 1}}},
-        {map_3, {{"coins", 2000}, {"diamonds", 600}, {"22 at 59", 1}}},
-        {Halloween_nightmare, {{"25 at 49", 1}, {"diamonds", 800}, {"135", 5}, {"136", 5}}},
-        {Dragon_ride, {{"ride 9", 1}, {"diamonds", 500}, {"135", 10}, {"136", 5}}},
-        {Christmas_RidingFox, {{"ride 10", 1}, {"dice", 1000}, {"diamonds", 800}}},
-        {Christmas_RidingRaindeer, {{"ride 11", 1}, {"dice", 2000}, {"diamonds", 2000}}},
-        {Ball_master_special, {{"70", 200}, {"71", 200}, {"72", 200}}},
-        {Remove_ads_special, {{"coins", 1000}, {"diamonds", 100}, {"food", 2000}}},
-        {Starter_special,
-         {{"11 at 29", 1}, {"coins", 1000}, {"diamonds", 300}, {"food", 2000}, {"71", 10}, {"72", 10}}},
-        {Diamond_special, {{"diamonds", 450}}},
-        {Apple_special, {{"food", 4000}}},
-        {RebateCard, {{"39 at 59", 1}}},
-    };
-    ExpectEachToGrantForKeeps(products, [](ShopProductNames product) { BuyPack(OfferPack(product)); });
+    const ShopProductNames products[] = {starter_pack,
+                                         remove_ads,
+                                         supply_sale1,
+                                         supply_sale2,
+                                         ball_master_pack,
+                                         map_2,
+                                         map_3,
+                                         Halloween_nightmare,
+                                         Dragon_ride,
+                                         Christmas_RidingFox,
+                                         Christmas_RidingRaindeer,
+                                         Ball_master_special,
+                                         Remove_ads_special,
+                                         Starter_special,
+                                         Diamond_special,
+                                         Apple_special,
+                                         RebateCard};
+    ExpectEachToGrantForKeeps(products, OfferPack, [](ShopProductNames product) { BuyPack(OfferPack(product)); });
 }
 
 }  // namespace

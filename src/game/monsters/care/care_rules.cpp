@@ -4,44 +4,13 @@
 
 #include "engine/engine.h"
 #include "game/core/data/assets/data_assets.h"
+#include "game/core/data/tables/table.h"
 
 namespace wt {
 
 namespace {
 
-/// The pay for ten levels, by stage.
-struct ReleaseBand {
-    int diamonds[kStageCount];
-    int food[kStageCount];
-    int coins[kStageCount];
-};
-
 constexpr int kBandLevels = 10;
-constexpr ReleaseBand kReleaseBands[] = {
-    {{1, 1, 1}, {10, 12, 14}, {2, 2, 3}},
-    {{2, 2, 2}, {42, 49, 56}, {7, 8, 9}},
-    {{3, 3, 3}, {82, 95, 109}, {10, 11, 13}},
-    {{4, 5, 6}, {84, 97, 112}, {10, 12, 13}},
-    {{5, 6, 7}, {110, 128, 147}, {13, 15, 18}},
-    {{7, 8, 9}, {140, 161, 186}, {17, 20, 23}},
-    {{9, 10, 12}, {175, 202, 232}, {21, 25, 28}},
-    {{11, 13, 15}, {231, 266, 306}, {28, 33, 38}},
-    {{14, 16, 18}, {294, 339, 389}, {36, 42, 48}},
-    {{17, 20, 23}, {350, 403, 463}, {43, 50, 57}},
-    {{20, 23, 26}, {400, 460, 529}, {53, 61, 71}},
-    {{23, 26, 30}, {450, 518, 596}, {62, 71, 82}},
-    {{26, 30, 35}, {500, 575, 661}, {71, 82, 94}},
-    {{29, 33, 38}, {550, 633, 728}, {80, 92, 106}},
-    {{32, 37, 43}, {600, 690, 794}, {89, 102, 118}},
-    {{35, 40, 46}, {650, 748, 860}, {98, 113, 130}},
-    {{38, 44, 51}, {700, 805, 926}, {107, 124, 142}},
-    {{41, 47, 54}, {750, 863, 992}, {116, 134, 154}},
-    {{44, 51, 59}, {800, 920, 1058}, {125, 144, 166}},
-    {{47, 54, 62}, {850, 978, 1125}, {134, 155, 178}},
-};
-constexpr int kTableLevels = kBandLevels * std::size(kReleaseBands);
-/// Added for each ten levels begun past the table.
-constexpr ReleaseReward kReleaseStep{.diamonds = 3, .food = 50, .coins = 9};
 
 }  // namespace
 
@@ -59,12 +28,23 @@ std::vector<int> GetRemainingList(int remaining) {
     return portions;
 }
 
-ReleaseReward CalculateReleaseReward(int stage, int level) {
+ReleaseReward CalculateReleaseReward(std::span<const ReleaseBand> bands, int stage, int level) {
     if (stage < 0 || stage >= kStageCount) return {};
-    const ReleaseBand& band = kReleaseBands[std::clamp(level, 0, kTableLevels - 1) / kBandLevels];
-    const int steps = std::max(0, (level - kTableLevels + kBandLevels - 1) / kBandLevels);
-    return {band.diamonds[stage] + steps * kReleaseStep.diamonds, band.food[stage] + steps * kReleaseStep.food,
-            band.coins[stage] + steps * kReleaseStep.coins};
+    const int tableLevels = kBandLevels * static_cast<int>(bands.size());
+    const ReleaseBand& band = bands[std::clamp(level, 0, tableLevels - 1) / kBandLevels];
+    ReleaseReward pay{band.diamonds.at(stage), band.food.at(stage), band.coins.at(stage)};
+    const int steps = std::max(0, (level - tableLevels + kBandLevels - 1) / kBandLevels);
+    for (const ReleaseReward& step : bands.back().past) {
+        pay.diamonds += steps * step.diamonds;
+        pay.food += steps * step.food;
+        pay.coins += steps * step.coins;
+    }
+    return pay;
+}
+
+ReleaseReward CalculateReleaseReward(int stage, int level) {
+    static const auto bands = LoadTable<ReleaseBand>("release_rewards");
+    return CalculateReleaseReward(bands, stage, level);
 }
 
 std::string_view ReleaseEventName(int level) {

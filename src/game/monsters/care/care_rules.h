@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +20,30 @@ struct ReleaseReward {
     int coins = 0;
 
     bool operator==(const ReleaseReward&) const = default;
+    void Fields(auto& field) {
+        field("diamonds", diamonds);
+        field("food", food);
+        field("coins", coins);
+    }
 };
 
-/// What letting a monster go pays. `level` counts from 0.
+/// A row of the release table: what ten levels pay, by stage.
+struct ReleaseBand {
+    std::vector<int> diamonds, food, coins;
+    /// On the last row: what each ten levels begun past the table add.
+    std::vector<ReleaseReward> past;
+
+    void Fields(auto& field) {
+        field("diamonds", diamonds);
+        field("food", food);
+        field("coins", coins);
+        field("past", past);
+    }
+};
+
+/// What letting a monster go pays. `level` counts from 0; `bands` hold ten levels each, from level 0.
+ReleaseReward CalculateReleaseReward(std::span<const ReleaseBand> bands, int stage, int level);
+/// Of the release table.
 ReleaseReward CalculateReleaseReward(int stage, int level);
 /// The analytics event of a release; empty above the last band.
 std::string_view ReleaseEventName(int level);

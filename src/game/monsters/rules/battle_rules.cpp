@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "game/core/data/assets/data_assets.h"
 #include "game/core/data/tables/config_tables.h"
+#include "game/core/data/tables/table.h"
 
 namespace wt {
 
@@ -14,16 +15,18 @@ namespace {
 constexpr int kHardestLevel = 3;
 constexpr std::array<int, 3> kDamageCodes[] = {{0, 0, 0}, {0, 1, 2}, {1, 1, 2}, {2, 2, 2}};
 
-// By world, then by purchases so far.
-constexpr int kPricedWorlds = 3;
-constexpr int kDiamondSuperCritMap[kPricedWorlds][3] = {{1, 2, 3}, {3, 4, 6}, {3, 6, 8}};
-constexpr int kDiamondSuperCritGym[kPricedWorlds][3] = {{2, 4, 6}, {3, 6, 9}, {5, 10, 15}};
-constexpr int kDiamondReviveMap[kPricedWorlds][1] = {{2}, {4}, {6}};
-constexpr int kDiamondReviveGym[kPricedWorlds][1] = {{3}, {5}, {8}};
+const BattlePrices& OfWorld(std::span<const BattlePrices> byWorld, int world) {
+    return byWorld[std::clamp(world, 0, static_cast<int>(byWorld.size()) - 1)];
+}
 
-template <int Purchases>
-int Price(const int (&table)[kPricedWorlds][Purchases], int world, int bought) {
-    return bought < Purchases ? table[std::clamp(world, 0, kPricedWorlds - 1)][bought] : -1;
+/// What one purchase more costs, or -1 once all are sold.
+int Price(const std::vector<int>& byPurchase, int bought) {
+    return bought >= 0 && bought < std::ssize(byPurchase) ? byPurchase[bought] : -1;
+}
+
+const std::vector<BattlePrices>& PriceTable() {
+    static const auto rows = LoadTable<BattlePrices>("battle_prices");
+    return rows;
 }
 
 int KnownLevel(int aiLevel) {
@@ -123,12 +126,22 @@ float ZoneBonus(int zone) {
     return zone == 1 || zone == 3 ? DamageBonus::kGood : DamageBonus::kPerfect;
 }
 
+int SuperCritPrice(std::span<const BattlePrices> byWorld, int world, bool indoors, int bought) {
+    const BattlePrices& row = OfWorld(byWorld, world);
+    return Price(indoors ? row.diamondSuperCritGym : row.diamondSuperCritMap, bought);
+}
+
+int RevivePrice(std::span<const BattlePrices> byWorld, int world, bool indoors, int bought) {
+    const BattlePrices& row = OfWorld(byWorld, world);
+    return Price(indoors ? row.diamondReviveGym : row.diamondReviveMap, bought);
+}
+
 int SuperCritPrice(int world, bool indoors, int bought) {
-    return Price(indoors ? kDiamondSuperCritGym : kDiamondSuperCritMap, world, bought);
+    return SuperCritPrice(PriceTable(), world, indoors, bought);
 }
 
 int RevivePrice(int world, bool indoors, int bought) {
-    return Price(indoors ? kDiamondReviveGym : kDiamondReviveMap, world, bought);
+    return RevivePrice(PriceTable(), world, indoors, bought);
 }
 
 int BattlePoint(std::span<const MonsterConfig> lineUp) {

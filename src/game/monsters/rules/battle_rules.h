@@ -93,7 +93,27 @@ float HitAmount(float damage, float elementFactor, bool isCrit);
 /// Of the timing bar's five zones.
 float ZoneBonus(int zone);
 
-/// Prices in diamonds, by how many were bought before in this battle; -1 when no more are for sale.
+/// A world's row of the battle price table: diamonds by how many were bought before in the battle, outdoors and in
+/// gyms.
+struct BattlePrices {
+    int world = 0;
+    std::vector<int> diamondSuperCritMap, diamondSuperCritGym;
+    std::vector<int> diamondReviveMap, diamondReviveGym;
+
+    void Fields(auto& field) {
+        field("world", world);
+        field("diamondSuperCritMap", diamondSuperCritMap);
+        field("diamondSuperCritGym", diamondSuperCritGym);
+        field("diamondReviveMap", diamondReviveMap);
+        field("diamondReviveGym", diamondReviveGym);
+    }
+};
+
+/// Prices in diamonds, by how many were bought before in this battle; -1 when no more are for sale. `byWorld` holds
+/// one row for each world from 0, and the last serves every world past it.
+int SuperCritPrice(std::span<const BattlePrices> byWorld, int world, bool indoors, int bought);
+int RevivePrice(std::span<const BattlePrices> byWorld, int world, bool indoors, int bought);
+/// Of the battle price table.
 int SuperCritPrice(int world, bool indoors, int bought);
 int RevivePrice(int world, bool indoors, int bought);
 

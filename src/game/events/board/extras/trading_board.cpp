@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
+#include "game/core/data/tables/table.h"
 #include "game/core/time/timer.h"
 
 namespace wt::board {
@@ -15,38 +16,27 @@ constexpr int kHumanPlayer = 0;
 constexpr int kDeckSize = 16;
 constexpr float kDrawnCardRealSeconds = 1.5f;
 
+/// A row of the trading board's table.
 struct PropertyRow {
-    const char* key;
-    const char* name;
-    int cost;
-    int houseCost;
-    std::array<int, 6> rent;
+    std::string cell;
+    std::string name;
+    int cost = 0;
+    int houseCost = 0;
+    std::vector<int> rent;
+
+    void Fields(auto& field) {
+        field("cell", cell);
+        field("name", name);
+        field("cost", cost);
+        field("houseCost", houseCost);
+        field("rent", rent);
+    }
 };
 
-constexpr PropertyRow kProperties[] = {
-    {"Brown", "Ljubljana", 60, 50, {2, 10, 30, 90, 160, 250}},
-    {"Brown2", "Zagreb", 60, 50, {4, 20, 60, 180, 320, 450}},
-    {"LightBlue", "Nicosia", 100, 50, {6, 30, 90, 270, 400, 550}},
-    {"LightBlue2", "Athens", 100, 50, {6, 30, 90, 270, 400, 550}},
-    {"LightBlue3", "Istanbul", 120, 50, {8, 40, 100, 300, 450, 600}},
-    {"Purple", "Vilnius", 140, 100, {10, 50, 150, 450, 625, 750}},
-    {"Purple2", "Riga", 140, 100, {10, 50, 150, 450, 625, 750}},
-    {"Purple3", "Tallin", 160, 100, {12, 60, 180, 500, 700, 900}},
-    {"Orange", "Lisbon", 180, 100, {14, 70, 200, 550, 750, 950}},
-    {"Orange2", "Madrid", 180, 100, {14, 70, 200, 550, 750, 950}},
-    {"Orange3", "Rome", 200, 100, {16, 80, 220, 600, 800, 1000}},
-    {"Red", "Brussels", 220, 150, {18, 90, 250, 700, 875, 1050}},
-    {"Red2", "Amsterdam", 220, 150, {18, 90, 250, 700, 875, 1050}},
-    {"Red3", "Luxembourg", 240, 150, {20, 100, 300, 750, 925, 1100}},
-    {"Yellow", "Berlin", 260, 150, {22, 110, 330, 800, 975, 1150}},
-    {"Yellow2", "Paris", 260, 150, {22, 110, 330, 800, 975, 1150}},
-    {"Yellow3", "London", 280, 150, {24, 120, 360, 850, 1025, 1200}},
-    {"Green", "Helsinki", 300, 200, {26, 130, 390, 900, 1100, 1275}},
-    {"Green2", "Stockholm", 300, 200, {26, 130, 390, 900, 1100, 1275}},
-    {"Green3", "Oslo", 320, 200, {28, 150, 450, 1000, 1200, 1400}},
-    {"DarkBlue", "Vienna", 350, 200, {35, 175, 500, 1100, 1300, 1500}},
-    {"DarkBlue2", "Zurich", 400, 200, {50, 200, 600, 1400, 1700, 2000}},
-};
+const std::vector<PropertyRow>& PropertyRows() {
+    static const auto rows = LoadTable<PropertyRow>("trading_board");
+    return rows;
+}
 
 /// "Red" for "Red2".
 std::string GroupOf(const std::string& cell) {
@@ -61,7 +51,10 @@ CellInfo::CellInfo()
                 {"Station3", {"Vaduz"}},
                 {"Station4", {"Monaco"}}},
       utilities{{"Electric", {"Electric"}}, {"Water", {"Water"}}} {
-    for (const PropertyRow& row : kProperties) properties[row.key] = {{row.name}, row.cost, row.houseCost, row.rent};
+    for (const PropertyRow& row : PropertyRows()) {
+        Property& property = properties[row.cell] = {{row.name}, row.cost, row.houseCost};
+        std::copy_n(row.rent.begin(), std::min(row.rent.size(), property.rent.size()), property.rent.begin());
+    }
 }
 
 void CellInfo::Start() {
