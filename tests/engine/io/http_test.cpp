@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "engine/core/run/runtime.h"
+#include "support/real_time.h"
 #include "support/test_server.h"
 
 namespace wt {
@@ -19,10 +18,7 @@ TEST(Http, FetchesABodyAndReportsEachKindOfFailure) {
     const auto fetch = [&](const std::string& url, float seconds = 20) {
         const auto response = Http::Get(url, {.seconds = seconds, .bytes = 1000});
         EXPECT_FALSE(response->done);
-        while (!response->done) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (!StepUntil(runtime, [&] { return response->done; })) return "no answer from " + url;
         EXPECT_TRUE(response->Ok() || response->body.empty());
         return response->Ok() ? response->body : "failed: " + response->error;
     };

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/io/json/record_json.h"
 #include "engine/io/storage/prefs.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "game/minigames/ball_sort/levels/level_string.h"
+#include "support/real_time.h"
 #include "support/test_server.h"
 #include "vendors/vendors.h"
 
@@ -20,13 +19,7 @@ struct BallSortLevels : testing::Test {
     static std::string Text(int level) { return ToJson(LevelJson{level, 1, 2, {{{0, 0, 0, 0}}}}); }
     int TextNumber(int level) const { return FromJson<LevelJson>(store.readLevelString(level)).levelIndex; }
 
-    void StepUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 5000 && !done(); ++frame) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done());
-    }
+    void StepUntil(const std::function<bool()>& done) { ASSERT_TRUE(wt::StepUntil(runtime, done)); }
 
     TestServer server;
     Runtime runtime;

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/engine.h"
 #include "game/core/data/data_manager.h"
+#include "support/real_time.h"
 #include "support/test_server.h"
 
 namespace wt {
@@ -31,10 +30,7 @@ TEST(LoadingRegion, TheAnswerBecomesThePlayersRegion) {
         object.SetActive(true);
 
         const std::string& found = DataManager::InstanceUserData().region;
-        for (int frame = 0; frame < 5000 && found.empty() && log.TakeWarnings().empty(); ++frame) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        StepUntil(runtime, [&] { return !found.empty() || !log.TakeWarnings().empty(); });
         EXPECT_EQ(found, region) << body;
         EXPECT_TRUE(log.TakeErrors().empty()) << body;
     }
@@ -47,10 +43,7 @@ TEST(LoadingRegion, FramesGoOnWhileTheServerNeverAnswers) {
     Object& object = Object::CreateInactive("Region");
     object.Add<LoadingRegion>().url = server.Url("/");
     object.SetActive(true);
-    for (int frame = 0; frame < 5000 && server.Requests().empty(); ++frame) {
-        runtime.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil(runtime, [&] { return !server.Requests().empty(); });
     ASSERT_EQ(server.Requests().size(), 1u);
     runtime.Run(1);
     EXPECT_EQ(DataManager::InstanceUserData().region, "");

@@ -22,8 +22,8 @@ constexpr int kLanes = 6;
 /// The toasts still on show. All rise at one steady pace, so two that clear each other when the
 /// second appears keep clear until both are gone.
 std::vector<Ref<WorldToastPanel>>& Showing() {
-    static std::vector<Ref<WorldToastPanel>> showing;
-    return showing;
+    static const PerRun<std::vector<Ref<WorldToastPanel>>> showing;
+    return *showing;
 }
 
 /// Where a fresh toast at `root` may start, in canvas units: over the monster, or as many lines

@@ -16,6 +16,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/special_skills.h"
+#include "game/monsters/rules/battle_rules.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
@@ -31,8 +32,6 @@ using Side = TowerBattleController::Side;
 
 constexpr float kDamageFactor = 0.6f;  // Several fighters gang up on one, which would fall too fast at full damage.
 constexpr float kReadySeconds = 0.1f;
-constexpr int kHealSkill = 2;
-constexpr int kDamageSkill = 6;
 constexpr const char* kBoosterPlacement = "UseBoosterHealingInGameTower";
 
 BattleController& Stage() {
@@ -89,13 +88,13 @@ bool DropShot(MonsterController& monster) {
 }
 
 void UseBoosterDamageForMonster(MonsterController& monster) {
-    monster.SpawnSkillFx(kDamageSkill);
-    monster.monsterCanvas->AddSkill(kDamageSkill, true);
+    monster.SpawnSkillFx(Status::AttackUp);
+    monster.monsterCanvas->AddSkill(Status::AttackUp, true);
 }
 
 /// `share` of its full health.
 void UseBoosterHealingForMonster(MonsterController& monster, float share) {
-    monster.SpawnSkillFx(kHealSkill);
+    monster.SpawnSkillFx(Status::Heal);
     monster.Healing(RoundTenth(monster.healthStat * share));
 }
 
