@@ -43,7 +43,9 @@ void AddFilms(Folder& folder) {
     AddFilm(folder, "attack", {.team = {{10, 5}}, .enemies = {{1, 7}}}, "AttackPanel/Attack", 0.16f);
     AddFilm(folder, "catch", wild, "EpicBall", 0.98f);
     for (const int species : {2, 10, 16, 25, 28, 32}) {
-        const Sparring duel{.team = {{species, 50}}, .enemies = {{species == 2 ? 28 : 6, 55}}, .arena = species % 7};
+        // Two of the one species fill both open slots, so that the line-up takes no stronger monster in beside it.
+        const Sparring duel{
+            .team = {{species, 50}, {species, 50}}, .enemies = {{species == 2 ? 28 : 6, 55}}, .arena = species % 7};
         AddFilm(folder, fmt::format("skill-{}", species), duel, "Skill1", 0.26f);
     }
 }
