@@ -128,7 +128,8 @@ void Driver::Device(std::string_view key, std::string_view value) {
 }
 
 void Driver::Quit() {
-    Focus(false);
+    Runtime::AnnounceQuit();
+    Step();
     options_.clock = Clock::Now().ToIsoString();
     game_.reset();
     CheckLog();

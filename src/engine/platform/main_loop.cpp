@@ -46,7 +46,7 @@ public:
             std::this_thread::sleep_until(
                 now + std::chrono::microseconds(1'000'000 / display_.targetFrameRate - kWakeEarlyMicros));
         }
-        Runtime::SetFocused(false);
+        Runtime::AnnounceQuit();
         runtime_.Step();
     }
 

@@ -63,6 +63,10 @@ private:
     virtual void OnAnimationEvent(std::string_view /*name*/, int /*value*/) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnPauseChanged(bool /*paused*/) {}
+    /// The run is about to end because the user or the system asked: the last word before the loss of focus that
+    /// follows. What waits on the player and could not be taken up again by a restart is settled here, not at a
+    /// mere loss of focus, after which the player may come back.
+    virtual void OnQuit() {}
 
     // These three are for the engine's own components, and also run while asleep or inactive.
     /// The owner has a new parent.

@@ -37,6 +37,21 @@ TEST_F(Objects, HooksRunInsideTheCallThatCausesThem) {
     EXPECT_THAT(Take(), ElementsAre("child.OnDisable", "parent.OnDisable", "parent.OnEnable", "parent.Update"));
 }
 
+TEST_F(Objects, FocusIsLostBeforeEveryPauseAndQuitAndOnlyAQuitIsCalledOne) {
+    parent.SetActive(true);
+    inner.Owner().SetActive(false);
+    Take();
+    Runtime::SetFocused(false);
+    Runtime::SetFocused(true);
+    EXPECT_THAT(Take(), ElementsAre("parent.OnFocusChanged(false)", "parent.OnFocusChanged(true)"));
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(false);
+    EXPECT_THAT(Take(), ElementsAre("parent.OnFocusChanged(false)", "parent.OnPauseChanged(true)",
+                                    "parent.OnPauseChanged(false)", "parent.OnFocusChanged(true)"));
+    Runtime::AnnounceQuit();
+    EXPECT_THAT(Take(), ElementsAre("parent.OnQuit", "parent.OnFocusChanged(false)"));
+}
+
 TEST_F(Objects, DestructionWaitsForTheEndOfTheFrame) {
     parent.SetActive(true);
     runtime.Step();

@@ -24,6 +24,9 @@ struct Probe : Component {
     void Update() override { Note("Update"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnFocusChanged(bool focused) override { Note(focused ? "OnFocusChanged(true)" : "OnFocusChanged(false)"); }
+    void OnPauseChanged(bool paused) override { Note(paused ? "OnPauseChanged(true)" : "OnPauseChanged(false)"); }
+    void OnQuit() override { Note("OnQuit"); }
 
     Trace& trace;
     std::string actIn;

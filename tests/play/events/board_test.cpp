@@ -153,6 +153,40 @@ TEST_F(BoardEvent, ClosingTheGameInMidTurnStillLandsAndPaysOnce) {
     EXPECT_EQ(Progress().monopolyDice, dice - 2);
 }
 
+TEST_F(BoardEvent, AFocusChangeLeavesTheCardToThePlayerAndOnlyQuittingPicksOne) {
+    EnterBoardWith(game, 200, 5000);
+    // Rolls until a walk ends on cards, and gives what they may hold, once the coins from before have landed.
+    const auto landOnCards = [&] {
+        for (int turn = 0; turn < 40 && !game.CanTap("Card0"); ++turn) {
+            game.TapWhenReady("Roll");
+            game.Until([&] { return !game.CanTap("Roll"); }, "the roll");
+            game.Until([&] { return game.CanTap("Roll") || game.CanTap("Card0"); }, "the end of the walk", 15);
+        }
+        game.Wait(2);
+        return SquareValues(Board().rewardBlocks.at(Progress().currentBlock)->config, Progress().roundCount, 1);
+    };
+
+    std::vector<int> values = landOnCards();
+    ASSERT_TRUE(game.CanTap("Card0"));
+    int coins = Progress().monopolyCoin;
+    game.Focus(false);
+    game.Focus(true);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("Card0")) << "the cards are still up";
+    EXPECT_EQ(Progress().monopolyCoin, coins) << "nothing was picked";
+    game.Tap("Card0");
+    game.Gone("MonopolySelectCardPanel");
+    game.Wait(2);
+    EXPECT_EQ(std::ranges::count(values, Progress().monopolyCoin - coins), 1) << Progress().monopolyCoin - coins;
+
+    values = landOnCards();
+    ASSERT_TRUE(game.CanTap("Card0"));
+    coins = Progress().monopolyCoin;
+    game.Restart();
+    game.Boot();
+    EXPECT_EQ(std::ranges::count(values, Progress().monopolyCoin - coins), 1) << "a quit pays one as before";
+}
+
 TEST_F(BoardEvent, AStoppedAutoRunIsPaidForAndArrivingDiceUnlockAutoOnlyBetweenTurns) {
     EnterBoardWith(game, 0);
     EXPECT_FALSE(game.CanTap("Auto"));

@@ -108,6 +108,11 @@ void Runtime::SetPaused(bool paused) {
     if (!paused) SetFocused(true);
 }
 
+void Runtime::AnnounceQuit() {
+    Get<SceneGraph>().ReportQuit();
+    SetFocused(false);
+}
+
 bool Runtime::IsFocused() {
     return CurrentRun().focused;
 }

@@ -37,6 +37,9 @@ public:
     static void SetFocused(bool focused);
     /// Pausing reports a loss of focus first; resuming gives it back.
     static void SetPaused(bool paused);
+    /// The run is about to end at the user's or the system's request (a closed window, a request to terminate):
+    /// components hear `OnQuit`, and then a loss of focus. A run that is killed hears nothing.
+    static void AnnounceQuit();
     static bool IsFocused();
     static bool IsPaused();
     /// Raised after the components have heard of the change.

@@ -132,6 +132,13 @@ void SceneGraph::ReportPause(bool paused) {
     }
 }
 
+void SceneGraph::ReportQuit() {
+    for (const auto& component : AwakeComponents()) {
+        if (!component->owner_->activeInHierarchy_) continue;
+        RunHook(*component, "OnQuit", [&] { component->OnQuit(); });
+    }
+}
+
 void SceneGraph::Doom(Object& object) {
     if (!std::exchange(object.doomed_, true)) doomedObjects_.emplace_back(object);
 }

@@ -36,6 +36,7 @@ public:
     void Run(FrameHook hook);
     void ReportFocus(bool focused);
     void ReportPause(bool paused);
+    void ReportQuit();
 
     void Doom(Object& object);
     void Doom(Component& component);

@@ -187,8 +187,15 @@ void MonopolyGameHandler::Land() {
                                              [] { MainScreen().FinishMovement(); });
 }
 
+// The game is saved at the end of this frame, and may never come back: the dice are paid for, so the walk lands.
 void MonopolyGameHandler::OnFocusChanged(bool focused) {
     if (focused) return;
+    if (turnOpen_) SettleTurn();
+    MonopolyGUI::Instance()->AddPendingRewards();
+}
+
+// The pick of a card stays the player's while they may come back to it; a quit makes it for them.
+void MonopolyGameHandler::OnQuit() {
     if (turnOpen_) SettleTurn();
     MonopolyGUI::Instance()->selectCardPanel->PayNow();
     MonopolyGUI::Instance()->AddPendingRewards();

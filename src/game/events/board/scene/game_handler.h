@@ -56,6 +56,7 @@ private:
     void Start() override;
     void Update() override;
     void OnFocusChanged(bool focused) override;
+    void OnQuit() override;
 
     Routine RollingDice_ie(bool automatic);
     void ReadDice();
@@ -64,7 +65,7 @@ private:
     /// Moves the record on by one square.
     void StepOn();
     void Land();
-    /// Ends the turn at once, paying what it lands on: the game may be closing.
+    /// Ends the turn at once, on the square that it lands on: the game may be closing.
     void SettleTurn();
 
     bool turnOpen_ = false;  // The dice are paid for, and the landing is not.
