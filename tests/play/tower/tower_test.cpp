@@ -15,6 +15,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/special_skills.h"
+#include "game/monsters/effects/world_toast_panel.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/tutorial/tut_ui.h"
@@ -302,15 +303,35 @@ TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
     EXPECT_EQ(bars, 10);
 }
 
-// As the fighters close in and crowd round their targets, no label over a head lies on another.
-TEST_F(Towers, TheLabelsOfTenFightersKeepApartAsTheyFight) {
-    constexpr float kSlackPixels = 4;  // What a label may still lag behind its new place.
+/// Where the text of each number that hops over a fighter lies on the screen.
+std::vector<Area> ToastsOnScreen(const Camera& camera) {
+    std::vector<Area> toasts;
+    for (Object* root : Scenes::Roots()) {
+        for (WorldToastPanel* toast : root->FindAllInChildren<WorldToastPanel>()) {
+            ui::Text& text = *toast->toastTxt;
+            const Object& letters = text.Owner();
+            const Vec2 half = Vec2(text.PreferredWidth(), text.ShownFontSize()) * Vec2(letters.WorldScale()) / 2.0f;
+            const Vec3 middle = letters.Position();
+            const Vec3 corner = camera.Owner().Right() * half.x + camera.Owner().Up() * half.y;
+            const Vec2 low(camera.WorldToScreen(middle - corner)), high(camera.WorldToScreen(middle + corner));
+            toasts.push_back({glm::min(low, high), glm::max(low, high)});
+        }
+    }
+    return toasts;
+}
+
+// As the fighters close in and crowd round their targets, no label over a head lies on another, and the numbers that
+// hop up keep off the labels.
+TEST_F(Towers, TheLabelsAndNumbersOfTenFightersKeepApartAsTheyFight) {
+    constexpr float kSlackPixels = 4;
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
     PickTowerLineUp(game);
     StartTowerFight(game);
     const Camera& camera = *Camera::Main();
-    for (int look = 0; look < 12; ++look) {
-        game.Wait(0.4f);
+    int toasts = 0;
+    int onLabels = 0;
+    for (int look = 0; look < 20; ++look) {
+        game.Wait(0.3f);
         std::vector<Area> shown;
         for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {
             for (const auto& fighter : *side) {
@@ -326,7 +347,14 @@ TEST_F(Towers, TheLabelsOfTenFightersKeepApartAsTheyFight) {
                 EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "labels " << i << " and " << j << " at look " << look;
             }
         }
+        for (const Area& toast : ToastsOnScreen(camera)) {
+            ++toasts;
+            onLabels += std::ranges::any_of(shown, [&](const Area& label) { return toast.Overlaps(label); });
+        }
     }
+    // A number sets off clear of every label, but a fighter may still walk its label into the number's hop.
+    EXPECT_GT(toasts, 20);
+    EXPECT_LE(onLabels * 10, toasts) << onLabels << " of " << toasts << " numbers seen lay on a label";
 }
 
 }  // namespace

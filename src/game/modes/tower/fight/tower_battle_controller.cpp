@@ -16,6 +16,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/monsters/effects/special_skills.h"
+#include "game/monsters/effects/world_toast_panel.h"
 #include "game/monsters/rules/battle_rules.h"
 #include "game/monsters/screens/battle_purchases.h"
 #include "game/monsters/screens/battle_screen.h"
@@ -156,6 +157,7 @@ void TowerBattleController::StartBattle() {
 }
 
 void TowerBattleController::EndBattle() {
+    WorldToastPanel::keepClearOf->clear();
     for (Side* side : {&enemyMonsters, &playerMonsters}) side->clear();
     Ceasefire();
     monsterDetails.clear();
@@ -245,7 +247,12 @@ void TowerBattleController::LateUpdate() {
         }
     }
     const std::vector<float> lifts = towers::SpreadLabels(labels, kGapPixels);
-    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->SetOffset(Vec2(shifts[i].x, lifts[i]) / shifts[i].y);
+    std::vector<Area>& taken = *WorldToastPanel::keepClearOf;
+    taken.clear();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        canvases[i]->SetOffset(Vec2(shifts[i].x, lifts[i]) / shifts[i].y);
+        taken.push_back({labels[i].min + Vec2(0, lifts[i]), labels[i].max + Vec2(0, lifts[i])});
+    }
 }
 
 Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
