@@ -17,6 +17,7 @@ struct Case {
     const char* what;
     std::vector<Area> labels;
     std::vector<float> lifts;
+    std::vector<float> ranks{};
 };
 
 TEST(SpreadLabels, LiftsEachLabelJustClearOfThoseBelowIt) {
@@ -29,10 +30,11 @@ TEST(SpreadLabels, LiftsEachLabelJustClearOfThoseBelowIt) {
         {"a heap climbs in steps", {At(0, 0), At(20, 5), At(40, 10)}, {0, 19, 38}},
         {"a risen one pushes a higher one on", {At(0, 0), At(150, 22), At(60, 10)}, {0, 26, 14}},
         {"one lifted clear of a neighbour only", {At(0, 0), At(200, 0), At(150, 10)}, {0, 0, 14}},
+        {"a rank keeps the lifted one above, though it stands lower", {At(0, 0), At(0, 2)}, {26, 0}, {10, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<float> lifts = SpreadLabels(c.labels, kGap);
+        const std::vector<float> lifts = SpreadLabels(c.labels, kGap, c.ranks);
         ASSERT_EQ(lifts.size(), c.lifts.size());
         for (std::size_t i = 0; i < lifts.size(); ++i) EXPECT_FLOAT_EQ(lifts[i], c.lifts[i]) << "label " << i;
     }

@@ -230,6 +230,7 @@ void TowerBattleController::LateUpdate() {
     std::vector<Ref<MonsterCanvas>> canvases;
     std::vector<Area> labels;
     std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
+    std::vector<float> ranks;
     for (const Side* side : {&enemyMonsters, &playerMonsters}) {
         for (const auto& fighter : *side) {
             const Ref<MonsterCanvas>& canvas = fighter.monster->monsterCanvas;
@@ -244,9 +245,12 @@ void TowerBattleController::LateUpdate() {
             canvases.push_back(canvas);
             labels.push_back(label);
             shifts.emplace_back(inward, place->pixels);
+            // A label that was lifted keeps its turn after the one under it, or two fighters side by side would
+            // swap places with every step.
+            ranks.push_back(label.min.y + canvas->Offset().y * place->pixels);
         }
     }
-    const std::vector<float> lifts = towers::SpreadLabels(labels, kGapPixels);
+    const std::vector<float> lifts = towers::SpreadLabels(labels, kGapPixels, ranks);
     std::vector<Area>& taken = *WorldToastPanel::keepClearOf;
     taken.clear();
     for (std::size_t i = 0; i < canvases.size(); ++i) {

@@ -5,10 +5,10 @@
 
 namespace wt::towers {
 
-std::vector<float> SpreadLabels(std::span<const Area> labels, float gap) {
+std::vector<float> SpreadLabels(std::span<const Area> labels, float gap, std::span<const float> ranks) {
     std::vector<int> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int i) { return labels[i].min.y; });
+    std::ranges::stable_sort(order, {}, [&](int i) { return ranks.empty() ? labels[i].min.y : ranks[i]; });
 
     std::vector<float> lifts(labels.size(), 0);
     std::vector<Area> placed;
