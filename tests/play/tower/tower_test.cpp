@@ -6,6 +6,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/ui/ui.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/rules/tower_config.h"
@@ -17,7 +18,9 @@
 #include "game/monsters/effects/special_skills.h"
 #include "game/monsters/effects/world_toast_panel.h"
 #include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/kit/controls.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "support/service_spy.h"
 
@@ -196,6 +199,26 @@ TEST_F(Towers, ARevivedTwinKeepsItsOwnSlotAndTheBoosterButGetsNoSecondChance) {
     game.TapWhenReady("EndTower/Upgrade");
     game.Until("UpgradeScreen");
     EXPECT_EQ(towers::FloorsCleared(Fire), 8);
+}
+
+// The row of cards tells the player how each of their fighters stands: hurt, whole or fallen.
+TEST_F(Towers, EachTeamCardShowsItsFightersHealthUntilItFalls) {
+    OpenTowerFloor(game, Fire, 9, {{2, 14}, {2, 0}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    game.Until("TowerHud/Revive");
+    game.Step();
+    const TowerHud& hud = *BattleState::Screen().ingamePanel->towerHud;
+    int fallen = 0;
+    for (int slot = 0; slot < std::ssize(TheFight().monsterDetails); ++slot) {
+        const Ref<MonsterController>& monster = TheFight().monsterDetails[slot];
+        if (!monster) continue;
+        SCOPED_TRACE(fmt::format("slot {}", slot));
+        const float health = monster->stillAlive ? monster->chealth / monster->healthStat : 0;
+        EXPECT_NEAR(hud.healthBars.at(slot)->Value(), health, 1e-4f);
+        fallen += !monster->stillAlive;
+    }
+    EXPECT_EQ(fallen, 1);
 }
 
 TEST_F(Towers, RunningAwayAfterAReviveLeavesNothingBehindAndTheNextFightIsWhole) {
