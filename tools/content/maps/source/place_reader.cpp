@@ -199,8 +199,11 @@ private:
     const MapKit& kit_;
 };
 
-void ReadRoomHead(const Line& line, Place& place) {
+void ReadRoomHead(const Line& line, const MapKit& kit, Place& place) {
     place.world = line.Int("world");
+    std::vector<std::string_view> themes;
+    for (const Theme& theme : kit.themes) themes.push_back(theme.data.name);
+    place.room.yard = themes[line.Field("yard").OneOf(themes)];
     place.room.key = fmt::format("room_{}", place.index);
     place.room.size = PointOf(line.Field("size"));
     place.room.wall = ColorOf(line.Field("wall"));
@@ -231,7 +234,7 @@ Place ReadPlace(const Line& line, const MapKit& kit, const GridFinder& findGrid)
 
     PlaceReader reader(place, kit);
     if (place.kind == PlaceKind::Room) {
-        ReadRoomHead(line, place);
+        ReadRoomHead(line, kit, place);
         reader.AddArea(line, SpecialAreaType::MoveOutdoor, {0, kExitStep - place.room.size.y / 2});
     } else {
         ReadOutdoorHead(line, kit, findGrid, place);

@@ -18,11 +18,11 @@ constexpr float kSeam = 0.025f;
 constexpr Color kTimber = Color::Hex(0xA9714B);
 constexpr Color kCream = Color::Hex(0xFFF6E3);
 constexpr Color kDaylight = Color::Hex(0xFFEFB8);
-/// The table that the room stands on: broad boards, wide enough to fill every view of it.
-constexpr Color kTable = Color::Hex(0x8C6456);
-constexpr float kTableMargin = 14;
-constexpr float kTableBoard = 1.6f;
-constexpr float kTableTop = -0.3f;
+/// The ground that the house stands in: wide enough to fill every view of it, a step below the floor.
+constexpr float kYardMargin = 14;
+constexpr float kYardTop = -0.3f;
+constexpr float kYardPatch = 2.2f;
+constexpr float kPathStep = 0.95f;
 
 /// Boards in staggered rows, or square tiles, each in a slightly different shade.
 void AddFloor(Mesh& mesh, const RoomData& room) {
@@ -45,16 +45,47 @@ void AddFloor(Mesh& mesh, const RoomData& room) {
     }
 }
 
-void AddTable(Mesh& mesh, const RoomData& room) {
-    constexpr float kShades[] = {1, 0.94f, 1.04f, 0.97f, 1.02f};
-    const Vec2 size = room.size + 2 * kTableMargin;
-    const int boards = static_cast<int>(std::ceil(size.x / kTableBoard));
-    AddSlab(mesh, Vec2(0), size, kTableTop - 0.004f, kTable.Scaled(0.78f));
-    for (int board = 0; board < boards; ++board) {
-        const float x = (board + 0.5f) * kTableBoard - boards * kTableBoard / 2;
-        AddSlab(mesh, {x, 0}, {kTableBoard - kSeam, size.y}, kTableTop, kTable.Scaled(kShades[board % 5]));
+/// A level polygon of `sides` corners, for stepping stones and blooms.
+void AddDisc(Mesh& mesh, Vec2 center, float radius, int sides, float height, Color color) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+        corners.emplace_back(center.x + radius * std::sin(angle), height, center.y + radius * std::cos(angle));
     }
-    AddSlab(mesh, Vec2(0), room.size + 1.6f, kTableTop + 0.002f, kTable.Scaled(0.82f));
+    AddFan(mesh, corners, color);
+}
+
+/// The house stands in its city's ground, cut open: a lawn in soft patches, a stone footing round the walls, beds of
+/// flowers beside the door and stepping stones from the door out of the picture, so that no view of a room shows bare
+/// backdrop.
+void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
+    constexpr float kShades[] = {1, 0.985f, 1.012f, 0.992f, 1.006f};
+    const Vec2 size = room.size + 2 * kYardMargin;
+    AddSlab(mesh, Vec2(0), size, kYardTop - 0.004f, theme.ground);
+    // Patches of a slightly other green, scattered rather than in a checker.
+    const IVec2 patches = glm::ceil(size / kYardPatch);
+    for (int row = 0; row < patches.y; ++row) {
+        for (int column = 0; column < patches.x; ++column) {
+            const int pick = (row * 7 + column * 3 + row * column) % 5;
+            if (pick < 2) continue;
+            const Vec2 at = (Vec2(column, row) + 0.5f) * kYardPatch - size / 2.0f + Vec2(0.3f * (pick - 3), 0);
+            AddSlab(mesh, at, Vec2(kYardPatch * 0.8f), kYardTop, theme.ground.Scaled(kShades[pick]));
+        }
+    }
+    AddSlab(mesh, Vec2(0), room.size + 1.6f, kYardTop + 0.002f, theme.paving.Scaled(0.9f));
+    const float front = -room.size.y / 2 - 0.8f;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 bed{side * (kDoorWidth / 2 + 1.2f), front - 0.4f};
+        AddSlab(mesh, bed, {1.8f, 0.5f}, kYardTop + 0.004f, theme.wild);
+        for (int i = 0; i < 5; ++i) {
+            const Vec2 bloom = bed + Vec2(-0.72f + 0.36f * static_cast<float>(i), i % 2 ? 0.09f : -0.09f);
+            AddDisc(mesh, bloom, 0.12f, 5, kYardTop + 0.008f, theme.blooms[(i + (side > 0)) % 3]);
+        }
+    }
+    for (int step = 0; front - (static_cast<float>(step) + 0.6f) * kPathStep > -size.y / 2; ++step) {
+        const Vec2 stone{step % 2 ? 0.12f : -0.1f, front - (static_cast<float>(step) + 0.6f) * kPathStep};
+        AddDisc(mesh, stone, 0.36f, 7, kYardTop + 0.006f, theme.path.Scaled(kShades[step % 5]));
+    }
 }
 
 void AddRug(Mesh& mesh, const RugData& rug) {
@@ -84,7 +115,11 @@ Mesh Shell(const RoomData& room) {
     const Vec2 wall = (room.size + kRoomWallThickness) / 2.0f;
     const float frontWidth = (room.size.x - kDoorWidth) / 2;
     Mesh mesh;
-    AddTable(mesh, room);
+    const auto& themes = MapCatalogue().themes;
+    const auto yard = std::ranges::find(themes, room.yard, &ThemeData::name);
+    if (yard == themes.end())
+        throw std::runtime_error(fmt::format("{} stands in no theme \"{}\"", room.key, room.yard));
+    AddYard(mesh, room, *yard);
     AddFloor(mesh, room);
     for (const RugData& rug : room.rugs) AddRug(mesh, rug);
     AddWall(mesh, {0, wall.y}, {room.size.x, kRoomWallThickness}, kWallHeight, room.wall);

@@ -91,6 +91,7 @@ struct RoomData {
     Vec2 size{0};
     Color wall, floor;
     bool tiled = false;  ///< Square tiles in place of boards.
+    std::string yard;    ///< The theme of the ground that the house stands in.
     std::vector<RugData> rugs;
     std::vector<FurnitureData> furniture;
 
@@ -100,6 +101,7 @@ struct RoomData {
         field("wall", wall);
         field("floor", floor);
         field("tiled", tiled);
+        field("yard", yard);
         field("rugs", rugs);
         field("furniture", furniture);
     }
