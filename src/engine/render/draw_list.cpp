@@ -96,9 +96,7 @@ void DrawList::AddSprite(const Quad& quad, const Sprite& sprite, Color color) {
     const Area area = AreaOf(quad);
     if (clips_.empty() || clips_.back().Overlaps(area)) return AddRegion(quad, sprite.Resolve(quad.Size()), color);
     // Cut off by a scroll view's mask, it may well scroll into view soon.
-    const Area& clip = clips_.back();
-    const Vec2 gap = glm::max(glm::max(clip.min - area.max, area.min - clip.max), Vec2(0));
-    sprite.PaintAhead(quad.Size(), std::max(gap.x, gap.y));
+    sprite.PaintAhead(quad.Size(), area.DistanceTo(clips_.back()));
 }
 
 void DrawList::AddSliced(const Quad& quad, Vec2 size, const Sprite& sprite, Color color, float borderScale) {

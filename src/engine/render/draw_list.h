@@ -34,6 +34,11 @@ struct Area {
     bool Overlaps(const Area& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    /// The gap between the two along the axis where it is widest; 0 when they touch or overlap.
+    float DistanceTo(const Area& o) const {
+        const Vec2 gap = glm::max(glm::max(o.min - max, min - o.max), Vec2(0));
+        return std::max(gap.x, gap.y);
+    }
     bool operator==(const Area&) const = default;
 };
 

@@ -52,6 +52,26 @@ TEST_F(Painting, ADimLayerLeavesItsHoleClear) {
     EXPECT_EQ(At({-530, -950}), kRed);
 }
 
+TEST_F(Painting, APictureJustBelowAScrollViewIsPaintedAheadSoThatItCostsNothingWhenItScrollsIn) {
+    int paintings = 0;
+    ScrollView& view = AddScrollView();
+    AddRect(view.content, {400, 500});
+    auto& image = Add<Image>(view.content, Vec2(200));
+    image.sprite = Sprite::FromPainter("portrait", Vec2(256), [&](IVec2 size) {
+        ++paintings;
+        return Bitmap(size.x, size.y, kRed);
+    });
+    Renderer::DrawFrame();
+    EXPECT_EQ(paintings, 1);
+
+    view.SetOffset({0, 500});
+    runtime.Step();
+    Renderer::DrawFrame();
+    EXPECT_EQ(paintings, 1);
+    const IVec2 pixel = Screen::ToWindow(CenterOf(image.Owner()));
+    EXPECT_EQ(Renderer::Screenshot().At(pixel.x, pixel.y), kRed);
+}
+
 TEST_F(Painting, AWorldCanvasFacesTheCameraHoweverItIsTurned) {
     Object& tag = Object::Create("Tag");
     tag.SetLocalPose({0, 0, 5}, Euler(0, 90, 0), Vec3(0.003f));

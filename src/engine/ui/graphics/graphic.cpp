@@ -69,6 +69,11 @@ void Image::Paint(const Brush& brush) {
     AddPart(brush, quad, FilledPart(fill, fillAmount), sprite, color);
 }
 
+void Image::PaintAhead(const Brush& brush, float distance) {
+    if (!sprite || mode != Mode::Simple || color.a <= 0) return;
+    sprite.PaintAhead(brush.QuadOf(keepAspect ? Fitted(brush.area, sprite.NativeSize()) : brush.area).Size(), distance);
+}
+
 void Image::PaintTiles(const Brush& brush) const {
     const Vec2 first = brush.area.min - glm::fract(tileOffset) * tileSize;
     for (float y = first.y; y < brush.area.max.y; y += tileSize.y) {

@@ -27,6 +27,9 @@ public:
     bool additive = false;
 
     virtual void Paint(const Brush& brush) = 0;
+    /// Instead of painting, when a mask hides it: gets ready for being painted, since it may soon scroll into view.
+    /// `distance` is how far it is from view, in pixels.
+    virtual void PaintAhead(const Brush& /*brush*/, float /*distance*/) {}
     /// For a screen point inside its rectangle.
     virtual bool Blocks(Vec2 /*point*/) const { return blocksHits; }
 };
@@ -68,6 +71,7 @@ public:
     /// Gives the rectangle the size that the picture declares.
     void SetNativeSize();
     void Paint(const Brush& brush) override;
+    void PaintAhead(const Brush& brush, float distance) override;
 
 private:
     void PaintTiles(const Brush& brush) const;

@@ -72,8 +72,12 @@ std::vector<Element> CollectElements(Object& root) {
 void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList) {
     for (const Element& element : elements) {
         if (!element.graphic || element.alpha <= 0) continue;
-        if (element.isClipped && !element.clip.Overlaps(element.rect->WorldArea())) continue;
         const Brush brush{list, toList * element.rect->Owner().WorldMatrix(), element.rect->LocalArea(), element.alpha};
+        const Area area = element.rect->WorldArea();
+        if (element.isClipped && !element.clip.Overlaps(area)) {
+            element.graphic->PaintAhead(brush, area.DistanceTo(element.clip));
+            continue;
+        }
         list.greyscale = element.greyed || element.graphic->greyscale;
         list.additive = element.graphic->additive;
         if (element.isClipped) list.PushClip(element.clip);
