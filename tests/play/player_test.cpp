@@ -66,6 +66,40 @@ TEST(Walking, TheFollowerKeepsAnEvenPaceBehindThePlayer) {
     EXPECT_LT(FollowerGap(), 1.3f);
 }
 
+// Centre to centre along the ground, nearer than the player's shoulders and the monster's half breadth, one shows
+// inside the other on screen.
+void ExpectBodiesApart(const char* when) {
+    const MonsterController& follower = *GameplayManager::Instance()->monster;
+    const Vec3 way = Player().Owner().Position() - follower.Owner().Position();
+    EXPECT_GE(glm::length(Flat(way)), 0.28f + follower.bodyRadius) << follower.MonsterName << " " << when;
+}
+
+TEST(Walking, TheFollowerNeverStandsInsideThePlayer) {
+    for (const char* starter : {"fire", "water", "grass"}) {
+        Driver game;
+        playtest::NewGame(game, starter);
+        ExpectBodiesApart("at the start");
+        const auto walk = [&](Vec3 direction, float seconds) {
+            Player().forceUpdateInput = true;
+            Player().ForceUpdateInput(direction * 0.5f);
+            game.Wait(seconds);
+            Player().ForceUpdateInput(kZero);
+            Player().forceUpdateInput = false;
+        };
+        walk(kForward, 1.5f);
+        game.Wait(2);
+        ExpectBodiesApart("after a walk");
+        walk(kRight, 0.3f);
+        walk(-kRight, 0.3f);
+        game.Wait(2);
+        ExpectBodiesApart("after a turn on the spot");
+        GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
+        GameplayManager::Instance()->LoadTargetRoomMap();
+        game.Wait(2);
+        ExpectBodiesApart("inside a door");
+    }
+}
+
 TEST(Riding, EachVehicleHasItsSpeedAndIsTheOnlyOneShown) {
     const struct {
         int id;

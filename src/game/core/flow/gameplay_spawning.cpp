@@ -16,7 +16,6 @@
 namespace wt {
 namespace {
 
-const Vec3 kFollowerOffset{0.4f, 0, 0.2f};
 constexpr int kDragonRide = 9;
 constexpr int kFoxRide = 10;
 constexpr int kReindeerRide = 11;
@@ -75,14 +74,14 @@ void GameplayManager::PlaceAtStart() {
                                                                         : Pose{place.worldPos, FacingTheCamera()};
     if (!IsInHouse()) {
         Place(*player, outdoors);
-        Place(*monster, {outdoors.position + kFollowerOffset, outdoors.rotation});
+        PlaceBeside(*monster, outdoors, kFollowerOffset);
         return;
     }
     SaveWorldPosition = outdoors.position;
     const Pose indoors = TransformDataRuntime::IsUnset(place.indoorPos) ? RoomEntrance(*worldMapController)
                                                                         : Pose{place.indoorPos, FacingTheCamera()};
     Place(*player, indoors);
-    Place(*monster, indoors);
+    PlaceBeside(*monster, indoors, kFollowerOffset);
 }
 
 void GameplayManager::SaveTFDataRuntime() {

@@ -149,7 +149,7 @@ void GameplayManager::ArriveInRoom() {
 
     const Pose entrance = RoomEntrance(*worldMapController);
     Place(*player, entrance);
-    Place(*monster, entrance);
+    PlaceBeside(*monster, entrance, kFollowerOffset);
     SaveTFDataRuntime();
     FadeMusicTo(1);
     LiftFade();
@@ -171,7 +171,7 @@ void GameplayManager::ArriveOutdoors() {
     const float scatterX = Random::Range(-kFollowerScatter, kFollowerScatter);
     const float scatterZ = Random::Range(-kFollowerScatter, kFollowerScatter);
     monster->SetActive(true);
-    Place(*monster, {SaveWorldPosition + Vec3(scatterX, 0, scatterZ), FacingTheCamera()});
+    PlaceBeside(*monster, {SaveWorldPosition, FacingTheCamera()}, {scatterX, 0, scatterZ});
 
     SaveTFDataRuntime();
     FadeMusicTo(1);

@@ -5,6 +5,7 @@
 namespace wt {
 
 class BaseController;
+class MonsterController;
 class WorldMapController;
 
 /// Where a character stands, and which way it faces.
@@ -14,6 +15,13 @@ struct Pose {
 };
 
 void Place(BaseController& character, const Pose& pose);
+
+/// Where the follower stands from the player at a start, in world axes.
+inline const Vec3 kFollowerOffset{0.4f, 0, 0.2f};
+
+/// The monster at `offset` from where the person stands, in the same turn; but never so near that one shows inside
+/// the other: along the same line, it keeps the gap of two bodies side by side.
+void PlaceBeside(MonsterController& monster, const Pose& person, Vec3 offset);
 
 Quat FacingTheCamera();
 /// The start pose of the city that is built.

@@ -12,9 +12,22 @@
 #include "game/ui/theme.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/characters/npc_monsters.h"
+#include "game/world/movement/follower_steering.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
+namespace {
+
+constexpr float kFollowerStepSeconds = 0.3f;
+
+/// The follower steps to the angler's back, on the shore: beside them it stands in the line or in front of them.
+void StandBehind(const PlayerController& angler, MonsterController& follower, Vec3 facing) {
+    const Vec3 spot = angler.Owner().Position() - Normalized(Flat(facing)) * SideBySideGap(follower.bodyRadius);
+    follower.SetPosition({spot.x, follower.Owner().Position().y, spot.z}, kFollowerStepSeconds);
+    follower.SetRotation(LookRotation(Flat(facing)), kFollowerStepSeconds);
+}
+
+}  // namespace
 
 void FishingAreaController::Build() {
     BuildSpot({.icon = "action_fishing", .color = theme::kInfo, .label = "Fishing"},
@@ -52,6 +65,7 @@ void FishingState::OnBegin() {
     GuiManager::Instance()->ShowFishingScreen();
     game.cameraController->TurnOffCamera();
     fishing->StartFishingMode(FishingArea->GetFishingPosition(), FishingArea->GetFishingRotation());
+    StandBehind(*game.player, *game.monster, FishingArea->GetFishingDirection());
     FishingArea->ShowMarker(false);
     GuiManager::Instance()->fishingScreen->OnClick_StartFishingGame();
 }

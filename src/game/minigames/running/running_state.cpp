@@ -15,6 +15,7 @@
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
+#include "game/world/movement/follower_steering.h"
 #include "game/world/player/arrows.h"
 #include "game/world/player/player_controller.h"
 
@@ -26,7 +27,8 @@ constexpr float kFadeSeconds = 0.75f;
 constexpr float kCameraBlendSeconds = 1;
 constexpr float kSharpestTurnDegrees = 60;
 constexpr float kFollowerScatter = 0.7f;
-constexpr float kFollowerRestsWithinSquared = 0.4f;
+/// Squared: near enough its spot beside the player that it runs no nearer.
+constexpr float kFollowerAtSpotSquared = 0.05f;
 
 GameplayManager& Game() {
     return *GameplayManager::Instance();
@@ -38,11 +40,15 @@ RunningScreen& Hud() {
 
 void PlaceFollowerNear(Vec3 position) {
     const float x = Random::Range(-kFollowerScatter, kFollowerScatter);
-    Game().monster->SetInstantPosition(position + Vec3(x, 0, Random::Range(-kFollowerScatter, kFollowerScatter)));
+    const Vec3 scatter{x, 0, Random::Range(-kFollowerScatter, kFollowerScatter)};
+    Game().monster->SetInstantPosition(position + OffsetBeside(scatter, Game().monster->bodyRadius));
 }
 
-Vec3 FollowerToPlayer() {
-    return Game().player->Owner().Position() - Game().monster->Owner().Position();
+/// The follower runs at the player's side: behind them, it would hide them from the camera that follows.
+Vec3 FollowerToItsSpot() {
+    const Vec3 side = glm::cross(kUp, RunningAreaController::GetDirection());
+    const Vec3 spot = Game().player->Owner().Position() + side * SideBySideGap(Game().monster->bodyRadius);
+    return spot - Game().monster->Owner().Position();
 }
 
 }  // namespace
@@ -126,8 +132,8 @@ void RunningState::OnBegin() {
 }
 
 Vec3 RunningState::GetMonsterInput() {
-    const Vec3 gap = FollowerToPlayer();
-    return glm::dot(gap, gap) < kFollowerRestsWithinSquared ? kZero : Normalized(Flat(gap));
+    const Vec3 way = Flat(FollowerToItsSpot());
+    return glm::dot(way, way) < kFollowerAtSpotSquared ? kZero : Normalized(way);
 }
 
 void RunningState::OnUpdate() {
@@ -138,7 +144,8 @@ void RunningState::OnUpdate() {
     Game().player->UpdateInput(mtime > 0 ? kZero : turn * RunningAreaController::GetDirection());
     Game().monster->UpdateInput(mtime > 0 ? kZero : GetMonsterInput());
     if (mtime > 0) return;
-    const float hurry = std::max(1.0f, 2 * glm::dot(FollowerToPlayer(), FollowerToPlayer()));
+    const Vec3 behind = FollowerToItsSpot();
+    const float hurry = std::max(1.0f, 2 * glm::dot(behind, behind));
     Game().monster->adjustedSpeed = Lerp(Game().monster->adjustedSpeed, hurry, Time::Delta());
 }
 

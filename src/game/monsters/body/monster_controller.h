@@ -20,6 +20,7 @@ public:
     // Set by its template.
     float attackDistance = 0.7f;  ///< How far in front of its target a normal attack stops.
     float fightScale = 1;         ///< A small monster is drawn larger in a turn battle, so that it fills the view.
+    float bodyRadius = 0.3f;      ///< Half its breadth along the ground, in units, as it walks the world.
     Ref<Object> blobShadow;
     Ref<Object> hitPoint;   ///< Where blows land on it.
     Ref<Object> firePoint;  ///< Where its special attacks start.

@@ -35,12 +35,13 @@ void BuildMonster(Object& root, int id, int stage) {
     const Vec3 middle = model.LocalBounds().Center();
     const float top = middle.y + size.y / 2;
     const float front = middle.z + size.z / 2;
+    self.bodyRadius = (size.x + size.z) / 4;
     self.fightScale = std::clamp(kFightingSize / std::max({size.x, size.y, size.z}), 1.0f, kLargestFightScale);
     self.attackDistance = front * self.fightScale + kTargetHalfDepth;
     self.hitPoint = root.AddChild("HitPoint", {0, middle.y, front / 2});
     self.firePoint = root.AddChild("FirePoint", {0, std::clamp(middle.y, 0.3f, 0.55f), front + 0.1f});
     self.blobShadow = root.AddChild("Shadow");
-    self.blobShadow->Add<BlobShadow>(std::clamp((size.x + size.z) / 4, 0.22f, 0.5f));
+    self.blobShadow->Add<BlobShadow>(std::clamp(self.bodyRadius, 0.22f, 0.5f));
 
     const int element = ConfigTables::GetMonsterType(id);
     self.specialSkillPrefab = GetAttackPrefab(SpecialAttackOf(id, stage), element);

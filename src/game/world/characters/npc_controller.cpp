@@ -11,6 +11,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/walking/meeting_distance.h"
+#include "game/world/movement/follower_steering.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
@@ -21,7 +22,6 @@ namespace {
 // Squared distances.
 constexpr float kAtPoint = 0.2f;
 constexpr float kAtTarget = 0.35f;
-constexpr float kAtHeel = 0.4f;
 
 constexpr float kLeastCullingRadius = 0.1f;
 /// Units: more than a walker covers in one physics step, even at a run.
@@ -177,7 +177,9 @@ void NpcController::Stand() {
 
 Vec3 NpcController::GetMonsterInput() const {
     const Object& companion = monster->Owner();
-    return SquaredDistance(companion, character->Owner()) < kAtHeel ? kZero : Heading(companion, character->Owner());
+    const float heel = SideBySideGap(monster->bodyRadius);
+    return SquaredDistance(companion, character->Owner()) < heel * heel ? kZero
+                                                                        : Heading(companion, character->Owner());
 }
 
 float NpcController::RemainDistanceToCurrentPoint(const Object& from) const {

@@ -3,17 +3,20 @@
 namespace wt {
 namespace {
 
-constexpr float kDirectStopSquared = 0.3f;
 constexpr float kNoOffsetSquared = 0.0001f;
 /// A move this long in one frame was no walk, and there is no way to follow along it.
 constexpr float kTeleportDistance = 3;
+
+/// A person three heads tall, across the shoulders, and the room that is left between the two bodies.
+constexpr float kPersonRadius = 0.28f;
+constexpr float kBetweenBodies = 0.2f;
 
 float Squared(Vec3 vector) {
     return glm::dot(vector, vector);
 }
 
-Vec3 StraightTo(Vec3 player, Vec3 follower) {
-    return Squared(player - follower) < kDirectStopSquared ? kZero : Normalized(Flat(player - follower));
+Vec3 StraightTo(Vec3 player, Vec3 follower, float stopSquared) {
+    return Squared(player - follower) < stopSquared ? kZero : Normalized(Flat(player - follower));
 }
 
 }  // namespace
@@ -30,6 +33,17 @@ void PlayerTrail::LateUpdate() {
     if (moved > kTeleportDistance) Clear();
     _points.push_back(_lastPoint = here);
     if (Count() > maxPoints) Prune(1);
+}
+
+float SideBySideGap(float monsterRadius) {
+    return kPersonRadius + monsterRadius + kBetweenBodies;
+}
+
+Vec3 OffsetBeside(Vec3 offset, float monsterRadius) {
+    const float gap = SideBySideGap(monsterRadius);
+    if (glm::length(Flat(offset)) >= gap) return offset;
+    const Vec3 along = Normalized(Flat(offset));
+    return (along == kZero ? kRight : along) * gap + kUp * offset.y;
 }
 
 int PlayerTrail::FindNearestIndex(Vec3 fromPos) const {
@@ -53,7 +67,7 @@ Vec3 FollowerSteering::OffsetToTarget(const PlayerTrail& trail, Vec3 follower) c
 
 Vec3 FollowerSteering::GetFollowerInput(PlayerTrail& trail, Vec3 follower, float seconds) {
     const Vec3 player = trail.Owner().Position();
-    if (trail.Count() < 2) return StraightTo(player, follower);
+    if (trail.Count() < 2) return StraightTo(player, follower, trail.stoppingDistance);
 
     reanchorTimer -= seconds;
     if (trailIndex < 0 || reanchorTimer <= 0 || trailIndex >= trail.Count()) {
@@ -68,7 +82,8 @@ Vec3 FollowerSteering::GetFollowerInput(PlayerTrail& trail, Vec3 follower, float
         trailIndex = trail.FindNearestIndex(follower);
         offset = OffsetToTarget(trail, follower);
     }
-    return Squared(offset) < kNoOffsetSquared ? StraightTo(player, follower) : Normalized(offset);
+    return Squared(offset) < kNoOffsetSquared ? StraightTo(player, follower, trail.stoppingDistance)
+                                              : Normalized(offset);
 }
 
 float FollowerSteering::UpdateFollowerSpeed(PlayerTrail& trail, Vec3 follower, float adjustedSpeed,

@@ -6,6 +6,14 @@
 
 namespace wt {
 
+/// Centre to centre along the ground, in units, where a monster of that body radius stands beside a person at rest:
+/// nearer, one shows inside the other's body.
+float SideBySideGap(float monsterRadius);
+
+/// Where a monster of that body radius, meant to stand at `offset` from a person, stands: there, or further out along
+/// the same line to `SideBySideGap`, and to the camera's right when `offset` is none.
+Vec3 OffsetBeside(Vec3 offset, float monsterRadius);
+
 /// The way that the player has come, as points at height 0, oldest first.
 class PlayerTrail : public Component {
 public:

@@ -13,14 +13,15 @@
 namespace wt {
 namespace {
 
-// Between these gaps the follower eases off, so that it keeps the player's pace instead of stopping and starting.
-constexpr float kHeelGap = 0.7f;
-constexpr float kFullSpeedGap = 1.3f;
+// Beyond the gap at which the follower stands beside the player: between these it eases off, so that it keeps the
+// player's pace instead of stopping and starting.
+constexpr float kHeelBeyond = 0.3f;
+constexpr float kFullSpeedBeyond = 0.9f;
 constexpr float kLeastPush = 0.12f;
 
-// A follower that stands this near a resting player steps aside, as after a door has put both on one spot.
-constexpr float kCrowdingGap = 0.4f;
-constexpr float kRoomyGap = 0.6f;
+// A follower that stands nearer a resting player than it should steps aside, as after a door has put both on one
+// spot, until it has this much more room.
+constexpr float kRoomyBeyond = 0.2f;
 constexpr float kStepAsidePush = 0.35f;
 
 // A follower that stays this far behind is stuck, and is fetched.
@@ -68,11 +69,14 @@ void LeadingState::SteerFollower() {
     PlayerTrail& trail = *Player().playerTrail;
     const Vec3 at = follower.Owner().Position();
     const float gap = glm::distance(at, Player().Owner().Position());
+    const float beside = SideBySideGap(follower.bodyRadius);
+    trail.stoppingDistance = beside * beside;
 
-    const float push = gap < kHeelGap ? 0 : Lerp(kLeastPush, 1, InverseLerp(kHeelGap, kFullSpeedGap, gap));
+    const float heel = beside + kHeelBeyond;
+    const float push = gap < heel ? 0 : Lerp(kLeastPush, 1, InverseLerp(heel, beside + kFullSpeedBeyond, gap));
     const Vec3 along = steering_.GetFollowerInput(trail, at, Time::Delta()) * push;
     const Vec3 away = Normalized(Flat(at - Player().Owner().Position()));
-    steppingAside_ = gap < (steppingAside_ ? kRoomyGap : kCrowdingGap) && Player().inputDirection == kZero;
+    steppingAside_ = gap < (steppingAside_ ? beside + kRoomyBeyond : beside) && Player().inputDirection == kZero;
     follower.UpdateInput(steppingAside_ ? (away == kZero ? kRight : away) * kStepAsidePush : along);
     follower.adjustedSpeed = steering_.UpdateFollowerSpeed(trail, at, follower.adjustedSpeed, Time::Delta());
 

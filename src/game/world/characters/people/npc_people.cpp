@@ -13,6 +13,7 @@
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/characters/walking/meeting_distance.h"
+#include "game/world/movement/follower_steering.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
@@ -92,7 +93,8 @@ void NpcPerson::SpawnCompanion(int stage, Vec3 offsetFromPath) {
     monster = GetMonsterPrefab(monsterID, stage).Build(this);
     // Like the player's follower, it must never stand in a walker's way.
     monster->Owner().layer = world_layer::kFollower;
-    monster->Owner().SetPosition(patrolPath->GetCurrentPoint().Position() + offsetFromPath);
+    monster->Owner().SetPosition(patrolPath->GetCurrentPoint().Position() +
+                                 OffsetBeside(offsetFromPath, monster->bodyRadius));
     monster->Owner().SetRotation(LookRotation(-kForward));
 }
 
@@ -113,7 +115,9 @@ void NpcPerson::Facing() {
     Freeze(character);
     Freeze(player);
     if (!player) return;
-    StepFollowerAside(StepPlayerBack());
+    const Vec3 playerSpot = StepPlayerBack();
+    StepFollowerAside(playerSpot);
+    StepCompanionAside(playerSpot);
     TurnTo(*player, *character);
     TurnTo(*character, *player);
 }
@@ -160,6 +164,15 @@ void NpcPerson::StepFollowerAside(Vec3 playerSpot) {
     const std::optional<Vec3> spot =
         SpotRound(playerSpot, AngleAxis(side * kFollowerTurnDegrees, kUp) * away, kFollowerHeel, fits);
     if (spot) follower->SetPosition({spot->x, from.y, spot->z}, kTurnSeconds);
+}
+
+void NpcPerson::StepCompanionAside(Vec3 playerSpot) {
+    if (!monster || !monster->IsActive()) return;
+    const Vec3 body = character->Owner().Position();
+    const Vec3 from = monster->Owner().Position();
+    const Vec3 away = Normalized(Flat(body - playerSpot));
+    const Vec3 spot = body + (away == kZero ? kRight : away) * SideBySideGap(monster->bodyRadius);
+    if (IsClearWay(from, spot, kFollowerRadius, kScenery)) monster->SetPosition({spot.x, from.y, spot.z}, kTurnSeconds);
 }
 
 void NpcPerson::CharacterToOrigin() {

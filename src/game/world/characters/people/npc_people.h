@@ -43,6 +43,8 @@ protected:
     Vec3 StepPlayerBack();
     /// A follower that stands in the body steps to the player's heel.
     void StepFollowerAside(Vec3 playerSpot);
+    /// Its own monster steps to its far side from the player, out of the way between them.
+    void StepCompanionAside(Vec3 playerSpot);
     /// Turns the body back to the camera.
     void CharacterToOrigin();
     /// Says one of the lines, or all of them in order. `done` is dropped if the character has gone by then.
