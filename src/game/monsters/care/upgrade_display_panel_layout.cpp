@@ -11,9 +11,13 @@ using namespace care;
 
 namespace {
 
-/// Confetti that falls from the whole top edge.
+constexpr float kTitleY = 740;
+constexpr float kTitleHeight = 250;
+constexpr float kUnderTheTitle = kTitleY - kTitleHeight / 2 - 20;
+
+/// Confetti that falls across the whole width from under the title, so that it never hides its words.
 Widget Shower() {
-    return Widget("Shower").Size(theme::kWidth, 20).At(Anchor::Top, 0, 40).Do([](Object& object) {
+    return Widget("Shower").Size(theme::kWidth, 20).At(Anchor::Center, 0, kUnderTheTitle).Do([](Object& object) {
         auto& paper = object.Add<ui::Particles>();
         paper.sprite = Shapes::Square();
         paper.colors = {theme::kGold, theme::kPink, theme::kInfo, theme::kGo, theme::kOrange, kWhite};
@@ -46,7 +50,12 @@ Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
             .At(Anchor::Center, 0, 180);
     const Widget skill = Well(Icon({}, 150).Into(skillImg), Label("New skill", 36)).Gap(10).Into(skillHolder);
     return Layer(Wallpaper(theme::kNight), stage, Shower().Into(rainbowShower),
-                 Caption("", 64).Size(960, 250).At(Anchor::Center, 0, 740).PopIn().Into(titleText).Into(title),
+                 Caption("", 64)
+                     .Size(960, kTitleHeight)
+                     .At(Anchor::Center, 0, kTitleY)
+                     .PopIn()
+                     .Into(titleText)
+                     .Into(title),
                  Panel(Row(Column(Each(4, stat)).Gap(8).Wide(), skill).Gap(36).Wide())
                      .Width(860)
                      .At(Anchor::Center, 0, -510)

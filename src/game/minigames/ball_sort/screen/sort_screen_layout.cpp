@@ -136,7 +136,10 @@ Widget UIController::FinishPanel() {
     const auto gift = [&](const char* text) {
         return wide(Button("gift", text, theme::kPink).With(AdMark()), &UIController::clickGetReward);
     };
+    const Widget shower = Confetti().Size(700, 200).Do([](Object& object) { object.Get<ui::Particles>().burst = 70; });
+    // The confetti comes first, so that it flies behind the prize and the buttons and never hides a word.
     const Widget rewards = Stack(
+        shower.Hidden().Into(finishConfet),
         Reward("coin", goldRewardIcon, "GoldText", goldText).Name("GoldReward").Into(goldReward),
         Reward("diamond", glimmarRewardIcon, "GlimmarText", glimmarText).Name("GlimmarReward").Into(glimmarReward));
     return Dialog({.title = "Sorted!", .color = theme::kGo, .width = 800}, Hero(rewards.Size(560, 220)),
@@ -174,9 +177,6 @@ Widget UIController::Layout(Action onExit) {
     const Widget header = Row(BackButton().OnClick(std::move(onExit)), like, Spacer(), purse.Into(settingButton),
                               giveUp.Hidden().Into(backSpecialButton));
     const Widget hint = Panel(Paragraph("", theme::kTextLarge).Into(tutorialText)).Width(920).At(Anchor::Bottom, 0, 50);
-    const Widget shower = Confetti().Size(700, 200).At(Anchor::Center, 0, 380).Do([](Object& object) {
-        object.Get<ui::Particles>().burst = 70;
-    });
     // The header lies over the finish panel, so that the player can leave from there and sees the reward arrive.
     return Layer(Icon({}).Name("Background").Into(background),
                  Ribbon("CHALLENGE", theme::kPink).Name("Level").At(Anchor::Top, 0, -156).Into(levelText),
@@ -184,8 +184,8 @@ Widget UIController::Layout(Action onExit) {
                  hint.Name("Hint").Hidden().Into(tutorial_), PlayControls().Hidden().Into(play),
                  FinishPanel().Hidden().Into(finish), ChallengePanel().Hidden().Into(specialChoose),
                  Column(header.Height(theme::kButtonHeight).Wide()).Align(Anchor::Top).Fill(theme::kMargin),
-                 shower.Hidden().Into(finishConfet), Make<ThemeManager>(this).Into(theme),
-                 ClaimPanel().Hidden().Into(rewardClaim), Widget("FlyUps").Into(flyUps_))
+                 Make<ThemeManager>(this).Into(theme), ClaimPanel().Hidden().Into(rewardClaim),
+                 Widget("FlyUps").Into(flyUps_))
         .Do([this](Object&) {
             board->screen = this;
             board->themeManager = theme;
