@@ -21,8 +21,9 @@ constexpr float kPictureSide = 156;
 constexpr float kPictureScale = kPictureSide / 200;  // The largest picture, a monster's, is 200 units.
 constexpr float kLabelHeight = 76;
 constexpr float kLinePitch = kTile.y + 12;
-constexpr float kPanelHead = 120;  // Room for the ribbon over the first line.
-constexpr float kPanelFoot = 60;
+constexpr float kPanelHead = 120;   // Room for the ribbon over the first line.
+constexpr float kButtonsLift = 48;  // The buttons sit inside the panel, along its foot.
+constexpr float kPanelFoot = 60 + theme::kButtonHeight + kButtonsLift;
 constexpr float kRewardPanelWidth = 1016;
 constexpr float kLineWidth = 972;
 constexpr int kFlockSize = 8;
@@ -53,6 +54,9 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
     purpose_ = purpose;
     const bool reward = purpose == Purpose::Reward;
     const auto slot = [this](int) { return Make<CollectRewardItem>().Into(items); };
+    const Widget buttons =
+        Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
+            Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));
     // The twinkles go behind the tiles, or they would hide the letters of their labels.
     const Widget panel = Panel()
                              .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
@@ -61,16 +65,14 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
                              .With(Make<TitlePanel>(reward ? "You received" : "Time is up",
                                                     reward ? theme::kOrange : theme::kNight, TitlePanel::kWindowScale)
                                        .At(Anchor::Top, 0, 70))
+                             .With(buttons.At(Anchor::Bottom, 0, kButtonsLift))
                              .Into(rectPanel);
-    const Widget buttons =
-        Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
-            Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));
     return Layer(Dim(),
                  reward ? Rays(1700, theme::kOrange.WithAlpha(0.8f))
                               .Do([](Object& rays) { rays.Get<ui::Image>().additive = true; })
                               .At(Anchor::Center, 0, 90)
                         : Widget(),
-                 Column(panel, buttons).Gap(56).At(Anchor::Center).PopIn())
+                 panel.At(Anchor::Center).PopIn())
         .Alpha(0)
         .Into(groupReward)
         .Order(theme::order::kReward)

@@ -60,18 +60,17 @@ Widget EndTower::ScoreTable() {
 }
 
 Widget EndTower::Layout() {
+    const Widget winButtons = Row(Button("Claim").OnClick(this, &EndTower::OnClickClaim_Win),
+                                  AdButton("Claim x3").OnClick(this, &EndTower::OnClickClaimX3));
+    const Widget loseButtons = Row(Button("Back", theme::kInfo).OnClick(this, &EndTower::OnClick_Back),
+                                   Button("menu_upgrade", "Upgrade").OnClick(this, &EndTower::OnClick_Update));
     const Widget sheet = Panel(Label("", theme::kTextLarge).Into(floorCur), ScoreTable(),
                                Make<FloorRewards>(170).Into(rewards_).Into(winUI),
-                               Paragraph("Raise your monsters, or try another line-up!").Into(loseUI));
+                               Paragraph("Raise your monsters, or try another line-up!").Into(loseUI),
+                               winButtons.Into(winUI), loseButtons.Into(loseUI));
     return Layer(Dim(), Rays(1300).At(Anchor::Center, 0, 560).Into(winUI),
                  Column(Make<TitlePanel>("Victory!", theme::kGold).Into(winUI),
-                        Make<TitlePanel>("Defeated", theme::kNight).Into(loseUI), sheet.Width(980).PopIn(),
-                        Row(Button("Claim").OnClick(this, &EndTower::OnClickClaim_Win),
-                            AdButton("Claim x3").OnClick(this, &EndTower::OnClickClaimX3))
-                            .Into(winUI),
-                        Row(Button("Back", theme::kInfo).OnClick(this, &EndTower::OnClick_Back),
-                            Button("menu_upgrade", "Upgrade").OnClick(this, &EndTower::OnClick_Update))
-                            .Into(loseUI))
+                        Make<TitlePanel>("Defeated", theme::kNight).Into(loseUI), sheet.Width(980).PopIn())
                      .Gap(44)
                      .At(Anchor::Center));
 }
