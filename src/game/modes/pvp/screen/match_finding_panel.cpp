@@ -49,6 +49,7 @@ void MatchFindingPanel::OnEnable() {
 void MatchFindingPanel::StartSearching() {
     isSeaching = true;
     cancelBtn->interactable = true;
+    cancelBtn->SetActive(true);
     opponentEmpty->SetActive(true);
     opponent->SetActive(false);
     text_title->SetText(kTitle);
@@ -64,6 +65,8 @@ void MatchFindingPanel::StopSearching() {
 PlayerInfo MatchFindingPanel::FindSuccess() {
     StopSearching();
     cancelBtn->interactable = false;
+    // Once found, the match cannot be called off: the button goes, rather than standing there greyed.
+    cancelBtn->SetActive(false);
     opponentEmpty->SetActive(false);
     opponent->SetActive(true);
     PlayerInfo rival = pvp::ChooseOpponent(DataManager::InstanceOtherDataRuntime().leaderboardDatas,

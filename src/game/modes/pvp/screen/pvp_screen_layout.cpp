@@ -122,14 +122,19 @@ Widget LineUpPanel::Layout() {
 
 Widget MatchFindingPanel::Layout() {
     const auto duelist = [](Color color) { return Make<LeaderBoardInfoUI>(Shape::Duelist).Tint(color); };
+    // The ribbon's title counts its dots while the search runs.
+    const WindowOptions window{
+        .title = "Finding opponent...", .color = theme::kDanger, .closable = false, .width = 840};
     return Layer(
         Wallpaper(theme::kNight),
-        Column(Title("").Size(720, 100).Into(text_title), Space(30),
+        Window(window,
                Stack(Card(Icon("help", 150).Pulse(0.12f)).Tint(theme::kMuted).Fill().Into(opponentEmpty),
                      duelist(theme::kDanger).Name("Opponent").PopIn().Into(opponent))
                    .Size(kDuelistSize.x, kDuelistSize.y),
-               Stack(Rays(520), Icon("menu_pvp", 280).Pulse()).Size(380), duelist(theme::kInfo).Into(player), Space(60),
-               Button("Cancel", theme::kDanger).OnClick(this, &MatchFindingPanel::OnClick_Cancel).Into(cancelBtn)));
+               Stack(Rays(520), Icon("menu_pvp", 280).Pulse()).Size(380), duelist(theme::kInfo).Into(player),
+               Button("Cancel", theme::kDanger).OnClick(this, &MatchFindingPanel::OnClick_Cancel).Into(cancelBtn))
+            .Into(text_title, "Title")
+            .At(Anchor::Center));
 }
 
 Widget PvPScreen::Footer() {

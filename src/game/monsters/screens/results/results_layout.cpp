@@ -100,7 +100,7 @@ Widget MonsterWinPanel::CaughtLayout() {
 
 Widget MonsterWinPanel::Layout() {
     return Layer(CaughtLayout().Into(catchedObj),
-                 Layer(Banner("Victory!", theme::kOrange),
+                 Layer(Banner("Farewell!", theme::kTeal),
                        Sheet({Label("You let it go home.", theme::kTextLarge),
                               Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd)),
                               ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_ClaimX3(); })}))
