@@ -172,10 +172,11 @@ TEST_F(BagTest, TheMapHoldsItsCityPicturesOnlyWhileItIsShown) {
     }
 }
 
-// A wide window shows the whole city, title and all, rather than zooming in to fill its width with the city.
+// The map opens on the whole of the player's city, title and all, on a window of any shape; no neighbour peeks in
+// above or below it, nor anything under the way back.
 class MapWindow : public testing::TestWithParam<IVec2> {};
 
-TEST_P(MapWindow, OpensWithTheCitysTitleAndThePlayerWhole) {
+TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
     Driver game{{.game = {.size = GetParam()}, .profile = "all-unlocked"}};
     BootToHome(game);
     StartAt(game, 0, {0, -24});
@@ -183,9 +184,13 @@ TEST_P(MapWindow, OpensWithTheCitysTitleAndThePlayerWhole) {
         game.TapWhenReady(step);
         game.Wait(1);
     }
-    const auto area = [&](std::string_view name) { return game.Find(name)->Get<ui::Rect>().WorldArea(); };
-    const Area view = area("BagMapPanel/View");
-    for (const char* part : {"City0/Ribbon", "Marker/Icon"}) {
+    const auto area = [&](std::string_view name) {
+        Object* found = game.Find(name);
+        if (!found) throw std::runtime_error(std::string(name) + " is missing");
+        return found->Get<ui::Rect>().WorldArea();
+    };
+    const Area view = game.Find("BagMapPanel")->FindDeep("View")->Get<ui::Rect>().WorldArea();
+    for (const char* part : {"City0", "City0/Ribbon", "Marker/Icon"}) {
         SCOPED_TRACE(part);
         const Area shown = area(part);
         EXPECT_GE(shown.min.x, view.min.x);
@@ -193,6 +198,9 @@ TEST_P(MapWindow, OpensWithTheCitysTitleAndThePlayerWhole) {
         EXPECT_LE(shown.max.x, view.max.x);
         EXPECT_LE(shown.max.y, view.max.y);
     }
+    const Object& neighbour = *game.Find("BagMapPanel")->FindDeep("City1");
+    EXPECT_FALSE(neighbour.Get<ui::Rect>().WorldArea().Overlaps(view));
+    EXPECT_FALSE(area("BagMapPanel/Back").Overlaps(view));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapWindow, testing::Values(IVec2(540, 960), IVec2(720, 960), IVec2(540, 1260)),

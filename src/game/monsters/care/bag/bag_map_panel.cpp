@@ -16,7 +16,8 @@ using namespace kit;
 
 namespace {
 
-constexpr float kCityPitch = 1860;  // From one city's middle to the next, northwards.
+constexpr float kCityPitch = 2800;  // From one city's middle to the next, northwards: far enough that a city shown
+                                    // whole has no neighbour in view.
 constexpr float kSheetWidth = 1700;
 constexpr float kSheetMargin = 620;
 constexpr float kTitleRise = 70;  // How far a city's title stands above its plate.
@@ -101,19 +102,14 @@ Widget BagMapPanel::City(int world) {
 }
 
 Widget BagMapPanel::Layout(Action onClose) {
-    constexpr float kStepLength = 90;
     mapInfos.resize(CityCount());
-    const int steps = static_cast<int>((CityCount() - 1) * kCityPitch / kStepLength);
-    const auto step = [](int i) {
-        return Disc(theme::kCream, 40).At(Anchor::Center, i % 2 ? 18 : -18, CityCenter(0).y + i * kStepLength);
-    };
     const Widget pin = Widget("Marker")
                            .Size(0)
                            .At(Anchor::Center)
                            .Into(playerPos)
                            .With(Glow(220, theme::kGold).Pulse(0.25f))
                            .With(Icon({}, 150).At(Anchor::Center, 0, 72).Bob().Into(playerAvatar));
-    const Widget sheet = Stack(Each(steps, step), Each(CityCount(), [this](int world) { return City(world); }), pin)
+    const Widget sheet = Stack(Each(CityCount(), [this](int world) { return City(world); }), pin)
                              .Name("Sheet")
                              .Size(kSheetWidth, CityCount() * kCityPitch + 2 * kSheetMargin)
                              .Add<PinchZoom>()
@@ -126,9 +122,8 @@ Widget BagMapPanel::Layout(Action onClose) {
             mapTramsform->parentScrollRect = scroll;
             mapTramsform->shown = CitiesArea();
         });
-    return Layer(Wallpaper(theme::kInfo), view,
-                 BackButton().At(Anchor::TopLeft, theme::kMargin, -24).OnClick(std::move(onClose)))
-        .Hidden();
+    // The view lies under the page's header, so that no city slides under the way back.
+    return Page({.title = "Map", .onBack = std::move(onClose), .currencies = false}, view.Grow()).Hidden();
 }
 
 void BagMapPanel::SetupMap() {
@@ -140,7 +135,11 @@ void BagMapPanel::SetupMap() {
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
     mapTramsform->shown = CitiesArea(mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size().x);
-    mapTramsform->LookAt(point, 1);
+    // The whole of the player's city, title and all, at the largest scale that the view holds.
+    const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size();
+    const Vec2 city = PlateSize(world) + Vec2(0, 2 * kTitleRise);
+    const float fit = std::min({view.x / city.x, view.y / city.y, mapTramsform->maxScale});
+    mapTramsform->LookAt({0, CityCenter(world).y + kTitleRise}, std::max(fit, mapTramsform->minScale));
 }
 
 /// Each takes some 50 ms to decode: side by side, the map opens in the time of one.
