@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -402,6 +403,30 @@ TEST(NameLabels, FadeWhereTheyMeetTheHomeScreenBars) {
     StartAt(game, 0, {-5, 5.5f});
     game.Wait(1);
     EXPECT_EQ(alphaOf("Granny Pip"), 0);
+}
+
+// The duel hall's visitors stroll between points that the menu buttons down the sides of the screen leave in view.
+TEST(DuelHall, NoVisitorsPointLiesUnderAMenuButton) {
+    Driver game{{.profile = "all-unlocked"}};
+    BootToHome(game);
+    GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
+    GameplayManager::Instance()->LoadTargetRoomMap();
+    game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+    game.Wait(1);
+    constexpr float kChest = 0.6f;
+    const FakePVPZoomController& hall = *Scenes::Find<FakePVPZoomController>();
+    const Object& home = GuiManager::Instance()->homeScreen->Owner();
+    for (const Vec3& point : hall.spawnPos) {
+        const Vec2 pixel = Vec2(Camera::Main()->WorldToScreen(hall.Owner().ToWorld(point) + kUp * kChest));
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            const bool menuButton = item.isControl && item.object->IsInside(home) &&
+                                    item.area.max.x - item.area.min.x < Screen::Size().x / 4.0f;
+            const bool covers = glm::all(glm::greaterThanEqual(pixel, item.area.min)) &&
+                                glm::all(glm::lessThanEqual(pixel, item.area.max));
+            EXPECT_FALSE(menuButton && covers)
+                << item.object->name << " hides the point " << point.x << ", " << point.z;
+        }
+    }
 }
 
 // The flag and name over a duel hall visitor, as over the player, fade the same way.

@@ -48,8 +48,9 @@ const std::vector<Template<FakePlayer>>& VisitorPrefabs() {
 
 FakePVPZoomController& FakePVPZoomController::Build(Object& room) {
     auto& hall = Object::CreateInactive("PvPVisitors", &room).Add<FakePVPZoomController>();
-    hall.spawnPos = {{-2.1f, 0, 1.5f},  {2.1f, 0, 1.4f},  {-1, 0, 0.4f},     {1.1f, 0, 0.2f},
-                     {-2.2f, 0, -0.9f}, {2.2f, 0, -1.1f}, {-1.2f, 0, -2.1f}, {1.3f, 0, -2.2f}};
+    // Within the middle of the hall: further out, the menu buttons down either side of the screen hide the visitors.
+    hall.spawnPos = {{-1.6f, 0, 1.5f},  {1.6f, 0, 1.4f},  {-0.6f, 0, 0.4f},  {0.7f, 0, 0.2f},
+                     {-1.7f, 0, -0.9f}, {1.7f, 0, -1.1f}, {-0.8f, 0, -2.1f}, {0.9f, 0, -2.2f}};
     return hall;
 }
 
