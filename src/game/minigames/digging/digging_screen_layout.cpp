@@ -20,7 +20,15 @@ Widget EnergyOffer(int energy, int bolts, const Widget& button) {
 }
 
 Widget WayOut(Sprite icon, const std::string& text, Color color) {
-    return MenuButton(std::move(icon), text, color, 220).Radius(110).PopIn().Hidden();
+    constexpr float kSide = 220;
+    // A round button: its word keeps within its breadth, shrinking where it is long.
+    return ButtonOf(color, Icon(std::move(icon), kSide * 0.72f).At(Anchor::Center, 0, kSide * 0.085f),
+                    Caption(text, kSide * 0.235f).Size(kSide - 36, 64).At(Anchor::Bottom, 0, -16))
+        .Name(text)
+        .Size(kSide)
+        .Radius(kSide / 2)
+        .PopIn()
+        .Hidden();
 }
 
 }  // namespace

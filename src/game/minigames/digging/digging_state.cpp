@@ -22,7 +22,11 @@ constexpr float kReferenceAspect = 0.5625f;
 constexpr float kReturnSeconds = 0.4f;
 constexpr float kGridScale = 0.3f;
 const Vec3 kGridPlace{0, 0.05f, 2};
-const Vec3 kCameraOffset{0, 5.4f, -2};
+// From the south and at a slant, so that the player and the follower, who stand at the grid's south edge, show their
+// faces rather than the tops of their heads; the view is aimed a little south of the grid to keep them above the
+// screen's buttons.
+const Vec3 kCameraOffset{0, 4.4f, -3.6f};
+const Vec3 kCameraAim{0, 0, -0.6f};
 
 GameplayManager& Game() {
     return *GameplayManager::Instance();
@@ -42,7 +46,7 @@ void DiggingAreaController::Build() {
     diggingSiteFloor = marker;
     diggingPoint = Owner();
     diggingCamera = Object::CreateInactive("Camera", &Owner()).Add<VirtualCamera>();
-    diggingCamera->Owner().SetLocalPose(kGridPlace + kCameraOffset, LookRotation(-kCameraOffset), kOne);
+    diggingCamera->Owner().SetLocalPose(kGridPlace + kCameraAim + kCameraOffset, LookRotation(-kCameraOffset), kOne);
     diggingSiteController = Object::CreateInactive("Sites", &Owner()).Add<DiggingSiteController>();
     diggingSiteController->Owner().SetLocalPose(kGridPlace, kNoRotation, Vec3(kGridScale));
 }

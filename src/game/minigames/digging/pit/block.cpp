@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kDigDepth = 0.35f;
 constexpr float kBoneDigDepth = 1.1f;
+/// Units from the digger: to the right of the energy bar over their head, a little lower.
+const Vec3 kBesideEnergyBar{1.1f, 0.9f, 0.35f};
 
 DiggingGameplayManager& Pit() {
     return *DiggingGameplayManager::Instance();
@@ -83,8 +85,9 @@ void Block::DestroyBlock() {
 
     UserDataRuntime& user = DataManager::InstanceUserData();
     user.RemoveEnergy(1);
-    const Vec3 digger = Player().Owner().Position();
-    GuiManager::Instance()->TextCoinCol(digger.x, digger.y, digger.z, 1);
+    // The spent energy rises beside the bar over the digger's head, not through it.
+    const Vec3 spent = Player().Owner().Position() + kBesideEnergyBar;
+    GuiManager::Instance()->TextCoinCol(spent.x, spent.y, spent.z, 1);
     user.RemoveDiggingSite(id);
     Pit().RemoveBlock(id);
     Pit().OnBlockDestroyed(haveBone);

@@ -84,12 +84,19 @@ void AddStratum(Mesh& mesh, float bottom, float top, Color color) {
         mesh.Append(Primitives::Quad({kFar, top - bottom}), At({side * kEdge, y, kNorth - kFar / 2}, side * 90), color);
 }
 
-/// The floor of the ruin that lies under the last layer.
+/// The floor of the ruin that lies under the last layer: worn flagstones of three close tones, set in darker grout,
+/// so that it reads as old stone rather than a board of squares.
 void AddFlagstones(Mesh& mesh) {
+    constexpr Color kGrout = Color::Hex(0x8C7A66);
+    constexpr Color kStones[] = {Color::Hex(0xD9C7A7), Color::Hex(0xCFBB98), Color::Hex(0xE3D3B5)};
+    constexpr float kStone = 0.9f;  // Of a square; the rest is grout.
+    constexpr float kLift = 0.005f;
+    mesh.Append(Primitives::Plane(Vec2(static_cast<float>(kSide))), At({0, kFloor, kSouth + kSide / 2.0f}), kGrout);
     for (int x = 0; x < kSide; ++x) {
         for (int z = 0; z < kSide; ++z) {
-            const Vec3 middle{x + 0.5f - kEdge, kFloor, z + 0.5f + kSouth};
-            mesh.Append(Primitives::Plane(), At(middle), Color::Hex((x + z) % 2 ? 0x7CCFC4 : 0xB5E6D8));
+            const Vec3 middle{x + 0.5f - kEdge, kFloor + kLift, z + 0.5f + kSouth};
+            const Color tone = kStones[(x * 7 + z * 3 + x * z) % std::size(kStones)];
+            mesh.Append(Primitives::Plane(Vec2(kStone)), At(middle), tone);
         }
     }
 }
