@@ -49,6 +49,9 @@ Routine UpgradeDisplayPanel::ie_display2(int id, int level) {
 
 void UpgradeDisplayPanel::OpenEggAction(int id, int level, int stage) {
     ClearFx();
+    // While it shakes the player is told what is coming; the hatchling's name replaces the line.
+    titleText->SetText("Your egg is about to hatch!");
+    title->SetActive(true);
     Timer::Schedule(this, displayTime, [=, this] {
         evoStart->SetActive(true);
         Audio().PlaySoundSFX("egg_crack");

@@ -24,7 +24,7 @@ void TourBallSort(Driver& game, const Look& look) {
     lookAt("ball-themes");
     game.Tap("ThemeManager/Tubes");
     lookAt("tube-themes");
-    game.Tap("ThemeManager/Scenery");
+    game.Tap("ThemeManager/Background");
     lookAt("scenery-themes");
     game.Tap("ThemeManager/Close");
 

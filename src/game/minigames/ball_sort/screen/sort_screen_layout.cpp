@@ -95,12 +95,12 @@ Widget ThemeManager::Layout(UIController* owner) {
         return ScrollGrid(2, kThumbSize).Name(name).Into(grid(kind).view).Into(grid(kind).content, "Content");
     };
     const Widget topBar =
-        Stack(Title("BALL").Name("TabName").Into(tabName_),
+        Stack(Ribbon("BALL", theme::kPink).Into(tabName_, "Title"),
               CloseButton().At(Anchor::Right).OnClick(Clicked(owner, &UIController::clickCloseTheme)));
     const Widget shop =
         Row(Pill(Icon("star", 64), Caption("0").Name("Text").Into(gold_)).Name("Coin"),
             PriceButton("Buy", "star", "0").Into(buyPrice, "Price").OnClick(this, &ThemeManager::clickBuy));
-    const Widget tabs = Tabs({"Balls", "Tubes", "Scenery"}, [this](int tab) {
+    const Widget tabs = Tabs({"Balls", "Tubes", "Background"}, [this](int tab) {
         AudioManager::Instance()->PlaySoundBtnClick();
         clickTab(static_cast<ThemeKind>(tab));
     });
