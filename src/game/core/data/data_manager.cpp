@@ -68,10 +68,9 @@ void DataManager::OnAwake() {
         if (!now) return SaveDataRuntimeAsync();
         if (filesToClear_ == 0) saves_->SaveChanges();
     });
-    InstanceTransformDataRuntime().ForgetFallenPositions();
     LoadTables();
     AssetManager::LoadTables();
-    RepairUserData(InstanceUserData());
+    RepairRecords(Records());
     LoadUserOffer();
     if (PlayerPrefManager::Version() != appVersion) PlayerPrefManager::SetVersion(appVersion);
 

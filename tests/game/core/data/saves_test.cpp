@@ -486,11 +486,18 @@ TEST_F(SavesTest, AResetClearsEveryRecordButNotThePreferencesEvenWhenCutShort) {
     }
 }
 
-TEST_F(SavesTest, APositionUnderTheWorldIsForgottenAtTheStart) {
-    DataManager::InstanceTransformDataRuntime() = {.worldPos = {1, -5.01f, 1}, .indoorPos = {2, -5, 2}};
-    Restart();
-    EXPECT_EQ(DataManager::InstanceTransformDataRuntime().worldPos, Vec3(0));
-    EXPECT_EQ(DataManager::InstanceTransformDataRuntime().indoorPos, Vec3(2, -5, 2));
+TEST_F(SavesTest, APositionUnderTheWorldOrFarBeyondItIsForgottenAtTheStart) {
+    const struct {
+        Vec3 saved, started;
+    } positions[] = {{{1, -5.01f, 1}, Vec3(0)}, {{2, -5, 2}, {2, -5, 2}}, {{1e9f, 0, 3}, Vec3(0)},
+                     {{4, 2e3f, 4}, Vec3(0)},   {{5, 0, -1e4f}, Vec3(0)}, {{-900, 10, 900}, {-900, 10, 900}}};
+    for (const auto& position : positions) {
+        SCOPED_TRACE(fmt::format("{} {} {}", position.saved.x, position.saved.y, position.saved.z));
+        DataManager::InstanceTransformDataRuntime() = {.worldPos = position.saved, .indoorPos = position.saved};
+        Restart();
+        EXPECT_EQ(DataManager::InstanceTransformDataRuntime().worldPos, position.started);
+        EXPECT_EQ(DataManager::InstanceTransformDataRuntime().indoorPos, position.started);
+    }
 }
 
 }  // namespace

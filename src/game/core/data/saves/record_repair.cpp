@@ -1,47 +1,47 @@
 #include "game/core/data/saves/record_repair.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/diagnostics/log.h"
 #include "game/core/data/asset_manager.h"
-#include "game/core/data/records/profile/user_data.h"
-#include "game/core/data/records/world/transform_data.h"
+#include "game/core/data/saves/repair_rules.h"
+#include "game/core/data/saves/saved_records.h"
 #include "game/core/data/tables/config_tables.h"
 
 namespace wt {
 namespace {
 
-const MonsterDataConfig* FindSpecies(int id) {
-    const auto& rows = ConfigTables::MonsterRawDatas();
-    const auto found = std::ranges::find(rows, id, &MonsterDataConfig::id);
-    return found == rows.end() ? nullptr : &*found;
-}
+using repair::KeepCount;
+using repair::KeepWithin;
+using Count = std::pair<int*, std::string_view>;
 
-void ForgetUnknownSpecies(UserDataRuntime& user) {
-    user.unlockedMonsters.RemoveIf([&](const UserMonsterDataRuntime& monster) {
-        if (FindSpecies(monster.id)) return false;
-        Log::Warning("the save holds monster {} of unknown species {}; it is left out", monster.uniqueID, monster.id);
-        std::ranges::replace(user.monsterSaveLineupTower, monster.uniqueID, -1);
-        if (user.currentMonsterFollow == monster.uniqueID) user.currentMonsterFollow = -1;
-        return true;
-    });
-    std::erase_if(user.monsterLineup, [](const MonsterLineUpDataRuntime& slot) { return !FindSpecies(slot.id); });
-    user.bag.monsterDex.RemoveIf([](const UserMonsterDexDataRuntime& entry) { return !FindSpecies(entry.id); });
-}
-
-void KeepLevelsInTheirTables(UserDataRuntime& user) {
-    const auto keep = [](int& level, int species) {
-        const int last = std::max(0, static_cast<int>(FindSpecies(species)->foods.size()) - 1);
-        if (level >= 0 && level <= last) return;
-        Log::Warning("the save holds a species {} at level {}; it is kept at {}", species, level,
-                     std::clamp(level, 0, last));
-        level = std::clamp(level, 0, last);
-    };
-    for (UserMonsterDataRuntime& monster : user.unlockedMonsters) {
-        keep(monster.level, monster.id);
-        monster.progress = std::max(0, monster.progress);
+/// Amounts and counts never fall below zero, nor the tallies of what was spent above it.
+void KeepAmounts(UserDataRuntime& user) {
+    for (const auto& [count, what] : {Count{&user.coin, "coins"},
+                                      {&user.food, "food"},
+                                      {&user.diamond, "diamonds"},
+                                      {&user.foodIn, "food earned"},
+                                      {&user.coinIn, "coins earned"},
+                                      {&user.diamondIn, "diamonds earned"},
+                                      {&user.fishingProgress, "fishing progress"},
+                                      {&user.adsWatchedCount, "ads watched"},
+                                      {&user.ticketAdsCount, "ticket ads"},
+                                      {&user.currentEnergyCount, "digging energy"},
+                                      {&user.unopenedBoxCount, "unopened gift boxes"}}) {
+        KeepCount(*count, what);
     }
-    for (MonsterLineUpDataRuntime& slot : user.monsterLineup) keep(slot.level, slot.id);
+    for (const auto& [spent, what] :
+         {Count{&user.foodOut, "food spent"}, {&user.coinOut, "coins spent"}, {&user.diamondOut, "diamonds spent"}}) {
+        KeepWithin(*spent, -repair::kMostOfANumber, 0, what);
+    }
+    for (int& ads : user.adsWatchedBikes) KeepCount(ads, "ads watched for a bike");
+    KeepWithin(user.maxEnergy, 1, repair::kMostOfANumber, "the most digging energy");
+    KeepWithin(user.currentLevel, 1, repair::kMostOfANumber, "the digging level");
+    KeepWithin(user.amountMonsterLineupTower, 0, UserDataRuntime::kTowerSlots, "the tower line-up's slots");
+    for (auto* floors : {&user.indexFloor, &user.indexFloorPassFreeClaimed, &user.indexFloorPassPremiumClaimed,
+                         &user.indexFloorStart, &user.indexFloorEnd}) {
+        for (int& floor : *floors) KeepCount(floor, "a tower floor");
+    }
 }
 
 void TakeOffUnknownOutfits(UserDataRuntime& user) {
@@ -66,9 +66,23 @@ void TakeOffUnknownOutfits(UserDataRuntime& user) {
 }  // namespace
 
 void RepairUserData(UserDataRuntime& user) {
-    ForgetUnknownSpecies(user);
-    KeepLevelsInTheirTables(user);
+    repair::KeepNumbersModest(user);
+    RepairMonsters(user);
     TakeOffUnknownOutfits(user);
+    KeepAmounts(user);
+    RepairWinterEvent(user.xmasEventData);
+}
+
+void RepairRecords(SavedRecords& records) {
+    RepairUserData(*records.user);
+    repair::KeepNumbersModest(*records.world);
+    repair::KeepNumbersModest(*records.transform);
+    records.transform->ForgetImpossiblePositions();
+    repair::KeepNumbersModest(*records.specialArea);
+    repair::KeepNumbersModest(*records.daily);
+    repair::KeepNumbersModest(*records.achievements);
+    RepairAchievements(*records.achievements);
+    repair::KeepNumbersModest(*records.other);
 }
 
 void RepairPlace(TransformDataRuntime& place, int worldCount, int roomCount) {

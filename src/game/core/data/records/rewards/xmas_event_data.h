@@ -29,8 +29,10 @@ struct MonopolyDateTime {
 };
 
 struct MonopolyShopData {
-    std::vector<int> shopSlotCounterList = std::vector<int>(6);  ///< By slot: restocks after a purchase.
-    std::vector<int> slotHasBuyList;                             ///< Slots bought since the last restock.
+    static constexpr int kSlots = 6;
+
+    std::vector<int> shopSlotCounterList = std::vector<int>(kSlots);  ///< By slot: restocks after a purchase.
+    std::vector<int> slotHasBuyList;                                  ///< Slots bought since the last restock.
     std::vector<int> specialItemsHasBuy;
 
     void BuyItemInShop(int itemId);
@@ -47,8 +49,10 @@ struct MonopolyShopData {
 };
 
 struct MonopolyDailyMission {
-    std::vector<int> missionHasClaimedList;                         ///< Today's claims; -1 is the special mission.
-    std::vector<int> dailyRwdClaimedCounter = std::vector<int>(4);  ///< By mission: claims ever.
+    static constexpr int kDailyMissions = 4;
+
+    std::vector<int> missionHasClaimedList;  ///< Today's claims; -1 is the special mission.
+    std::vector<int> dailyRwdClaimedCounter = std::vector<int>(kDailyMissions);  ///< By mission: claims ever.
     int specialRwdClaimedCounter = 0;
     int specialDiceRwdClaimedCounter = 0;
     int specialCoinRwdClaimedCounter = 0;

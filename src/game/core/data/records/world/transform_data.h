@@ -15,11 +15,16 @@ struct TransformDataRuntime {
     static bool IsUnset(Vec3 position) { return glm::dot(position, position) < 1e-10f; }
     bool IsDefaultPosition() const { return IsUnset(worldPos) && IsUnset(indoorPos); }
 
-    /// Forgets each position that lies under the world, so that a player who fell starts on the ground again.
-    void ForgetFallenPositions() {
+    /// Forgets each position that lies under the world or far beyond every map, so that a player who fell, or whose
+    /// save is damaged, starts on the ground again.
+    void ForgetImpossiblePositions() {
         constexpr float kLowestGround = -5;
-        if (worldPos.y < kLowestGround) worldPos = {};
-        if (indoorPos.y < kLowestGround) indoorPos = {};
+        constexpr float kFarthest = 1000;  // Every map lies well within this of its centre, and below it.
+        const auto impossible = [](Vec3 position) {
+            return position.y < kLowestGround || glm::any(glm::greaterThan(glm::abs(position), Vec3(kFarthest)));
+        };
+        if (impossible(worldPos)) worldPos = {};
+        if (impossible(indoorPos)) indoorPos = {};
     }
 
     void Fields(auto& field) {
