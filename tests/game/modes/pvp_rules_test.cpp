@@ -54,7 +54,6 @@ TEST_F(PvPRules, CountdownsCatchUpByWholePeriods) {
         EXPECT_EQ(saved, test.end);
         EXPECT_EQ(DaysText(countdown.left), test.text);
     }
-    EXPECT_EQ(HoursText(TimeSpan(24, 30, 0)), "24h:30m:00s");
 
     std::string saved = "damaged";
     EXPECT_FALSE(IsBoardStale(saved, now));

@@ -43,6 +43,11 @@ std::string MinutesText(TimeSpan span) {
     return fmt::format("{:02}:{:02}", static_cast<int>(span.TotalMinutes()), span.Seconds());
 }
 
+std::string HoursText(TimeSpan span) {
+    span = std::max(span, TimeSpan());
+    return fmt::format("{:02}h:{:02}m:{:02}s", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
+}
+
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk) {
     std::string key = fmt::format("{}:{}", MaterialId(renderer.material), chunk);
     for (const Material& material : renderer.subMaterials) key += fmt::format(",{}:{}", MaterialId(material), chunk);

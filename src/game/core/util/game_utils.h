@@ -19,6 +19,9 @@ std::string GetTimeLeft(TimeSpan span);
 std::string ClockText(TimeSpan span);
 /// "14:05": the whole minutes, however many, and the seconds part. A span below zero reads as zero.
 std::string MinutesText(TimeSpan span);
+/// "05h:03m:02s": the whole hours, however many, so a reset more than a day off still reads its full time.
+/// A span below zero reads as zero.
+std::string HoursText(TimeSpan span);
 /// Equal for renderers of one chunk that use the same materials, and different for all others.
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk);
 /// How much something made for `targetAspect` must shrink to fit; at most 1.

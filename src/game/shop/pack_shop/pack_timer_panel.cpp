@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/shop/packs/packed_record.h"
 
 namespace wt {
@@ -31,7 +32,7 @@ void PackTimerPanel::OnTick(DateTime now) {
     const bool wasSecond = timerData.saleStatus == 1;
     timerData = {wasSecond ? 0 : 1, now.AddDays(wasSecond ? daySale2 : daySale1).ToBinaryText()};
     SavePackedRecord(timerName, timerData);
-    timerTxt->SetText("00h:00m:00s");
+    timerTxt->SetText(GameUtils::HoursText(TimeSpan()));
 }
 
 }  // namespace wt

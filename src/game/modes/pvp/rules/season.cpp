@@ -2,6 +2,7 @@
 
 #include "game/core/data/data_manager.h"
 #include "game/core/time/reset_clock.h"
+#include "game/core/util/game_utils.h"
 
 namespace wt::pvp {
 namespace {
@@ -17,12 +18,8 @@ bool IsBoardStale(std::string& savedEnd, DateTime now) {
     return true;
 }
 
-std::string HoursText(TimeSpan span) {
-    return fmt::format("{:02}h:{:02}m:{:02}s", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
-}
-
 std::string DaysText(TimeSpan span) {
-    if (span.Days() < 1) return HoursText(span);
+    if (span.Days() < 1) return GameUtils::HoursText(span);
     return fmt::format("{}d:{:02}h:{:02}m", span.Days(), span.Hours(), span.Minutes());
 }
 

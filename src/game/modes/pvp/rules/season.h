@@ -14,8 +14,6 @@ inline constexpr int kTicketDiamonds = 10;
 /// True once in ten minutes, when the generated players are to be replaced.
 bool IsBoardStale(std::string& savedEnd, DateTime now);
 
-/// "05h:03m:02s"; the hours may pass 24.
-std::string HoursText(TimeSpan span);
 /// "3d:00h:30m", or the hours in the last day.
 std::string DaysText(TimeSpan span);
 

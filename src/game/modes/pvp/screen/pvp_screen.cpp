@@ -5,6 +5,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/time/reset_clock.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/modes/pvp/rules/season.h"
 #include "game/modes/pvp/screen/leaderboard_panel.h"
 #include "game/modes/pvp/screen/match_finding_panel.h"
@@ -78,7 +79,7 @@ void PvPScreen::InitPvP() {
 
 void PvPScreen::CheckAndResetTicketData(DateTime now) {
     const Countdown day = CountDown(Other()._nextTimeToResetTicket, now, 1);
-    resetTicketTimeTxt->SetText(fmt::format("Reset in <color=green>{}</color>", pvp::HoursText(day.left)));
+    resetTicketTimeTxt->SetText(fmt::format("Reset in <color=green>{}</color>", GameUtils::HoursText(day.left)));
     if (!day.restarted) return;
     pvp::RefillTickets();
     RefreshTickets();

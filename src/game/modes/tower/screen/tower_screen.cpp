@@ -6,6 +6,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/time_counter.h"
+#include "game/core/util/game_utils.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
@@ -215,8 +216,7 @@ void TowerScreen::OnClickRewardDetail(TowerType towerType) {
 
 void TowerScreen::CheckAndResetTicketTowerData(DateTime now) {
     const TimeSpan left = towers::TopUpTickets(now) - now;
-    resetTicketTimeTxt->SetText(fmt::format("Reset in <color=green>{:02}h:{:02}m:{:02}s</color>", left.Hours(),
-                                            left.Minutes(), left.Seconds()));
+    resetTicketTimeTxt->SetText(fmt::format("Reset in <color=green>{}</color>", GameUtils::HoursText(left)));
     if (type != TowerType::All) ShowTickets();
 }
 
