@@ -71,6 +71,9 @@ TEST(Tables, BrokenContentIsRefusedWithFileLineAndReason) {
         {"columns\n a team", "row 4:300", "3: "},
         {"columns\n a reward_kind", "row Egg", "3: no screen opens the reward kind Egg"},
         {"columns\n a reward_kind\n b reward_id", "row Equipment 70", "4: there is no '70' among the equipment"},
+        // A table that names its own kinds of prize, as the packs do, has their ids checked alike.
+        {"columns\n a word Coin,Ride\n b reward_id", "row Ride 70", "4: there is no '70' among the equipment"},
+        {"columns\n a word Coin,Monster\n b reward_id", "row Monster 4", "4: there is no '4' among the monsters"},
         {"", "row 1", "1: the table has no 'columns' line"},
     };
     for (const auto& [columns, rows, message] : cases) {

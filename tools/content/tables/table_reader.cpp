@@ -12,8 +12,13 @@ using Columns = std::vector<Column>;
 /// In the order of the game's `BagAssetType`.
 const std::vector<std::string_view> kRewardKinds = {"Item",    "Equipment", "Egg",    "Coin",
                                                     "Diamond", "Food",      "Badges", "WinterCoin"};
-const std::map<std::string, std::string> kTablesByRewardKind = {
-    {"Item", "items"}, {"Equipment", "equipment"}, {"Badges", "badges"}};
+/// What a `reward_id` after each kind refers to. A table may name its own kinds in a `word` column: a ride is
+/// equipment.
+const std::map<std::string, std::string> kTablesByRewardKind = {{"Item", "items"},
+                                                                {"Equipment", "equipment"},
+                                                                {"Ride", "equipment"},
+                                                                {"Monster", "monsters"},
+                                                                {"Badges", "badges"}};
 
 void CheckRange(const Column& column, const Value& value) {
     if (column.min && value.Float() < *column.min) value.Where().Fail("'{}' is below {}", column.name, *column.min);
@@ -95,7 +100,7 @@ private:
             case Type::Bool: return value.Bool();
             case Type::Text: return value.Text();
             case Type::Enum: return value.OneOf({column.words.begin(), column.words.end()});
-            case Type::Word: return column.words[value.OneOf({column.words.begin(), column.words.end()})];
+            case Type::Word: return ReadWord(column, value);
             case Type::Ref: return Refer(column.words[0], value).Int();
             case Type::Icon: return Refer(kIcons, value).Text();
             case Type::Model: return Refer(kModels, value).Text();
@@ -110,6 +115,11 @@ private:
         if (value.Text() == "Egg") value.Where().Fail("no screen opens the reward kind Egg: give an egg item");
         rewardKind_ = value.Text();
         return value.OneOf(kRewardKinds);
+    }
+
+    std::string ReadWord(const Column& column, const Value& value) {
+        rewardKind_ = column.words[value.OneOf({column.words.begin(), column.words.end()})];
+        return rewardKind_;
     }
 
     int ReadRewardId(const Value& value) {
@@ -133,7 +143,7 @@ private:
     }
 
     std::vector<Reference>& references_;
-    std::string rewardKind_;  // The latest one read, in this row or the one around it.
+    std::string rewardKind_;  // The latest kind or word read, in this row or the one around it.
 };
 
 const Line& FindDeclaration(const std::vector<Line>& sources) {
