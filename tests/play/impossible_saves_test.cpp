@@ -203,9 +203,30 @@ constexpr std::array kMenus = {"Shop",    "Daily", "Achievement", "Packs", "Reba
 constexpr float kSecondsInEachMenu = 5;
 constexpr float kSecondsAfterTheMenus = 10;
 
-/// About a minute of random play, a few seconds of it from each menu of the home screen.
+/// A wild battle against a weak foe, played to its end, so that the line-up, the monsters and the balls are used.
+void FightAWildMonster(Driver& game) {
+    constexpr float kMostBattleSeconds = 40;
+    constexpr float kSecondsBetweenMoves = 0.5f;
+    constexpr float kSecondsToGoHome = 15;
+    if (GameplayManager::Instance()->state != GameplayManager::GameState::BasicMovement || !game.CanTap("Joystick")) {
+        return;
+    }
+    StartSparring({.enemies = {{.monster_id = StarterID::Water, .monster_level = 0}}, .wild = true});
+    const auto inBattle = [] { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; };
+    for (float waited = 0; waited < kMostBattleSeconds && inBattle(); waited += kSecondsBetweenMoves) {
+        MakeBattleMove(game);
+        for (const char* leave : {"MonsterWinPanel/Keep", "DefeatedPanel/Home", "BattleScreen/Continue"}) {
+            game.TapIfReady(leave);
+        }
+        game.Wait(kSecondsBetweenMoves);
+    }
+    game.TryUntil([&] { return game.CanTap("TopPanel/Column/Bag"); }, kSecondsToGoHome);
+}
+
+/// About a minute of play: a battle, then random play for a few seconds from each menu of the home screen.
 void PlayEveryMenu(Driver& game) {
     constexpr int kMostStepsBack = 3;
+    FightAWildMonster(game);
     for (const char* menu : kMenus) {
         const std::string button = fmt::format("TopPanel/Column/{}", menu);
         if (!game.TapIfReady(button)) continue;
