@@ -267,6 +267,28 @@ TEST_P(HomeLessons, LeaveTheLabelsOfTheirButtonAndOfItsNeighboursInSight) {
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
+// The tower's button stands right under the bag's, which the wide hint above it would cover.
+TEST(OpeningLessons, TheTowerHintLeavesTheBagButtonAboveItInSight) {
+    Driver game{{.profile = "after-tutorial"}};
+    BootToHome(game);
+    std::vector<std::string> hidden;
+    GuiManager::Instance()->tut->Show(GuiManager::Instance()->homeScreen->towerBtn, {}, "Unlock more new towers!",
+                                      0.85f);
+    game.Until("TutUI/Hint");
+    game.Wait(0.5f);
+    NoteTextsUnderTheHint(game, hidden);
+    // Nor the bag button's picture: only what lies under the target too, such as a touch pad, may lie under the hint.
+    const TutUI& lesson = *GuiManager::Instance()->tut;
+    const Area hint = game.Find("TutUI/Hint")->Get<ui::Rect>().WorldArea();
+    const Vec2 target = lesson.targetButton->Owner().Get<ui::Rect>().WorldCenter();
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.isControl || item.object->IsInside(lesson.Owner()) || !item.area.Overlaps(hint)) continue;
+        if (!Contains(item.area, {target, target}))
+            hidden.push_back(fmt::format("{} under the hint", item.object->name));
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(DailyAndAchievements, HomeLessons,
                          testing::Values(std::pair(&HomeScreen::ShowDailyTut, "DailyScreen"),
                                          std::pair(&HomeScreen::ShowAchievementTut, "AchievementScreen")));

@@ -12,8 +12,10 @@
 #include "engine/render/view/camera.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/theme.h"
+#include "game/world/player/player_controller.h"
 
 namespace wt {
 
@@ -23,24 +25,54 @@ constexpr float kDimAlpha = 0.5f;
 constexpr float kDimSeconds = 0.3f;
 constexpr float kWorldHoleScale = 1.5f;
 
-/// The areas of the texts of the screen beneath the overlay, in world units: those of the target, and the others.
+std::vector<Area> Joined(std::vector<Area> first, const std::vector<Area>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// The areas of the texts of the screen beneath the overlay, in world units: those of the target, and the others; and
+/// those of the other buttons, such as the target's neighbours in a column, and of the player, whom the hint had best
+/// not hide.
 struct TextAreas {
     std::vector<Area> own;
     std::vector<Area> others;
+    std::vector<Area> controls;
 
-    std::vector<Area> All() const {
-        std::vector<Area> all = others;
-        all.insert(all.end(), own.begin(), own.end());
-        return all;
-    }
+    std::vector<Area> All() const { return Joined(others, own); }
 };
+
+bool Holds(const Area& area, Vec2 point) {
+    return glm::all(glm::lessThanEqual(area.min, point)) && glm::all(glm::lessThanEqual(point, area.max));
+}
+
+/// Round the player on the screen, from their feet to above their head, in world units; none off the world.
+std::optional<Area> PlayerOnScreen() {
+    constexpr float kHeight = 2;  // Metres, with the hat.
+    const Ref<GameplayManager> gameplay = GameplayManager::Instance();
+    const Camera* camera = Camera::Main();
+    if (!camera || !gameplay || !gameplay->player || !gameplay->player->Owner().IsActiveInHierarchy()) return {};
+    const Vec3 feet = gameplay->player->Owner().Position();
+    const Vec2 low(camera->WorldToScreen(feet));
+    const Vec2 high(camera->WorldToScreen(feet + Vec3(0, kHeight, 0)));
+    const float half = std::abs(high.y - low.y) / 3;
+    return Area{{low.x - half, std::min(low.y, high.y)}, {low.x + half, std::max(low.y, high.y)}};
+}
 
 TextAreas TextsBeneath(const Object& overlay, const Object* target) {
     TextAreas texts;
+    const std::optional<Vec2> middle =
+        target ? std::optional(target->Get<ui::Rect>().WorldCenter()) : std::optional<Vec2>();
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
-        if (item.text.empty() || item.object->IsInside(overlay)) continue;
-        (target && item.object->IsInside(*target) ? texts.own : texts.others).push_back(item.area);
+        if (item.object->IsInside(overlay)) continue;
+        const bool ofTarget = target && item.object->IsInside(*target);
+        if (!item.text.empty()) {
+            (ofTarget ? texts.own : texts.others).push_back(item.area);
+        } else if (item.isControl && !ofTarget && !(middle && Holds(item.area, *middle))) {
+            // Whatever holds the target, such as a touch pad across the screen, lies under it wherever it goes.
+            texts.controls.push_back(item.area);
+        }
     }
+    if (const std::optional<Area> player = PlayerOnScreen()) texts.controls.push_back(*player);
     return texts;
 }
 
@@ -149,8 +181,8 @@ void TutUI::FollowTarget() {
     }
     hand->Owner().SetPosition(point);
     focus->Owner().SetPosition(point);
-    if (handIcon->IsActive()) return PlaceHand(texts.others, texts.own);
-    PlaceHint(texts.All());
+    if (handIcon->IsActive()) return PlaceHand(texts.others, texts.own, texts.controls);
+    if (!PlaceHint(Joined(texts.All(), texts.controls))) PlaceHint(texts.All());
 }
 
 // From below on the right, the way a right hand reaches, unless another way hides fewer texts or leaves the hint a
@@ -158,7 +190,8 @@ void TutUI::FollowTarget() {
 // own label, its fingertip moves out to an edge or a corner of the target. Where every way hides some text, it hides
 // the fewest, and of those rather another's than the target's own. Its fingers never leave the screen, and the rest of
 // it only where no way that keeps it all in sight hides nothing.
-void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own) {
+void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own,
+                      const std::vector<Area>& controls) {
     static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
                                           {{-1, -1}, 0}, {{1, 1}, -90}, {{1, 1}, 90}};
     const Area screen = Owner().Get<ui::Rect>().WorldArea();
@@ -183,23 +216,25 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
             ways.push_back({pose, {CountOverlaps(boxes, others) + ownHidden, ownHidden}, onScreen(boxes)});
         }
     }
-    std::vector<Area> texts = others;
-    texts.insert(texts.end(), own.begin(), own.end());
-    const auto take = [&](const HandPose& pose) {
+    const std::vector<Area> texts = Joined(others, own);
+    const std::vector<Area> textsAndControls = Joined(texts, controls);
+    const auto take = [&](const HandPose& pose, const std::vector<Area>& clearOf) {
         handPose_ = pose;
         handSide_->SetLocalScale(Vec3(pose.mirror, 1));
         handSide_->SetLocalEuler({0, 0, pose.degrees});
         handSide_->Get<ui::Rect>().SetAnchoredPosition(pose.tip);
         fx->Get<ui::Rect>().SetAnchoredPosition(pose.tip);
-        return PlaceHint(texts);
+        return PlaceHint(clearOf);
     };
     for (const bool whole : {true, false}) {
-        for (const Way& way : ways) {
-            if (way.hidden == std::pair(0, 0) && (way.whole || !whole) && take(way.pose)) return;
+        for (const std::vector<Area>* clearOf : {&textsAndControls, &texts}) {
+            for (const Way& way : ways) {
+                if (way.hidden == std::pair(0, 0) && (way.whole || !whole) && take(way.pose, *clearOf)) return;
+            }
         }
     }
     const auto fewest = std::ranges::min_element(ways, {}, &Way::hidden);
-    take(fewest == ways.end() ? kPoses[0] : fewest->pose);
+    take(fewest == ways.end() ? kPoses[0] : fewest->pose, texts);
 }
 
 std::vector<Vec2> TutUI::TipsOnTarget() const {
@@ -306,19 +341,32 @@ bool TutUI::PlaceHint(std::vector<Area> texts) {
     return false;
 }
 
-// On the roomier side of the hole, at its height, as wide as that side allows; true where it hides no text there.
+// On the roomier side of the hole and its hand, at its height, as wide as that side allows and narrower until it hides
+// no text there; true where it found such a place.
 bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<Area>& texts) {
     constexpr float kNarrowest = 300;
-    const float holeHalf = highLight->Size().x / 2;
-    const float leftRoom = hole.x - holeHalf - gap + room.x;
-    const float rightRoom = room.x - hole.x - holeHalf - gap;
-    const float width = std::min(kHintWidth, std::max(leftRoom, rightRoom));
-    if (width < kNarrowest) return false;
-    hint_->SetWidth(width);
-    const float left = leftRoom >= rightRoom ? hole.x - holeHalf - gap - width : hole.x + holeHalf + gap;
-    const float height = hint_->Size().y;
-    hint_->SetAnchoredPosition({left + width * hint_->Pivot().x - hole.x, 0});
-    if (std::abs(hole.y) + height / 2 < room.y && !TextsUnder(*hint_, texts)) return true;
+    // The hand lies beside the hole too: the hint stands clear of both.
+    float nearLeft = hole.x - highLight->Size().x / 2;
+    float nearRight = hole.x + highLight->Size().x / 2;
+    if (handIcon->IsActive()) {
+        const Vec2 middle = Owner().Get<ui::Rect>().WorldCenter();
+        const float unitsPerPixel = 1.0f / Owner().WorldScale().x;
+        for (const Area& box : HandFootprint()) {
+            nearLeft = std::min(nearLeft, (box.min.x - middle.x) * unitsPerPixel);
+            nearRight = std::max(nearRight, (box.max.x - middle.x) * unitsPerPixel);
+        }
+    }
+    const float leftRoom = nearLeft - gap + room.x;
+    const float rightRoom = room.x - nearRight - gap;
+    constexpr float kNarrowing = 50;
+    // Narrower and narrower, clear of what stands further along that side, such as another column of buttons.
+    for (float width = std::min(kHintWidth, std::max(leftRoom, rightRoom)); width >= kNarrowest; width -= kNarrowing) {
+        hint_->SetWidth(width);
+        const float left = leftRoom >= rightRoom ? nearLeft - gap - width : nearRight + gap;
+        const float height = hint_->Size().y;
+        hint_->SetAnchoredPosition({left + width * hint_->Pivot().x - hole.x, 0});
+        if (std::abs(hole.y) + height / 2 < room.y && !TextsUnder(*hint_, texts)) return true;
+    }
     hint_->SetWidth(kHintWidth);
     return false;
 }

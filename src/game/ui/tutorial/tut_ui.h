@@ -72,7 +72,8 @@ private:
         Vec2 tip{0};
     };
 
-    void PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own);
+    /// Where it can, the hint also leaves `controls`, the other buttons, in sight.
+    void PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own, const std::vector<Area>& controls);
     /// Places for the fingertip: the target's middle first, then just inside its edges and its corners.
     std::vector<Vec2> TipsOnTarget() const;
     std::vector<Area> FootprintFrom(const HandPose& pose) const;
