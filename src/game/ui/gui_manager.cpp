@@ -31,19 +31,20 @@ constexpr float kAdToastSeconds = 1;
 
 /// Starts the pool's first resting fly-up over a world position. False when all are busy.
 template <class T>
-bool Launch(const std::vector<Ref<T>>& pool, Vec3 worldPosition, int value) {
+bool Launch(const std::vector<Ref<T>>& pool, Vec3 worldPosition, int value, bool aloft = false) {
     const auto resting = std::ranges::find_if(pool, [](const Ref<T>& flyUp) { return !flyUp->IsActive(); });
     const Camera* camera = Camera::Main();
     if (resting == pool.end() || !camera) return false;
     (*resting)->Owner().SetPosition(Vec3(Vec2(camera->WorldToScreen(worldPosition)), 0));
     (*resting)->rewardVal = value;
+    if constexpr (std::is_base_of_v<CurrencyFlyUp, T>) (*resting)->aloft = aloft;
     (*resting)->SetActive(true);
     return true;
 }
 
 template <class T>
-void LaunchOrPay(const std::vector<Ref<T>>& pool, Vec3 worldPosition, int value) {
-    if (!Launch(pool, worldPosition, value)) pool.front()->Grant(CurrencyFlyUp::AmountFor(value));
+void LaunchOrPay(const std::vector<Ref<T>>& pool, Vec3 worldPosition, int value, bool aloft) {
+    if (!Launch(pool, worldPosition, value, aloft)) pool.front()->Grant(CurrencyFlyUp::AmountFor(value, aloft), aloft);
 }
 
 }  // namespace
@@ -244,16 +245,16 @@ void GuiManager::DoFadeOut(Action onComplete, float seconds) {
     });
 }
 
-void GuiManager::FoodCoinCol(float x, float y, float z, int val) {
-    LaunchOrPay(coincols, {x, y, z}, val);
+void GuiManager::FoodCoinCol(float x, float y, float z, int val, bool aloft) {
+    LaunchOrPay(coincols, {x, y, z}, val, aloft);
 }
 
-void GuiManager::GoldCoinCol(float x, float y, float z, int val) {
-    LaunchOrPay(goldcols, {x, y, z}, val);
+void GuiManager::GoldCoinCol(float x, float y, float z, int val, bool aloft) {
+    LaunchOrPay(goldcols, {x, y, z}, val, aloft);
 }
 
-void GuiManager::DiamondCOin(float x, float y, float z, int val) {
-    LaunchOrPay(diamondcols, {x, y, z}, val);
+void GuiManager::DiamondCOin(float x, float y, float z, int val, bool aloft) {
+    LaunchOrPay(diamondcols, {x, y, z}, val, aloft);
 }
 
 void GuiManager::TextCoinCol(float x, float y, float z, int val) {

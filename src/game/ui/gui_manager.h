@@ -166,10 +166,11 @@ public:
     void DoFadeIn(Action onComplete);
     void DoFadeOut(Action onComplete, float seconds);
 
-    // Fly-ups from a world position. The first three pay when they end: `val` in the digging game, else 1.
-    void FoodCoinCol(float x, float y, float z, int val);
-    void GoldCoinCol(float x, float y, float z, int val);
-    void DiamondCOin(float x, float y, float z, int val);
+    // Fly-ups from a world position. The first three pay when they end: `val` in the digging game, else 1; one that
+    // was paid `aloft` only lets the purse count it in.
+    void FoodCoinCol(float x, float y, float z, int val, bool aloft = false);
+    void GoldCoinCol(float x, float y, float z, int val, bool aloft = false);
+    void DiamondCOin(float x, float y, float z, int val, bool aloft = false);
     void TextCoinCol(float x, float y, float z, int val);
 
     /// The ball-sort screen; empty until it has been shown.

@@ -89,6 +89,37 @@ TEST_F(Digging, AClearedLayerOpensTheNextAndStaysDugAfterARestart) {
     EXPECT_EQ(Pit().remainBlocksOfCurrentLayer, 63);
 }
 
+TEST_F(Digging, AFindIsPaidAsItsBlockGoesAndThePurseCountsItWhenItLands) {
+    for (const bool quit : {false, true}) {  // A quit ends the play.
+        LeaveOneBlock(3);                    // Its last block holds seven food.
+        User().currentEnergyCount = 50;
+        const int food = User().food;
+        const auto purse = [&] {
+            std::string digits = game.TextOf("DiggingScreenNewVerson/Food/Count");
+            std::erase(digits, ',');
+            return std::stoi(digits);
+        };
+        DigLastBlock();
+        User().currentEnergyCount = 0;  // So that no other block is dug after it.
+        EXPECT_EQ(User().food, food + 7) << "paid in the step that digs the block";
+        EXPECT_EQ(purse(), food) << "the purse waits for the find to fly there";
+        if (quit) {
+            game.Restart();
+            game.Boot();
+            CloseOffers(game);
+            EXPECT_EQ(User().food, food + 7);
+            continue;
+        }
+        game.Wait(2);
+        EXPECT_EQ(purse(), food) << "still in flight";
+        game.Until([&] { return purse() == food + 7; }, "the purse to count the find in", 4);
+        game.Wait(2);
+        EXPECT_EQ(User().food, food + 7) << "paid once";
+        EXPECT_EQ(purse(), food + 7);
+        LeaveQuarry(game);
+    }
+}
+
 TEST_F(Digging, TheGateLeadsToAFullPitButIsNotOfferedAfterAnExit) {
     for (const bool takeGate : {false, true}) {
         LeaveOneBlock(9);

@@ -33,8 +33,8 @@ Tween HopAndRise(Object& root, float jumpHeight, float jumpSeconds, float riseSe
         .Append(Tweens::MoveLocal(root, Tweens::Axis::Y, landing.y + kRise, riseSeconds));
 }
 
-int CurrencyFlyUp::AmountFor(int value) {
-    return GameplayManager::Instance()->isOnDiggingProgress ? value : 1;
+int CurrencyFlyUp::AmountFor(int value, bool aloft) {
+    return aloft || GameplayManager::Instance()->isOnDiggingProgress ? value : 1;
 }
 
 void CurrencyFlyUp::OnEnable() {
@@ -44,23 +44,17 @@ void CurrencyFlyUp::OnEnable() {
     rewardValText->SetText(fmt::format("+{}", Shown()));
     canvasGroup->alpha = 1;
     const float height = Random::Range(jumpPowerInterval.x, jumpPowerInterval.y);
-    HopAndRise(*root, height, timeJump, timeMove).OnComplete([this, amount = AmountFor(rewardVal)] {
-        inFlight_ = false;
-        Grant(amount);
-        SetActive(false);
-    });
+    HopAndRise(*root, height, timeJump, timeMove)
+        .OnComplete([this, amount = AmountFor(rewardVal, aloft), paid = aloft] {
+            inFlight_ = false;
+            Grant(amount, paid);
+            SetActive(false);
+        });
 }
 
-void FoodCollection::Grant(int amount) const {
-    DataManager::InstanceUserData().AddFood(amount, kCountUpSeconds, kPlacement);
-}
-
-void CoinCollection::Grant(int amount) const {
-    DataManager::InstanceUserData().AddCoin(amount, kCountUpSeconds, kPlacement);
-}
-
-void DiamondCollection::Grant(int amount) const {
-    DataManager::InstanceUserData().AddDiamond(amount, kCountUpSeconds, kPlacement);
+void CurrencyFlyUp::Grant(int amount, bool paid) const {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    paid ? user.Land(Kind(), amount, kCountUpSeconds) : user.Add(Kind(), amount, kCountUpSeconds, kPlacement);
 }
 
 void TextCollection::OnEnable() {

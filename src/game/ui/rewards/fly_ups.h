@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/pictures/sprite.h"
+#include "game/core/data/records/profile/user_data.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
@@ -17,16 +18,19 @@ public:
     Ref<ui::Group> canvasGroup;
     Ref<Object> root;
     int rewardVal = 0;
+    /// Already paid, so that landing only lets the purse count it in.
+    bool aloft = false;
     Ref<ui::Text> rewardValText;
 
     kit::Widget Layout();
 
-    /// What a fly-up of `value` that starts now is worth: all of it in the digging game, else 1.
-    static int AmountFor(int value);
-    virtual void Grant(int amount) const = 0;
+    /// What a fly-up of `value` that starts now is worth: all of it in the digging game or when paid aloft, else 1.
+    static int AmountFor(int value, bool aloft = false);
+    void Grant(int amount, bool paid) const;
 
 private:
     void OnEnable() override;
+    virtual Currency Kind() const = 0;
     virtual Sprite Picture() const = 0;
     virtual int Shown() const { return rewardVal; }
 
@@ -34,27 +38,18 @@ private:
 };
 
 class FoodCollection : public CurrencyFlyUp {
-public:
-    void Grant(int amount) const override;
-
-private:
+    Currency Kind() const override { return Currency::Food; }
     Sprite Picture() const override { return "food"; }
-    int Shown() const override { return AmountFor(rewardVal); }
+    int Shown() const override { return AmountFor(rewardVal, aloft); }
 };
 
 class CoinCollection : public CurrencyFlyUp {
-public:
-    void Grant(int amount) const override;
-
-private:
+    Currency Kind() const override { return Currency::Coin; }
     Sprite Picture() const override { return "coin"; }
 };
 
 class DiamondCollection : public CurrencyFlyUp {
-public:
-    void Grant(int amount) const override;
-
-private:
+    Currency Kind() const override { return Currency::Diamond; }
     Sprite Picture() const override { return "diamond"; }
 };
 

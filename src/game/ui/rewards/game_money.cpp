@@ -18,12 +18,12 @@ struct Purse {
 Purse PurseOf(GameMoney::Type type) {
     const UserDataRuntime& user = DataManager::InstanceUserData();
     switch (type) {
-        case GameMoney::Type::Food: return {*DataManager::foodChangedCallback, user.food};
-        case GameMoney::Type::Diamond: return {*DataManager::diamondChangedCallback, user.diamond};
+        case GameMoney::Type::Food: return {*DataManager::foodChangedCallback, user.Shown(Currency::Food)};
+        case GameMoney::Type::Diamond: return {*DataManager::diamondChangedCallback, user.Shown(Currency::Diamond)};
         case GameMoney::Type::Dice: return {*DataManager::diceChangedCallback, user.xmasEventData.monopolyDice};
         case GameMoney::Type::EventCoin:
             return {*DataManager::eventCoinChangedCallback, user.xmasEventData.monopolyCoin};
-        default: return {*DataManager::coinChangedCallback, user.coin};
+        default: return {*DataManager::coinChangedCallback, user.Shown(Currency::Coin)};
     }
 }
 

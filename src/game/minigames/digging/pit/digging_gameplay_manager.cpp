@@ -194,6 +194,7 @@ void DiggingGameplayManager::SpawnGift(DiggingRewardType kind, int amount, Vec3 
     auto& gift = DiggingGift::Look(kind).Instantiate(position, kNoRotation, giftParent).Add<DiggingGift>();
     gift.diggingGiftSelfRewardType = kind;
     gift.gifValReward = amount;
+    gift.PayAhead();
 }
 
 void DiggingGameplayManager::LoadRemainBox() {

@@ -1,5 +1,8 @@
 #include "game/minigames/digging/pit/digging_gift.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/anim/models.h"
 #include "engine/physics/collider.h"
 #include "game/core/data/data_manager.h"
@@ -21,6 +24,7 @@ constexpr float kHopLength = 0.25f;
 constexpr float kHopSeconds = 2;
 constexpr float kFlightSeconds = 0.25f;
 constexpr float kChestReach = 0.35f;
+constexpr const char* kPlacement = "In_Map";
 
 PlayerController& Player() {
     return *GameplayManager::Instance()->player;
@@ -39,6 +43,15 @@ void BuildChest(Object& root) {
     Object& body = Models::Spawn("items/chest", root).Owner();
     body.SetLocalPose(kZero, Euler(0, 180, 0), Vec3(1.3f));
     body.Add<Hover>().swell = 0.05f;
+}
+
+std::optional<Currency> CurrencyOf(DiggingRewardType kind) {
+    switch (kind) {
+        case DiggingRewardType::gold: return Currency::Coin;
+        case DiggingRewardType::diamond: return Currency::Diamond;
+        case DiggingRewardType::apple: return Currency::Food;
+        default: return std::nullopt;
+    }
 }
 
 void GrantArtifact() {
@@ -86,6 +99,18 @@ ChestContents DiggingGift::ContentsOf(DiggingRewardType chest) {
     }
 }
 
+void DiggingGift::PayAhead() {
+    const auto currency = CurrencyOf(diggingGiftSelfRewardType);
+    if (!currency || aloft_) return;
+    DataManager::InstanceUserData().PayAloft(*currency, gifValReward, kPlacement);
+    aloft_ = true;
+}
+
+void DiggingGift::OnDestroy() {
+    // Gone before its flight ended, with the pit: the purse shows it at once.
+    if (aloft_) DataManager::InstanceUserData().Land(*CurrencyOf(diggingGiftSelfRewardType), gifValReward, 0);
+}
+
 void DiggingGift::Start() {
     if (!IsChest(diggingGiftSelfRewardType)) StartRoutine(IEFlyToPlayer());
 }
@@ -110,10 +135,12 @@ Routine DiggingGift::IEFlyToPlayer() {
 void DiggingGift::Pay() {
     GuiManager& gui = *GuiManager::Instance();
     const Vec3 at = Owner().Position();
+    // The purse's fly-up lands what was paid as the block went.
+    const bool aloft = std::exchange(aloft_, false);
     switch (diggingGiftSelfRewardType) {
-        case DiggingRewardType::gold: return gui.GoldCoinCol(at.x, at.y, at.z, gifValReward);
-        case DiggingRewardType::diamond: return gui.DiamondCOin(at.x, at.y, at.z, gifValReward);
-        case DiggingRewardType::apple: return gui.FoodCoinCol(at.x, at.y, at.z, gifValReward);
+        case DiggingRewardType::gold: return gui.GoldCoinCol(at.x, at.y, at.z, gifValReward, aloft);
+        case DiggingRewardType::diamond: return gui.DiamondCOin(at.x, at.y, at.z, gifValReward, aloft);
+        case DiggingRewardType::apple: return gui.FoodCoinCol(at.x, at.y, at.z, gifValReward, aloft);
         default: return GrantArtifact();
     }
 }

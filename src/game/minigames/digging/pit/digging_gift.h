@@ -18,11 +18,18 @@ public:
     int gifValReward = 0;
     DiggingRewardType diggingGiftSelfRewardType = DiggingRewardType::gold;
 
+    /// Pays a currency as its block is dug, so that a quit while it is on its way keeps it; the purse counts it in
+    /// when it lands.
+    void PayAhead();
+
 private:
     void Start() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     Routine IEFlyToPlayer();
     void Pay();
+
+    bool aloft_ = false;
 };
 
 }  // namespace wt

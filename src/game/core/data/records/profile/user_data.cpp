@@ -14,16 +14,48 @@
 namespace wt {
 namespace {
 
-struct Currency {
+struct Ledger {
     std::string_view name;
     int& amount;
     int& earned;
     int& spent;
+    int& aloft;
     AchievementType collectAchievement;
     Signal<int>& shown;
 };
 
-void ChangeCurrency(const Currency& currency, int value, float seconds, std::string_view placement) {
+Ledger LedgerOf(UserDataRuntime& user, Currency kind) {
+    int& aloft = user.aloft[static_cast<std::size_t>(kind)];
+    switch (kind) {
+        case Currency::Food:
+            return {"Food",
+                    user.food,
+                    user.foodIn,
+                    user.foodOut,
+                    aloft,
+                    AchievementType::CollectFood,
+                    *DataManager::foodChangedCallback};
+        case Currency::Diamond:
+            return {"Diamond",
+                    user.diamond,
+                    user.diamondIn,
+                    user.diamondOut,
+                    aloft,
+                    AchievementType::CollectDiamond,
+                    *DataManager::diamondChangedCallback};
+        default:
+            return {"Coin",
+                    user.coin,
+                    user.coinIn,
+                    user.coinOut,
+                    aloft,
+                    AchievementType::CollectCoin,
+                    *DataManager::coinChangedCallback};
+    }
+}
+
+/// Changes the amount and gives the change; the caller shows it.
+int ChangeCurrency(const Ledger& currency, int value, std::string_view placement) {
     const bool gain = value > 0;
     DataManager::analyticsEventRaised->Emit(
         gain ? "Earn_Virtual_Currency" : "Spend_Virtual_Currency",
@@ -37,7 +69,7 @@ void ChangeCurrency(const Currency& currency, int value, float seconds, std::str
 
     const int before = currency.amount;
     AddSaturating(currency.amount, value);
-    CountUp(currency.shown, before, currency.amount, seconds);
+    return currency.amount - before;
 }
 
 bool HigherLevel(const UserMonsterDataRuntime& a, const UserMonsterDataRuntime& b) {
@@ -64,20 +96,42 @@ void SetEquipmentSlot(UserDataRuntime& user, int equipmentId, int content) {
 }  // namespace
 
 void UserDataRuntime::AddCoin(int value, float seconds, std::string_view placement) {
-    ChangeCurrency({"Coin", coin, coinIn, coinOut, AchievementType::CollectCoin, *DataManager::coinChangedCallback},
-                   value, seconds, placement);
+    Add(Currency::Coin, value, seconds, placement);
 }
 
 void UserDataRuntime::AddFood(int value, float seconds, std::string_view placement) {
-    ChangeCurrency({"Food", food, foodIn, foodOut, AchievementType::CollectFood, *DataManager::foodChangedCallback},
-                   value, seconds, placement);
-    CheckUpgradeMonster();
+    Add(Currency::Food, value, seconds, placement);
 }
 
 void UserDataRuntime::AddDiamond(int value, float seconds, std::string_view placement) {
-    ChangeCurrency({"Diamond", diamond, diamondIn, diamondOut, AchievementType::CollectDiamond,
-                    *DataManager::diamondChangedCallback},
-                   value, seconds, placement);
+    Add(Currency::Diamond, value, seconds, placement);
+}
+
+void UserDataRuntime::Add(Currency kind, int value, float seconds, std::string_view placement) {
+    const Ledger ledger = LedgerOf(*this, kind);
+    const int change = ChangeCurrency(ledger, value, placement);
+    const int shown = Shown(kind);
+    CountUp(ledger.shown, shown - change, shown, seconds);
+    if (kind == Currency::Food) CheckUpgradeMonster();
+}
+
+void UserDataRuntime::PayAloft(Currency kind, int value, std::string_view placement) {
+    const Ledger ledger = LedgerOf(*this, kind);
+    ledger.aloft += ChangeCurrency(ledger, std::max(value, 0), placement);
+}
+
+void UserDataRuntime::Land(Currency kind, int value, float seconds) {
+    const Ledger ledger = LedgerOf(*this, kind);
+    const int landing = std::clamp(value, 0, ledger.aloft);
+    ledger.aloft -= landing;
+    const int shown = Shown(kind);
+    CountUp(ledger.shown, shown - landing, shown, seconds);
+    if (kind == Currency::Food) CheckUpgradeMonster();
+}
+
+int UserDataRuntime::Shown(Currency kind) const {
+    const int amount = kind == Currency::Food ? food : kind == Currency::Diamond ? diamond : coin;
+    return amount - aloft[static_cast<std::size_t>(kind)];
 }
 
 void UserDataRuntime::SetCoinDiamond(int newCoin, int newDiamond, int newFood) {

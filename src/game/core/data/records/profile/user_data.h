@@ -21,6 +21,9 @@ namespace wt {
 /// The digging game defines its values.
 enum class DiggingRewardType;
 
+/// The three currencies of the purse.
+enum class Currency { Coin, Food, Diamond };
+
 /// The player's profile. Owned monsters are named by their unique code, species by their id; -1 means none.
 struct UserDataRuntime {
     /// One number per tower, by `TowerIndex`.
@@ -87,7 +90,9 @@ struct UserDataRuntime {
     int amountMonsterLineupTower = 0;
 
     int cachedCount = 0;  ///< Not saved: feed that is paid for and still flying to the bar.
-    std::string region;   ///< Not saved: the player's country code.
+    /// Not saved: currency that is paid for and still flying to the purse, by `Currency`.
+    std::array<int, 3> aloft{};
+    std::string region;  ///< Not saved: the player's country code.
 
     DateTime LastTimeEnterGame() const { return DateTime::FromBinaryText(lastTimeUserEnterGame); }
     void SetLastTimeEnterGame(DateTime time) { lastTimeUserEnterGame = time.ToBinaryText(); }
@@ -99,6 +104,13 @@ struct UserDataRuntime {
     void AddCoin(int value, float seconds, std::string_view placement);
     void AddFood(int value, float seconds, std::string_view placement);
     void AddDiamond(int value, float seconds, std::string_view placement);
+    void Add(Currency kind, int value, float seconds, std::string_view placement);
+    /// Pays a gain at once but leaves the purse's shown count where it is until `Land` counts it in, so that a find
+    /// which is still on its way is kept by a quit and still seen to arrive.
+    void PayAloft(Currency kind, int value, std::string_view placement);
+    void Land(Currency kind, int value, float seconds);
+    /// The amount as the purse shows it: without what is still aloft.
+    int Shown(Currency kind) const;
     /// Sets the amounts without telling anyone.
     void SetCoinDiamond(int newCoin, int newDiamond, int newFood);
     std::string GetResourceEventStr() const;
