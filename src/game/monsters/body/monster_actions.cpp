@@ -21,7 +21,8 @@ namespace {
 constexpr float kDashSeconds = 0.3f;
 constexpr float kReturnSeconds = 0.2f;
 constexpr float kWeakFactor = 0.5f;
-constexpr Color kFlash{2, 2, 2, 1};
+// A hit lightens the target without washing it out, so that its colours still show under the burst.
+constexpr Color kFlash{1.45f, 1.45f, 1.45f, 1};
 constexpr int kBlinks = 7;
 constexpr float kBlinkSeconds = 0.075f;
 

@@ -51,7 +51,7 @@ Layers StatusWakes() {
 
 Layers Hit() {
     return {Wave(kWhite, 0.9f, ParticleFacing::Camera), Streaks(kLemon, 9, 4.5f),
-            Stamp(Shapes::Sparkle(), kWhite, 0.65f, 0.2f)};
+            Stamp(Shapes::Sparkle(), kWhite, 0.45f, 0.2f)};
 }
 
 Layers Crit() {

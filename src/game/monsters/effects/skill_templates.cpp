@@ -87,7 +87,7 @@ Layers Orb(const ElementLook& look) {
 }
 
 Layers Explosion(const ElementLook& look) {
-    return {Puffs({look.color, theme::Pale(look.color, 0.6f)}, 10, 3, 0.5f), Flash(look.color, 2.2f),
+    return {Puffs({look.color, theme::Pale(look.color, 0.6f)}, 8, 3, 0.36f), Flash(look.color, 1.2f),
             Wave(look.color, 2, ParticleFacing::Camera), Burst(look.piece, look.colors, 22, 5.5f, 0.28f),
             Burst(look.accent, {kWhite, look.color}, 10, 4, 0.15f)};
 }
