@@ -88,6 +88,30 @@ void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     }
 }
 
+/// Two rows of clipped hedge behind the back wall, the far one taller and darker, so that the top of a room's view is
+/// a garden's edge rather than open lawn.
+void AddHedges(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
+    constexpr float kSegment = 1.3f;
+    constexpr float kGap = 0.12f;
+    struct Row {
+        float behind, height, depth, shade;
+    };
+    constexpr Row kRows[] = {{1.5f, 0.75f, 0.8f, 1}, {3.1f, 1.35f, 1.2f, 0.86f}};
+    const float back = room.size.y / 2 + kRoomWallThickness;
+    for (const Row& row : kRows) {
+        const int count = static_cast<int>(std::ceil((room.size.x + 2 * row.behind) / kSegment));
+        for (int i = 0; i < count; ++i) {
+            const float x = (static_cast<float>(i) + 0.5f - static_cast<float>(count) / 2) * kSegment;
+            // Every other clump stands a little taller, as a hedge grows between two trimmings.
+            const float height = row.height * (i % 2 ? 1.1f : 1);
+            const Color leaves = Lerp(theme.woods, theme.wild, 0.5f).Scaled(row.shade);
+            AddBlock(mesh, {x, kYardTop + height / 2, back + row.behind}, {kSegment - kGap, height, row.depth}, leaves);
+            AddBlock(mesh, {x, kYardTop + height + 0.04f, back + row.behind},
+                     {kSegment - kGap - 0.16f, 0.08f, row.depth - 0.16f}, leaves.Scaled(1.12f));
+        }
+    }
+}
+
 void AddRug(Mesh& mesh, const RugData& rug) {
     AddSlab(mesh, rug.center, rug.size, 0.002f, rug.color.Scaled(0.88f));
     AddSlab(mesh, rug.center, rug.size - 0.2f, 0.004f, Lerp(rug.color, kCream, 0.75f));
@@ -120,6 +144,7 @@ Mesh Shell(const RoomData& room) {
     if (yard == themes.end())
         throw std::runtime_error(fmt::format("{} stands in no theme \"{}\"", room.key, room.yard));
     AddYard(mesh, room, *yard);
+    AddHedges(mesh, room, *yard);
     AddFloor(mesh, room);
     for (const RugData& rug : room.rugs) AddRug(mesh, rug);
     AddWall(mesh, {0, wall.y}, {room.size.x, kRoomWallThickness}, kWallHeight, room.wall);
