@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/ui/system/inspect.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/popups/base_panel.h"
+#include "game/ui/popups/base_popup.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -28,6 +34,49 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          [](const auto& info) {
                              return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
+
+/// A name without the number that tells copies apart, as "Card3" and "Card4" are one kind.
+std::string KindName(const Object& object) {
+    std::string name = object.name;
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+    return name;
+}
+
+/// Every screen and popup that the gameplay scene's manager can show, by kind: the screens it switches between, and
+/// each popup, panel and window built under it.
+std::map<std::string, std::vector<Ref<Object>>> ShowableKinds() {
+    std::map<std::string, std::vector<Ref<Object>>> kinds;
+    const GuiManager& gui = *GuiManager::Instance();
+    for (const auto& [type, screen] : gui.ManagedScreens()) kinds[KindName(*screen)].emplace_back(*screen);
+    for (const Object* frame : {&*gui.frame, &*gui.overlayFrame}) {
+        for (BasePopup* popup : frame->FindAllInChildren<BasePopup>(Search::All))
+            kinds[KindName(popup->Owner())].emplace_back(popup->Owner());
+        for (BasePanel* panel : frame->FindAllInChildren<BasePanel>(Search::All))
+            kinds[KindName(panel->Owner())].emplace_back(panel->Owner());
+        for (ui::Rect* rect : frame->FindAllInChildren<ui::Rect>(Search::All)) {
+            Object* window = rect->Owner().Parent();
+            if (rect->Owner().name == "Window" && window) kinds[KindName(*window)].emplace_back(*window);
+        }
+    }
+    return kinds;
+}
+
+TEST(Tours, LookAtEveryScreenAndPopupThatTheGameCanShow) {
+    std::set<std::string> showable, seen;
+    for (const Tour& tour : AllTours()) {
+        // A tour may start the scene afresh, so the kinds are found again at each look.
+        Walk(tour, kShapes[0].window, [&](Driver&, const std::string&) {
+            for (const auto& [kind, objects] : ShowableKinds()) {
+                showable.insert(kind);
+                if (std::ranges::any_of(objects, [](const Ref<Object>& o) { return o && ui::IsVisible(*o); }))
+                    seen.insert(kind);
+            }
+        });
+    }
+    for (const std::string& kind : showable) {
+        if (!seen.contains(kind)) ADD_FAILURE() << "no tour looks at " << kind;
+    }
+}
 
 }  // namespace
 }  // namespace wt::playtest

@@ -27,6 +27,12 @@ void RenderWorld::Remove(Drawable& drawable) {
     ++gaps_;
 }
 
+std::vector<Drawable*> RenderWorld::Enabled() const {
+    std::vector<Drawable*> enabled = drawables_;
+    std::erase(enabled, nullptr);
+    return enabled;
+}
+
 void RenderWorld::CloseGaps() {
     std::erase(drawables_, nullptr);
     for (std::size_t slot = 0; slot < drawables_.size(); ++slot) drawables_[slot]->slot_ = slot;

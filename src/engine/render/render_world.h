@@ -18,6 +18,8 @@ public:
     std::vector<Light*> lights;
 
     void Add(Drawable& drawable);
+    /// Oldest first.
+    std::vector<Drawable*> Enabled() const;
     void Remove(Drawable& drawable);
     /// Lets every drawable on those layers add itself.
     void Fill(RenderQueue& queue, std::uint32_t layerMask) const;

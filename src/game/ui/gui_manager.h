@@ -173,6 +173,8 @@ public:
     void DiamondCOin(float x, float y, float z, int val, bool aloft = false);
     void TextCoinCol(float x, float y, float z, int val);
 
+    /// The screens that the switches show, by type.
+    const std::map<GUIScreenType, Ref<Object>>& ManagedScreens() const { return screens_; }
     /// The ball-sort screen; empty until it has been shown.
     const Ref<Object>& SortGameController() const { return sortGameController_; }
 

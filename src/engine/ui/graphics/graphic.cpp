@@ -63,7 +63,7 @@ void Image::Paint(const Brush& brush) {
         const Area area = PartOf(brush.area, FilledPart(fill, fillAmount));
         return brush.list.AddSliced(brush.QuadOf(area), area.max - area.min, sprite, brush.Faded(color), borderScale);
     }
-    const Quad quad = brush.QuadOf(keepAspect ? Fitted(brush.area, sprite.NativeSize()) : brush.area);
+    const Quad quad = brush.QuadOf(PaintedArea(brush.area));
     if (fillAmount >= 1) return brush.list.AddSprite(quad, sprite, brush.Faded(color));
     if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) return PaintSector(brush, quad);
     AddPart(brush, quad, FilledPart(fill, fillAmount), sprite, color);
@@ -71,7 +71,12 @@ void Image::Paint(const Brush& brush) {
 
 void Image::PaintAhead(const Brush& brush, float distance) {
     if (!sprite || mode != Mode::Simple || color.a <= 0) return;
-    sprite.PaintAhead(brush.QuadOf(keepAspect ? Fitted(brush.area, sprite.NativeSize()) : brush.area).Size(), distance);
+    sprite.PaintAhead(brush.QuadOf(PaintedArea(brush.area)).Size(), distance);
+}
+
+Area Image::PaintedArea(const Area& area) const {
+    const bool fitted = mode == Mode::Simple && keepAspect && sprite.NativeSize().x > 0 && sprite.NativeSize().y > 0;
+    return fitted ? Fitted(area, sprite.NativeSize()) : area;
 }
 
 void Image::PaintTiles(const Brush& brush) const {

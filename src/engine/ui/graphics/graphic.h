@@ -25,6 +25,8 @@ public:
     bool blocksHits = true;  ///< Stops taps, however transparent it is.
     bool greyscale = false;
     bool additive = false;
+    /// A glow, rays or a sparkle around something: text may cross it.
+    bool decoration = false;
 
     virtual void Paint(const Brush& brush) = 0;
     /// Instead of painting, when a mask hides it: gets ready for being painted, since it may soon scroll into view.
@@ -70,6 +72,8 @@ public:
 
     /// Gives the rectangle the size that the picture declares.
     void SetNativeSize();
+    /// The part of its rectangle's `area` that the picture covers when it is whole.
+    Area PaintedArea(const Area& area) const;
     void Paint(const Brush& brush) override;
     void PaintAhead(const Brush& brush, float distance) override;
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/drawables/drawable.h"
 #include "engine/ui/layout/rect.h"
+
+namespace wt {
+struct View;
+}
 
 namespace wt::ui {
 
@@ -32,8 +38,17 @@ class WorldCanvas : public Drawable {
 public:
     bool faceCamera = true;
     bool alwaysOnTop = true;
+    /// Units of the screen's design that its smallest text is shown high at least: a far label grows to stay
+    /// readable. 0 lets it shrink with distance.
+    float leastTextUnits = 0;
 
+    /// Its pose as `view` shows it; nothing when it is not drawn.
+    std::optional<Mat4> ShownPose(const View& view) const;
     void Submit(RenderQueue& queue) override;
+
+private:
+    /// The font size of its smallest text, in its own units; 0 when it shows none.
+    float SmallestText() const;
 };
 
 /// Gives a subtree one opacity, and can switch its controls off.

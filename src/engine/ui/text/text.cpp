@@ -82,11 +82,16 @@ bool Text::Overflows() {
     return overflows_;
 }
 
-Area Text::InkArea() {
+Area Text::InkLocalArea() {
     const Area block = FitIn(Owner().Get<Rect>().LocalArea());
     const Vec2 blank(0, kLeading * fittedFontSize_);
-    const Vec2 a = Owner().ToWorld(Vec3(block.min + blank, 0));
-    const Vec2 b = Owner().ToWorld(Vec3(block.max - blank, 0));
+    return {block.min + blank, block.max - blank};
+}
+
+Area Text::InkArea() {
+    const Area ink = InkLocalArea();
+    const Vec2 a = Owner().ToWorld(Vec3(ink.min, 0));
+    const Vec2 b = Owner().ToWorld(Vec3(ink.max, 0));
     return {glm::min(a, b), glm::max(a, b)};
 }
 

@@ -37,6 +37,8 @@ public:
     bool Overflows();
     /// The bounds of its letters, in world units.
     Area InkArea();
+    /// The same in its own coordinates.
+    Area InkLocalArea();
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;

@@ -1,6 +1,7 @@
 // The gameplay manager's care of the avatar and the follower.
 
 #include "engine/scene/pool.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/flow/placement.h"
@@ -11,6 +12,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
+#include "game/world/player/looks.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -32,6 +34,16 @@ Template<MonsterController> FollowerTemplate() {
         user.currentMonsterFollow = follower->uniqueID;
     }
     return GetMonsterPrefab(follower->id, DataManager::GetEvolutionLevel(follower->id, follower->level));
+}
+
+/// The player and the follower are what the walking screens are about. The mark comes off before a body goes back to
+/// its pool, whose copies also stand in battles.
+void KeepInView(Object& body, bool kept) {
+    body.GetOrAdd<ui::KeepInView>().SetEnabled(kept);
+}
+
+Object& BodyOf(PlayerController& player) {
+    return player.skinColor->Owner();
 }
 
 /// Puts a pooled copy of `source` in the place of `body`.
@@ -64,6 +76,8 @@ void GameplayManager::InitGame() {
 void GameplayManager::SpawnCharacter() {
     player = Pool::Spawn(AvatarTemplate(), worldMapController);
     monster = Pool::Spawn(FollowerTemplate(), worldMapController);
+    KeepInView(BodyOf(*player), true);
+    KeepInView(monster->Owner(), true);
     PlaceAtStart();
     if (IsSurfing()) monster->SetActive(false);
 }
@@ -118,7 +132,9 @@ void GameplayManager::ReturnFromBattle() {
 
 void GameplayManager::ChangeCharacter() {
     if (IsSurfing()) player->EndSurfing();
+    KeepInView(BodyOf(*player), false);
     player = Replace(*player, AvatarTemplate(), worldMapController);
+    KeepInView(BodyOf(*player), true);
     if (IsSurfing()) {
         StartRoutine(IEBeginStateAtEndOfFrame());
         return;
@@ -133,7 +149,9 @@ Routine GameplayManager::IEBeginStateAtEndOfFrame() {
 }
 
 void GameplayManager::ChangeMonster() {
+    KeepInView(monster->Owner(), false);
     monster = Replace(*monster, FollowerTemplate(), worldMapController);
+    KeepInView(monster->Owner(), true);
     if (IsSurfing()) {
         monster->SetActive(false);
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/sites/digging_site_controller.h"
@@ -25,7 +26,7 @@ const Vec3 kGridPlace{0, 0.05f, 2};
 // From the south and at a slant, so that the player and the follower, who stand at the grid's south edge, show their
 // faces rather than the tops of their heads; the view is aimed a little south of the grid to keep them above the
 // screen's buttons.
-const Vec3 kCameraOffset{0, 4.4f, -3.6f};
+const Vec3 kCameraOffset{0, 5.1f, -4.2f};
 const Vec3 kCameraAim{0, 0, -0.6f};
 
 GameplayManager& Game() {
@@ -48,6 +49,7 @@ void DiggingAreaController::Build() {
     diggingCamera = Object::CreateInactive("Camera", &Owner()).Add<VirtualCamera>();
     diggingCamera->Owner().SetLocalPose(kGridPlace + kCameraAim + kCameraOffset, LookRotation(-kCameraOffset), kOne);
     diggingSiteController = Object::CreateInactive("Sites", &Owner()).Add<DiggingSiteController>();
+    diggingSiteController->Owner().Add<ui::KeepInView>();
     diggingSiteController->Owner().SetLocalPose(kGridPlace, kNoRotation, Vec3(kGridScale));
 }
 

@@ -104,7 +104,9 @@ Widget MonsterCanvas::Layout() {
         bar.At(Anchor::Center, 32, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27).Into(levelTag_),
         StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18), Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
         Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
-    return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>();
+    return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>().Do([](Object& canvas) {
+        canvas.Get<ui::WorldCanvas>().leastTextUnits = theme::kTextLeast;
+    });
 }
 
 void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMonster, float indexHp) {

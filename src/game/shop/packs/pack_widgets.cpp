@@ -30,7 +30,8 @@ Widget Trio(Sprite left, Sprite middle, Sprite right, float side) {
 
 std::string AmountOf(const PackRow& row) {
     if (row.isMonster) return fmt::format("Lv.{}", row.data1 + 1);
-    return row.bagAssetType == BagAssetType::Equipment ? "Ride" : fmt::format("x{}", row.data1);
+    // A ride comes one at a time; its picture says what it is.
+    return row.bagAssetType == BagAssetType::Equipment ? "x1" : fmt::format("x{}", row.data1);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ Widget Slot(Sprite icon, std::string amount, float side) {
     const float inset = side * 0.1f;
     const Widget content =
         Stack(Icon(std::move(icon)).Fill(inset, inset, inset, inset + 6),
-              Caption(std::move(amount), std::max(side * 0.21f, theme::kTextLeast)).At(Anchor::BottomRight, -14, 10));
+              Caption(std::move(amount), std::max(side * 0.21f, theme::kTextBadge)).At(Anchor::BottomRight, -14, 10));
     return Skinned(content, theme::kPaper, 8).Name("Slot").Size(side).Do([](Object& object) {
         auto& slot = object.Add<ItemSlot>();
         slot.skin = object.Get<Skin>();
@@ -119,12 +119,20 @@ Widget Slot(Sprite icon, std::string amount, float side) {
     });
 }
 
+namespace {
+
+Widget Decoration(Widget widget) {
+    return widget.Do([](Object& object) { object.Get<ui::Image>().decoration = true; });
+}
+
+}  // namespace
+
 Widget Rays(float diameter, Color color) {
-    return Icon("rays", diameter).Name("Rays").Tint(color).At(Anchor::Center).Spin();
+    return Decoration(Icon("rays", diameter).Name("Rays").Tint(color).At(Anchor::Center).Spin());
 }
 
 Widget Glow(float diameter, Color color) {
-    return Icon("glow", diameter).Name("Glow").Tint(color).At(Anchor::Center);
+    return Decoration(Icon("glow", diameter).Name("Glow").Tint(color).At(Anchor::Center));
 }
 
 Widget Sparkles(int count) {
@@ -133,7 +141,7 @@ Widget Sparkles(int count) {
     const auto sparkle = [](int i) {
         const float angle = (i * kGoldenTurn + 0.1f) * 2 * kPi;
         const Vec2 spot = Vec2(0.5f) + Vec2(std::cos(angle), std::sin(angle)) * (0.38f + 0.06f * (i % 3));
-        return Icon("sparkle", 44.0f + 14 * (i % 3))
+        return Decoration(Icon("sparkle", 44.0f + 14 * (i % 3)))
             .Tint(i % 2 ? theme::kOrange : theme::kGold)
             .Add<Twinkling>(i * 0.29f)
             .Do([spot](Object& object) { object.Get<ui::Rect>().SetAnchor(spot); });

@@ -10,6 +10,7 @@
 #include "game/ui/theme.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/movement/world_layers.h"
+#include "game/world/speech/hud_fade.h"
 #include "game/world/speech/world_signs.h"
 
 namespace wt {
@@ -56,8 +57,10 @@ void SpecialArea::BuildMarker(const AreaLook& look) {
         icon.Add<SpriteRenderer>(Sprite(look.icon), Vec2(kIconSide), Facing::Camera);
         icon.Add<Hover>().rise = 0.07f;
     }
-    label = BuildWorldLabel(marker->AddChild("Label", {0, kLabelHeight, 0}));
+    Object& tag = marker->AddChild("Label", {0, kLabelHeight, 0});
+    label = BuildWorldLabel(tag);
     label->SetText(look.label);
+    HudFade::AddTo(tag, label->Owner().Get<ui::Rect>());
 }
 
 HomeScreen& SpecialArea::Home() {

@@ -17,7 +17,7 @@ Object& BuildNameTag(Object& person, Ref<ui::Image>& flag, Ref<ui::Text>& name) 
     Object& tag = Object::CreateInactive("NameTag", &person);
     tag.SetLocalPose(kUp * kTagHeight, kNoRotation, Vec3(kTagScale));
     tag.Add<ui::Rect>();
-    tag.Add<ui::WorldCanvas>();
+    tag.Add<ui::WorldCanvas>().leastTextUnits = theme::kTextLeast;
     Object& pill = Pill(Icon({}, 52).Into(flag), Caption("").Into(name)).Gap(12).BuildIn(tag);
     HudFade::AddTo(tag, pill.Get<ui::Rect>());
     return tag;

@@ -1,9 +1,10 @@
 #include "game/world/speech/hud_fade.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "engine/render/view/camera.h"
+#include "engine/render/view/view.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -13,13 +14,19 @@ namespace {
 
 constexpr float kFadesPerSecond = 6;
 constexpr float kUnderHudAlpha = 0;
+constexpr float kShowingAlpha = 0.5f;  // A tag fainter than this gives way to none.
 
-/// The screen areas, in pixels, of the home screen's top bar and button columns while it shows.
-std::vector<Area> HudAreas() {
-    std::vector<Area> areas;
+/// The tags that are switched on.
+const PerRun<std::vector<HudFade*>> kTags;
+
+/// The screen areas, in pixels, of the home screen's top bar and button columns.
+/// Nothing while the home screen is not up: a mode's own screen has bars of its own, which passers-by's tags would
+/// only crowd.
+std::optional<std::vector<Area>> HudAreas() {
     const auto gui = GuiManager::Instance();
     if (!gui || !gui->homeScreen || !gui->homeScreen->topPanel || !gui->homeScreen->topPanel->IsActiveInHierarchy())
-        return areas;
+        return std::nullopt;
+    std::vector<Area> areas;
     for (Object* part : gui->homeScreen->topPanel->Children()) {
         if (auto* rect = part->TryGet<ui::Rect>(); rect && part->IsActiveInHierarchy())
             areas.push_back(rect->WorldArea());
@@ -27,13 +34,22 @@ std::vector<Area> HudAreas() {
     return areas;
 }
 
+/// How much larger than its pose the canvas is drawn, as a far one grows to stay readable.
+float Growth(const Object& part, const Camera& camera) {
+    const auto* canvas = part.FindInParents<ui::WorldCanvas>();
+    const std::optional<Mat4> pose = canvas ? canvas->ShownPose(camera.ToView()) : std::nullopt;
+    const float posed = canvas ? glm::length(Vec3(canvas->Owner().WorldMatrix()[1])) : 0;
+    return pose && posed > 0 ? glm::length(Vec3((*pose)[1])) / posed : 1;
+}
+
 /// Where a part of a camera-facing canvas lies on the screen, in pixels from the bottom left.
 Area ScreenAreaOf(ui::Rect& shape, const Camera& camera) {
     const Object& part = shape.Owner();
     const Vec3 centre = part.Position();
     const float width = shape.PreferredWidth();
-    const float halfWidth = width / 2 * part.WorldScale().x;
-    const float halfHeight = shape.PreferredHeight(width) / 2 * part.WorldScale().y;
+    const float growth = Growth(part, camera);
+    const float halfWidth = width / 2 * part.WorldScale().x * growth;
+    const float halfHeight = shape.PreferredHeight(width) / 2 * part.WorldScale().y * growth;
     const Vec2 middle(camera.WorldToScreen(centre));
     const Vec2 side = glm::abs(Vec2(camera.WorldToScreen(centre + camera.Owner().Right() * halfWidth)) - middle);
     const Vec2 top = glm::abs(Vec2(camera.WorldToScreen(centre + camera.Owner().Up() * halfHeight)) - middle);
@@ -50,14 +66,35 @@ HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape) {
     return fade;
 }
 
+void HudFade::OnEnable() {
+    kTags->push_back(this);
+}
+
+void HudFade::OnDisable() {
+    std::erase(*kTags, this);
+    shown_ = {};
+}
+
+bool HudFade::IsBehindAnother(const Camera& camera) const {
+    const float distance = glm::distance(Owner().Position(), camera.Owner().Position());
+    return std::ranges::any_of(*kTags, [&](const HudFade* other) {
+        return other != this && other->fade_->alpha >= kShowingAlpha && other->shown_.Overlaps(shown_) &&
+               glm::distance(other->Owner().Position(), camera.Owner().Position()) < distance;
+    });
+}
+
 void HudFade::LateUpdate() {
     const Camera* camera = Camera::Main();
-    if (!camera || !shape || !shape->Owner().IsActiveInHierarchy()) return;
-    const Area area = ScreenAreaOf(*shape, *camera);
-    const std::vector<Area> hud = HudAreas();
-    const bool underHud = std::ranges::any_of(hud, [&](const Area& part) { return part.Overlaps(area); });
+    if (!camera || !shape || !shape->Owner().IsActiveInHierarchy()) {
+        shown_ = {};
+        return;
+    }
+    shown_ = ScreenAreaOf(*shape, *camera);
+    const std::optional<std::vector<Area>> hud = HudAreas();
+    const bool underHud = !hud || std::ranges::any_of(*hud, [&](const Area& part) { return part.Overlaps(shown_); });
+    const bool hidden = underHud || IsBehindAnother(*camera);
     const float step = kFadesPerSecond * Time::RealDelta();
-    fade_->alpha = std::clamp(fade_->alpha + (underHud ? -step : step), kUnderHudAlpha, 1.0f);
+    fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);
 }
 
 }  // namespace wt

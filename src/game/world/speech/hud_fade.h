@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/draw_list.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
 
-/// Fades a tag over someone's head out where it would lie over the home screen's fixed bars and buttons, and back in
-/// elsewhere. It fades the whole of its object.
+class Camera;
+
+/// Fades a tag over someone's head out where it would lie over the home screen's fixed bars and buttons, or over the
+/// tag of someone nearer the camera, or while another screen is up, and back in elsewhere. It fades the whole of its
+/// object.
 class HudFade : public Component {
 public:
     /// Adds one to `tag`. `shape` is the part that shows, on a canvas that faces the camera, as large as its content
@@ -16,9 +20,14 @@ public:
     Ref<ui::Rect> shape;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
+    /// Whether a tag nearer the camera, which shows, lies over this one.
+    bool IsBehindAnother(const Camera& camera) const;
 
     Ref<ui::Group> fade_;
+    Area shown_;  ///< Where it lay on the screen in the last frame.
 };
 
 }  // namespace wt

@@ -14,7 +14,7 @@ constexpr float kBobsPerSecond = 0.55f;
 ui::Text& BuildWorldLabel(Object& object) {
     object.SetLocalScale(kUnitsPerCanvasUnit);
     object.Add<ui::Rect>().SetSize({700, 70});
-    object.Add<ui::WorldCanvas>();
+    object.Add<ui::WorldCanvas>().leastTextUnits = theme::kTextLeast;
 
     Object& line = object.AddChild("Text");
     line.Add<ui::Rect>().Stretch();

@@ -1,8 +1,11 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_screen_new_verson.h"
+#include "game/minigames/digging/sites/digging_screen.h"
+#include "game/ui/gui_manager.h"
 #include "playtest/plays/minigames/digging.h"
 #include "playtest/plays/story/start_at.h"
+#include "playtest/screens/crowds.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -50,6 +53,16 @@ void TourDigging(Driver& game, const Look& look) {
     game.Until("Actions/Dig");
     GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Digging);
     LookAfter(game, look, 1.5f, "sites");
+    DiggingScreen& sites = *GuiManager::Instance()->diggingScreen;
+    sites.costPopup->Offer(crowds::kMostMoney, TimeSpan::FromHours(23), false, [] {});
+    LookAfter(game, look, 1, "dig-cost");
+    game.TapWhenReady("DigCostPopup/Close");
+    sites.reducePopup->Offer(true, [] {});
+    LookAfter(game, look, 1, "dig-faster");
+    game.TapWhenReady("DigReduceTimePopup/Close");
+    sites.rewardPopup->Offer(BagAssetType::Coin, -1, crowds::kMostMoney, [] {});
+    LookAfter(game, look, 1, "dig-find");
+    game.TapWhenReady("\"Claim\"");
 }
 
 }  // namespace wt::playtest

@@ -1,4 +1,7 @@
+#include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/minigames/rps/rps_screen.h"
+#include "game/ui/gui_manager.h"
 #include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
@@ -14,6 +17,18 @@ void TourTownGames(Driver& game, const Look& look) {
     StartAt(game, 0, {-5.4f, 17.3f});
     game.TapWhenReady("Bet");
     LookAfter(game, look, 0.7f, "card-duel-bets");
+    RPSScreen& duel = *GuiManager::Instance()->rpsScreen;
+    const RPSBet& bet = AssetManager::GetRPSDataSO(0).rPSBettingDataConfigs.back();
+    duel.ShowBettingPanel(bet);
+    LookAfter(game, look, 0.8f, "card-duel-stake");
+    duel.rpsBettingPopup->Dismiss();
+    for (const auto& notice : {duel.rpsWinPopup, duel.rpsLosePopup}) {
+        notice->Init(bet);
+        notice->Show();
+        LookAfter(game, look, 0.8f, notice == duel.rpsWinPopup ? "card-duel-won" : "card-duel-lost");
+        notice->Dismiss();
+        game.Wait(0.7f);
+    }
     game.Tap("RPSScreen/Bet");
     game.TapWhenReady("PlayerCard");
     LookAfter(game, look, 5.3f, "card-duel");

@@ -1,3 +1,6 @@
+#include "engine/ui/ui.h"
+#include "game/modes/tower/fight/tower_battle_controller.h"
+#include "game/modes/tower/screen/tower_screen.h"
 #include "playtest/plays/modes/tower.h"
 #include "playtest/screens/tours.h"
 
@@ -20,11 +23,19 @@ void TourTowers(Driver& game, const Look& look) {
     game.Tap("TowerPass/Back");
     show("FloorView/BuyTicket", "ticket");
     game.Tap("TicketPopup/Close");
+    TowerScreen::Current().btnClear->Click();  // The floor view keeps its button hidden.
+    game.Wait(1);
+    look("sweep");
+    game.TapWhenReady("SweepPopup/Close");
     PickTowerLineUp(game);
     game.Wait(1);
     look("picker");
     StartTowerFight(game);
     game.Wait(2.5f);
+    // Five a side is the most that a floor puts up.
+    const TowerBattleController& fight = TowerBattleController::Current();
+    if (fight.playerMonsters.size() + fight.enemyMonsters.size() < 2 * kTowerSlotCount)
+        throw std::runtime_error("the tower fight has fewer than ten fighters");
     look("fight");
     FinishTowerFight(game);
     look("result");

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "game/core/data/data_manager.h"
+#include "game/shop/offers/user_offer_popup.h"
 #include "game/shop/offers/user_offer_screen.h"
 #include "game/ui/gui_manager.h"
 #include "playtest/screens/tours.h"
@@ -13,8 +17,20 @@ void TourOffers(Driver& game, const Look& look) {
     };
     BootToHome(game);
     UserOfferScreen& offers = *GuiManager::Instance()->userOfferScreen;
+    // Rides that the player has are not for sale, and their slides stay out of the carousel.
+    UserBagDataRuntime& bag = DataManager::InstanceUserData().bag;
+    for (const int ride :
+         {EquipmentID::RideDragon, EquipmentID::Christmas_RideFox, EquipmentID::Christmas_RideRaindeer})
+        bag.RemoveEquipment(ride);
     offers.ShowAllUserOffer();
-    offers.FromRightToLeft();
+    // Each slide that is for sale comes to the middle in turn.
+    const auto forSale = std::ranges::count_if(offers.userOfferPopupsSecondVersion,
+                                               [](const auto& slide) { return slide && slide->IsActive(); });
+    for (int slide = 1; slide < forSale; ++slide) {
+        offers.FromRightToLeft();
+        game.Wait(1);
+        look("carousel-" + std::to_string(slide));
+    }
     visit("carousel");
     for (const auto& popup : offers.userOfferPopups) {
         if (!popup) continue;

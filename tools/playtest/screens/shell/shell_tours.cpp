@@ -1,11 +1,15 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
+#include "game/minigames/race/race_area.h"
+#include "game/services/ads/screens/ad_offer_popup.h"
 #include "game/services/ads/screens/ticket_controller.h"
+#include "game/services/rating/rate_popup.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/overlays/intro_panel.h"
 #include "game/ui/popups/cheat_popup.h"
 #include "game/ui/rewards/collect_reward_popup.h"
+#include "playtest/screens/crowds.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -13,6 +17,14 @@ namespace wt::playtest {
 namespace {
 
 constexpr float kSettleSeconds = 0.7f;
+
+/// Coins of one amount, food and diamonds of the other.
+void SetMoney(int coins, int others) {
+    UserDataRuntime& user = DataManager::InstanceUserData();
+    user.AddCoin(coins - user.coin, 0, "");
+    user.AddFood(others - user.food, 0, "");
+    user.AddDiamond(others - user.diamond, 0, "");
+}
 
 /// Looks at what has just been opened, and leaves it by `exit`.
 void Visit(Driver& game, const Look& look, const std::string& screen, std::string_view exit) {
@@ -28,7 +40,12 @@ void TourHome(Driver& game, const Look& look) {
     BootToHome(game);
     HomeScreen& home = *GuiManager::Instance()->homeScreen;
     home.goInsideBtn->SetActive(true);
-    Visit(game, look, "home", "Settings");
+    LookAfter(game, look, kSettleSeconds, "home");
+    // Counters of five and of seven digits, which must neither touch their icons nor reach the gear.
+    SetMoney(53'000, crowds::kMostMoney);
+    LookAfter(game, look, kSettleSeconds, "home-53k");
+    SetMoney(crowds::kMostMoney, 53'000);
+    Visit(game, look, "home-most", "Settings");
     Visit(game, look, "settings", "SettingPopup/Reset");
     game.Until("\"Yes, I want to reset all game!\"");
     Visit(game, look, "reset", "ResetPopup/Cancel");
@@ -37,6 +54,12 @@ void TourHome(Driver& game, const Look& look) {
 
     home.OnClick_ComingSoon();
     Visit(game, look, "coming-soon", "ComingSoonPopup/Close");
+    home.offerPopup->Owner().SetActive(true);
+    Visit(game, look, "ad-offer", "AdOfferPopup/Close");
+    home.ratePopup->Show();
+    Visit(game, look, "rate", "\"Later\"");
+    home.completeRacePopup->Show();
+    Visit(game, look, "races-done", "\"Hooray\"");
     home.cheatPopup->OnButtonClick_Show();
     Visit(game, look, "debug", "CheatPopup/Close");
 }
@@ -122,7 +145,11 @@ void TourOverlays(Driver& game, const Look& look) {
     game.Wait(2);
 
     gui.ticketController->ShowRewardNewVersion([] {}, "Level_up_btn", "Level up");
-    Visit(game, look, "ad-gate", "Gate/Close");
+    game.Wait(kSettleSeconds);
+    look("ad-gate");
+    gui.ticketController->OnClick_GoToPurchase();  // The gate keeps its button hidden.
+    Visit(game, look, "ticket-pack", "TicketPack/Close");
+    game.TapWhenReady("Gate/Close");
 }
 
 }  // namespace wt::playtest

@@ -7,6 +7,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/pictures/shapes.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/events/board/hud/board_gui.h"
@@ -236,7 +237,11 @@ void BuildBoardScene(Object& root) {
          {Color::Hex(0xFFE2A0), theme::kGo, Color::Hex(0x7FCDF5), Color::Hex(0x6C63C4), theme::kOrange, theme::kTeal}) {
         board.materialBlocks.push_back(Material::Toon(color));
     }
-    for (const Vec3& point : PathPoints()) board.rewardBlocks.emplace_back(root.AddChild<RewardBlock>("Square", point));
+    for (const Vec3& point : PathPoints()) {
+        auto& square = root.AddChild<RewardBlock>("Square", point);
+        square.Owner().Add<ui::KeepInView>();
+        board.rewardBlocks.emplace_back(square);
+    }
     board.player = BuildAvatar(root);
     BuildScenery(root);
     BuildView(root, board);

@@ -13,6 +13,7 @@
 #include "game/minigames/race/track/track_scenery.h"
 #include "game/monsters/effects/particle_kit.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/theme.h"
 
 namespace wt::race {
 namespace {
@@ -34,7 +35,9 @@ constexpr float kGantryHeight = 7;  // The camera passes under the signs.
 
 /// Makes a widget a board in the world, which hills can hide.
 void StandInWorld(Object& widget) {
-    widget.Add<ui::WorldCanvas>().alwaysOnTop = false;
+    auto& canvas = widget.Add<ui::WorldCanvas>();
+    canvas.alwaysOnTop = false;
+    canvas.leastTextUnits = theme::kTextLeast;
     widget.SetLocalScale(kSignUnit);
 }
 

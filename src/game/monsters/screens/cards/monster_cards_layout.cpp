@@ -14,18 +14,17 @@ constexpr float kCorner = 26;
 constexpr float kLockRaise = 14;  // Leaves the unlock button below it room.
 
 Widget StatLine(const Sprite& icon) {
-    return WithSprite(Caption("", theme::kTextLeast), icon).Size(160, 38);
+    return WithSprite(Caption("", theme::kTextBadge), icon).Size(160, 42);
 }
 
 }  // namespace
 
 Widget MonsterCardBase::Face() {
     const auto stretch = [](Object& frame) { frame.Get<ui::Image>().keepAspect = false; };
-    return Stack(Icon({}).Fill(-4).Do(stretch).Into(frameImage),
-                 Icon({}, 168).At(Anchor::Top, 0, -10).Into(monsterIcon),
-                 Plate(theme::kGlass, 18).Size(160, 78).At(Anchor::Bottom, 0, 14),
-                 StatLine("stat_attack").At(Anchor::Bottom, 0, 52).Into(attackStatText),
-                 StatLine("stat_health").At(Anchor::Bottom, 0, 16).Into(healthStatText),
+    return Stack(Icon({}).Fill(-4).Do(stretch).Into(frameImage), Icon({}, 156).At(Anchor::Top, 0, -8).Into(monsterIcon),
+                 Plate(theme::kGlass, 18).Size(160, 88).At(Anchor::Bottom, 0, 12),
+                 StatLine("stat_attack").At(Anchor::Bottom, 0, 56).Into(attackStatText),
+                 StatLine("stat_health").At(Anchor::Bottom, 0, 14).Into(healthStatText),
                  LevelTag(levelTxt).At(Anchor::TopLeft, -4, 8), StageMarks(levelIcon, 58).At(Anchor::TopRight, 4, 8))
         .Name("Face")
         .Size(kWidth, kHeight)

@@ -1,0 +1,123 @@
+#include "engine/ui/audit/scene_checks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/render/drawables/drawable.h"
+#include "engine/render/render_world.h"
+#include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/system/canvas.h"
+
+namespace wt::ui::audit {
+namespace {
+
+/// Points across a marked thing, each way, that are tried for whether the interface hides them.
+constexpr int kSamples = 5;
+/// The share of a marked thing that the interface may hide, as a bar may cross a character's feet.
+constexpr float kMostHidden = 1.0f / 3;
+
+/// A page or a popup's dim layer over the whole screen: the world is not what the player looks at.
+bool IsWorldCovered(const std::vector<Piece>& screen) {
+    return std::ranges::any_of(screen, [](const Piece& piece) {
+        return piece.kind == Kind::Plate && Holds(piece.area, ScreenArea(), kSlackPixels);
+    });
+}
+
+/// A world text that comes out from under a fixed bar or button of the interface, so that only a piece of it shows.
+/// What lets taps through, such as a coin flying to the purse, passes and is not counted.
+void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& screen, Faults& faults) {
+    for (const Piece& text : labels.pieces) {
+        if (text.kind != Kind::Text) continue;
+        const auto cut = std::ranges::find_if(screen, [&](const Piece& over) {
+            const bool solid = over.kind == Kind::Plate || over.kind == Kind::Picture;
+            return solid && over.element->takesHits && over.element->graphic->Blocks(MiddleOf(over.area)) &&
+                   Meets(over.area, text.area, kSlackPixels) && !Holds(over.area, text.area, kSlackPixels);
+        });
+        if (cut != screen.end()) faults.push_back(fmt::format("{}: is cut by {}", text.Name(), cut->Name()));
+    }
+}
+
+/// Boards that stand in the world rather than on top of it are hidden by what is nearer, like any other thing there,
+/// so only the labels drawn on top are kept apart: no text, plate or picture of one may meet one of another.
+void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults) {
+    std::vector<const Piece*> shown;
+    for (const Piece& piece : labels.pieces) {
+        const bool onTop = labels.canvases[piece.label]->Get<WorldCanvas>().alwaysOnTop;
+        if (onTop && audited[piece.index] && piece.kind != Kind::Other) shown.push_back(&piece);
+    }
+    std::set<std::pair<int, int>> met;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Piece& a = *shown[i];
+            const Piece& b = *shown[j];
+            if (a.label == b.label || !Meets(a.area, b.area, kSlackPixels)) continue;
+            if (!met.insert(std::minmax(a.label, b.label)).second) continue;
+            faults.push_back(fmt::format("{}: overlaps the world label {}", labels.canvases[a.label]->Path(),
+                                         labels.canvases[b.label]->Path()));
+        }
+    }
+}
+
+/// The box around what the object draws, on the screen; empty when some of it lies behind the camera.
+Area ScreenBox(const Camera& camera, Object& object) {
+    Bounds bounds;
+    for (Drawable* drawable : object.FindAllInChildren<Drawable>()) bounds.Add(drawable->WorldBounds());
+    if (bounds.IsEmpty()) return {};
+    Area box{Vec2(1e9f), Vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec3 shown = camera.WorldToScreen(point);
+        if (shown.z <= 0) return {};
+        box = {glm::min(box.min, Vec2(shown)), glm::max(box.max, Vec2(shown))};
+    }
+    return box;
+}
+
+float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
+    int hidden = 0;
+    for (int x = 0; x < kSamples; ++x) {
+        for (int y = 0; y < kSamples; ++y) {
+            const Vec2 fraction = (Vec2(x, y) + 0.5f) / float(kSamples);
+            hidden += IsUnderInterface(screen, glm::mix(box.min, box.max, fraction), true);
+        }
+    }
+    return float(hidden) / float(kSamples * kSamples);
+}
+
+}  // namespace
+
+void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
+    if (IsWorldCovered(screen)) return;
+    const WorldLabels labels = CollectWorldLabels();
+    std::vector<bool> audited(labels.pieces.size());
+    for (const Piece& piece : labels.pieces) audited[piece.index] = !IsUnderInterface(screen, MiddleOf(piece.area));
+    CheckTexts(labels.pieces, audited, faults);
+    CheckPictures(labels.pieces, audited, faults);
+    CheckLabelsApart(labels, audited, faults);
+    CheckLabelsUncut(labels, screen, faults);
+}
+
+void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
+    Camera* camera = Camera::Main();
+    if (!camera || IsWorldCovered(screen)) return;
+    for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
+        Object& object = mark->Owner();
+        if (!mark->IsActiveAndEnabled() || !IsOnLayers(object, camera->layerMask)) continue;
+        const Area box = ScreenBox(*camera, object);
+        if (box.IsEmpty()) {
+            faults.push_back(fmt::format("{}: is out of the camera's view", object.Path()));
+        } else if (!Holds(ScreenArea(), box, kSlackPixels)) {
+            faults.push_back(fmt::format("{}: reaches off the screen", object.Path()));
+        } else if (HiddenShare(screen, box) > kMostHidden) {
+            faults.push_back(fmt::format("{}: is hidden under the interface", object.Path()));
+        }
+    }
+}
+
+}  // namespace wt::ui::audit

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/audit/text_checks.h"
+
+/// The checks of what the world shows through the interface. `screen` are the interface's pieces.
+namespace wt::ui::audit {
+
+/// Name tags, health bars and damage numbers: too small, over one another, or over their pictures.
+void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults);
+/// What is marked `KeepInView`, off the screen or hidden under the interface.
+void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults);
+
+}  // namespace wt::ui::audit

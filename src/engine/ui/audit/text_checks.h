@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/audit/pieces.h"
+
+namespace wt::ui::audit {
+
+using Faults = std::vector<std::string>;
+
+/// Letters of at least this many units of the design are readable on a phone.
+constexpr float kLeastTextUnits = 30;
+/// Screen pixels by which two things may touch without a player seeing them meet.
+constexpr float kSlackPixels = 1.5f;
+
+/// Texts that are too small, or that lie over one another. `pieces` are in drawing order; only the texts that
+/// `audited` accepts are looked at.
+void CheckTexts(const std::vector<Piece>& pieces, const std::vector<bool>& audited, Faults& faults);
+/// Texts that lie over or under a picture, unless a plate between them hides the lower one.
+void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& seen, Faults& faults);
+
+}  // namespace wt::ui::audit

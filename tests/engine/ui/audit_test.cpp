@@ -1,0 +1,159 @@
+#include "canvas_fixture.h"
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/geometry/primitives.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/audit/keep_in_view.h"
+
+namespace wt::ui {
+namespace {
+
+class Audit : public CanvasTest {
+protected:
+    /// A square picture, as an icon or a portrait is.
+    static Image& AddPicture(ObjectArg parent, float side, Vec2 position = Vec2(0)) {
+        auto& image = Add<Image>(parent, Vec2(side), position);
+        image.sprite = Sprite::FromBitmap(Bitmap(8, 8, kWhite));
+        return image;
+    }
+
+    static std::string Faults() { return testing::PrintToString(AuditLayout()); }
+    static bool HasFault(std::string_view part) {
+        const std::vector<std::string> faults = AuditLayout();
+        return std::ranges::any_of(faults, [&](const std::string& fault) { return fault.find(part) != fault.npos; });
+    }
+};
+
+TEST_F(Audit, TextMayNotLieOverOrUnderAPicture) {
+    struct Case {
+        const char* words;
+        Vec2 position;  // Of the text, from the middle of a picture 300 units wide.
+        bool textFirst;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"Relic Of The Pass", {0, 0}, false, true},  // a name printed over the picture
+        {"Relic Of The Pass", {0, 0}, true, true},   // a name that the picture hides
+        {"x500", {110, -125}, false, false},         // a count in its corner, as on a store's tile
+        {"Lv.12", {110, -125}, false, false},       {"x500", {0, 0}, false, true},  // a count across its middle
+        {"Ride", {110, -125}, false, true},                                         // a word is no count
+        {"Below it", {0, -190}, false, false},
+    };
+    for (const Case& c : cases) {
+        Object& group = AddRect(canvas, Vec2(1080)).Owner();
+        if (c.textFirst) AddText(group, c.words, Vec2(kAuto), c.position);
+        AddPicture(group, 300);
+        if (!c.textFirst) AddText(group, c.words, Vec2(kAuto), c.position);
+        EXPECT_EQ(!AuditLayout().empty(), c.fault)
+            << c.words << " at " << c.position.x << "," << c.position.y << Faults();
+        group.Destroy();
+        runtime.Step();
+    }
+}
+
+TEST_F(Audit, APlateGlowOrFaceUnderTheTextKeepsItApartFromThePicture) {
+    AddPicture(canvas, 300);
+    Image& glow = AddPicture(canvas, 600);
+    glow.decoration = true;
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    Text& name = AddText(canvas, "Relic Of The Pass", Vec2(kAuto), {0, 100});
+    ASSERT_FALSE(AuditLayout().empty());
+    auto& badge = Add<Box>(canvas, {500, 100}, {0, 100});
+    name.Owner().SetParent(&badge.Owner(), Keep::WorldPose);
+    EXPECT_TRUE(AuditLayout().empty()) << "a badge drawn between them hides the picture" << Faults();
+
+    Rect& card = AddRect(canvas, {400, 600}, {0, -600});
+    AddPicture(card, 400).Owner().Get<Rect>().Stretch();
+    AddText(card, "+750", Vec2(kAuto), {0, 60});
+    AddText(card, "Reward", Vec2(kAuto), {0, -60});
+    EXPECT_TRUE(AuditLayout().empty()) << "a picture that fills the card is its face" << Faults();
+}
+
+TEST_F(Audit, AButtonsLabelMayNotLieUnderAnotherControl) {
+    auto& button = Add<Button>(canvas, {300, 150});
+    button.onClick.Connect([] {});
+    AddText(button, "Settings", Vec2(kAuto), {0, -40});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    auto& counter = Add<Button>(canvas, {400, 60}, {-230, -40});
+    counter.onClick.Connect([] {});
+    EXPECT_TRUE(HasFault("the label \"Settings\" lies under")) << Faults();
+
+    counter.Owner().Destroy();
+    runtime.Step();
+    auto& message = Add<Box>(canvas, {400, 60}, {-230, -40});
+    message.blocksHits = false;
+    EXPECT_TRUE(AuditLayout().empty()) << "a passing message lets taps through" << Faults();
+
+    RectOf(Add<Blocker>(canvas)).Stretch();
+    EXPECT_TRUE(AuditLayout().empty()) << "a popup's blocker hides the whole button" << Faults();
+}
+
+/// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
+class WorldAudit : public Audit {
+protected:
+    WorldAudit() {
+        Object& eye = Object::Create("Camera");
+        eye.SetPosition({0, 0, -10});
+        eye.Add<Camera>();
+    }
+
+    /// A label of 40 units, whose canvas unit is `scale` world units.
+    Object& AddLabel(std::string words, Vec3 position, float scale = 0.008f) {
+        Object& tag = Object::Create("Tag");
+        tag.SetPosition(position);
+        tag.SetLocalScale(scale);
+        tag.Add<Rect>().SetSize({400, 80});
+        tag.Add<WorldCanvas>();
+        Text& text = AddText(tag, std::move(words), {400, 80});
+        text.SetFontSize(40);
+        runtime.Step();
+        return tag;
+    }
+};
+
+TEST_F(WorldAudit, WorldLabelsAreReadableAndApart) {
+    AddLabel("Otto", {-2, 0, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    Object& far = AddLabel("Card Duel", {2, 0, 30});
+    EXPECT_TRUE(HasFault("\"Card Duel\" is only")) << Faults();
+    far.Get<WorldCanvas>().leastTextUnits = 30;
+    EXPECT_TRUE(AuditLayout().empty()) << "a far label grows to stay readable" << Faults();
+
+    AddLabel("Harper", {-1.8f, 0.05f, 0.5f});
+    EXPECT_TRUE(HasFault("overlaps the world label")) << Faults();
+}
+
+TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {
+    AddLabel("Monster Sort", {0, 0, 0});
+    auto& bar = Add<Button>(canvas, {400, 200}, {300, 0});
+    bar.onClick.Connect([] {});
+    bar.Owner().Add<Box>();
+    EXPECT_TRUE(HasFault("is cut by")) << Faults();
+    RectOf(bar).SetSize({1080, 400});
+    RectOf(bar).SetAnchoredPosition({0, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << "a label wholly under a bar is not seen" << Faults();
+}
+
+TEST_F(WorldAudit, WhatTheScreenIsAboutStaysInViewAndUncovered) {
+    Object& square = Object::Create("Square");
+    square.Add<KeepInView>();
+    square.Add<MeshRenderer>(Share(Primitives::Box()));
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    square.SetPosition({12, 0, 0});
+    EXPECT_TRUE(HasFault("Square: reaches off the screen")) << Faults();
+    square.SetPosition({0, 0, -20});
+    EXPECT_TRUE(HasFault("Square: is out of the camera's view")) << Faults();
+
+    square.SetPosition({0, 0, 0});
+    Add<Box>(canvas, {1080, 400}, {0, 0});
+    EXPECT_TRUE(HasFault("Square: is hidden under the interface")) << Faults();
+    Add<Box>(canvas, Vec2(3000)).color = kBlack.WithAlpha(0.6f);
+    EXPECT_TRUE(AuditLayout().empty()) << "a popup's dim layer puts the world out of play" << Faults();
+}
+
+}  // namespace
+}  // namespace wt::ui
