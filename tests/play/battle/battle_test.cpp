@@ -1,11 +1,17 @@
+#include <gmock/gmock.h>
+
 #include "battle_fixture.h"
 #include "engine/render/view/light.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/effects/skill_light_effect.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
+#include "game/monsters/screens/hud/battle_bark_ui.h"
+#include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
+#include "game/world/speech/word_writing.h"
 #include "support/service_spy.h"
 
 namespace wt::playtest {
@@ -195,6 +201,34 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     EXPECT_EQ(Stage().playerIds.size(), 4u);
     EXPECT_EQ(User().monsterLineup.size(), 4u);
     EXPECT_EQ(User().monsterLineup.front().id, 1);
+}
+
+/// The line that a strong hit earns cheers only for the player's own monster, and says whose the opponent's is.
+TEST_F(BattleTest, TheNarratorSaysWhoseMonsterLandsAStrongHit) {
+    struct Case {
+        bool wild;
+        const char* owner;
+    };
+    for (const auto& [wild, owner] : {Case{true, "The wild"}, Case{false, "Ryan's"}}) {
+        SCOPED_TRACE(wild ? "wild" : "trainer");
+        StartSparring({.team = {{10, 40}}, .enemies = {{15, 40}}, .wild = wild});
+        AwaitTurn();
+        const ui::Text& line = BattleState::Screen().ingamePanel->barkUI->wordWriting->Owner().Get<ui::Text>();
+        for (MonsterController* struck : {&Mine(), &Foe()}) {
+            struck->chealth = struck->healthStat = 100000;
+            struck->SetDodge(0);
+        }
+        Foe().GetDamage(1, 1.5f, false);
+        EXPECT_THAT(line.GetText(), testing::StartsWith("Go, <color=blue>"));
+        Mine().GetDamage(1, 1.5f, false);
+        EXPECT_THAT(line.GetText(),
+                    testing::StartsWith(fmt::format("{} <color=red>{}</color>", owner, Foe().MonsterName)));
+        EXPECT_THAT(line.GetText(), testing::Not(testing::HasSubstr("Go,")));
+
+        game.Tap("Pause");
+        game.TapWhenReady("Run away");
+        game.Wait(3);
+    }
 }
 
 /// Every card in view shows the monster of its own place, or nothing where the place is empty.

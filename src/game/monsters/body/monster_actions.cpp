@@ -207,8 +207,15 @@ void MonsterController::RemarkOnElements(float couterValue) {
     if (!weak && couterValue <= 1) return;
     const MonsterController& attacker = *Battle().GetOpponent(*this);
     if (std::exchange(Battle().cachedMessage[attacker.type][type], true)) return;
-    BattleState::Bark(weak ? "Counter2Description" : "Counter1Description",
-                      {attacker.GetMonsterNameColor(), attacker.GetMonsterTypeColor(), GetMonsterTypeColor()});
+    const std::string types[] = {attacker.GetMonsterTypeColor(), GetMonsterTypeColor()};
+    if (weak) {
+        BattleState::Bark("Counter2Description", {attacker.GetMonsterNameColor(), types[0], types[1]});
+    } else {
+        // Only the player's own monster is cheered on.
+        const bool foe = Battle().isOpponent(attacker);
+        BattleState::Bark(foe ? "Counter1FoeDescription" : "Counter1Description",
+                          {attacker.GetOwnedNameColor(), types[0], types[1]});
+    }
 }
 
 float MonsterController::LoseHealth(float amount) {

@@ -141,6 +141,13 @@ std::string MonsterController::GetMonsterNameColor() const {
     return fmt::format("<color={}>{}</color>", BattleState::Current().isOpponent(*this) ? "red" : "blue", MonsterName);
 }
 
+std::string MonsterController::GetOwnedNameColor() const {
+    const BattleState& battle = BattleState::Current();
+    if (!battle.isOpponent(*this)) return GetMonsterNameColor();
+    if (battle.mode == BattleMode::Monster) return "The wild " + GetMonsterNameColor();
+    return fmt::format("{}'s {}", battle.enemyDatas.name, GetMonsterNameColor());
+}
+
 std::string MonsterController::GetMonsterTypeColor() const {
     return fmt::format("<color=orange>{}</color>", ConfigTables::GetTypeName(type));
 }

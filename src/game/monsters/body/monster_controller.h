@@ -93,6 +93,8 @@ public:
     float GetSpeed() const { return RoundWhole(speedStat * speedBonus); }
     float GetAttack() const { return RoundWhole(attackStat * attackBonus); }
     std::string GetMonsterNameColor() const;
+    /// The coloured name with whose it is: "The wild ..." or the trainer's, for the opponent's monster.
+    std::string GetOwnedNameColor() const;
     std::string GetMonsterTypeColor() const;
 
     void SetDodge(float dodgeRate) { dodge_.Restart(dodgeRate); }
