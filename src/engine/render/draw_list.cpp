@@ -199,13 +199,16 @@ DrawList::Batch* DrawList::BatchFor(FlatMode mode, const TexturePtr& texture, Ar
 }
 
 FlatVertex DrawList::MakeVertex(Vec2 position, Vec2 uv, Color color) const {
-    return {.position = {position, 0}, .uv = uv, .color = Pack(color), .shape = {greyscale ? 1 : 0, 0, 0, 0}};
+    // A picture's texels are toned on the device: its shape carries the ink, and its colour the paper.
+    const Vec4 shape = greyscale ? Vec4(1, greyTones.ink.Rgb()) : Vec4(0);
+    return {.position = {position, 0}, .uv = uv, .color = Pack(color), .shape = shape};
 }
 
 std::uint32_t DrawList::Pack(Color color) const {
     if (greyscale) {
-        const float grey = glm::dot(color.Rgb(), Vec3(0.3f, 0.59f, 0.11f));
-        color = {grey, grey, grey, color.a};
+        const float lightness = glm::dot(color.Rgb(), Vec3(0.3f, 0.59f, 0.11f));
+        const Vec3 toned = greyTones.paper.Rgb() * glm::mix(greyTones.ink.Rgb(), Vec3(1), lightness);
+        color = {toned.r, toned.g, toned.b, color.a};
     }
     return Premultiplied(color, additive);
 }

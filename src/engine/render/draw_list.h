@@ -69,6 +69,13 @@ struct GlyphStyle {
     float softness = 0;
 };
 
+/// The tones that a greyed piece is painted in: a colour's lightness picks between `ink` and white, which `paper`
+/// then tints, so that the darkest parts take ink times paper and the lightest paper. Black and white give plain grey.
+struct GreyTones {
+    Color ink = kBlack;
+    Color paper = kWhite;
+};
+
 /// A corner of a free-form triangle.
 struct DrawVertex {
     Vec2 position{0};
@@ -102,8 +109,9 @@ public:
         std::vector<Area> covered;
     };
 
-    /// Drains the colour from what is added while it is set.
+    /// Drains the colour from what is added while it is set, down to `greyTones`.
     bool greyscale = false;
+    GreyTones greyTones{};
     /// What is added while it is set adds light to what is behind it.
     bool additive = false;
 

@@ -22,6 +22,9 @@ inline constexpr Color kNight = Color::Hex(0x4B4F8F);
 inline constexpr Color kMuted = Color::Hex(0xA9B1CC);
 inline constexpr Color kGlass = kInk.WithAlpha(0.62f);  ///< Behind white text that lies over the world.
 inline constexpr Color kDim = Color::Hex(0x14123F, 0.75f);
+/// What is switched off, or not had yet, fades to lavender: its darks to a soft ink, its lights to a pale lilac.
+inline constexpr Color kOffInk = Color::Hex(0x56598C);
+inline constexpr Color kOffPaper = Color::Hex(0xE4DEF7);
 
 /// By element id: Grass, Fire, Water, Ghost, Ice, Electric.
 inline constexpr Color kElements[] = {Color::Hex(0x62C554), Color::Hex(0xFF7043), Color::Hex(0x3D9BF2),

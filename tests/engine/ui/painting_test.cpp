@@ -1,6 +1,7 @@
 #include "canvas_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/system/surface.h"
 
 namespace wt::ui {
 namespace {
@@ -41,6 +42,32 @@ TEST_F(Painting, ARadialFillRunsClockwiseFromTheTop) {
     EXPECT_EQ(At({100, 100}), kRed);
     EXPECT_EQ(At({100, -100}), kBlue);
     EXPECT_EQ(At({-100, 100}), kBlue);
+}
+
+TEST_F(Painting, WhatIsSwitchedOffTakesTheOffLooksTonesInItsFillsAndItsPictures) {
+    // A colour's lightness runs from ink times paper to paper.
+    const GreyTones tones{.ink = Color(0.2f, 0.4f, 0.6f), .paper = Color(1, 0.5f, 0.8f)};
+    const auto toned = [&](float lightness) {
+        const Vec3 rgb = tones.paper.Rgb() * glm::mix(tones.ink.Rgb(), Vec3(1), lightness);
+        return Color(rgb.r, rgb.g, rgb.b);
+    };
+    const auto near = [](Color a, Color b) { return glm::distance(a.Rgb(), b.Rgb()) < 0.02f; };
+    const GreyTones plain = std::exchange(OffLook(), tones);
+    auto& fill = Add<Box>(canvas, Vec2(300), {-300, 0});
+    fill.color = kRed;
+    fill.Owner().Add<Button>().interactable = false;
+    auto& picture = Add<Image>(canvas, Vec2(300), {300, 0});
+    picture.sprite = Sprite::FromBitmap(Bitmap(8, 8, kWhite));
+    picture.greyscale = true;
+    auto& usable = Add<Box>(canvas, Vec2(300), {0, 500});
+    usable.color = kRed;
+    usable.Owner().Add<Button>();
+
+    EXPECT_PRED2(near, At({-300, 0}), toned(0.3f));
+    EXPECT_PRED2(near, At({300, 0}), toned(1));
+    EXPECT_EQ(At({0, 500}), kRed);
+    OffLook() = plain;
+    EXPECT_PRED2(near, At({-300, 0}), Color(0.3f, 0.3f, 0.3f));
 }
 
 TEST_F(Painting, ADimLayerLeavesItsHoleClear) {

@@ -61,6 +61,25 @@ TEST_F(TownGames, TheDaysFirstCardDuelIsWonAndOneAfterAStreakOfThreeIsLost) {
     game.Until("Joystick");
 }
 
+TEST_F(TownGames, ACardDuelIsTitledAndLeavingItMidMatchPaysNothingAndKeepsTheStreak) {
+    StartAt(game, 0, {-5.4f, 17.3f});
+    game.TapWhenReady("Bet");
+    const int diamonds = User().diamond;
+    StakeCardDuelBet(game, kDiamondBet);
+    game.TapWhenReady("PlayerCard");
+    EXPECT_TRUE(game.Sees("\"Card Duel\""));
+    // The day's first duel is won; leaving while it is decided must not pay it.
+    game.Until("\"You win!\"");
+    game.TapWhenReady("RPSBattlePanel/Back");
+    game.Until("RPSScreen/Bets");
+    game.Wait(10);
+    const SpecialAreaDataRuntime& areas = DataManager::InstanceSpecialAreaDataRuntime();
+    EXPECT_EQ(areas.listRPSAreaDataRuntime[0].winCount, 0);
+    EXPECT_TRUE(areas.rpsAreaGlobalAreaDataRuntime.firstTimeInDay);
+    EXPECT_LT(User().diamond, diamonds);
+    EXPECT_FALSE(game.Sees("CollectRewardPopup"));
+}
+
 TEST_F(TownGames, EachRoadIsRunOnceAndIsInstantAfterwards) {
     const Vec2 roadsOut[] = {{2, 30.4f}, {-4, 30.4f}};
     DataManager::InstanceOtherDataRuntime().maxWorldID = -1;

@@ -187,9 +187,10 @@ float sharpness(vec2 point) {
 }
 
 void main() {
-#if defined(PICTURE)  // Shape: greyness.
+#if defined(PICTURE)  // Shape: greyness, and the ink that a greyed picture's darkest parts take.
     vec4 texel = texture(uTexture, vUv);
-    oColor = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), vShape.x), texel.a) * vColor;
+    vec3 toned = mix(vShape.yzw, vec3(1.0), dot(texel.rgb, vec3(0.3, 0.59, 0.11)));
+    oColor = vec4(mix(texel.rgb, toned, vShape.x), texel.a) * vColor;
 #elif defined(BOX)  // Shape: half size, radius, outline width.
     vec2 corner = abs(vUv) - vShape.xy + vShape.z;
     float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - vShape.z;

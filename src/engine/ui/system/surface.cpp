@@ -69,7 +69,13 @@ std::vector<Element> CollectElements(Object& root) {
     return elements;
 }
 
+GreyTones& OffLook() {
+    static GreyTones look;
+    return look;
+}
+
 void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList) {
+    list.greyTones = OffLook();
     for (const Element& element : elements) {
         if (!element.graphic || element.alpha <= 0) continue;
         const Brush brush{list, toList * element.rect->Owner().WorldMatrix(), element.rect->LocalArea(), element.alpha};

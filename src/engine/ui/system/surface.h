@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/ui/system/canvas.h"
 
 namespace wt::ui {
@@ -28,6 +29,8 @@ Area Intersect(const Area& a, const Area& b);
 
 /// The elements of a tree, bottom first.
 std::vector<Element> CollectElements(Object& root);
+/// The tones of a switched-off button and of a greyscale graphic: plain grey unless the game gives its own.
+GreyTones& OffLook();
 /// `toList` takes world positions to the list's.
 void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList);
 /// The object that a tap at `point` lands on; null when it goes through to the world.

@@ -55,10 +55,11 @@ public:
         Ref<RPSElementCard> played{};
         int winCount = 0;
 
-        Vec2 Slot(int index) const { return {(index - kHandSize / 2) * 300.0f, side * 610}; }
+        // Units from the middle of the table, which leaves the top of the screen to the title and the duel markers.
+        Vec2 Slot(int index) const { return {(index - kHandSize / 2) * 280.0f, side * 490}; }
         Vec2 Center() const { return Slot(kHandSize / 2); }
-        Vec2 Deck() const { return {side * -1100, side * 610}; }
-        Vec2 FightPlace() const { return {0, side * 245}; }
+        Vec2 Deck() const { return {side * -1100, side * 490}; }
+        Vec2 FightPlace() const { return {0, side * 200}; }
     };
 
     Hand player{-1};

@@ -11,7 +11,10 @@ using namespace kit;
 namespace {
 
 constexpr Color kFelt = Color::Hex(0x1FA88F);
-const Vec2 kCardSize{270, 324};
+const Vec2 kCardSize{240, 288};
+constexpr float kCardIcon = 150;
+/// The lobby's cards are larger than those on the table.
+constexpr float kFanScale = 1.125f;
 
 /// What beats what.
 Widget Rules(float side) {
@@ -22,7 +25,12 @@ Widget Rules(float side) {
 }
 
 Widget ShowCard(const char* frame, const char* element, float x, float y, float degrees) {
-    return Icon(frame).Size(kCardSize.x, kCardSize.y).With(Icon(element, 170)).At(Anchor::Center, x, y).Turn(degrees);
+    const Vec2 size = kCardSize * kFanScale;
+    return Icon(frame)
+        .Size(size.x, size.y)
+        .With(Icon(element, kCardIcon * kFanScale))
+        .At(Anchor::Center, x, y)
+        .Turn(degrees);
 }
 
 Widget Fan() {
@@ -47,8 +55,9 @@ void MakeSparks(Object& object) {
 }  // namespace
 
 Widget RPSElementCard::Layout() {
-    return Stack(Icon("duel_card_back").Name("Back").Fill().Into(bgCard),
-                 Icon({}).Name("Face").Fill().Into(imageFGCard).With(Icon({}, 170).Into(imageFGIcon)).Into(fgCard))
+    return Stack(
+               Icon("duel_card_back").Name("CardBack").Fill().Into(bgCard),
+               Icon({}).Name("Face").Fill().Into(imageFGCard).With(Icon({}, kCardIcon).Into(imageFGIcon)).Into(fgCard))
         .Size(kCardSize.x, kCardSize.y)
         .At(Anchor::Center)
         .OnClick(this, &RPSElementCard::OnClickButton_SelectCard)
@@ -63,15 +72,18 @@ Widget RPSBattlePanel::Layout() {
         return Each(kHandSize, [&owner, name](int) { return Make<RPSElementCard>().Name(name).Into(owner.cards); });
     };
     const auto tray = [](const Hand& owner) {
-        return Plate(theme::kInk.WithAlpha(0.25f), 48).Size(980, 390).At(Anchor::Center, 0, owner.Center().y);
+        return Plate(theme::kInk.WithAlpha(0.25f), 48).Size(940, 340).At(Anchor::Center, 0, owner.Center().y);
     };
     const auto marker = [this](int) {
         return Disc(theme::kCream, 92).With(Ring(theme::kInk, 6)).With(Icon({}, 70).Into(matches));
     };
+    // The way back leaves the match where it stands: the stake stays paid and the duel counts for nothing.
+    const Widget table =
+        Page({.title = "Card Duel", .color = kFelt, .onBack = [this] { OnClick_Close(); }, .currencies = false}, {});
     return Layer(
-        Wallpaper(kFelt), Ring(kWhite.WithAlpha(0.22f), 14).Size(760).Radius(380).At(Anchor::Center), tray(player),
-        tray(enemy), Pill(Each(kMostDuels, marker)).Pad(20, 12).Radius(60).At(Anchor::Center, 0, 880),
-        Rules(92).At(Anchor::Center, 0, -875), Layer(hand(enemy, "EnemyCard"), hand(player, "PlayerCard")),
+        table, Ring(kWhite.WithAlpha(0.22f), 14).Size(620).Radius(310).At(Anchor::Center), tray(player), tray(enemy),
+        Pill(Each(kMostDuels, marker)).Pad(20, 12).Radius(60).At(Anchor::Center, 0, 728),
+        Rules(92).At(Anchor::Center, 0, -760), Layer(hand(enemy, "EnemyCard"), hand(player, "PlayerCard")),
         Widget("Sparks").At(Anchor::Center).Do(MakeSparks).Into(hitParticle),
         Caption("", 100).Name("Result").Width(1000).At(Anchor::Center).Into(Result).Alpha(0).Into(groupCountdown),
         Plate(kWhite, 0).Name("Flash").Fill().Into(flashImage).Do(LetTapsThrough));

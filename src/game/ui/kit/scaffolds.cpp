@@ -1,5 +1,6 @@
 // Whole screens and popups.
 
+#include "engine/ui/system/surface.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/kit/kit.h"
@@ -83,6 +84,7 @@ Widget BarePopup(BasePopup& popup, const Widget& body) {
 }
 
 Object& MakeCanvas(Object& object, int order) {
+    ui::OffLook() = {.ink = theme::kOffInk, .paper = theme::kOffPaper};
     object.GetOrAdd<ui::Rect>();
     object.GetOrAdd<ui::Canvas>().order = order;
     return Widget("Frame").Add<DesignFrame>().BuildIn(object);
