@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "content/models/model_builder.h"
 #include "content/models/rig_builder.h"
 #include "engine/anim/codec.h"
@@ -142,6 +145,34 @@ TEST(CompiledModels, AllLoadAndAMissingOneIsAnError) {
     Log::Capture log;
     EXPECT_EQ(Models::GetMesh("monsters/40-0")->TriangleCount(), 0);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("monsters/40-0")));
+}
+
+/// How far apart the two most different colours of a mesh are once their lightness is set aside: near 0 for a shape
+/// in shades of one paint, the look of a bare primitive.
+float ColourSpread(const Mesh& mesh) {
+    std::vector<Vec3> hues;
+    float spread = 0;
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec3 rgb(vertex.color & 255, vertex.color >> 8 & 255, vertex.color >> 16 & 255);
+        const Vec3 hue = rgb / std::max(rgb.x + rgb.y + rgb.z, 1.0f);
+        if (std::ranges::any_of(hues, [&](Vec3 seen) { return glm::length(seen - hue) < 0.002f; })) continue;
+        for (const Vec3& seen : hues) spread = std::max(spread, glm::length(seen - hue));
+        hues.push_back(hue);
+    }
+    return spread;
+}
+
+TEST(CompiledModels, PropsAndItemsAreMadeOfMoreThanOnePaint) {
+    // White, for the game to paint in the colour of a dig layer or a board square; or one piece of a whole that the
+    // scene puts together: a square's foot under its top, a fence's rails between its posts.
+    const std::set<std::string> paintedOrPieces = {
+        "props/earth_block_0",   "props/earth_block_1",    "props/earth_block_2", "props/clod",
+        "props/board_block_top", "props/board_block_base", "props/fence_rail"};
+    for (const std::string& name : Models::List()) {
+        if (!name.starts_with("props/") && !name.starts_with("items/") && !name.starts_with("mounts/")) continue;
+        if (paintedOrPieces.contains(name)) continue;
+        EXPECT_GT(ColourSpread(*Models::GetMesh(name)), 0.03f) << name;
+    }
 }
 
 }  // namespace
