@@ -2,6 +2,7 @@
 #include "content/files.h"
 #include "content/maps/build/layout_builder.h"
 #include "content/maps/build/pictures.h"
+#include "content/maps/checks/guide.h"
 #include "content/maps/map_sources.h"
 #include "engine/io/json/record_json.h"
 #include "engine/io/storage/compression.h"
@@ -16,9 +17,9 @@ public:
         for (const auto& [name, prop] : kit.props) catalogue_.props.push_back(prop.data);
     }
 
-    void Write(const Place& place) {
+    void Write(const Place& place, const std::vector<Place>& all) {
         switch (place.kind) {
-            case PlaceKind::City: return WriteCity(place);
+            case PlaceKind::City: return WriteCity(place, all);
             case PlaceKind::Room:
                 catalogue_.rooms.push_back(place.room);
                 return WriteRecord(map_files::Room(place.index), BuildRoom(place, kit_));
@@ -42,8 +43,10 @@ private:
         WriteIfChanged(folder_ + file, Zlib::Compress(ToJson(record)));
     }
 
-    void WriteCity(const Place& city) {
-        catalogue_.cities.push_back({city.name, city.views, PictureSize(city)});
+    void WriteCity(const Place& city, const std::vector<Place>& all) {
+        CityData& data = catalogue_.cities.emplace_back(CityData{city.name, city.views, PictureSize(city)});
+        for (const NamedPlace& place : city.named) data.places.push_back(place.data);
+        for (const Pointer& pointer : PointersOf(city, all)) data.guide.push_back(pointer.data);
         const MapLayoutDataConfig layout = BuildOutdoors(city, kit_);
         PaintCity(city, kit_, layout).SavePng(folder_ + map_files::Picture(city.index));
         if (city.index > 0) return WriteRecord(map_files::City(city.index), layout);
@@ -62,7 +65,7 @@ private:
 void CompileMaps(const Job& job) {
     const MapSources sources(ReadMapTexts(job.sourceDir));
     MapWriter writer(job, sources.kit);
-    for (const Place& place : sources.places) writer.Write(place);
+    for (const Place& place : sources.places) writer.Write(place, sources.places);
     writer.WriteShared(sources.dialogue);
 }
 

@@ -1,4 +1,5 @@
 #include "content/maps/checks/checks.h"
+#include "content/maps/checks/guide.h"
 #include "game/world/maps/layout/map_keys.h"
 
 namespace wt::content {
@@ -110,7 +111,56 @@ public:
         }
     }
 
+    /// Plays the story gate by gate, in its order: when a speaker is first met, with its own gate opened, the
+    /// player can reach what it names. A legend's ticket is won after the story, and so is heard of then.
+    void CheckPointersLead(const std::vector<Pointer>& pointers) const {
+        std::vector<const Pointer*> unheard;
+        for (const Pointer& pointer : pointers) {
+            if (!pointer.data.indoors) unheard.push_back(&pointer);
+        }
+        const auto inStory = [&](const Gate& gate) {
+            return gate.keeper && std::ranges::count(place_.story, gate.keeper->record.id) > 0;
+        };
+        std::vector<Gate> closed = gates_;
+        for (std::size_t step = 0;;) {
+            const Reach reach = ReachWithClosed(closed);
+            std::erase_if(unheard, [&](const Pointer* pointer) {
+                if (!IsHeard(*pointer, reach) || (IsForLater(*pointer) && step < place_.story.size())) return false;
+                std::vector<Gate> passed = closed;
+                std::erase_if(passed, [&](const Gate& gate) { return gate.keeper == pointer->speaker; });
+                if (!ReachWithClosed(passed).Touches(pointer->zone)) {
+                    pointer->speaker->next->Where().Fail("it sends the player where the story has not opened yet");
+                }
+                return true;
+            });
+            const auto opens = [&](const Gate& gate) { return reach.Touches(gate.zone) && CanOpen(gate, reach); };
+            if (std::erase_if(closed, [&](const Gate& gate) { return !inStory(gate) && opens(gate); })) continue;
+            if (step == place_.story.size()) return;
+            const auto next = std::ranges::find_if(closed, [&](const Gate& gate) {
+                return inStory(gate) && gate.keeper->record.id == place_.story[step];
+            });
+            if (next == closed.end() || !opens(*next)) return;
+            closed.erase(next);
+            ++step;
+        }
+    }
+
 private:
+    static bool IsForLater(const Pointer& pointer) {
+        const GiftType gift = pointer.speaker->record.giftType;
+        return gift == GiftType::Ticket_Legend_0 || gift == GiftType::Ticket_Legend_1 ||
+               gift == GiftType::Ticket_Legend_2;
+    }
+
+    /// Outdoors when its trigger is touched, indoors when the room's door is reached.
+    bool IsHeard(const Pointer& pointer, const Reach& reach) const {
+        if (pointer.from->kind == PlaceKind::City) return reach.Touches(FirstTrigger(*pointer.speaker));
+        return std::ranges::any_of(place_.areas, [&](const PlacedArea& door) {
+            return door.Is(SpecialAreaType::MoveIndoor) && door.record.value1 == pointer.from->index &&
+                   reach.Has(door.At());
+        });
+    }
+
     Reach ReachWithClosed(const std::vector<Gate>& gates) const {
         std::vector<Zone> zones;
         zones.reserve(gates.size());
@@ -219,6 +269,10 @@ void CheckWalk(const Place& place, const std::vector<Place>& all, const WalkMap&
     story.CheckWaysBack();
     story.CheckGatesHold();
     story.CheckGatesOpen();
+    if (place.kind != PlaceKind::City) return;
+    const std::vector<Pointer> pointers = PointersOf(place, all);
+    CheckPointerWords(place, all, pointers);
+    story.CheckPointersLead(pointers);
 }
 
 }  // namespace wt::content

@@ -113,31 +113,35 @@ void ReadPerson(const Line& line, NPCDataConfig& record) {
     }
 }
 
-void ReadWords(const Line& line, const std::string& keyStem, NPCDataConfig& record,
-               std::vector<DialogTextConfig>& dialogue) {
+/// Reads the character's lines into the dialogue, and returns those of which one may be the last that it says: the
+/// whole of a speech's end, or any one of the lines that it picks from when beaten.
+std::vector<std::string> ReadWords(const Line& line, const std::string& keyStem, NPCDataConfig& record,
+                                   std::vector<DialogTextConfig>& dialogue) {
+    std::vector<std::string> said;
     const auto read = [&](std::string_view keyword, std::vector<std::string>& keys) {
+        said.clear();
         for (const Line* words : line.Children(keyword)) {
             for (const Value& text : words->Args()) {
                 if (std::ranges::count(text.Text(), '<') % 2 != 0) words->Fail("tags come in open and close pairs");
                 keys.push_back(fmt::format("{}_{}_{}", keyStem, keyword, keys.size()));
                 dialogue.push_back({keys.back(), text.Text(), ""});
+                said.push_back(text.Text());
             }
         }
         if (keys.empty()) line.Fail("this character needs a '{}' line", keyword);
+        return said;
     };
     const NPCType type = record.npcType;
-    if (type == NPCType::Dynamic) {
-        read("tut", record.tutContents);
-    } else {
-        read("random", record.randomContents);
-    }
-    if (type == NPCType::Dynamic || (record.giftType != GiftType::None && !IsBox(record.giftType))) {
-        read("done", record.doneTutContents);
-    }
-    if (!IsTrainer(type)) return;
+    std::vector<std::string> closing =
+        type == NPCType::Dynamic ? read("tut", record.tutContents) : read("random", record.randomContents);
+    const bool speaksAtTheEnd =
+        type == NPCType::Dynamic || (record.giftType != GiftType::None && !IsBox(record.giftType));
+    if (speaksAtTheEnd) closing = {read("done", record.doneTutContents).back()};
+    if (!IsTrainer(type)) return closing;
     read("fight", record.fightContents);
     read("win", record.winContents);
-    read("lose", record.loseContents);
+    const std::vector<std::string> lose = read("lose", record.loseContents);
+    return speaksAtTheEnd ? closing : lose;
 }
 
 void ReadCharacter(const Line& line, const Place& place, PlacedCharacter& character,
@@ -161,13 +165,15 @@ void ReadCharacter(const Line& line, const Place& place, PlacedCharacter& charac
         record.npcDataConfig.arena_id = line.Int("arena", UsualArena(place));
         if (const Value* hard = line.Find("hard")) record.npcDataConfig.hard_mode = hard->Int(0, kHardestMode);
     }
+    if (const Value* next = line.Find("next")) character.next = *next;
     if (IsWild(type)) {
         record.patrolPathData.disappearTime = line.Float("away", record.patrolPathData.disappearTime);
         return;
     }
     ReadPerson(line, record);
     const std::string_view placeKind = place.kind == PlaceKind::Room ? "room" : "city";
-    ReadWords(line, fmt::format("{}{}_{}", placeKind, place.index, record.id), record, dialogue);
+    character.closingLines =
+        ReadWords(line, fmt::format("{}{}_{}", placeKind, place.index, record.id), record, dialogue);
 }
 
 }  // namespace

@@ -71,6 +71,18 @@ struct PlacedCharacter {
     /// The line-ups that differ by starter.
     std::map<std::string, std::vector<EnemyDataConfig::Monster>> teamByStarter;
     std::optional<Location> castAt;
+    /// Whom or where it sends the player to once met: a character's id or a place's name.
+    std::optional<Value> next;
+    /// What it says last: each of these may be the one heard.
+    std::vector<std::string> closingLines;
+};
+
+/// A named spot of a city.
+struct NamedPlace {
+    Location where;
+    PlaceNameData data;
+
+    Vec2 At() const { return FromAbove(data.position); }
 };
 
 struct PlacedArea {
@@ -109,6 +121,7 @@ struct Place {
     std::vector<int> story;
     Location storyAt;
     std::vector<ViewData> views;
+    std::vector<NamedPlace> named;
     /// Barriers, hook poles and tour volumes.
     std::vector<Placed<MapLayoutDecorGODataConfig>> specials;
     std::vector<Placed<FoodSpawnerDataConfig>> spawners;

@@ -50,6 +50,7 @@ public:
             {"start", &PlaceReader::Start, true, false, false},
             {"story", &PlaceReader::Story, true, false, false},
             {"view", &PlaceReader::View, true, false, false},
+            {"place", &PlaceReader::Name, true, false, false},
             {"house", &PlaceReader::House, true, false, false},
             {"area", &PlaceReader::Area, true, false, false},
             {"apples", &PlaceReader::Apples, true, false, false},
@@ -87,6 +88,13 @@ private:
     void Wall(const Line& line) { AddProp(line, {line.Arg(1).Float(), place_.room.size.y / 2 - 0.02f}); }
     void Start(const Line& line) { place_.start = PointAt(line, 0); }
     void View(const Line& line) { place_.views.push_back({line.Arg(0).Text(), OnGround(PointAt(line, 1))}); }
+    void Name(const Line& line) {
+        const std::string& name = line.Arg(0).Text();
+        if (std::ranges::any_of(place_.named, [&](const NamedPlace& other) { return other.data.name == name; })) {
+            line.Fail("there is already a place '{}'", name);
+        }
+        place_.named.push_back({line.Where(), {name, line.Arg(3).Text(), OnGround(PointAt(line, 1))}});
+    }
     void Rug(const Line& line) {
         place_.room.rugs.push_back({PointAt(line, 0), PointAt(line, 2), ColorOf(line.Arg(4))});
     }

@@ -118,15 +118,51 @@ struct ViewData {
     }
 };
 
+/// A spot that people send the player to, with the words that the town map writes on it.
+struct PlaceNameData {
+    std::string name;   ///< One word, as the cast's pointers name it.
+    std::string label;  ///< For the player.
+    Vec3 position{0};
+
+    void Fields(auto& field) {
+        field("name", name);
+        field("label", label);
+        field("position", position);
+    }
+};
+
+/// Where a character sends the player once it has been dealt with: to one of the city's people or named places.
+struct GuideData {
+    int room = -1;  ///< The speaker's room, or -1 when it stands outdoors.
+    int speaker = 0;
+    int character = -1;    ///< The character that it names, or -1 for a place.
+    std::string place;     ///< The place that it names, when not a character.
+    bool indoors = false;  ///< The target stands in the speaker's room, not in the city.
+    Vec3 position{0};      ///< Of the target.
+
+    void Fields(auto& field) {
+        field("room", room);
+        field("speaker", speaker);
+        field("character", character);
+        field("place", place);
+        field("indoors", indoors);
+        field("position", position);
+    }
+};
+
 struct CityData {
     std::string mapName;
     std::vector<ViewData> views;
     Vec2 pictureSize{0};  ///< The world units that the bag's picture spans, centred on the origin.
+    std::vector<PlaceNameData> places;
+    std::vector<GuideData> guide;
 
     void Fields(auto& field) {
         field("mapName", mapName);
         field("views", views);
         field("pictureSize", pictureSize);
+        field("places", places);
+        field("guide", guide);
     }
 };
 

@@ -1,0 +1,162 @@
+#include "content/maps/checks/guide.h"
+
+#include <cctype>
+
+#include "content/maps/checks/checks.h"
+
+namespace wt::content {
+namespace {
+
+/// How near a named place the player must come to have found it.
+constexpr float kPlaceRadius = 0.6f;
+/// A direction holds when the target lies at most about 70 degrees off it.
+constexpr float kLeastAlong = 0.35f;
+
+const std::vector<std::pair<std::string_view, Vec2>> kCompass = {
+    {"north-east", Normalized(Vec2(1, 1))},
+    {"north-west", Normalized(Vec2(-1, 1))},
+    {"south-east", Normalized(Vec2(1, -1))},
+    {"south-west", Normalized(Vec2(-1, -1))},
+    {"north", {0, 1}},
+    {"south", {0, -1}},
+    {"east", {1, 0}},
+    {"west", {-1, 0}},
+};
+
+/// The city itself, or one of its rooms.
+bool IsOf(const Place& city, const Place& place) {
+    return &place == &city || (place.kind == PlaceKind::Room && place.world == city.world);
+}
+
+bool IsWild(const PlacedCharacter& character) {
+    const NPCType type = character.record.npcType;
+    return type == NPCType::MonsterFollow || type == NPCType::MonsterNormal;
+}
+
+/// What the player reads: lower case, without tags.
+std::string Plain(std::string_view line) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : line) {
+        inTag = c == '<' || (inTag && c != '>');
+        if (!inTag && c != '>') plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return plain;
+}
+
+/// The first direction that a line gives, if any.
+std::optional<std::pair<std::string_view, Vec2>> FirstDirection(const std::string& plain) {
+    std::optional<std::pair<std::string_view, Vec2>> first;
+    std::size_t firstAt = std::string::npos;
+    for (const auto& entry : kCompass) {
+        const std::size_t at = plain.find(entry.first);
+        if (at < firstAt) {
+            first = entry;
+            firstAt = at;
+        }
+    }
+    return first;
+}
+
+/// The words by which a line may name the target: a person's whole name or its last word, a place's label or name.
+std::vector<std::string> NamesOf(const Pointer& pointer) {
+    if (pointer.place) return {Plain(pointer.place->data.label), Plain(pointer.place->data.name)};
+    const std::string name = Plain(pointer.target->record.npcDataConfig.name);
+    return {name, name.substr(name.find_last_of(" .") + 1)};
+}
+
+const PlacedArea* DoorTo(const Place& city, int room) {
+    for (const PlacedArea& area : city.areas) {
+        if (area.Is(SpecialAreaType::MoveIndoor) && area.record.value1 == room) return &area;
+    }
+    return nullptr;
+}
+
+/// Where the player stands when they hear the speaker, on the city's ground.
+Vec2 HeardAt(const Place& city, const Pointer& pointer) {
+    if (pointer.from->kind == PlaceKind::City) return pointer.speaker->waypoints[0];
+    return DoorTo(city, pointer.from->index)->At();
+}
+
+bool NeedsPointer(const Place& place, const PlacedCharacter& character) {
+    const NPCType type = character.record.npcType;
+    const bool inStory = place.kind == PlaceKind::City && std::ranges::count(place.story, character.record.id) > 0;
+    return inStory || type == NPCType::Dynamic || type == NPCType::TrainerFollow || type == NPCType::TrainerNormal;
+}
+
+Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter& speaker) {
+    const Value& next = *speaker.next;
+    Pointer pointer{&from, &speaker};
+    pointer.data.room = from.kind == PlaceKind::Room ? from.index : -1;
+    pointer.data.speaker = speaker.record.id;
+    const std::string& text = next.Text();
+    const bool outside = from.kind == PlaceKind::Room && text.starts_with(kOutside);
+    if (outside || next.IsNumber()) {
+        pointer.in = outside ? &city : &from;
+        const int id = outside ? Value(text.substr(kOutside.size()), next.Where()).Int() : next.Int();
+        const auto found = std::ranges::find(pointer.in->characters, id, [](const auto& one) { return one.record.id; });
+        if (found == pointer.in->characters.end())
+            next.Where().Fail("there is no character {} to send the player to", id);
+        pointer.target = &*found;
+        pointer.zone = FirstTrigger(*found);
+        pointer.data.character = id;
+    } else {
+        pointer.in = &city;
+        const auto found = std::ranges::find(city.named, text, [](const NamedPlace& place) { return place.data.name; });
+        if (found == city.named.end()) next.Where().Fail("{} names no place '{}'", city.where.file, text);
+        pointer.place = &*found;
+        pointer.zone = {found->At(), Vec2(0), kPlaceRadius};
+        pointer.data.place = text;
+    }
+    if (pointer.target == &speaker) next.Where().Fail("a character sends the player on, not to itself");
+    pointer.data.indoors = pointer.in != &city;
+    pointer.data.position = OnGround(pointer.zone.center);
+    return pointer;
+}
+
+void CheckWords(const Place& city, const Pointer& pointer) {
+    const Location& where = pointer.speaker->next->Where();
+    const Vec2 way = pointer.zone.center - HeardAt(city, pointer);
+    for (const std::string& line : pointer.speaker->closingLines) {
+        const std::string plain = Plain(line);
+        const std::vector<std::string> names = NamesOf(pointer);
+        if (std::ranges::none_of(names,
+                                 [&](const std::string& name) { return plain.find(name) != std::string::npos; })) {
+            where.Fail("its last words (\"{}\") do not name {}", line, names[0]);
+        }
+        const auto direction = FirstDirection(plain);
+        if (!direction || pointer.data.indoors) continue;
+        if (glm::dot(way, direction->second) < kLeastAlong * glm::length(way)) {
+            where.Fail("its target lies {:.1f}, {:.1f} away, not {}", way.x, way.y, direction->first);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all) {
+    std::vector<Pointer> pointers;
+    for (const Place& place : all) {
+        if (!IsOf(city, place)) continue;
+        for (const PlacedCharacter& character : place.characters) {
+            if (character.next) pointers.push_back(Resolve(city, place, character));
+        }
+    }
+    return pointers;
+}
+
+void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers) {
+    for (const Place& place : all) {
+        if (!IsOf(city, place)) continue;
+        for (const PlacedCharacter& character : place.characters) {
+            if (!character.next && NeedsPointer(place, character)) {
+                character.castAt.value_or(character.where).Fail("say where the player goes next, with 'next='");
+            }
+        }
+    }
+    for (const Pointer& pointer : pointers) {
+        if (!IsWild(*pointer.speaker) && !(pointer.target && IsWild(*pointer.target))) CheckWords(city, pointer);
+    }
+}
+
+}  // namespace wt::content

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "content/maps/source/place.h"
+
+// The pointers that lead a newcomer through a city: each character that the player deals with names where to go next.
+
+namespace wt::content {
+
+/// One character's pointer, with what it leads to.
+struct Pointer {
+    const Place* from = nullptr;  ///< The city, or one of its rooms.
+    const PlacedCharacter* speaker = nullptr;
+    const Place* in = nullptr;                ///< Where the target is: the city, or the speaker's own room.
+    const PlacedCharacter* target = nullptr;  ///< Null for a named place.
+    const NamedPlace* place = nullptr;
+    Zone zone;  ///< What the player walks into there.
+    GuideData data;
+};
+
+/// A room's character names a character outdoors with this before its id.
+inline constexpr std::string_view kOutside = "outside:";
+
+/// The pointers of a city and its rooms. Fails at one that names nobody and nothing of the city, or of its room.
+std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all);
+
+/// Each character that the player must deal with has a pointer, and its last words name the target and, if they give a
+/// direction, the true one.
+void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers);
+
+}  // namespace wt::content
