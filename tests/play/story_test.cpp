@@ -9,7 +9,10 @@
 #include "engine/platform/clock.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
+#include "game/world/characters/npc_controller.h"
+#include "playtest/plays/story/guide.h"
 #include "playtest/plays/story/new_game.h"
+#include "playtest/plays/story/story.h"
 #include "playtest/plays/story/traveller.h"
 #include "story_side_modes.h"
 
@@ -54,7 +57,9 @@ const DailyRewardDataRuntime& Daily() {
     return DataManager::InstanceDailyDataRuntime().dailyRewardDataRuntime;
 }
 
-/// The story by touch alone, from an empty data folder and with no purchase. Numbers are the cast's ids.
+/// The story by touch alone, from an empty data folder and with no purchase. Numbers are the cast's ids. The way on is
+/// the one that the people met point to; what the player does besides (the wild ones and trainers off the way, the side
+/// modes, the training) is their own choice, made where a newcomer finds it.
 class Story : public testing::Test {
 protected:
     void PlayCloverVale(std::string_view starter) {
@@ -68,36 +73,50 @@ protected:
         game.Stick({0, 1}, 2);
         traveller.Settle();
         traveller.PickApples();
-        traveller.WalkTo({0, -13});
-        BeatAll({2, 3, 4, 5});
+        guide.HeardFrom(0);  // Mathew, who walks up to the player
+        guide.FollowTo(3);
+        BeatAll({4, 5});
         sideModes.SolveTheFarmLock();
-        BeatAll({6});
+        guide.FollowTo(6);
         sideModes.PlayTheVillageGames();
-        BeatAll({9});
+        guide.FollowTo(9);
         sideModes.RaceInTheMeadow();
-        BeatAll({21, 14, 12, 22, 24, 13, 15, 26, 29});
-        WinTheGym({14, 24.35f});
+        BeatAll({21, 14, 12, 22});
+        guide.FollowTo(24);
+        BeatAll({13, 15, 26, 29});
+        WinTheGym();
         ExpectTheOpeningLessonsDone();
         ExpectTheBadgeTrophyPays();
         sideModes.PlayWhatTheBadgeOpens();
-        sideModes.RunTheRoad({2, 30.4f});
+        sideModes.RunTheRoad(guide.FollowTo("road"));
     }
 
     void PlayCoralQuay() {
-        BeatAll({0, 30, 31, 2, 3});
+        guide.Begin(0);  // Opal, by the road in
+        BeatAll({30, 31});
+        guide.FollowTo(3);
         sideModes.FishOffThePier();
-        BeatAll({32, 4});
+        BeatAll({32});
+        guide.FollowTo(4);
         ExpectAnEggHatches();  // Rollo's
-        BeatAll({33, 8, 37, 9, 10, 38, 39});
+        guide.FollowTo(2);
+        BeatAll({33});
+        guide.FollowTo(8);
+        BeatAll({37});
+        guide.FollowTo(10);
+        BeatAll({38, 39});
         sideModes.DigUpTheRelic();
+        guide.FollowTo(15);
         traveller.Train({37, 38, 39}, 22);
-        BeatAll({11, 40, 12, 41, 42});
-        sideModes.DuelInTheHall({1, 17.35f});
+        guide.FollowTo(12);
+        BeatAll({40, 41, 42});
+        // The town crier calls to the duels in the red hall.
+        sideModes.DuelInTheHall(Guide::Spot("hall"));
         traveller.Train({40, 41, 42}, 33);
-        BeatAll({13, 14});
+        BeatAll({13});
         // The town's talk ("Electric Zephlins give Water ones a nasty shock") tells what its gym fields.
-        WinTheGym({-9, 17.35f}, Element::Water);
-        sideModes.RunTheRoad({-4, 30.4f});
+        WinTheGym(Element::Water);
+        sideModes.RunTheRoad(guide.FollowTo("road"));
     }
 
     /// `savings`: coins put by for later, which the food never takes.
@@ -105,29 +124,35 @@ protected:
         // And those for the balls that the gym's coach sends the player to buy.
         traveller.SaveCoins(savings + kBallsForACatch * kVioletBallCoins);
         ComeBackNextDay();
-        BeatAll({0, 30, 31, 32, 3, 33, 34, 4});
-        BeatAll({2, 6, 37, 7, 8});
+        guide.Begin(0);  // Ivy, by the road in
+        BeatAll({30, 31, 32});
+        guide.FollowTo(3);
+        BeatAll({33, 34});
+        guide.FollowTo(6);
+        BeatAll({37});
+        guide.FollowTo(8);
         traveller.Train({32, 37}, 51);
-        BeatAll({14, 10, 41, 40, 11});
+        guide.FollowTo(14);
+        BeatAll({10, 41, 40, 11});
         // "Fire is your friend here", the gym's coach says: the town's shop sells the balls for one.
-        traveller.Use("Enter", {15, -5.45f});
+        traveller.Use("Enter", Guide::Spot("shop"));
         traveller.Buy({0, 0.5f}, kVioletBall, kBallsForACatch);
         traveller.SaveCoins(savings);
         traveller.LeaveRoom();
         traveller.CatchOfElement({40, 41}, Element::Fire);
         traveller.Train({40, 41}, 58);
-        WinTheGym({10, 23.35f});
+        WinTheGym();
     }
 
     /// The champion goes home for the legend of the grove, with balls from the village shop.
     void CatchTheGroveLegend() {
         traveller.Use("Travel", {10, -30});
         traveller.Use("Travel", {-12, -30});
-        traveller.Use("Enter", {-5, 9.75f});
+        traveller.Use("Enter", Guide::Spot("shop"));
         traveller.Buy({0, 0.5f}, kVioletBall, kBallsForTheLegend);
         traveller.LeaveRoom();
-        traveller.Beat(11);  // Wren, for the grove's ticket
-        traveller.WalkTo({14, -14});
+        guide.Begin(11);  // Wren, for the grove's ticket
+        guide.FollowTo(28);
         traveller.Catch(27);
         EXPECT_NE(User().bag.GetMonsterDexData(kBlossomElk), nullptr);
         EXPECT_GT(User().GetUnlockedMonstersCount(kBlossomElk), 0);
@@ -143,15 +168,14 @@ private:
     }
 
     /// With the coins spent on food first, and a restart before leaving. Told the gym's element, the player feeds
-    /// those that fare best against it.
-    void WinTheGym(Vec2 door, std::optional<int> element = std::nullopt) {
+    /// those that fare best against it. The gym is the one that the last pointer names.
+    void WinTheGym(std::optional<int> element = std::nullopt) {
         traveller.RaiseFor(element);
         traveller.StockUp();
-        traveller.Use("Enter", door);
-        BeatAll({1, 2});
+        guide.EnterAt("gym");
         const std::size_t before = traveller.Bouts().size();
-        traveller.Beat(0);
-        NoteTheBadge(std::span(traveller.Bouts()).subspan(before));
+        guide.FollowTo(0);  // the leader
+        NoteTheBadge(std::span(traveller.Bouts()).subspan(before), Character(0).data.name);
         traveller.RaiseFor(std::nullopt);
         game.Restart();
         game.Boot();
@@ -160,10 +184,10 @@ private:
     }
 
     /// Game time, which leaves out the nights away, and how hard won the leader's battle was.
-    void NoteTheBadge(std::span<const Traveller::Bout> bouts) {
+    void NoteTheBadge(std::span<const Traveller::Bout> bouts, const std::string& name) {
         const double minutes = (Clock::Now() - start_).TotalSeconds() / 60 - awayMinutes_;
-        // Between the tries come the training's battles, and after the win those of what it opens.
-        const std::string& name = bouts.front().opponent;
+        // Before the leader come those of the gym's way in, between the tries the training's battles, and after the
+        // win those of what it opens.
         int tries = 0;
         bool beaten = false;
         float healthLeft = 0;
@@ -236,6 +260,7 @@ private:
     }
 
     Traveller traveller{game};
+    Guide guide{traveller};
     SideModes sideModes{game, traveller};
     DateTime start_{};
     double awayMinutes_ = 0;

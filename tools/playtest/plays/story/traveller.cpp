@@ -271,6 +271,12 @@ void Traveller::Beat(int id) {
     }
 }
 
+void Traveller::DealWith(int id) {
+    const NpcController& character = Character(id);
+    const bool talks = dynamic_cast<const NpcDynamic*>(&character) || dynamic_cast<const NpcStatic*>(&character);
+    return talks ? Meet(id) : Beat(id);
+}
+
 void Traveller::TrainNearby(Vec2 comeBackTo) {
     // No wild one comes indoors.
     RunErrand(comeBackTo, [this] {

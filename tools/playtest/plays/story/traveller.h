@@ -39,6 +39,8 @@ public:
     /// Battles a character until it is beaten, feeding the team before each try, and training it on the wild ones
     /// at hand after every few defeats.
     void Beat(int id);
+    /// Beats a fighter; walks up to a gatekeeper or a talker and hears it out.
+    void DealWith(int id);
     /// Battles a wild monster, each time it comes back, until it is caught.
     void Catch(int id);
     /// Battles these wild monsters in turn, sparing the balls for those of an element, until one of it is caught.
