@@ -111,9 +111,14 @@ TEST_F(MonsterLooks, NoTwoFamiliesLookAlikeAtAGlance) {
 }
 
 TEST_F(MonsterLooks, EachStageChangesTheOutline) {
+    // A champion that players have taken for its youth, held well apart; any other stage only has to change enough of
+    // its outline.
+    const std::map<std::string, float> bounds = {{"monsters/18-2", 0.65f}};
     for (int family = 0; family < kFamilies; ++family) {
         for (int stage = 1; stage < 3; ++stage) {
-            EXPECT_LT(OutlineOverlap(Portrait(Body(family, stage - 1)), Portrait(Body(family, stage))), 0.8f)
+            const auto bound = bounds.find(Body(family, stage));
+            EXPECT_LT(OutlineOverlap(Portrait(Body(family, stage - 1)), Portrait(Body(family, stage))),
+                      bound == bounds.end() ? 0.8f : bound->second)
                 << Body(family, stage);
         }
     }
