@@ -68,6 +68,7 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
         {"clover_vale.cast", "Go <color=#D9480F>west</color> by", "Go <color=#D9480F>east</color> by", "not east"},
         {"clover_vale.cast", "giftMonster=20:5 next=24", "giftMonster=20:5 next=23", "has not opened yet"},
         {vale, "place farm", "place gym", "already a place 'gym'"},
+        {quay, "start -12 -27.6 next=0", "start -12 -27.6 next=13", "out of sight of the start"},
     };
     for (const Damage& damage : damages) {
         EXPECT_THAT(FaultAfter(damage), testing::AllOf(testing::ContainsRegex("\\.(map|grid|cast):[0-9]+: "),

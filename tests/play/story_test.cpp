@@ -73,7 +73,7 @@ protected:
         game.Stick({0, 1}, 2);
         traveller.Settle();
         traveller.PickApples();
-        guide.HeardFrom(0);  // Mathew, who walks up to the player
+        guide.HeardFrom(0);  // Mathew, in view of the start, who walks up to the player
         guide.FollowTo(3);
         BeatAll({4, 5});
         sideModes.SolveTheFarmLock();
@@ -92,7 +92,7 @@ protected:
     }
 
     void PlayCoralQuay() {
-        guide.Begin(0);  // Opal, by the road in
+        guide.Begin();
         BeatAll({30, 31});
         guide.FollowTo(3);
         sideModes.FishOffThePier();
@@ -124,7 +124,7 @@ protected:
         // And those for the balls that the gym's coach sends the player to buy.
         traveller.SaveCoins(savings + kBallsForACatch * kVioletBallCoins);
         ComeBackNextDay();
-        guide.Begin(0);  // Ivy, by the road in
+        guide.Begin();
         BeatAll({30, 31, 32});
         guide.FollowTo(3);
         BeatAll({33, 34});
@@ -151,7 +151,7 @@ protected:
         traveller.Use("Enter", Guide::Spot("shop"));
         traveller.Buy({0, 0.5f}, kVioletBall, kBallsForTheLegend);
         traveller.LeaveRoom();
-        guide.Begin(11);  // Wren, for the grove's ticket
+        guide.Seek(11);  // Wren, for the grove's ticket
         guide.FollowTo(28);
         traveller.Catch(27);
         EXPECT_NE(User().bag.GetMonsterDexData(kBlossomElk), nullptr);

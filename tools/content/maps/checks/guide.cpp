@@ -9,6 +9,8 @@ namespace {
 
 /// How near a named place the player must come to have found it.
 constexpr float kPlaceRadius = 0.6f;
+/// The first one to meet stands this near the arrival, in plain view.
+constexpr float kPlainView = 8;
 /// A direction holds when the target lies at most about 70 degrees off it.
 constexpr float kLeastAlong = 0.35f;
 
@@ -84,11 +86,10 @@ bool NeedsPointer(const Place& place, const PlacedCharacter& character) {
     return inStory || type == NPCType::Dynamic || type == NPCType::TrainerFollow || type == NPCType::TrainerNormal;
 }
 
-Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter& speaker) {
-    const Value& next = *speaker.next;
-    Pointer pointer{&from, &speaker};
+Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter* speaker, const Value& next) {
+    Pointer pointer{&from, speaker, &next};
     pointer.data.room = from.kind == PlaceKind::Room ? from.index : -1;
-    pointer.data.speaker = speaker.record.id;
+    pointer.data.speaker = speaker ? speaker->record.id : GuideData::kArrival;
     const std::string& text = next.Text();
     const bool outside = from.kind == PlaceKind::Room && text.starts_with(kOutside);
     if (outside || next.IsNumber()) {
@@ -108,14 +109,14 @@ Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter& spe
         pointer.zone = {found->At(), Vec2(0), kPlaceRadius};
         pointer.data.place = text;
     }
-    if (pointer.target == &speaker) next.Where().Fail("a character sends the player on, not to itself");
+    if (pointer.target == speaker) next.Where().Fail("a character sends the player on, not to itself");
     pointer.data.indoors = pointer.in != &city;
     pointer.data.position = OnGround(pointer.zone.center);
     return pointer;
 }
 
 void CheckWords(const Place& city, const Pointer& pointer) {
-    const Location& where = pointer.speaker->next->Where();
+    const Location& where = pointer.next->Where();
     const Vec2 way = pointer.zone.center - HeardAt(city, pointer);
     for (const std::string& line : pointer.speaker->closingLines) {
         const std::string plain = Plain(line);
@@ -136,16 +137,21 @@ void CheckWords(const Place& city, const Pointer& pointer) {
 
 std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all) {
     std::vector<Pointer> pointers;
+    if (city.startNext) pointers.push_back(Resolve(city, city, nullptr, *city.startNext));
     for (const Place& place : all) {
         if (!IsOf(city, place)) continue;
         for (const PlacedCharacter& character : place.characters) {
-            if (character.next) pointers.push_back(Resolve(city, place, character));
+            if (character.next) pointers.push_back(Resolve(city, place, &character, *character.next));
         }
     }
     return pointers;
 }
 
 void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers) {
+    if (!city.startNext) city.where.Fail("say whom the player meets first, with 'next=' on the start");
+    if (glm::distance(pointers.front().zone.center, city.start) > kPlainView) {
+        city.startNext->Where().Fail("the first one to meet stands out of sight of the start");
+    }
     for (const Place& place : all) {
         if (!IsOf(city, place)) continue;
         for (const PlacedCharacter& character : place.characters) {
@@ -155,7 +161,8 @@ void CheckPointerWords(const Place& city, const std::vector<Place>& all, const s
         }
     }
     for (const Pointer& pointer : pointers) {
-        if (!IsWild(*pointer.speaker) && !(pointer.target && IsWild(*pointer.target))) CheckWords(city, pointer);
+        const bool speaks = pointer.speaker && !IsWild(*pointer.speaker);
+        if (speaks && !(pointer.target && IsWild(*pointer.target))) CheckWords(city, pointer);
     }
 }
 

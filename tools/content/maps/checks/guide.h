@@ -10,10 +10,11 @@ namespace wt::content {
 
 /// One character's pointer, with what it leads to.
 struct Pointer {
-    const Place* from = nullptr;  ///< The city, or one of its rooms.
-    const PlacedCharacter* speaker = nullptr;
-    const Place* in = nullptr;                ///< Where the target is: the city, or the speaker's own room.
-    const PlacedCharacter* target = nullptr;  ///< Null for a named place.
+    const Place* from = nullptr;               ///< The city, or one of its rooms.
+    const PlacedCharacter* speaker = nullptr;  ///< Null for the city's arrival.
+    const Value* next = nullptr;               ///< The words that name the target.
+    const Place* in = nullptr;                 ///< Where the target is: the city, or the speaker's own room.
+    const PlacedCharacter* target = nullptr;   ///< Null for a named place.
     const NamedPlace* place = nullptr;
     Zone zone;  ///< What the player walks into there.
     GuideData data;

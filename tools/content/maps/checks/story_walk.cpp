@@ -127,9 +127,10 @@ public:
             std::erase_if(unheard, [&](const Pointer* pointer) {
                 if (!IsHeard(*pointer, reach) || (IsForLater(*pointer) && step < place_.story.size())) return false;
                 std::vector<Gate> passed = closed;
-                std::erase_if(passed, [&](const Gate& gate) { return gate.keeper == pointer->speaker; });
+                std::erase_if(passed,
+                              [&](const Gate& gate) { return pointer->speaker && gate.keeper == pointer->speaker; });
                 if (!ReachWithClosed(passed).Touches(pointer->zone)) {
-                    pointer->speaker->next->Where().Fail("it sends the player where the story has not opened yet");
+                    pointer->next->Where().Fail("it sends the player where the story has not opened yet");
                 }
                 return true;
             });
@@ -147,6 +148,7 @@ public:
 
 private:
     static bool IsForLater(const Pointer& pointer) {
+        if (!pointer.speaker) return false;
         const GiftType gift = pointer.speaker->record.giftType;
         return gift == GiftType::Ticket_Legend_0 || gift == GiftType::Ticket_Legend_1 ||
                gift == GiftType::Ticket_Legend_2;
@@ -154,6 +156,7 @@ private:
 
     /// Outdoors when its trigger is touched, indoors when the room's door is reached.
     bool IsHeard(const Pointer& pointer, const Reach& reach) const {
+        if (!pointer.speaker) return true;
         if (pointer.from->kind == PlaceKind::City) return reach.Touches(FirstTrigger(*pointer.speaker));
         return std::ranges::any_of(place_.areas, [&](const PlacedArea& door) {
             return door.Is(SpecialAreaType::MoveIndoor) && door.record.value1 == pointer.from->index &&

@@ -117,6 +117,8 @@ struct Place {
     const Theme* theme = nullptr;
     Grid grid;
     Vec2 start{0};
+    /// Whom the player sees first on arriving: where the city's pointers begin.
+    std::optional<Value> startNext;
     /// The characters that bar the main road, in the order in which the player must meet them.
     std::vector<int> story;
     Location storyAt;

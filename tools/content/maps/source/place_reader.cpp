@@ -86,7 +86,10 @@ private:
 
     void Put(const Line& line) { AddProp(line, PointAt(line, 1)); }
     void Wall(const Line& line) { AddProp(line, {line.Arg(1).Float(), place_.room.size.y / 2 - 0.02f}); }
-    void Start(const Line& line) { place_.start = PointAt(line, 0); }
+    void Start(const Line& line) {
+        place_.start = PointAt(line, 0);
+        if (const Value* next = line.Find("next")) place_.startNext = *next;
+    }
     void View(const Line& line) { place_.views.push_back({line.Arg(0).Text(), OnGround(PointAt(line, 1))}); }
     void Name(const Line& line) {
         const std::string& name = line.Arg(0).Text();

@@ -39,7 +39,12 @@ int FirstIn(int room) {
 
 }  // namespace
 
-void Guide::Begin(int character) {
+void Guide::Begin() {
+    HeardFrom(GuideData::kArrival);
+    Visit(Pointer().character, false);
+}
+
+void Guide::Seek(int character) {
     Visit(character, false);
 }
 

@@ -16,8 +16,10 @@ class Guide {
 public:
     explicit Guide(Traveller& traveller) : traveller_(traveller) {}
 
-    /// Deals with a character of the shown city that the player comes upon by themselves, and goes on from its pointer.
-    void Begin(int character);
+    /// On arriving in the city: deals with the one that stands in view of the arrival.
+    void Begin();
+    /// Deals with a character of the shown city that the player seeks out by themselves, and goes on from its pointer.
+    void Seek(int character);
     /// The player has dealt with this character of the shown city by other means.
     void HeardFrom(int character);
     /// Follows the pointers, dealing with each character that they name, up to and including this one.

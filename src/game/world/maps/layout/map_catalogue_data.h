@@ -133,8 +133,10 @@ struct PlaceNameData {
 
 /// Where a character sends the player once it has been dealt with: to one of the city's people or named places.
 struct GuideData {
-    int room = -1;  ///< The speaker's room, or -1 when it stands outdoors.
-    int speaker = 0;
+    static constexpr int kArrival = -1;
+
+    int room = -1;         ///< The speaker's room, or -1 when it stands outdoors.
+    int speaker = 0;       ///< Or `kArrival`: whom the player sees on arriving.
     int character = -1;    ///< The character that it names, or -1 for a place.
     std::string place;     ///< The place that it names, when not a character.
     bool indoors = false;  ///< The target stands in the speaker's room, not in the city.
