@@ -10,6 +10,8 @@
 #include "content/models/rig_builder.h"
 #include "engine/anim/codec.h"
 #include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
+#include "engine/ui/text/font.h"
 
 namespace wt::content::models {
 namespace {
@@ -136,6 +138,7 @@ TEST(ModelKit, FaultsNameTheirLine) {
 }
 
 TEST(CompiledModels, AllLoadAndAMissingOneIsAnError) {
+    const Runtime run;
     ASSERT_TRUE(Models::Has("monsters/39-2"));
     for (const std::string& name : Models::List()) {
         const ModelPtr model = Models::Get(name);
@@ -163,6 +166,7 @@ float ColourSpread(const Mesh& mesh) {
 }
 
 TEST(CompiledModels, PropsAndItemsAreMadeOfMoreThanOnePaint) {
+    const Runtime run;
     // White, for the game to paint in the colour of a dig layer or a board square; or one piece of a whole that the
     // scene puts together: a square's foot under its top, a fence's rails between its posts.
     const std::set<std::string> paintedOrPieces = {
@@ -173,6 +177,24 @@ TEST(CompiledModels, PropsAndItemsAreMadeOfMoreThanOnePaint) {
         if (paintedOrPieces.contains(name)) continue;
         EXPECT_GT(ColourSpread(*Models::GetMesh(name)), 0.03f) << name;
     }
+}
+
+TEST(CompiledModels, ARunLetsGoOfWhatItDecoded) {
+    std::weak_ptr<const Model> model;
+    std::weak_ptr<const Rig> rig;
+    std::weak_ptr<const Texture> letters;
+    {
+        const Runtime run;
+        const ModelPtr kept = Models::Get("monsters/39-2");
+        EXPECT_EQ(Models::Get("monsters/39-2"), kept) << "decoded once in a run";
+        model = kept;
+        rig = Rigs::Get(kept->rigName);
+        ui::Font::Get().GlyphOf(U'W');
+        letters = ui::Font::Get().Atlas();
+    }
+    EXPECT_TRUE(model.expired());
+    EXPECT_TRUE(rig.expired());
+    EXPECT_TRUE(letters.expired());
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ float GreyShare(const Mesh& mesh) {
 }
 
 TEST(MonsterColours, NoBodyIsGrey) {
+    const Runtime run;
     for (int family = 0; family < kFamilies; ++family) {
         for (int stage = 0; stage < 3; ++stage) {
             EXPECT_LT(GreyShare(*Models::GetMesh(Body(family, stage))), 0.25f) << Body(family, stage);

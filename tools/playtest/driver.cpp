@@ -46,7 +46,6 @@ void InstallProfile(const std::string& name, const std::string& dataFolder) {
 Driver::Driver(DriverOptions options) : options_(std::move(options)), ownsFolder_(options_.game.dataDir.empty()) {
     if (ownsFolder_) options_.game.dataDir = MakeTemporaryFolder();
     if (!options_.profile.empty()) InstallProfile(options_.profile, DataFolder());
-    Random::Seed(options_.seed);
     Launch();
 }
 
@@ -62,6 +61,7 @@ void Driver::Launch() {
     if (!time) throw Failure("the clock is given as 2030-01-10T12:00:00, and not " + options_.clock);
     game_ = std::make_unique<Game>(options_.game);
     Clock::SetVirtual(*time);
+    Random::Stream() = draws_;
     game_->Boot();
     Step();
 }
@@ -131,6 +131,7 @@ void Driver::Quit() {
     Runtime::AnnounceQuit();
     Step();
     options_.clock = Clock::Now().ToIsoString();
+    draws_ = Random::Stream();
     game_.reset();
     CheckLog();
 }
@@ -142,6 +143,7 @@ void Driver::Restart() {
 
 void Driver::KillAndRestart() {
     options_.clock = Clock::Now().ToIsoString();
+    draws_ = Random::Stream();
     {
         const Files::FaultInjection deadDisk([](Files::WriteStep, const std::string&) { throw IoError("killed"); });
         game_.reset();

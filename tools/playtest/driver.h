@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "engine/core/diagnostics/log.h"
+#include "engine/math/random.h"
 #include "engine/scene/object.h"
 
 namespace wt {
@@ -124,6 +125,8 @@ private:
     void PushStick(Vec2 direction);
 
     DriverOptions options_;
+    /// Each run draws on from where the run before it stopped, so that a script that restarts plays as one.
+    RandomStream draws_{options_.seed};
     bool ownsFolder_;
     Log::Capture log_;
     std::unique_ptr<Game> game_;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/codec.h"
 #include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/io/storage/content.h"
 
 namespace wt::Models {
@@ -22,7 +23,9 @@ std::vector<std::string> List() {
 }
 
 ModelPtr Get(std::string_view name) {
-    static std::map<std::string, ModelPtr, std::less<>> loaded;
+    // Decoded once in each run, and let go with it.
+    static const PerRun<std::map<std::string, ModelPtr, std::less<>>> decoded;
+    auto& loaded = *decoded;
     if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
     try {
         auto model = std::make_shared<const Model>(DecodeModel(Content::Read(ModelFileName(name))));

@@ -5,6 +5,7 @@
 
 #include "engine/anim/codec.h"
 #include "engine/core/diagnostics/log.h"
+#include "engine/core/run/runtime.h"
 #include "engine/io/storage/content.h"
 
 namespace wt {
@@ -21,7 +22,8 @@ const AnimatorState* Rig::FindState(std::string_view name) const {
 }
 
 RigPtr Rigs::Get(std::string_view name) {
-    static std::map<std::string, RigPtr, std::less<>> loaded;
+    static const PerRun<std::map<std::string, RigPtr, std::less<>>> decoded;
+    auto& loaded = *decoded;
     if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
     RigPtr rig;
     Log::Guarded("reading a rig", [&] {

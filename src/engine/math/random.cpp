@@ -1,5 +1,7 @@
 #include "engine/math/random.h"
 
+#include "engine/core/run/runtime.h"
+
 namespace wt {
 
 std::uint32_t RandomStream::Next() {
@@ -48,8 +50,7 @@ Vec3 RandomStream::OnUnitSphere() {
 namespace Random {
 
 RandomStream& Stream() {
-    static RandomStream stream;
-    return stream;
+    return Runtime::Get<RandomStream>();
 }
 
 void Seed(std::uint64_t seed) {

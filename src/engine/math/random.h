@@ -29,9 +29,10 @@ private:
     std::uint64_t state_;
 };
 
-/// The one random source of the game's rules. Mere decoration (particles) uses a stream of its own.
+/// The one random source of the game's rules, one for each run. Mere decoration (particles) uses a stream of its own.
 namespace Random {
 
+/// Starts the run's draws afresh; a run that is not seeded draws as if seeded with 1.
 void Seed(std::uint64_t seed);
 RandomStream& Stream();
 

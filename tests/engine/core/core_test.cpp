@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace wt {
@@ -45,6 +48,21 @@ TEST(Maths, RandomIntegersExcludeTheirTop) {
     for (int i = 0; i < 200; ++i) seen.insert(random.Range(-1, 3));
     EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
     EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+TEST(Maths, EachRunDrawsFromItsOwnSeed) {
+    const auto firstDraws = [](std::optional<std::uint64_t> seed) {
+        const Runtime run;
+        if (seed) Random::Seed(*seed);
+        return std::array{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)};
+    };
+    const auto seededWithSeven = firstDraws(7);
+    EXPECT_EQ(firstDraws(7), seededWithSeven);
+    // A run that seeds nothing starts where seed 1 does, whatever the run before it drew.
+    const auto unseeded = firstDraws(std::nullopt);
+    EXPECT_EQ(firstDraws(std::nullopt), unseeded);
+    EXPECT_EQ(firstDraws(1), unseeded);
+    EXPECT_NE(unseeded, seededWithSeven);
 }
 
 }  // namespace

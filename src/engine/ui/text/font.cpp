@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/run/runtime.h"
 #include "engine/io/storage/content.h"
 
 namespace wt::ui {
@@ -85,8 +86,7 @@ std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, IVec2 cell) {
 }  // namespace
 
 Font& Font::Get() {
-    static Font font;
-    return font;
+    return Runtime::Get<Font>();
 }
 
 Font::Font()

@@ -9,6 +9,10 @@
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
+namespace wt {
+class Runtime;
+}
+
 namespace wt::ui {
 
 /// The game's one typeface. Lengths are in ems. A letter is drawn into a distance-field atlas when first painted.
@@ -25,6 +29,7 @@ public:
         Vec2 uvBottomRight{0};
     };
 
+    /// The run's; its atlas of letters goes with the run.
     static Font& Get();
     ~Font();
 
@@ -33,6 +38,7 @@ public:
     const TexturePtr& Atlas() const { return atlas_; }
 
 private:
+    friend class wt::Runtime;
     Font();
     void Load(char32_t letter, int flags);
     Glyph Render(char32_t letter);

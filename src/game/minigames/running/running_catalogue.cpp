@@ -169,9 +169,10 @@ void RunningFinishTrigger::OnTriggerEnter(Collider& other) {
 }
 
 const RunningModuleSO& RunningModuleSO::Of(RunningMapType type) {
-    static std::map<RunningMapType, RunningModuleSO> catalogues;
-    if (!catalogues.contains(type)) catalogues[type] = Catalogue(std::to_array(kLandscapes).at(static_cast<int>(type)));
-    return catalogues[type];
+    static const PerRun<std::map<RunningMapType, RunningModuleSO>> catalogues;
+    if (!catalogues->contains(type))
+        (*catalogues)[type] = Catalogue(std::to_array(kLandscapes).at(static_cast<int>(type)));
+    return (*catalogues)[type];
 }
 
 RunningLevelData ReadRunningLevel(const std::string& textAsset) {

@@ -57,9 +57,9 @@ void BuildMonster(Object& root, int id, int stage) {
 }  // namespace
 
 Template<MonsterController> GetMonsterPrefab(int id, int stage) {
-    static std::map<std::string, Template<MonsterController>> prefabs;
+    static const PerRun<std::map<std::string, Template<MonsterController>>> prefabs;
     const auto build = [id, stage](Object& root) { BuildMonster(root, id, stage); };
-    return prefabs.try_emplace(AssetManager::GetMonsterAsset(id).Model(stage), "Monster", build).first->second;
+    return prefabs->try_emplace(AssetManager::GetMonsterAsset(id).Model(stage), "Monster", build).first->second;
 }
 
 }  // namespace wt

@@ -23,12 +23,12 @@ constexpr std::array<float, kStageCount> kMonsterScales = {1, 0.7f, 0.65f};
 
 /// The template of a model that only stands there.
 const AnyTemplate& Exhibit(const std::string& model) {
-    static std::map<std::string, AnyTemplate> exhibits;
+    static const PerRun<std::map<std::string, AnyTemplate>> exhibits;
     const auto build = [model](Object& root) {
         Models::Spawn(model, root);
         root.Add<Badges>();
     };
-    return exhibits.try_emplace(model, model, build).first->second;
+    return exhibits->try_emplace(model, model, build).first->second;
 }
 
 }  // namespace

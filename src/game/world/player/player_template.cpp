@@ -69,9 +69,9 @@ void BuildPlayer(Object& root, const std::string& model) {
 }  // namespace
 
 const Template<PlayerController>& GetPlayerPrefab(int skinID) {
-    static std::map<int, Template<PlayerController>> prefabs;
+    static const PerRun<std::map<int, Template<PlayerController>>> prefabs;
     const std::string& model = AssetManager::GetEquipmentAsset(skinID).model;
-    return prefabs.try_emplace(skinID, "Player", [&model](Object& root) { BuildPlayer(root, model); }).first->second;
+    return prefabs->try_emplace(skinID, "Player", [&model](Object& root) { BuildPlayer(root, model); }).first->second;
 }
 
 }  // namespace wt

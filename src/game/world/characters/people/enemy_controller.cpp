@@ -46,9 +46,9 @@ void BuildPerson(Object& root, const std::string& model) {
 }  // namespace
 
 Template<EnemyController> GetEnemyPrefab(int assetId) {
-    static std::map<int, Template<EnemyController>> prefabs;
+    static const PerRun<std::map<int, Template<EnemyController>>> prefabs;
     const auto build = [model = AssetManager::GetEnemyAsset(assetId).model](Object& root) { BuildPerson(root, model); };
-    return prefabs.try_emplace(assetId, "Person", build).first->second;
+    return prefabs->try_emplace(assetId, "Person", build).first->second;
 }
 
 Template<EnemyController> GetOpponentPVPPrefab(int index) {
