@@ -48,6 +48,15 @@ row "A gift" odds=0.5,2
                                         R"("parts":[{"kind":0,"id":70},{"kind":5,"id":0}]}])");
 }
 
+TEST(Tables, NamedKeysAndNumberedWordsAreKeptAsWritten) {
+    Sources sources;
+    sources.Add("products", "columns\n  id name\nrow gem_pack");
+    sources.Add("packs",
+                "columns\n  product ref products\n  cell word Red numbered\nrow gem_pack Red2\nrow gem_pack Red");
+    EXPECT_EQ(sources.Compile("packs"),
+              R"([{"product":"gem_pack","cell":"Red2"},{"product":"gem_pack","cell":"Red"}])");
+}
+
 TEST(Tables, TheFilesOfAFolderAreOneTable) {
     Sources sources;
     sources.Add("words/animals", "each loud=yes moo baa");
@@ -74,6 +83,12 @@ TEST(Tables, BrokenContentIsRefusedWithFileLineAndReason) {
         // A table that names its own kinds of prize, as the packs do, has their ids checked alike.
         {"columns\n a word Coin,Ride\n b reward_id", "row Ride 70", "4: there is no '70' among the equipment"},
         {"columns\n a word Coin,Monster\n b reward_id", "row Monster 4", "4: there is no '4' among the monsters"},
+        // Packs name their product, and the trading board its cells, by words that must be known.
+        {"columns\n a ref products", "row starter_pak", "3: there is no 'starter_pak' among the products"},
+        {"columns\n a word Red,Green numbered", "row Blue2", "3: 'Blue' is not one of: Red, Green"},
+        {"columns\n a word Red,Green numbered", "row Red5", "3: 'Red5' is not one of"},
+        {"columns\n a word Red,Green", "row Red2", "3: 'Red2' is not one of"},
+        {"columns\n a name\n b ref broken", "row x y", "4: there is no 'y' among the broken"},
         {"", "row 1", "1: the table has no 'columns' line"},
     };
     for (const auto& [columns, rows, message] : cases) {

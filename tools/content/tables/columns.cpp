@@ -10,8 +10,8 @@ using Type = Column::Type;
 Column ReadColumn(const Line& line) {
     Column column{.name = line.Keyword()};
     column.type =
-        static_cast<Type>(line.Arg(0).OneOf({"key", "int", "float", "bool", "text", "enum", "word", "ref", "icon",
-                                             "model", "reward_kind", "reward_id", "team", "object", "rows"}));
+        static_cast<Type>(line.Arg(0).OneOf({"key", "name", "int", "float", "bool", "text", "enum", "word", "ref",
+                                             "icon", "model", "reward_kind", "reward_id", "team", "object", "rows"}));
     if (column.type == Type::Enum || column.type == Type::Word) {
         for (const Value& word : line.Arg(1).List()) column.words.push_back(word.Text());
     } else if (column.type == Type::Ref || column.type == Type::Rows) {
@@ -23,7 +23,8 @@ Column ReadColumn(const Line& line) {
     if (line.Has("max")) column.max = line.Float("max");
     if (line.Has("count")) column.count = line.Int("count");
     column.isList = line.Flag("list");
-    column.unique = line.Flag("unique") || column.type == Type::Key;
+    column.numbered = line.Flag("numbered");
+    column.unique = line.Flag("unique") || column.type == Type::Key || column.type == Type::Name;
     column.rising = line.Flag("rising");
     return column;
 }

@@ -12,6 +12,7 @@ namespace wt::content {
 struct Column {
     enum class Type {
         Key,
+        Name,
         Int,
         Float,
         Bool,
@@ -37,6 +38,7 @@ struct Column {
     std::optional<float> min;
     std::optional<float> max;
     std::optional<int> count;  ///< Of a list or of nested rows.
+    bool numbered = false;     ///< A word may end in 2, 3 or 4, for the second to fourth of its kind.
     bool isList = false;
     bool unique = false;
     bool rising = false;

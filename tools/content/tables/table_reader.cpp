@@ -98,10 +98,11 @@ private:
         switch (column.type) {
             case Type::Float: return value.Float();
             case Type::Bool: return value.Bool();
-            case Type::Text: return value.Text();
+            case Type::Text:
+            case Type::Name: return value.Text();
             case Type::Enum: return value.OneOf({column.words.begin(), column.words.end()});
             case Type::Word: return ReadWord(column, value);
-            case Type::Ref: return Refer(column.words[0], value).Int();
+            case Type::Ref: return ReadRef(column.words[0], value);
             case Type::Icon: return Refer(kIcons, value).Text();
             case Type::Model: return Refer(kModels, value).Text();
             case Type::RewardKind: return ReadRewardKind(value);
@@ -118,8 +119,18 @@ private:
     }
 
     std::string ReadWord(const Column& column, const Value& value) {
-        rewardKind_ = column.words[value.OneOf({column.words.begin(), column.words.end()})];
-        return rewardKind_;
+        const std::string& text = value.Text();
+        const bool counted = column.numbered && text.size() > 1 && text.back() >= '2' && text.back() <= '4';
+        const Value word(counted ? text.substr(0, text.size() - 1) : text, value.Where());
+        rewardKind_ = column.words[word.OneOf({column.words.begin(), column.words.end()})];
+        return text;
+    }
+
+    /// A key is a number, or a name.
+    Json ReadRef(const std::string& table, const Value& value) {
+        Refer(table, value);
+        const bool number = !value.Text().empty() && value.Text().find_first_not_of("-0123456789") == std::string::npos;
+        return number ? Json(value.Int()) : Json(value.Text());
     }
 
     int ReadRewardId(const Value& value) {
@@ -183,8 +194,11 @@ Table ReadTable(const std::vector<Line>& sources) {
     }
     for (const Column& column : columns) {
         CheckSeries(column, table.rows);
-        if (column.type != Type::Key) continue;
-        for (const Row& row : table.rows) table.keys.insert(row.cells.At(column.name).Dump());
+        if (column.type != Type::Key && column.type != Type::Name) continue;
+        for (const Row& row : table.rows) {
+            const Json& key = row.cells.At(column.name);
+            table.keys.insert(column.type == Type::Name ? key.AsString() : key.Dump());
+        }
     }
     for (const Line& source : sources) source.RefuseUnread();
     return table;

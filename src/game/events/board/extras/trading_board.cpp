@@ -33,9 +33,20 @@ struct PropertyRow {
     }
 };
 
-const std::vector<PropertyRow>& PropertyRows() {
-    static const auto rows = LoadTable<PropertyRow>("trading_board");
-    return rows;
+/// The trading board's one row: the match and its property cards.
+struct BoardRow {
+    int initialCash = 0;
+    std::vector<PropertyRow> cards;
+
+    void Fields(auto& field) {
+        field("initialCash", initialCash);
+        field("cards", cards);
+    }
+};
+
+const BoardRow& Board() {
+    static const auto rows = LoadTable<BoardRow>("trading_board");
+    return rows.at(0);
 }
 
 /// "Red" for "Red2".
@@ -45,13 +56,17 @@ std::string GroupOf(const std::string& cell) {
 
 }  // namespace
 
+int DataHolder::InitialCash() {
+    return Board().initialCash;
+}
+
 CellInfo::CellInfo()
     : railroads{{"Station", {"San Marino"}},
                 {"Station2", {"Andorra la Vella"}},
                 {"Station3", {"Vaduz"}},
                 {"Station4", {"Monaco"}}},
       utilities{{"Electric", {"Electric"}}, {"Water", {"Water"}}} {
-    for (const PropertyRow& row : PropertyRows()) {
+    for (const PropertyRow& row : Board().cards) {
         Property& property = properties[row.cell] = {{row.name}, row.cost, row.houseCost};
         std::copy_n(row.rent.begin(), std::min(row.rent.size(), property.rent.size()), property.rent.begin());
     }

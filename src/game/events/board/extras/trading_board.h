@@ -13,7 +13,8 @@ namespace wt::board {
 
 /// The settings of a match.
 struct DataHolder {
-    static constexpr int initialCash = 2000;
+    /// What each player starts a match with, from the trading board's table.
+    static int InitialCash();
     static constexpr int numberOfPlayers = 3;
     static constexpr std::array<bool, 4> botSelected{false, true, true, false};
     static constexpr std::array<int, 4> botDifficulty{1, 1, 1, 1};
