@@ -30,23 +30,27 @@ TEST(NumberTexts, Times) {
 TEST(NumberTexts, EachFormOfCountdownReadsOneWay) {
     const struct {
         TimeSpan left;
-        const char *clock, *minutes, *hours, *timeLeft;
+        const char *clock, *minutes, *hours, *days, *daysAndHours, *timeLeft;
     } cases[] = {
-        {TimeSpan(5, 3, 2), "05:03:02", "303:02", "05h:03m:02s", "5h 3m "},
-        {TimeSpan(0, 14, 5), "00:14:05", "14:05", "00h:14m:05s", "14m "},
-        {TimeSpan(24, 0, 0), "24:00:00", "1440:00", "24h:00m:00s", "1d 0m "},
+        {TimeSpan(5, 3, 2), "05:03:02", "303:02", "05h:03m:02s", "0d:05h:03m", "00d 05h", "5h 3m "},
+        {TimeSpan(0, 14, 5), "00:14:05", "14:05", "00h:14m:05s", "0d:00h:14m", "00d 00h", "14m "},
+        {TimeSpan(24, 0, 0), "24:00:00", "1440:00", "24h:00m:00s", "1d:00h:00m", "01d 00h", "1d 0m "},
         // A first visit before the morning's reset waits for tomorrow's: more than a day.
-        {TimeSpan(24, 30, 0), "00:30:00", "1470:00", "24h:30m:00s", "1d 30m "},
-        {TimeSpan(25, 10, 0), "01:10:00", "1510:00", "25h:10m:00s", "1d 1h 10m "},
-        {TimeSpan(48, 5, 59), "00:05:59", "2885:59", "48h:05m:59s", "2d 5m "},
-        {TimeSpan(0, 0, 59) + TimeSpan::FromSeconds(0.9), "00:00:59", "00:59", "00h:00m:59s", "0m "},
-        {TimeSpan(), "00:00:00", "00:00", "00h:00m:00s", "0m "},
-        {TimeSpan(0, -3, 0), "00:00:00", "00:00", "00h:00m:00s", nullptr},  // A time gone by has no time left.
+        {TimeSpan(24, 30, 0), "00:30:00", "1470:00", "24h:30m:00s", "1d:00h:30m", "01d 00h", "1d 30m "},
+        {TimeSpan(25, 10, 0), "01:10:00", "1510:00", "25h:10m:00s", "1d:01h:10m", "01d 01h", "1d 1h 10m "},
+        {TimeSpan(48, 5, 59), "00:05:59", "2885:59", "48h:05m:59s", "2d:00h:05m", "02d 00h", "2d 5m "},
+        {TimeSpan(0, 0, 59) + TimeSpan::FromSeconds(0.9), "00:00:59", "00:59", "00h:00m:59s", "0d:00h:00m", "00d 00h",
+         "0m "},
+        {TimeSpan(), "00:00:00", "00:00", "00h:00m:00s", "0d:00h:00m", "00d 00h", "0m "},
+        // A time gone by has no time left.
+        {TimeSpan(0, -3, 0), "00:00:00", "00:00", "00h:00m:00s", "0d:00h:00m", "00d 00h", nullptr},
     };
-    for (const auto& [left, clock, minutes, hours, timeLeft] : cases) {
+    for (const auto& [left, clock, minutes, hours, days, daysAndHours, timeLeft] : cases) {
         EXPECT_EQ(GameUtils::ClockText(left), clock);
         EXPECT_EQ(GameUtils::MinutesText(left), minutes);
         EXPECT_EQ(GameUtils::HoursText(left), hours);
+        EXPECT_EQ(GameUtils::DaysText(left), days);
+        EXPECT_EQ(GameUtils::DaysAndHoursText(left), daysAndHours);
         if (timeLeft) {
             EXPECT_EQ(GameUtils::GetTimeLeft(left), timeLeft);
         }

@@ -52,7 +52,7 @@ TEST_F(PvPRules, CountdownsCatchUpByWholePeriods) {
         const Countdown countdown = CountDown(saved, now, test.days);
         EXPECT_EQ(countdown.restarted, test.restarted) << test.saved;
         EXPECT_EQ(saved, test.end);
-        EXPECT_EQ(DaysText(countdown.left), test.text);
+        EXPECT_EQ(SeasonText(countdown.left), test.text);
     }
 
     std::string saved = "damaged";

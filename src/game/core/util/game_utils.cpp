@@ -48,6 +48,16 @@ std::string HoursText(TimeSpan span) {
     return fmt::format("{:02}h:{:02}m:{:02}s", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
 }
 
+std::string DaysText(TimeSpan span) {
+    span = std::max(span, TimeSpan());
+    return fmt::format("{}d:{:02}h:{:02}m", span.Days(), span.Hours(), span.Minutes());
+}
+
+std::string DaysAndHoursText(TimeSpan span) {
+    span = std::max(span, TimeSpan());
+    return fmt::format("{:02}d {:02}h", span.Days(), span.Hours());
+}
+
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk) {
     std::string key = fmt::format("{}:{}", MaterialId(renderer.material), chunk);
     for (const Material& material : renderer.subMaterials) key += fmt::format(",{}:{}", MaterialId(material), chunk);

@@ -22,6 +22,10 @@ std::string MinutesText(TimeSpan span);
 /// "05h:03m:02s": the whole hours, however many, so a reset more than a day off still reads its full time.
 /// A span below zero reads as zero.
 std::string HoursText(TimeSpan span);
+/// "3d:05h:04m": the whole days, the hours part and the minutes part. A span below zero reads as zero.
+std::string DaysText(TimeSpan span);
+/// "03d 05h": the whole days and the hours part. A span below zero reads as zero.
+std::string DaysAndHoursText(TimeSpan span);
 /// Equal for renderers of one chunk that use the same materials, and different for all others.
 std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk);
 /// How much something made for `targetAspect` must shrink to fit; at most 1.

@@ -27,7 +27,7 @@ ShopProductNames PackTimerPanel::ProductOnSale() const {
 
 void PackTimerPanel::OnTick(DateTime now) {
     const TimeSpan left = DateTime::FromBinaryText(timerData.timeComplete) - now;
-    if (left > TimeSpan()) return timerTxt->SetText(fmt::format("{:02}d {:02}h", left.Days(), left.Hours()));
+    if (left > TimeSpan()) return timerTxt->SetText(GameUtils::DaysAndHoursText(left));
 
     const bool wasSecond = timerData.saleStatus == 1;
     timerData = {wasSecond ? 0 : 1, now.AddDays(wasSecond ? daySale2 : daySale1).ToBinaryText()};

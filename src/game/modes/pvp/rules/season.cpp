@@ -18,9 +18,8 @@ bool IsBoardStale(std::string& savedEnd, DateTime now) {
     return true;
 }
 
-std::string DaysText(TimeSpan span) {
-    if (span.Days() < 1) return GameUtils::HoursText(span);
-    return fmt::format("{}d:{:02}h:{:02}m", span.Days(), span.Hours(), span.Minutes());
+std::string SeasonText(TimeSpan span) {
+    return span.Days() < 1 ? GameUtils::HoursText(span) : GameUtils::DaysText(span);
 }
 
 int TicketCount() {

@@ -15,7 +15,7 @@ inline constexpr int kTicketDiamonds = 10;
 bool IsBoardStale(std::string& savedEnd, DateTime now);
 
 /// "3d:00h:30m", or the hours in the last day.
-std::string DaysText(TimeSpan span);
+std::string SeasonText(TimeSpan span);
 
 int TicketCount();
 /// A new day's tickets, whatever was left, and a new allowance of bought ones.

@@ -87,7 +87,7 @@ void PvPScreen::CheckAndResetTicketData(DateTime now) {
 
 void PvPScreen::CheckAndResetRankData(DateTime now) {
     const Countdown season = CountDown(Other()._nextTimeToResetRank, now, kSeasonDays);
-    resetTimeTxt->SetText(pvp::DaysText(season.left));
+    resetTimeTxt->SetText(pvp::SeasonText(season.left));
     if (season.restarted) leaderBoardPanel->ResetLeaderBoardData();
 }
 
