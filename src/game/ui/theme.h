@@ -60,7 +60,7 @@ inline constexpr float kTextTitle = 68;
 inline constexpr float kTextHuge = 110;
 inline constexpr float kTextLeast = 30;  ///< Text shrinks to fit, but never below this.
 /// The counts and stats on cards, tiles and badges, which are read at a glance among pictures.
-inline constexpr float kTextBadge = 36;
+inline constexpr float kTextBadge = 40;
 
 /// What is drawn over what, across every scene's canvas.
 namespace order {

@@ -76,6 +76,17 @@ TEST_F(BagTest, TheEggTutorialLeadsToAHatchling) {
     EXPECT_EQ(GameplayManager::Instance()->worldSpeed, 1);
 }
 
+TEST_F(BagTest, AShakingEggIsNamedAndItsHatchlingTakesItsPlaceWithTheWayOn) {
+    const std::string egg = '"' + AssetManager::GetItemAsset(ItemID::Egg_Leaf_Normal).name + '"';
+    for (const char* step : {"Bag", "Items", "Item140", "Hatch"}) game.TapWhenReady(step);
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees(egg));
+    EXPECT_TRUE(game.Sees("\"Your egg is about to hatch!\""));
+    EXPECT_FALSE(game.Sees("Next"));
+    game.Until("Next");
+    EXPECT_FALSE(game.Sees(egg));
+}
+
 TEST_F(BagTest, TwentyFragmentsMergeIntoAnEgg) {
     User().bag.RemoveAllItems({0, 70, 71, 72, 130, 131, 132, 133});
     for (const char* step : {"Bag", "Items", "Item180", "Merge", "CollectRewardPopup/Continue"})

@@ -6,6 +6,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
@@ -69,6 +70,19 @@ TEST_F(Digging, TheFirstVisitYieldsTheArtifactAndReturnsToTheCity) {
     EnterQuarry(game);
     EXPECT_FALSE(Pit().tartgetTut) << "one artifact is enough";
     EXPECT_EQ(Pit().remainBlocksOfCurrentLayer, 64);
+}
+
+TEST_F(Digging, TheArtifactIsNamedOnTheScreenWhileItComesOutToThePlayer) {
+    User().bag.RemoveAllItems({ItemID::Artifact});
+    Other().isFirstTimeEnterDiggingSite = true;
+    const std::string found = fmt::format("\"You dug up the {}!\"", AssetManager::GetItemAsset(ItemID::Artifact).name);
+    EnterQuarry(game);
+    ClimbIntoPit(game);
+    WalkInQuarry(game, {0.5f, -3.6f});
+    game.Until(found);
+    EXPECT_FALSE(game.Sees("CollectRewardPopup"));
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    EXPECT_FALSE(game.Sees(found));
 }
 
 TEST_F(Digging, AClearedLayerOpensTheNextAndStaysDugAfterARestart) {

@@ -81,6 +81,17 @@ TEST_P(EveryRace, OpponentsFinishTheHardestTrackAndThirdPlaceStillWins) {
 
 INSTANTIATE_TEST_SUITE_P(Cities, EveryRace, testing::Values(0, 1, 2));
 
+TEST_F(MonsterRace, TheRunningRacersFadedButtonIsRingedAndTheRingFollowsASwitch) {
+    Enter(0, 0);
+    StartRace(game);
+    const auto ringed = [&](const char* racer) { return game.Sees(std::string(racer) + "/Running"); };
+    EXPECT_TRUE(ringed("Run"));
+    EXPECT_FALSE(ringed("Climb"));
+    game.TapWhenReady("Climb/Button");
+    EXPECT_TRUE(ringed("Climb"));
+    EXPECT_FALSE(ringed("Run"));
+}
+
 TEST_F(MonsterRace, ADrownedRunnerIsRevivedAsTheSwimmerAndTheWinIsSaved) {
     Enter(0, 1);
     StartRace(game);

@@ -1,11 +1,13 @@
 #include "game/minigames/digging/digging_screen_new_verson.h"
 
 #include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_controller_for_player.h"
 #include "game/minigames/digging/energy.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
+#include "game/minigames/digging/pit/digging_gift.h"
 #include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
@@ -30,6 +32,8 @@ std::string Advice() {
     const auto pit = DiggingGameplayManager::Instance();
     if (!pit || !Player().diggingControllerForPlayer->onTheDownSite) return "Take the ladder down into the pit";
     if (pit->win) return "All clear! Walk to the gate";
+    if (DiggingGift::IsArtifactAloft())
+        return fmt::format("You dug up the {}!", AssetManager::GetItemAsset(ItemID::Artifact).name);
     if (DataManager::InstanceOtherDataRuntime().isFirstTimeEnterDiggingSite) return "Stand still by the bones to dig";
     return fmt::format("Stand still to dig. Layer {}: {} left", pit->currentLayerToDigging,
                        pit->remainBlocksOfCurrentLayer);

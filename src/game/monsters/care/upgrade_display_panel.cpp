@@ -10,7 +10,7 @@ namespace wt {
 using namespace care;
 
 void UpgradeDisplayPanel::ClearFx() {
-    for (const auto& part : {evoStart, evoP1, evoP2, explosion, rainbowShower, title, nextBtn, statsPanel}) {
+    for (const auto& part : {evoStart, evoP1, evoP2, explosion, rainbowShower, title, nextBtn, statsPanel, eggPanel}) {
         part->SetActive(false);
     }
 }
@@ -47,11 +47,15 @@ Routine UpgradeDisplayPanel::ie_display2(int id, int level) {
     Audio().TweeningBGMusicVolumn(0.3f, 0.5f);
 }
 
-void UpgradeDisplayPanel::OpenEggAction(int id, int level, int stage) {
+void UpgradeDisplayPanel::OpenEggAction(int id, int level, int stage, int eggItem) {
     ClearFx();
     // While it shakes the player is told what is coming; the hatchling's name replaces the line.
     titleText->SetText("Your egg is about to hatch!");
     title->SetActive(true);
+    const ItemAsset& egg = AssetManager::GetItemAsset(eggItem);
+    eggIcon->sprite = egg.icon;
+    eggNameTxt->SetText(egg.name);
+    eggPanel->SetActive(true);
     Timer::Schedule(this, displayTime, [=, this] {
         evoStart->SetActive(true);
         Audio().PlaySoundSFX("egg_crack");
@@ -61,6 +65,7 @@ void UpgradeDisplayPanel::OpenEggAction(int id, int level, int stage) {
 
 void UpgradeDisplayPanel::Hatch(int id, int level, int stage) {
     Audio().PlaySoundSFX("egg_hatch");
+    eggPanel->SetActive(false);
     explosion->SetActive(true);
     evoP2->SetActive(true);
     Stage().EndViewEgg();

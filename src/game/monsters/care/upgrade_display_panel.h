@@ -13,6 +13,10 @@ class UpgradeDisplayPanel : public Component {
 public:
     float displayTime = 0.5f;  ///< Seconds before an egg begins to shake.
     Ref<Object> title, nextBtn, statsPanel, skillHolder;
+    /// While an egg shakes: what it is, and what is coming, where the hatchling's stats will show.
+    Ref<Object> eggPanel;
+    Ref<ui::Image> eggIcon;
+    Ref<ui::Text> eggNameTxt;
     Ref<Object> evoStart, evoP1, evoP2, explosion, rainbowShower;
     Ref<ui::Text> titleText;
     std::vector<Ref<ui::Text>> statTxts;
@@ -22,7 +26,8 @@ public:
     kit::Widget Layout(void (UpgradeDisplayPanel::*onNext)());
 
     void EvoluteMonsterAction(const UserMonsterDataRuntime& monster);
-    void OpenEggAction(int id, int level, int stage);
+    /// `eggItem` is the bag item that was opened.
+    void OpenEggAction(int id, int level, int stage, int eggItem);
     void OnClick_Next();
     void OnClick_Next_Egg();
 

@@ -48,6 +48,18 @@ Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
               Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion))
             .Size(960)
             .At(Anchor::Center, 0, 180);
+    const Widget egg = Panel(Row(Icon({}, 150).Into(eggIcon), Column(Label("", theme::kTextLarge).Into(eggNameTxt),
+                                                                     Note("Something stirs inside..."))
+                                                                  .Gap(8)
+                                                                  .Align(Anchor::Left)
+                                                                  .Wide())
+                                 .Gap(30)
+                                 .Wide())
+                           .Name("Egg")
+                           .Width(860)
+                           .At(Anchor::Center, 0, -510)
+                           .PopIn()
+                           .Into(eggPanel);
     const Widget skill = Well(Icon({}, 150).Into(skillImg), Label("New skill", 36)).Gap(10).Into(skillHolder);
     return Layer(Wallpaper(theme::kNight), stage, Shower().Into(rainbowShower),
                  Caption("", 64)
@@ -61,6 +73,7 @@ Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
                      .At(Anchor::Center, 0, -510)
                      .PopIn(0.15f)
                      .Into(statsPanel),
+                 egg,
                  Button("Next").Width(440).At(Anchor::Center, 0, -820).PopIn(0.3f).OnClick(this, onNext).Into(nextBtn))
         .Hidden();
 }

@@ -54,7 +54,10 @@ void AddTourCameras(CameraController& cameras) {
     cameras.tutMiningCamera = AddTourCamera(rig, "Mining", MapViewPoint(1, "digging"));
     cameras.tutGym2Camera = AddTourCamera(rig, "Gym2", MapViewPoint(1, "gym2"), kTourOffset * 1.25f);
     cameras.tutPvpCamera = AddTourCamera(rig, "PvP", MapViewPoint(1, "pvp"), kTourOffset * 1.25f);
-    cameras.tutDiggingCamera2 = AddTourCamera(rig, "DiggingPit", dig::kPitCorner + dig::kBonePlace, kPitOffset);
+    // Aimed between the bone block and the ladder, so that the player at the top of it stands clear of the bars.
+    const Vec3 bone = dig::kPitCorner + dig::kBonePlace;
+    cameras.tutDiggingCamera2 =
+        AddTourCamera(rig, "DiggingPit", glm::mix(bone, dig::kLadderTop, 0.45f), kPitOffset * 1.2f);
 }
 
 }  // namespace

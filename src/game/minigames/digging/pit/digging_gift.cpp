@@ -84,7 +84,7 @@ const Template<>& DiggingGift::Look(DiggingRewardType kind) {
     // The artifact's block is half sunk in the top layer.
     static const Template<> trinkets[] = {Trinket("Coin", "items/coin", 1), Trinket("Diamond", "items/diamond", 1),
                                           Trinket("Apple", "items/apple", 1.9f),
-                                          Trinket("Artifact", "items/artifact", 1, 0.55f)};
+                                          Trinket("Artifact", "items/artifact", 0.6f, 0.55f)};
     static const Template<> chest("Chest", BuildChest);
     return IsChest(kind) ? chest : trinkets[static_cast<int>(kind)];
 }
@@ -107,11 +107,16 @@ void DiggingGift::PayAhead() {
 }
 
 void DiggingGift::OnDestroy() {
+    if (std::exchange(countedAloft_, false)) --artifactsAloft_;
     // Gone before its flight ended, with the pit: the purse shows it at once.
     if (aloft_) DataManager::InstanceUserData().Land(*CurrencyOf(diggingGiftSelfRewardType), gifValReward, 0);
 }
 
 void DiggingGift::Start() {
+    if (diggingGiftSelfRewardType == DiggingRewardType::artifact) {
+        countedAloft_ = true;
+        ++artifactsAloft_;
+    }
     if (!IsChest(diggingGiftSelfRewardType)) StartRoutine(IEFlyToPlayer());
 }
 

@@ -21,8 +21,12 @@ public:
     /// Pays a currency as its block is dug, so that a quit while it is on its way keeps it; the purse counts it in
     /// when it lands.
     void PayAhead();
+    /// Whether an artifact is out of its block and on its way to the player.
+    static bool IsArtifactAloft() { return artifactsAloft_ > 0; }
 
 private:
+    static inline int artifactsAloft_ = 0;
+
     void Start() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
@@ -30,6 +34,7 @@ private:
     void Pay();
 
     bool aloft_ = false;
+    bool countedAloft_ = false;
 };
 
 }  // namespace wt

@@ -11,5 +11,7 @@ inline constexpr int kSide = 8;  ///< Blocks along each edge; a block is a unit 
 inline const Vec3 kPitCorner{-4, -1.5f, -9};
 /// Where the first visit's bone block stands, from that corner.
 inline const Vec3 kBonePlace{4.5f, 0.5f, 4.5f};
+/// The top of the ladder down into the pit, on the camp's edge: where a player comes in.
+inline const Vec3 kLadderTop{0.5f, 0, -1};
 
 }  // namespace wt::dig

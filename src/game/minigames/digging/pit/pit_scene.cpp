@@ -26,13 +26,13 @@ using dig::kLayers;
 using dig::kPitCorner;
 using dig::kSide;
 
-constexpr float kEdge = kSide / 2.0f;  // The side walls' x.
-constexpr float kNorth = -1;           // The z of the wall under the camp.
-constexpr float kSouth = kNorth - kSide;
+constexpr float kEdge = kSide / 2.0f;    // The side walls' x.
+const float kNorth = dig::kLadderTop.z;  // The z of the wall under the camp.
+const float kSouth = kNorth - kSide;
 constexpr float kFloor = -0.5f - kLayers;
 constexpr float kCampEnd = 4.2f;
 constexpr float kFar = 16;  // Beyond anything that the camera sees.
-constexpr float kLadderX = 0.5f;
+const float kLadderX = dig::kLadderTop.x;
 constexpr float kTopRung = -0.1f;
 constexpr Color kSandColor = Color::Hex(0xF6DDA0);
 constexpr Color kSandShadow = Color::Hex(0xDFC08C);

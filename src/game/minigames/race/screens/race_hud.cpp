@@ -17,6 +17,8 @@ constexpr float kSelectedScale = 1.3f;
 
 void MonsterRaceSwitchButton::SetSelected(bool selected) {
     canvasGroup->alpha = selected ? kSelectedAlpha : 1;
+    highlight->SetActive(selected);
+    backing->SetActive(selected);
     Owner().SetLocalScale(selected ? kSelectedScale : 1);
 }
 

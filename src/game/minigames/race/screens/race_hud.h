@@ -12,6 +12,8 @@ public:
     Ref<ui::Image> imageCountdown;
     Ref<ui::Text> textCountdown;
     Ref<ui::Group> canvasGroup;
+    /// Shows at full strength around the racer who runs, whose own button fades while it does.
+    Ref<Object> highlight, backing;
 
     kit::Widget Layout(const MonsterRaceDataSO* racer, Action onSwitch);
     void SetSelected(bool selected);

@@ -105,22 +105,32 @@ Widget MonsterRaceIntroPanel::Layout() {
 Widget MonsterRaceSwitchButton::Layout(const MonsterRaceDataSO* racer, Action onSwitch) {
     constexpr float kSide = 196;
     _actionOnCompleteSwitch = std::move(onSwitch);
-    // The button squashes inside this frame, whose own scale shows the selection.
-    return Stack(ButtonOf(theme::kElements[racer->element->id],
-                          Icon(Portraits::Get(racer->model), 170).At(Anchor::Center, 0, 14),
-                          Caption(racer->verb, 48).At(Anchor::Bottom, 0, -18),
-                          Icon(racer->element->elementalSprite, 76).At(Anchor::TopRight, 14, 22),
-                          Dial(theme::kGlass, 160, imageCountdown)
-                              .With(Caption("2.0", 60).Into(textCountdown))
-                              .At(Anchor::Center, 0, 14)
-                              .Hidden())
-                     .Name("Button")
+    // The button squashes inside this frame, whose own scale shows the selection. The racer who runs is faded, and
+    // lit and ringed in gold behind, so that the fade reads as chosen rather than switched off.
+    const Widget glow = Stack(Glow(kSide * 1.8f, theme::kGold), Plate(kWhite, 64).Fill(-8)).Hidden().Into(backing);
+    const Widget ring = Stack(Ring(theme::kInk, 22).Radius(76).Fill(-20), Ring(theme::kGold, 14).Radius(70).Fill(-16),
+                              Icon("check", 72).At(Anchor::TopLeft, -26, 26))
+                            .Name("Running")
+                            .Fill()
+                            .Hidden()
+                            .Into(highlight);
+    return Stack(glow, ring,
+                 Stack(ButtonOf(theme::kElements[racer->element->id],
+                                Icon(Portraits::Get(racer->model), 170).At(Anchor::Center, 0, 14),
+                                Caption(racer->verb, 48).At(Anchor::Bottom, 0, -18),
+                                Icon(racer->element->elementalSprite, 76).At(Anchor::TopRight, 14, 22),
+                                Dial(theme::kGlass, 160, imageCountdown)
+                                    .With(Caption("2.0", 60).Into(textCountdown))
+                                    .At(Anchor::Center, 0, 14)
+                                    .Hidden())
+                           .Name("Button")
+                           .Size(kSide)
+                           .Radius(52)
+                           .OnClick(this, &MonsterRaceSwitchButton::OnButtonClick_SwitchMonster))
                      .Size(kSide)
-                     .Radius(52)
-                     .OnClick(this, &MonsterRaceSwitchButton::OnButtonClick_SwitchMonster))
-        .Size(kSide)
-        .Alpha(1)
-        .Into(canvasGroup);
+                     .Alpha(1)
+                     .Into(canvasGroup))
+        .Size(kSide);
 }
 
 Widget MonsterRaceProgress::Layout() {

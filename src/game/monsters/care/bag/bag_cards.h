@@ -24,6 +24,8 @@ public:
 
 protected:
     kit::Widget Face();
+    /// The same with a number on a tag in the top left corner, above a smaller picture so that it covers none of it.
+    kit::Widget NumberedFace(Ref<ui::Text>& number);
     /// `color` is the card's once it is owned.
     void Load(const Sprite& sprite, const std::string& name, Color color);
 };

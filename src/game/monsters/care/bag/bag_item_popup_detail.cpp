@@ -100,7 +100,7 @@ void BagItemPopupDetail::OnClick_OpenEgg() {
     const Hatchling born = DrawHatchling(AssetManager::GetEggContents(id));
     User().AddMonster(born.id, born.level);
     bag.displayPanel->SetActive(true);
-    bag.displayPanel->OpenEggAction(born.id, born.level, DataManager::GetEvolutionLevel(born.id, born.level));
+    bag.displayPanel->OpenEggAction(born.id, born.level, DataManager::GetEvolutionLevel(born.id, born.level), id);
     SetActive(false);
     bag.SelectItemsPanel();
 }

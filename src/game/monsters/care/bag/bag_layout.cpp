@@ -18,22 +18,34 @@ namespace {
 
 constexpr float kPanelHeight = 660;
 
-Widget NamedPicture(Ref<ui::Image>& icon, Ref<ui::Text>& name) {
+struct PicturePlace {
+    float side = 150;
+    float top = 16;  ///< Below the card's top edge.
+};
+
+Widget NamedPicture(Ref<ui::Image>& icon, Ref<ui::Text>& name, PicturePlace picture = {}) {
     return Card()
         .Size(kCardSize.x, kCardSize.y)
         .At(Anchor::Center)
-        .With(Icon({}, 150).At(Anchor::Top, 0, -16).Into(icon))
+        .With(Icon({}, picture.side).At(Anchor::Top, 0, -picture.top).Into(icon))
         .With(Label("", theme::kTextLeast).Size(204, 76).At(Anchor::Bottom, 0, 14).Into(name));
 }
 
 Widget Tag(Color color, Ref<ui::Text>& text) {
-    return Pill(Caption("", theme::kTextLeast).Into(text)).Tint(color).Pad(14, 4);
+    return Pill(Caption("", theme::kTextBadge).Into(text)).Tint(color).Pad(14, 2);
 }
 
 }  // namespace
 
 Widget BagCardCommonPanel::Face() {
     return NamedPicture(icon, nameText).Into(card).With(SelectionMark().Into(selected));
+}
+
+Widget BagCardCommonPanel::NumberedFace(Ref<ui::Text>& number) {
+    return NamedPicture(icon, nameText, {.side = 112, .top = 58})
+        .Into(card)
+        .With(Tag(theme::kInk, number).At(Anchor::TopLeft, 6, -6))
+        .With(SelectionMark().Into(selected));
 }
 
 Widget BagBadgesCardPanel::Layout() {

@@ -10,9 +10,7 @@ using namespace kit;
 using namespace care;
 
 Widget BagDexCardPanel::Layout() {
-    return CardPlace()
-        .With(Face().With(Caption("", theme::kTextLeast).At(Anchor::TopLeft, 12, -6).Into(indexTxt)))
-        .OnClick(this, &BagDexCardPanel::OnClick_Select);
+    return CardPlace().With(NumberedFace(indexTxt)).OnClick(this, &BagDexCardPanel::OnClick_Select);
 }
 
 Widget BagMonsterDexPanel::Layout() {

@@ -87,7 +87,7 @@ Widget EnemyCardElement::Layout() {
     return Stack(Plate(theme::kInk.WithAlpha(0.3f), 26).Fill(8),
                  Layer(tile(kWhite).Into(backgroundImg), Icon({}, 116).At(Anchor::Top, 0, -2).Into(icon),
                        Icon({}, 50).At(Anchor::TopLeft, -10, 10).Into(typeIcon),
-                       Caption("", theme::kTextLeast).Size(124, 40).At(Anchor::Bottom, 0, 2).Into(levelText))
+                       Caption("", theme::kTextBadge).Size(124, 44).At(Anchor::Bottom, 0, 2).Into(levelText))
                      .Into(iconPanel)
                      .Hidden(),
                  tile(theme::kMuted).With(Icon("fainted", 96)).Into(diedPanel).Hidden())
@@ -102,7 +102,7 @@ Widget MonsterSkillPanel::Layout(bool first) {
                  over(Disc(theme::kGlass, kSide - 10).With(Icon("lock", 72))).Into(lockObj),
                  over(Disc(theme::kGlass, kSide - 10).With(Icon("ad", 84))).Into(usedObj),
                  over(Disc(theme::kGlass, kSide - 10).With(Icon("skill_ban", 100))).Into(banObj),
-                 Caption("", theme::kTextLeast).Size(kSide + 8, 74).At(Anchor::Bottom, 0, -16).Into(nameTxt))
+                 Caption("", theme::kTextBadge).Size(kSide + 20, 84).At(Anchor::Bottom, 0, -20).Into(nameTxt))
         .Size(kSide, kButtonHeight)
         .OnClick(this, &MonsterSkillPanel::OnClick_Btn)
         .Into(btn);
