@@ -57,14 +57,19 @@ TEST_F(Painting, WhatIsSwitchedOffTakesTheOffLooksTonesInItsFillsAndItsPictures)
     fill.color = kRed;
     fill.Owner().Add<Button>().interactable = false;
     auto& picture = Add<Image>(canvas, Vec2(300), {300, 0});
-    picture.sprite = Sprite::FromBitmap(Bitmap(8, 8, kWhite));
+    Bitmap half(8, 8, kWhite);  // Its right half is clear, and must stay so.
+    for (int x = 4; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) half.Set(x, y, kClear);
+    }
+    picture.sprite = Sprite::FromBitmap(half);
     picture.greyscale = true;
     auto& usable = Add<Box>(canvas, Vec2(300), {0, 500});
     usable.color = kRed;
     usable.Owner().Add<Button>();
 
     EXPECT_PRED2(near, At({-300, 0}), toned(0.3f));
-    EXPECT_PRED2(near, At({300, 0}), toned(1));
+    EXPECT_PRED2(near, At({220, 0}), toned(1));
+    EXPECT_EQ(At({380, 0}), kBlue);
     EXPECT_EQ(At({0, 500}), kRed);
     OffLook() = plain;
     EXPECT_PRED2(near, At({-300, 0}), Color(0.3f, 0.3f, 0.3f));

@@ -189,7 +189,8 @@ float sharpness(vec2 point) {
 void main() {
 #if defined(PICTURE)  // Shape: greyness, and the ink that a greyed picture's darkest parts take.
     vec4 texel = texture(uTexture, vUv);
-    vec3 toned = mix(vShape.yzw, vec3(1.0), dot(texel.rgb, vec3(0.3, 0.59, 0.11)));
+    // Texels are premultiplied, so what is clear stays clear.
+    vec3 toned = vShape.yzw * texel.a + (1.0 - vShape.yzw) * dot(texel.rgb, vec3(0.3, 0.59, 0.11));
     oColor = vec4(mix(texel.rgb, toned, vShape.x), texel.a) * vColor;
 #elif defined(BOX)  // Shape: half size, radius, outline width.
     vec2 corner = abs(vUv) - vShape.xy + vShape.z;
