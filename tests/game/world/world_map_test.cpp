@@ -80,6 +80,24 @@ TEST(WorldMap, AWalkerSlidesAlongTheWallsThroughTheNarrowFirstRoad) {
     EXPECT_NEAR(walker.Owner().Position().y, 0, 0.05f);
 }
 
+TEST(WorldMap, NoPatchOfIceOrWetSandLiesBare) {
+    Runtime runtime;
+    for (const WorldTextAssetData& world : WorldTextAssetDataSO::Get().worldTextAssetDatas) {
+        std::vector<Vec3> patches, details;
+        for (const MapLayoutLayerDataConfig& layer : ReadMapLayout(world.mapMainTextAsset).mapLayerDatas) {
+            for (const MapLayoutTileGODataConfig& tile : layer.mapTileGODatas) {
+                if (tile.key.starts_with("patch")) patches.push_back(tile.localPosition + layer.localPosition);
+                if (tile.key.starts_with("streak")) details.push_back(tile.localPosition + layer.localPosition);
+            }
+        }
+        const auto marked = std::ranges::count_if(patches, [&](Vec3 patch) {
+            return std::ranges::any_of(details, [&](Vec3 mark) { return glm::distance(mark, patch) < 0.75f; });
+        });
+        // Most cells show skate marks or ripples; a few are left plain, as the marks fall by chance.
+        EXPECT_GE(marked * 2, std::ssize(patches)) << world.mapName;
+    }
+}
+
 TEST(WorldMap, SceneryLeavesRoomForCharactersInEveryView) {
     constexpr int kMostTriangles = 17000;
     constexpr int kMostDrawCalls = 110;

@@ -1,5 +1,7 @@
 #include "content/maps/build/layout_builder.h"
 
+#include <optional>
+
 namespace wt::content {
 namespace {
 
@@ -42,6 +44,7 @@ public:
             case Cell::Wild: return Sprinkle("tall_grass", at, 1, 0.12f);
             case Cell::Flowers: return Sprinkle(Bloom(at), at, 0.85f, 0.2f);
             case Cell::Path: return Sprinkle("pebbles", at, 0.25f, 0.1f);
+            case Cell::Patch: return DressPatch(at);
             case Cell::Ground: return DressOpenGround(at);
             default: return;
         }
@@ -132,6 +135,15 @@ private:
         }
     }
 
+    /// By the patch's rim the marks are short and kept to the middle of the cell, where long ones would run out over
+    /// the ground around it.
+    void DressPatch(IVec2 at) {
+        const bool inside = std::ranges::all_of(kNeighbours, [&](IVec2 side) { return grid_.Is(at + side, "_"); });
+        // Marks run one way, as skaters go round a pond and the waves lay ripples in sand.
+        const float yaw = 30 * Roll(at, kTurn) - 15;
+        Sprinkle(inside ? "streaks" : "streak", at, 0.8f, inside ? 0.12f : 0, yaw);
+    }
+
     void DressOpenGround(IVec2 at) {
         const float roll = Roll(at, kDetailPick);
         if (roll < 0.05f && IsBeside(at, "T~^")) return Plant(theme_.litter, at, 0.2f);
@@ -139,14 +151,14 @@ private:
     }
 
     /// Grass, flowers and pebbles are tiles: they are made in the theme's colours and have no shadow.
-    void Sprinkle(std::string key, IVec2 at, float chance, float reach) {
+    void Sprinkle(std::string key, IVec2 at, float chance, float reach, std::optional<float> yaw = std::nullopt) {
         if (Roll(at, kChance + kDetail) >= chance) return;
         const Vec2 spot = Shifted(at, reach);
         layout_.mapLayerDatas.back().mapTileGODatas.push_back({theme_.catalogue,
                                                                std::move(key),
                                                                ChunkAt(at),
                                                                {Rounded(spot.x), grid_.HeightAt(at), Rounded(spot.y)},
-                                                               {0, Turn(at), 0}});
+                                                               {0, yaw.value_or(Turn(at)), 0}});
     }
 
     Vec2 FencePost(IVec2 at) const {

@@ -1,5 +1,7 @@
 #include "game/world/maps/catalogue/ground/ground_details.h"
 
+#include <array>
+
 #include "game/world/maps/catalogue/ground/flat_shapes.h"
 
 namespace wt {
@@ -66,6 +68,36 @@ Mesh Pebbles(Color color) {
     return mesh;
 }
 
+/// A thin line along the ground through `points`, one quad a stretch.
+void AddStroke(Mesh& mesh, std::initializer_list<Vec3> points, float width, Color color) {
+    for (auto from = points.begin(), to = from + 1; to != points.end(); ++from, ++to) {
+        const Vec3 along = glm::normalize(*to - *from);
+        const Vec3 side = Vec3(-along.z, 0, along.x) * (width / 2);
+        const std::array corners = {*from + side, *to + side, *to - side, *from - side};
+        AddFan(mesh, corners, color);
+    }
+}
+
+/// Skate marks across ice, ripples in wet sand: two swept lines a shade lighter than the patch, and a short third.
+Mesh Streaks(Color patch) {
+    const Color light = Lerp(patch, kWhite, 0.42f);
+    constexpr float kLift = 0.004f;
+    Mesh mesh;
+    AddStroke(mesh, {{-0.42f, kLift, -0.2f}, {-0.1f, kLift, -0.02f}, {0.2f, kLift, 0.02f}, {0.44f, kLift, -0.08f}},
+              0.045f, light);
+    AddStroke(mesh, {{-0.3f, kLift, 0.14f}, {0, kLift, 0.3f}, {0.32f, kLift, 0.32f}}, 0.04f, light);
+    AddStroke(mesh, {{0.06f, kLift, -0.3f}, {0.3f, kLift, -0.36f}}, 0.025f, Lerp(patch, kWhite, 0.25f));
+    return mesh;
+}
+
+/// One short swept line, near the rim of a patch.
+Mesh Streak(Color patch) {
+    Mesh mesh;
+    AddStroke(mesh, {{-0.24f, 0.004f, -0.08f}, {0, 0.004f, 0.04f}, {0.22f, 0.004f, 0.02f}}, 0.04f,
+              Lerp(patch, kWhite, 0.42f));
+    return mesh;
+}
+
 Mesh Deck(Color wood) {
     constexpr float kShades[] = {1, 1.07f, 0.96f, 1.04f};
     constexpr float kPitch = 1.0f / std::size(kShades);
@@ -97,6 +129,8 @@ std::map<std::string, std::function<Mesh()>> GroundDetails(const ThemeData& them
         {"tall_grass",
          [=] { return Grass(5, 0.42f, 0.32f, deepGreen, Lerp(theme.wild, theme.ground, 0.6f).Scaled(1.1f)); }},
         {"pebbles", [=] { return Pebbles(Lerp(theme.path, theme.bank, 0.4f)); }},
+        {"streaks", [=] { return Streaks(theme.patch); }},
+        {"streak", [=] { return Streak(theme.patch); }},
         {"deck", [=] { return Deck(theme.deck); }},
         {"deck_rail", [=] { return DeckPosts(theme.deck, 0.42f, true); }},
         {"deck_post", [=] { return DeckPosts(theme.deck, 0.16f, false); }},
