@@ -124,7 +124,7 @@ Widget CustomizeScreen::NamePanel() {
                                         .Name("RandomName")
                                         .OnClick(this, &CustomizeScreen::OnClick_RandomName))
                       .Width(860),
-                  Note("Tap the name to change it, or roll the dice."))
+                  Note("Tap the name to change it, or roll the dice.").FontSize(theme::kTextBadge))
         .Gap(40);
 }
 

@@ -23,7 +23,7 @@ void NeverGrey(Object& button) {
 }
 
 Widget CardStat(const Widget& icon, Ref<ui::Text>& value) {
-    return Row(icon, Caption("", theme::kTextBadge).Into(value)).Gap(6).Height(40);
+    return Row(icon, Caption("", theme::kTextBadge).Into(value)).Gap(6).Height(48);
 }
 
 /// A verb over an amount that ends in an inline sprite.
@@ -45,8 +45,8 @@ Widget UpgradeMonsterCard::Layout() {
                   .Fill(-4)
                   .Do([](Object& frame) { frame.Get<ui::Image>().keepAspect = false; })
                   .Into(card)
-                  .With(Icon({}, 164).At(Anchor::Top, 0, -12).Into(icon))
-                  .With(Plate(theme::kInk.WithAlpha(0.85f), 18).Size(176, 84).At(Anchor::Bottom, 0, 18).With(stats))
+                  .With(Icon({}, 150).At(Anchor::Top, 0, -10).Into(icon))
+                  .With(Plate(theme::kInk.WithAlpha(0.85f), 18).Size(180, 96).At(Anchor::Bottom, 0, 14).With(stats))
                   .With(SelectionMark().Fill().Into(selected))
                   .With(LevelTag(levelTxt).At(Anchor::TopLeft, 4, -2))
                   .With(StageMarks(levelIcon, 60).At(Anchor::TopRight, -2, 0))

@@ -14,7 +14,7 @@ constexpr float kCorner = 26;
 constexpr float kLockRaise = 14;  // Leaves the unlock button below it room.
 
 Widget StatLine(const Sprite& icon) {
-    return WithSprite(Caption("", theme::kTextBadge), icon).Size(160, 42);
+    return WithSprite(Caption("", theme::kTextBadge), icon).Size(164, 50);
 }
 
 }  // namespace
@@ -22,9 +22,9 @@ Widget StatLine(const Sprite& icon) {
 Widget MonsterCardBase::Face() {
     const auto stretch = [](Object& frame) { frame.Get<ui::Image>().keepAspect = false; };
     return Stack(Icon({}).Fill(-4).Do(stretch).Into(frameImage), Icon({}, 156).At(Anchor::Top, 0, -8).Into(monsterIcon),
-                 Plate(theme::kGlass, 18).Size(160, 88).At(Anchor::Bottom, 0, 12),
+                 Plate(theme::kGlass, 18).Size(168, 100).At(Anchor::Bottom, 0, 8),
                  StatLine("stat_attack").At(Anchor::Bottom, 0, 56).Into(attackStatText),
-                 StatLine("stat_health").At(Anchor::Bottom, 0, 14).Into(healthStatText),
+                 StatLine("stat_health").At(Anchor::Bottom, 0, 8).Into(healthStatText),
                  LevelTag(levelTxt).At(Anchor::TopLeft, -4, 8), StageMarks(levelIcon, 58).At(Anchor::TopRight, 4, 8))
         .Name("Face")
         .Size(kWidth, kHeight)
@@ -35,7 +35,7 @@ Widget MonsterCardBase::Face() {
 
 Widget MonsterCardBase::Layout() {
     return Stack(Plate(theme::kInk.WithAlpha(0.14f), kCorner).Fill(6).Into(unLockObj),
-                 Plate(theme::kInk.WithAlpha(0.45f), kCorner)
+                 Plate(theme::kOffInk.WithAlpha(0.55f), kCorner)
                      .Fill(6)
                      .With(Icon("lock", 84).At(Anchor::Center, 0, kLockRaise))
                      .Into(lockObj)

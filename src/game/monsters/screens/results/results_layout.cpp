@@ -43,7 +43,7 @@ Widget Stat(Sprite icon, std::string name, Ref<ui::Text>& value) {
 Widget BallCard(CatchPanel::Ball& ball, int itemId, Color color) {
     const ItemAsset& item = AssetManager::GetItemAsset(itemId);
     return Card(Label(item.name, 36).Wide().Height(48), Icon(item.icon, 150),
-                Label("", theme::kTextBadge).Wide().Height(44).Into(ball.rateTxt),
+                Label("", theme::kTextBadge).Wide().Height(54).Into(ball.rateTxt),
                 Note("").FontSize(theme::kTextBadge).Into(ball.limitTxt))
         .Tint(theme::Pale(color, 0.78f))
         .Width(308)
