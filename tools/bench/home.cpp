@@ -10,7 +10,8 @@ constexpr int kClosedFrames = 25;
 
 /// Opens each screen and popup of the home screen's menus in turn, and closes it again.
 const Scene kHomeScreens("home-screens", [](Run& run) {
-    playtest::BootToHome(run.game);
+    // The boot screen's end, and the offers that greet a returning player, closed one by one.
+    run.Load([&] { playtest::BootToHome(run.game); });
     std::vector<TapStep> steps;
     const auto visit = [&](const std::string& button, const std::string& exit) {
         steps.push_back({"HomeScreen/" + button, kOpenFrames});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/run/runtime.h"
 #include "engine/platform/window.h"
@@ -26,6 +28,7 @@ struct State {
     TexturePtr picture;
     RenderStats stats;
     double drawMs = 0;  ///< The last frame's, without the painting of pictures.
+    std::vector<std::weak_ptr<Texture>> toPrepare;
 };
 
 double NowMs() {
@@ -75,6 +78,9 @@ const TexturePtr& DrawPicture(bool still = false) {
     SpriteAtlas& atlas = Runtime::Get<SpriteAtlas>();
     atlas.NextFrame(still);
     device.DropUnused();
+    for (const std::weak_ptr<Texture>& target : std::exchange(state.toPrepare, {})) {
+        if (const TexturePtr kept = target.lock()) device.Prepare(kept, multisampled);
+    }
 
     DrawList overlay;
     state.paintOverlay.Emit(overlay);
@@ -132,6 +138,10 @@ Bitmap Screenshot() {
 
 RenderStats Stats() {
     return Runtime::Get<State>().stats;
+}
+
+void Prepare(const TexturePtr& target) {
+    Runtime::Get<State>().toPrepare.push_back(target);
 }
 
 }  // namespace wt::Renderer

@@ -2,6 +2,7 @@
 
 #include "engine/core/lifetime/signal.h"
 #include "engine/render/pictures/bitmap.h"
+#include "engine/render/pictures/texture.h"
 
 namespace wt {
 
@@ -24,6 +25,9 @@ void DrawFrame();
 Bitmap Screenshot();
 /// Of the last frame drawn.
 RenderStats Stats();
+/// Readies a camera's render texture for drawing, which the first frame that draws into it would otherwise pay for.
+/// The next frame drawn does it, so ask behind a loading screen.
+void Prepare(const TexturePtr& target);
 
 }  // namespace Renderer
 }  // namespace wt

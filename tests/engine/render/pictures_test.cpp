@@ -79,6 +79,15 @@ TEST(Sprite, IsPaintedLazilyAndNeverSmallerThanDrawn) {
     EXPECT_LE(paintings, 6);
 }
 
+TEST(Sprite, ASoftPictureIsPaintedNoLargerThanItDeclares) {
+    Runtime runtime;
+    const Sprite soft = Sprite::FromSvg(R"(<svg data-soft="true" width="32" height="32"><circle r="16"/></svg>)");
+    const Sprite sharp = Sprite::FromSvg(R"(<svg width="32" height="32"><circle r="16"/></svg>)");
+    EXPECT_EQ(DrawnFrom(soft, 300), 32);
+    EXPECT_GE(DrawnFrom(sharp, 300), 300);
+    EXPECT_GE(DrawnFrom(soft, 20), 20);
+}
+
 TEST(Sprite, SlowPicturesThatComeIntoViewTogetherArePaintedOneAFrameAndDrawnFromAnotherSizeMeanwhile) {
     Runtime runtime;
     int paintings = 0;

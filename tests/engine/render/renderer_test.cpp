@@ -185,6 +185,9 @@ TEST_F(Drawing, AnOpaqueOverlaySparesTheScene) {
 }
 
 TEST_F(Drawing, TheStudioFitsItsSubjectAloneOnAClearGround) {
+    // A frame drawn first leaves red all over the screen's workspace, in a corner of which the studio then draws.
+    AddCard(kZero, kRed).Owner().SetLocalScale(40);
+    Renderer::DrawFrame();
     AddCard({50, 0, 2}, kGreen);
     Object& subject = Object::CreateInactive("Subject");
     subject.SetPosition({50, 0, 0});

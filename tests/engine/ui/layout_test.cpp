@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "engine/ui/text/font.h"
 
 namespace wt::ui {
 namespace {
@@ -117,6 +118,19 @@ TEST_F(Layouts, AScreenCanScrollItsListAsItOpensOrBefore) {
         runtime.Step();
         EXPECT_NEAR(view.Offset().y, 300, 0.1f) << asItOpens;
     }
+}
+
+TEST(Letters, ThoseDrawnAheadCostNothingWhenAScreenFirstShowsThem) {
+    const Runtime run;
+    ui::Font& font = ui::Font::Get();
+    int calls = 1;
+    while (font.DrawAhead(10)) ++calls;
+    EXPECT_EQ(calls, 10) << "95 printable letters, ten at a time";
+    const std::uint32_t drawn = font.Atlas()->Revision();
+    for (const char32_t letter : std::u32string_view(U"Quick brown fox: 0123456789 ~{}!?")) font.GlyphOf(letter);
+    EXPECT_EQ(font.Atlas()->Revision(), drawn);
+    font.GlyphOf(U'\u00e9');
+    EXPECT_NE(font.Atlas()->Revision(), drawn) << "any other letter is drawn when first shown";
 }
 
 TEST(RichTexts, TagsAreReadAndAnythingElseIsText) {

@@ -52,12 +52,25 @@ void Device::DrawViews(std::span<const RenderQueue> queues, const TexturePtr& ta
     const IVec2 size = target->Size();
     const GLuint finished = resources_.FramebufferOf(target);
     BindTarget(resources_.Workspace(size, multisampled), size);
+    // The workspace may be larger: clearing keeps to the corner drawn in.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, size.x, size.y);
     const View& lowest = queues.front().view;
     ClearColor(lowest.backdrop == Backdrop::Color ? lowest.clearColor : kClear);
     for (const RenderQueue& queue : queues) DrawView(queue);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, finished);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::Prepare(const TexturePtr& target, bool multisampled) {
+    const IVec2 size = target->Size();
+    BindTarget(resources_.FramebufferOf(target), size);
+    ClearColor(kClear);
+    BindTarget(resources_.Workspace(size, multisampled), size);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    WaitUntilDrawn();
 }
 
 void Device::DrawOverlay(const DrawList& list, const TexturePtr& target) {

@@ -20,6 +20,8 @@ public:
     void DrawViews(std::span<const RenderQueue> queues, const TexturePtr& target, bool multisampled);
     void DrawOverlay(const DrawList& list, const TexturePtr& target);
     void Fill(const TexturePtr& target, Color color);
+    /// Makes what drawing views into `target` needs, and waits until it is ready.
+    void Prepare(const TexturePtr& target, bool multisampled);
 
     /// Copies `picture` into the middle of the window.
     void CopyToWindow(const TexturePtr& picture, IVec2 windowSize, Color surround);

@@ -7,7 +7,9 @@ namespace wt::gl {
 namespace {
 
 constexpr int kSamples = 4;
-constexpr std::size_t kWorkspacesKept = 6;
+/// Every view draws in a corner of one that is large enough, so a run needs a few: one of the screen's size, and
+/// one for a square picture taller than the screen is wide. Each is many megabytes, and a fresh one costs a frame.
+constexpr std::size_t kWorkspacesKept = 3;
 
 bool IsMask(const Texture& texture) {
     return texture.GetFormat() == Texture::Format::Mask;
@@ -95,8 +97,14 @@ GLuint Resources::FramebufferOf(const TexturePtr& target) {
 }
 
 GLuint Resources::Workspace(IVec2 size, bool multisampled) {
-    const auto found = std::ranges::find_if(
-        workspaces_, [&](const WorkBuffers& work) { return work.size == size && work.multisampled == multisampled; });
+    const auto fits = [&](const WorkBuffers& work) {
+        return glm::all(glm::greaterThanEqual(work.size, size)) && work.multisampled == multisampled;
+    };
+    const auto smallest = [](const WorkBuffers& work) { return work.size.x * work.size.y; };
+    auto found = workspaces_.end();
+    for (auto work = workspaces_.begin(); work != workspaces_.end(); ++work) {
+        if (fits(*work) && (found == workspaces_.end() || smallest(*work) < smallest(*found))) found = work;
+    }
     if (found != workspaces_.end()) {
         std::rotate(found, found + 1, workspaces_.end());
     } else {

@@ -25,7 +25,8 @@ public:
     void Bind(const TexturePtr& texture);
     /// The framebuffer that draws into a render texture.
     GLuint FramebufferOf(const TexturePtr& target);
-    /// A framebuffer with depth, for drawing a view of that size. Its contents do not last.
+    /// A framebuffer with depth, at least as large as `size`, for drawing a view of that size into its lower left
+    /// corner. Its contents do not last.
     GLuint Workspace(IVec2 size, bool multisampled);
 
     void DropUnused();

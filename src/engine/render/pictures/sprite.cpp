@@ -52,10 +52,17 @@ SourcePtr Share(Sprite::Source source) {
     return std::make_shared<const Sprite::Source>(std::move(source));
 }
 
+/// A glow or a fan of rays has no edge to keep sharp, so its root says `data-soft="true"`: it is painted no larger
+/// than the size it declares and stretched beyond, which saves painting a large soft gradient when a screen opens.
+bool IsSoft(std::string_view svg) {
+    const std::string_view root = svg.substr(0, svg.find('>', svg.find("<svg")));
+    return root.find(R"(data-soft="true")") != std::string_view::npos;
+}
+
 SourcePtr SvgSource(std::string_view name, std::string svg) {
-    const Vec2 size = SvgSize(svg);
-    return Share(
-        {std::string(name), size, [svg = std::move(svg)](IVec2 pixels) { return Bitmap::FromSvg(svg, pixels); }});
+    Sprite::Source source{.name = std::string(name), .nativeSize = SvgSize(svg), .scalable = !IsSoft(svg)};
+    source.paint = [svg = std::move(svg)](IVec2 pixels) { return Bitmap::FromSvg(svg, pixels); };
+    return Share(std::move(source));
 }
 
 SourcePtr BitmapSource(std::string_view name, Bitmap bitmap) {

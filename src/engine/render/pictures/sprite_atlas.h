@@ -14,7 +14,7 @@ struct Sprite::Source {
     Vec2 nativeSize{0};
     Painter paint;
     bool slowToPaint = false;  ///< Smaller sizes are then shrunk from the largest picture so far.
-    bool scalable = true;      ///< Else painting it above its native size gains nothing.
+    bool scalable = true;      ///< Else painting it above its native size gains nothing: a bitmap, a soft SVG.
     TextureRegion region;      ///< In place of `paint`.
 };
 

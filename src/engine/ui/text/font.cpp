@@ -122,6 +122,15 @@ const Font::Glyph& Font::GlyphOf(char32_t letter) {
     return entry->second;
 }
 
+bool Font::DrawAhead(int count) {
+    constexpr char32_t kLastPrintable = U'~';
+    for (; count > 0 && nextAhead_ <= kLastPrintable; --count, ++nextAhead_) {
+        Advance(nextAhead_);
+        GlyphOf(nextAhead_);
+    }
+    return nextAhead_ <= kLastPrintable;
+}
+
 Font::Glyph Font::Render(char32_t letter) {
     Load(letter, FT_LOAD_RENDER);
     const FT_GlyphSlotRec& slot = *face_->glyph;

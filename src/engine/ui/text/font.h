@@ -35,6 +35,9 @@ public:
 
     float Advance(char32_t letter);
     const Glyph& GlyphOf(char32_t letter);
+    /// Draws up to `count` more of the printable ASCII letters, which would otherwise each cost a screen that first
+    /// shows them a millisecond or so. False once all of them are drawn.
+    bool DrawAhead(int count);
     const TexturePtr& Atlas() const { return atlas_; }
 
 private:
@@ -48,6 +51,7 @@ private:
     FT_FaceRec_* face_ = nullptr;
     TexturePtr atlas_;
     IVec2 pen_{0};
+    char32_t nextAhead_ = U' ';
     int shelfHeight_ = 0;
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<char32_t, Glyph> glyphs_;

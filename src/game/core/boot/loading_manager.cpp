@@ -2,6 +2,7 @@
 
 #include "engine/anim/portraits.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/ui.h"
 #include "game/core/boot/version.h"
 
@@ -13,6 +14,7 @@ constexpr float kProgressStep = 0.02f;
 constexpr float kStepSeconds = 0.1f;
 constexpr float kLastPacedProgress = 0.9f;
 constexpr float kLoadSeconds = 3.5f;
+constexpr int kLettersPerStep = 8;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ Routine LoadingManager::IELoadScene() {
     for (float count = kFirstProgress; count < 1;) {
         count += kProgressStep;
         if (count < kLastPacedProgress) SetProgressValue(count);
+        ui::Font::Get().DrawAhead(kLettersPerStep);
         co_await Seconds(kStepSeconds);
     }
     co_await NextFrame();

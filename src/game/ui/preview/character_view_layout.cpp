@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/render/view/camera.h"
 #include "game/monsters/screens/versus/versus_view.h"
 #include "game/shop/packs/ride_preview.h"
@@ -39,6 +40,8 @@ CharacterView& CharacterView::Build(Object& parent) {
     camera.backdrop = Backdrop::Transparent;
     camera.lighting = Lighting{.direction = {0.4f, -0.55f, 0.73f}};
     camera.target = Picture();
+    // The stage's first showing, in the middle of a screen's opening, would otherwise pay for it.
+    Renderer::Prepare(camera.target);
     camera.SetActive(false);
     self.cameraView = camera;
     self.uiShopView = ShopView::Build(self);
