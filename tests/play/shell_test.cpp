@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/services/ads/screens/ticket_controller.h"
@@ -117,15 +119,23 @@ TEST_F(ShellTest, FlyUpsPayWhatTheyWereWorthAtTheStartAlsoWhenThePoolRunsOut) {
 
 TEST_F(ShellTest, RewardRowsAreWordedByKindAndBoundedByTheSlots) {
     CollectRewardPopup& popup = *Gui().collectionPopup;
-    const std::pair<Row, std::string> wordings[] = {
-        {kCoins, "5"},
-        {{true, StarterID::Fire, 0}, DataManager::GetMonsterName(StarterID::Fire, 0) + " - Lv.1"},
-        {{false, ItemID::Artifact, 1}, "Relic Of The Pass"},
-        {{false, EquipmentID::Bicycle, 1500, BagAssetType::Equipment}, "1 Days 60 Mins"},
+    struct Wording {
+        Row row;
+        std::string name, count;
     };
-    for (const auto& [row, text] : wordings) {
+    const Wording wordings[] = {
+        {kCoins, "Coin", "x5"},
+        {{false, ItemID::Map, 1}, "Town Map", ""},
+        {{false, EggID::EggGreen, 2, BagAssetType::Egg}, "Green Egg", "x2"},
+        {{true, StarterID::Fire, 0}, DataManager::GetMonsterName(StarterID::Fire, 0) + " - Lv.1", ""},
+        {{false, ItemID::Artifact, 1}, "Relic Of The Pass", ""},
+        {{false, EquipmentID::Bicycle, 1500, BagAssetType::Equipment}, "Bicycle\n1 Days 60 Mins", ""},
+        {{false, EquipmentID::Bicycle, 0, BagAssetType::Equipment}, "Bicycle", ""},
+    };
+    for (const auto& [row, name, count] : wordings) {
         popup.Show({row});
-        EXPECT_EQ(popup.items[0]->amountText->GetText(), text);
+        EXPECT_EQ(popup.items[0]->amountText->GetText(), name);
+        EXPECT_EQ(popup.items[0]->countText->GetText(), count);
     }
     const auto height = [&](int rows) {
         popup.Show(std::vector<Row>(rows, kCoins));
@@ -136,6 +146,42 @@ TEST_F(ShellTest, RewardRowsAreWordedByKindAndBoundedByTheSlots) {
     EXPECT_GT(line, 0);
     EXPECT_FLOAT_EQ(height(24) - height(6), 3 * line);
     EXPECT_FLOAT_EQ(height(100), height(24));
+}
+
+/// Whatever a reward can be, a full popup of them shows each one's picture and whole name, and how many.
+TEST_F(ShellTest, EveryKindOfRewardShowsItsPictureAndItsName) {
+    std::vector<Row> rows;
+    for (const ItemAsset& item : AssetManager::Items()) rows.push_back({false, item.id, 3});
+    for (const EquipmentAsset& gear : AssetManager::Equipment()) {
+        rows.push_back({false, gear.id, 0, BagAssetType::Equipment});
+        rows.push_back({false, gear.id, 240, BagAssetType::Equipment});
+    }
+    for (int badge = 0; badge < std::ssize(AssetManager::Badges()); ++badge)
+        rows.push_back({false, badge, 1, BagAssetType::Badges});
+    rows.push_back({false, EggID::EggGreen, 1, BagAssetType::Egg});
+    for (const BagAssetType money :
+         {BagAssetType::Coin, BagAssetType::Diamond, BagAssetType::Food, BagAssetType::WinterCoin})
+        rows.push_back({false, 0, 999999, money});
+
+    CollectRewardPopup& popup = *Gui().collectionPopup;
+    const std::size_t slots = popup.items.size();
+    for (std::size_t first = 0; first < rows.size(); first += slots) {
+        const std::vector<Row> page(rows.begin() + first, rows.begin() + std::min(first + slots, rows.size()));
+        popup.Show(page);
+        game.Wait(0.5f);
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const Row& row = page[i];
+            const CollectRewardItem& tile = *popup.items[i];
+            const bool relic = row.bagAssetType == BagAssetType::Item && row.data0 == ItemID::Artifact;
+            const std::string& name = AssetManager::GetRewardName(row.bagAssetType, row.data0);
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(tile.iconImage->sprite);
+            EXPECT_THAT(tile.amountText->GetText(), testing::StartsWith(relic ? "Relic Of The Pass" : name));
+            EXPECT_FALSE(tile.amountText->Overflows());
+            const bool counted = row.bagAssetType != BagAssetType::Equipment && row.data1 > 1;
+            EXPECT_EQ(tile.countText->GetText(), !counted ? "" : row.data1 == 3 ? "x3" : "x999K");
+        }
+    }
 }
 
 TEST_F(ShellTest, TheExpiryNoticeNeitherDropsNorRepeatsARewardsCallback) {

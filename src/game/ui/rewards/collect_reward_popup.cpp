@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/tables/config_tables.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/util/game_utils.h"
 #include "game/core/util/util.h"
@@ -22,11 +23,19 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kIconSide = 150;
 constexpr float kMonsterSide = 200;
+const std::string kRelicName = "Relic Of The Pass";
 
-std::string RowText(int id, int amount, BagAssetType kind) {
-    if (kind == BagAssetType::Item && id == ItemID::Artifact) return "Relic Of The Pass";
-    if (kind != BagAssetType::Equipment) return std::to_string(amount);
-    return amount != 0 ? GameUtils::FromMinToHrsMin(amount) : AssetManager::GetRewardName(kind, id);
+struct Wording {
+    std::string name;
+    std::string count;  ///< In the picture's corner; none for one.
+};
+
+Wording RowWording(int id, int amount, BagAssetType kind) {
+    const bool relic = kind == BagAssetType::Item && id == ItemID::Artifact;
+    const std::string& name = relic ? kRelicName : AssetManager::GetRewardName(kind, id);
+    if (kind == BagAssetType::Equipment)
+        return {amount != 0 ? fmt::format("{}\n{}", name, GameUtils::FromMinToHrsMin(amount)) : name, ""};
+    return {name, amount != 1 ? "x" + ConfigTables::FormatNumber(amount) : ""};
 }
 
 }  // namespace
@@ -35,10 +44,14 @@ void CollectRewardItem::Show(bool isMonster, int data0, int data1, BagAssetType 
     if (isMonster) {
         iconImage->sprite = AssetManager::GetMonsterIcon(data0, data1);
         amountText->SetText(fmt::format("{} - Lv.{}", DataManager::GetMonsterName(data0, data1), data1 + 1));
+        countText->SetText({});
     } else if (bagAssetType >= BagAssetType::Item && bagAssetType <= BagAssetType::WinterCoin) {
         iconImage->sprite = AssetManager::GetRewardIcon(bagAssetType, data0);
-        amountText->SetText(RowText(data0, data1, bagAssetType));
+        auto [name, count] = RowWording(data0, data1, bagAssetType);
+        amountText->SetText(std::move(name));
+        countText->SetText(std::move(count));
     }
+    countBadge->SetActive(!countText->GetText().empty());
     Util::SetSize(*iconImage, isMonster ? kMonsterSide : kIconSide);
     SetActive(true);
 }

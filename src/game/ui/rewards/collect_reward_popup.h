@@ -11,7 +11,9 @@ namespace wt {
 class CollectRewardItem : public Component {
 public:
     Ref<ui::Image> iconImage;
-    Ref<ui::Text> amountText;
+    Ref<ui::Text> amountText;  ///< The name, with a monster's level or a loan's time.
+    Ref<ui::Text> countText;   ///< How many, in the picture's corner.
+    Ref<Object> countBadge;    ///< Hidden for one.
 
     kit::Widget Layout();
 

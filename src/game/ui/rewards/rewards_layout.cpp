@@ -16,11 +16,13 @@ namespace {
 
 constexpr int kRewardSlots = 24;
 constexpr int kSlotsPerLine = 5;  // Six left too little room between long names.
-constexpr Vec2 kTile{186, 232};   // A picture over a label of up to two lines, so that neither covers the other.
-constexpr float kPictureSide = 156;
+// A picture over a label of up to three lines at the least text size, so that neither covers the other:
+// "Electric Tower Ticket" takes three.
+constexpr Vec2 kTile{186, 244};
+constexpr float kPictureSide = 136;
 constexpr float kPictureScale = kPictureSide / 200;  // The largest picture, a monster's, is 200 units.
-constexpr float kLabelHeight = 76;
-constexpr float kLinePitch = kTile.y + 12;
+constexpr float kLabelHeight = kTile.y - kPictureSide;
+constexpr float kLinePitch = kTile.y + 4;
 constexpr float kPanelHead = 120;   // Room for the ribbon over the first line.
 constexpr float kButtonsLift = 48;  // The buttons sit inside the panel, along its foot.
 constexpr float kPanelFoot = 60 + theme::kButtonHeight + kButtonsLift;
@@ -40,6 +42,10 @@ Widget CollectRewardItem::Layout() {
                  Stack(Icon({}).At(Anchor::Center).Into(iconImage))
                      .Size(kPictureSide / kPictureScale)
                      .Scale(kPictureScale)
+                     .At(Anchor::Center, 0, pictureY),
+                 // A badge in the picture's lower right corner, as on a store's tile.
+                 Stack(Chip("", theme::kNight).At(Anchor::BottomRight, 16, 8).Into(countText).Into(countBadge))
+                     .Size(kPictureSide)
                      .At(Anchor::Center, 0, pictureY),
                  Caption("", 34)
                      .Size(kTile.x, kLabelHeight)
