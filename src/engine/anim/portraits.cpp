@@ -1,5 +1,7 @@
 #include "engine/anim/portraits.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -21,8 +23,16 @@ constexpr float kShoulderShare = 0.22f;  // Of the head's height, shown below it
 constexpr int kSmoothSide = 256;
 
 struct Album {
+    /// By model and colours, and framing.
     std::map<std::pair<std::string, Framing>, Sprite> sprites;
 };
+
+/// The model's name, followed by the colours that replace its own.
+std::string Key(std::string_view model, const std::vector<NamedColor>& colors) {
+    std::string key(model);
+    for (const auto& [name, color] : colors) key += fmt::format("|{}={:08x}", name, color.Packed());
+    return key;
+}
 
 std::optional<Bounds> BustOf(const Model& model) {
     const int head = model.FindJoint("head");
@@ -36,35 +46,37 @@ std::optional<Bounds> BustOf(const Model& model) {
     return bust;
 }
 
-Bitmap Paint(const Model& model, Framing framing, IVec2 size) {
-    return Studio::Photograph(model.mesh, {.size = size,
-                                           .yaw = 28,
-                                           .pitch = 10,
-                                           .margin = 0.04f,
-                                           .frame = framing == Framing::Bust ? BustOf(model) : std::nullopt,
-                                           .outline = std::max(1.0f, size.x * kOutlineShare),
-                                           .supersample = size.x >= kSmoothSide ? 1 : 2});
+Bitmap Paint(const Model& model, Framing framing, const std::vector<NamedColor>& colors, IVec2 size) {
+    return Studio::Photograph(colors.empty() ? model.mesh : model.Recolored(colors),
+                              {.size = size,
+                               .yaw = 28,
+                               .pitch = 10,
+                               .margin = 0.04f,
+                               .frame = framing == Framing::Bust ? BustOf(model) : std::nullopt,
+                               .outline = std::max(1.0f, size.x * kOutlineShare),
+                               .supersample = size.x >= kSmoothSide ? 1 : 2});
 }
 
 }  // namespace
 
-Sprite Get(std::string_view model, Framing framing) {
+Sprite Get(std::string_view model, Framing framing, const std::vector<NamedColor>& colors) {
     if (!Models::Has(model)) {
         Log::Error("There is no model \"{}\" to take a portrait of", model);
         return {};
     }
-    const std::string name(model);
-    Sprite& sprite = Runtime::Get<Album>().sprites[{name, framing}];
+    const std::string key = Key(model, colors);
+    Sprite& sprite = Runtime::Get<Album>().sprites[{key, framing}];
     if (!sprite) {
-        sprite = Sprite::FromPainter(name, Vec2(kNativeSize),
-                                     [name, framing](IVec2 size) { return Paint(*Models::Get(name), framing, size); });
+        sprite = Sprite::FromPainter(key, Vec2(kNativeSize), [name = std::string(model), framing, colors](IVec2 size) {
+            return Paint(*Models::Get(name), framing, colors, size);
+        });
     }
     return sprite;
 }
 
 void WarmUp(std::string_view model) {
     if (!Models::Has(model)) return Log::Error("There is no model \"{}\" to warm the studio up with", model);
-    for (const int side : kCommonSides) Paint(*Models::Get(model), Framing::Whole, IVec2(side));
+    for (const int side : kCommonSides) Paint(*Models::Get(model), Framing::Whole, {}, IVec2(side));
 }
 
 }  // namespace wt::Portraits

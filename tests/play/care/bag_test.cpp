@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui.h"
+#include "game/monsters/care/bag/bag_cards.h"
 #include "game/monsters/care/bag/bag_map_panel.h"
+#include "game/monsters/care/bag/bag_player_panel.h"
+#include "game/monsters/care/bag/bag_screen.h"
 #include "game/monsters/care/care_context.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/player/looks.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/plays/minigames/fishing.h"
 #include "playtest/plays/story/start_at.h"
@@ -53,6 +57,52 @@ TEST_F(BagTest, EquipmentSwapsBetweenGridAndSlots) {
     TapAndLand("Back");
     EXPECT_EQ(Riding(), VehicleStates::Scooter);
     EXPECT_EQ(Flags().tutBike, 3);
+}
+
+/// Where a portrait differs from the same one in the lightest skin tone: how many pixels, and which tone most of
+/// them are nearest to.
+struct ToneChange {
+    int pixels = 0;
+    int tone = 0;
+};
+
+ToneChange ChangeFromLightest(const Bitmap& lightest, const Bitmap& picture) {
+    constexpr float kChanged = 0.05f;
+    const auto rgb = [](Color color) { return Vec3(color.r, color.g, color.b); };
+    ToneChange change;
+    std::array<int, kSkinColors.size()> nearest{};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Vec3 pixel = rgb(picture.At(x, y));
+            if (glm::distance(pixel, rgb(lightest.At(x, y))) < kChanged) continue;
+            ++change.pixels;
+            ++nearest[std::ranges::min_element(kSkinColors, {},
+                                               [&](Color tone) { return glm::distance(pixel, rgb(tone)); }) -
+                      kSkinColors.begin()];
+        }
+    }
+    change.tone = static_cast<int>(std::ranges::max_element(nearest) - nearest.begin());
+    return change;
+}
+
+TEST_F(BagTest, TheOutfitsPortraitWearsTheSkinToneChosenAtCreation) {
+    constexpr IVec2 kSize{128, 128};
+    constexpr int kLeastSkin = 128 * 128 / 50;  // The face and the hands, at the least.
+    const auto portrait = [&](int tone) {
+        User().currentColorID = tone;
+        game.TapWhenReady("Bag");
+        game.Wait(0.5f);
+        const Bitmap picture = care::Gui().bagScreen->bagPlayerPanel->skinSlot->icon->sprite.ToBitmap(kSize);
+        TapAndLand("Back");
+        return picture;
+    };
+    const Bitmap lightest = portrait(0);
+    for (const int tone : {2, 4}) {
+        SCOPED_TRACE(tone);
+        const ToneChange change = ChangeFromLightest(lightest, portrait(tone));
+        EXPECT_GT(change.pixels, kLeastSkin);
+        EXPECT_EQ(change.tone, tone);
+    }
 }
 
 TEST_F(BagTest, AHatGoesOnTheHeadAndIsStillThereAfterARestart) {

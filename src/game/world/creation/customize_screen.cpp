@@ -127,7 +127,7 @@ void CustomizeScreen::ChooseGender(int gender) {
 void CustomizeScreen::RefreshLooks() {
     const int first = kFirstSkin[currentGender];
     for (int i = 0; i < kLooksPerGender; ++i)
-        playerIcons[i]->sprite = AssetManager::GetEquipmentAsset(first + i).Icon();
+        playerIcons[i]->sprite = AssetManager::GetEquipmentAsset(first + i).Icon(currentColor);
     ShowOnly(playerSelections, currentSkin - first);
 }
 
@@ -142,6 +142,7 @@ void CustomizeScreen::OnSelect_Color(int colorIndex) {
     currentColor = colorIndex;
     ShowOnly(colorSelections, colorIndex);
     Stage().SetSkinColor(colorIndex);
+    RefreshLooks();
 }
 
 void CustomizeScreen::OnSelect_Monster(int id) {

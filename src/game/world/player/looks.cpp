@@ -6,8 +6,7 @@
 namespace wt {
 
 void PlayerSkinColor::UpdateSkin(int id) {
-    const int last = static_cast<int>(kSkinColors.size()) - 1;
-    Owner().Get<ModelInstance>().SetColor("skin", kSkinColors[std::clamp(id, 0, last)]);
+    Owner().Get<ModelInstance>().SetColor("skin", SkinTone(id));
 }
 
 void SkinController::DisableAll() {

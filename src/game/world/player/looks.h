@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/core/data/assets/data_assets.h"
 
 namespace wt {
-
-/// The skin colours to choose from. Saves hold the index.
-inline constexpr std::array<Color, 5> kSkinColors = {Color::Hex(0xFFD9B8), Color::Hex(0xF7C08F), Color::Hex(0xDDA070),
-                                                     Color::Hex(0xB0744A), Color::Hex(0x7D4E34)};
 
 /// Recolours the skin of the model beside it.
 class PlayerSkinColor : public Component {

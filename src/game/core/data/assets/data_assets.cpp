@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/anim/portraits.h"
 #include "engine/core/run/runtime.h"
 #include "game/core/data/asset_manager.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/data/tables/config_tables.h"
 
 namespace wt {
@@ -40,8 +42,18 @@ Sprite MonsterAsset::Icon(int stage) const {
     return Portraits::Get(Model(stage));
 }
 
+Color SkinTone(int index) {
+    return kSkinColors[std::clamp(index, 0, static_cast<int>(kSkinColors.size()) - 1)];
+}
+
 Sprite EquipmentAsset::Icon() const {
-    return iconName.empty() ? Portraits::Get(model, Portraits::Framing::Bust) : Sprite(iconName);
+    return Icon(DataManager::InstanceUserData().currentColorID);
+}
+
+Sprite EquipmentAsset::Icon(int skinTone) const {
+    if (!iconName.empty()) return iconName;
+    if (type != EquipmentType::Skin) return Portraits::Get(model, Portraits::Framing::Bust);
+    return Portraits::Get(model, Portraits::Framing::Bust, {{"skin", SkinTone(skinTone)}});
 }
 
 Sprite EnemyAsset::Icon() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/render/pictures/sprite.h"
 #include "game/core/data/ids.h"
 
@@ -57,6 +59,12 @@ struct EggContents {
     }
 };
 
+/// The skin tones to choose from. Saves hold the index.
+inline constexpr std::array<Color, 5> kSkinColors = {Color::Hex(0xFFD9B8), Color::Hex(0xF7C08F), Color::Hex(0xDDA070),
+                                                     Color::Hex(0xB0744A), Color::Hex(0x7D4E34)};
+/// An index outside `kSkinColors` gives the nearest.
+Color SkinTone(int index);
+
 struct EquipmentAsset {
     enum class EquipmentType { Hat, Skin, Rod, Vehicle };
     enum class EquipmentGender { Boy, Girl, Both };
@@ -68,7 +76,10 @@ struct EquipmentAsset {
     std::string iconName;  ///< Empty when the icon is a portrait of the model.
     std::string model;     ///< For a skin, the whole character.
 
+    /// A skin's is a portrait in the player's own skin tone.
     Sprite Icon() const;
+    /// A skin's in that tone, as one is being chosen.
+    Sprite Icon(int skinTone) const;
 
     void Fields(auto& field) {
         field("id", id);
