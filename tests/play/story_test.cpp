@@ -146,8 +146,8 @@ protected:
 
     /// The champion goes home for the legend of the grove, with balls from the village shop.
     void CatchTheGroveLegend() {
-        traveller.Use("Travel", {10, -30});
-        traveller.Use("Travel", {-12, -30});
+        traveller.Use("Travel", Guide::Spot("road_back"));
+        traveller.Use("Travel", Guide::Spot("road_back"));
         traveller.Use("Enter", Guide::Spot("shop"));
         traveller.Buy({0, 0.5f}, kVioletBall, kBallsForTheLegend);
         traveller.LeaveRoom();

@@ -46,12 +46,22 @@ std::string Plain(std::string_view line) {
     return plain;
 }
 
+/// Where a word stands whole in a line ("east", but not in "least"), or npos.
+std::size_t FindWord(const std::string& plain, std::string_view word) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = plain.find(word); at != std::string::npos; at = plain.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isLetter(plain[at - 1])) && (end == plain.size() || !isLetter(plain[end]))) return at;
+    }
+    return std::string::npos;
+}
+
 /// The first direction that a line gives, if any.
 std::optional<std::pair<std::string_view, Vec2>> FirstDirection(const std::string& plain) {
     std::optional<std::pair<std::string_view, Vec2>> first;
     std::size_t firstAt = std::string::npos;
     for (const auto& entry : kCompass) {
-        const std::size_t at = plain.find(entry.first);
+        const std::size_t at = FindWord(plain, entry.first);
         if (at < firstAt) {
             first = entry;
             firstAt = at;
@@ -122,7 +132,7 @@ void CheckWords(const Place& city, const Pointer& pointer) {
         const std::string plain = Plain(line);
         const std::vector<std::string> names = NamesOf(pointer);
         if (std::ranges::none_of(names,
-                                 [&](const std::string& name) { return plain.find(name) != std::string::npos; })) {
+                                 [&](const std::string& name) { return FindWord(plain, name) != std::string::npos; })) {
             where.Fail("its last words (\"{}\") do not name {}", line, names[0]);
         }
         const auto direction = FirstDirection(plain);

@@ -24,6 +24,7 @@
 #include "game/world/player/player_controller.h"
 #include "playtest/path_finder.h"
 #include "playtest/plays/modes/battle.h"
+#include "playtest/plays/story/guide.h"
 #include "playtest/plays/story/road.h"
 #include "playtest/plays/story/story.h"
 
@@ -55,8 +56,7 @@ constexpr const char* kEggLesson[] = {"Next", "Hatch", "Item147", "Items", "Bag"
 // Coins on food: less is not worth the walk to the shop, or between fights not worth the break.
 constexpr int kLeastSpend = 300;
 constexpr int kRichSpend = 1000;
-// The ring at each city's shop door, by world, and the spot before its keeper inside.
-constexpr Vec2 kShopDoors[] = {{-5, 9.75f}, {-9, -12.85f}, {15, -5.45f}};
+// The spot before the keeper in each city's shop.
 constexpr Vec2 kShopKeeper = {0, 0.5f};
 
 UserDataRuntime& User() {
@@ -301,9 +301,9 @@ void Traveller::StockUpWhenRich() {
 
 void Traveller::StockUp() {
     const auto world = DataManager::InstanceTransformDataRuntime().currentWorldID;
-    if (world < 0 || world >= std::ssize(kShopDoors) || User().coin < CoinsKept() + kLeastSpend) return;
-    RunErrand(PlayerPoint(), [this, world] {
-        Use("Enter", kShopDoors[world]);
+    if (world < 0 || User().coin < CoinsKept() + kLeastSpend) return;
+    RunErrand(PlayerPoint(), [this] {
+        Use("Enter", Guide::Spot("shop"));
         Shop(kShopKeeper, [this] {
             while (const ShopItemUI* pack = BiggestFoodPack()) BuyFrom(*pack);
         });
