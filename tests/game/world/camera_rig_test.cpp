@@ -4,6 +4,7 @@
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/engine.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/camera/room_framing.h"
 
 namespace wt {
 namespace {
@@ -53,6 +54,23 @@ TEST_F(CameraRig, ACameraTheRigLacksIsSkipped) {
     CameraController::SetActiveSafe(nullptr, true);
     rig.SetCameras({nullptr, rig.tutGym2Camera});
     EXPECT_EQ(Active(), "Gym2");
+}
+
+TEST(RoomAim, StopsShortOfTheWallsButKeepsThePlayerInTheMiddle) {
+    // A frame 5 wide (half 2.5), in which the player may stand 1.375 from the middle.
+    const struct {
+        float player, roomHalfWidth, aim;
+    } kCases[] = {
+        {0.5f, 5, 0.5f},      // in the middle of a wide room, at the player
+        {3.5f, 5, 2.5f},      // near a wall of a wide room, where the frame's edge meets the wall
+        {-3.5f, 5, -2.5f},    // and the other one
+        {4.5f, 5, 3.125f},    // right beside it, as far as the player may be from the middle
+        {2.5f, 3, 1.125f},    // and so beside a wall of a narrow room
+        {1, 2, 0},            // a room narrower than the frame, centred
+        {-1.5f, 2, -0.125f},  // unless the player would leave the middle
+    };
+    for (const auto& [player, roomHalfWidth, aim] : kCases)
+        EXPECT_FLOAT_EQ(RoomAimX(player, roomHalfWidth, 2.5f), aim) << player << " in " << roomHalfWidth;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/view/camera.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
@@ -25,21 +26,31 @@ protected:
     Driver game{{.profile = "all-unlocked"}};
 };
 
+/// Walks into every room of a city by its door, does `inside` there, and comes back out onto the door.
+void VisitEveryRoom(Driver& game, int world, const std::function<void(const SpecialAreaDataConfig& door)>& inside) {
+    const MapLayoutDataConfig city = ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(world, StarterID::Fire));
+    StartAt(game, world, {city.startPos.x, city.startPos.z});
+    PlayerController& player = *GameplayManager::Instance()->player;  // The start has replaced it.
+    for (const SpecialAreaDataConfig& door : city.specialAreaDatas) {
+        if (door.specialArenaType != SpecialAreaType::MoveIndoor) continue;
+        SCOPED_TRACE(door.value1);
+        player.SetPosition(door.localPosition);
+        game.TapWhenReady("HomeScreen/Enter");
+        game.Until("HomeScreen/Exit");
+        const Vec3 arrival = player.Owner().Position();
+        inside(door);
+        player.SetPosition(arrival);
+        game.TapWhenReady("HomeScreen/Exit");
+        game.Until([&] { return game.CanTap("HomeScreen/Enter"); }, "the street");
+        EXPECT_LT(glm::distance(player.Owner().Position(), door.localPosition), 0.3f);
+    }
+}
+
 TEST_F(Travel, EveryDoorLeadsIntoItsRoomAndBackOut) {
     for (int world = 0; world < 3; ++world) {
-        const MapLayoutDataConfig city = ReadMapLayout(WorldTextAssetDataSO::Get().MainMap(world, StarterID::Fire));
-        StartAt(game, world, {city.startPos.x, city.startPos.z});
-        for (const SpecialAreaDataConfig& door : city.specialAreaDatas) {
-            if (door.specialArenaType != SpecialAreaType::MoveIndoor) continue;
-            SCOPED_TRACE(door.value1);
-            GameplayManager::Instance()->player->SetPosition(door.localPosition);
-            game.TapWhenReady("HomeScreen/Enter");
-            game.Until("HomeScreen/Exit");
+        VisitEveryRoom(game, world, [](const SpecialAreaDataConfig& door) {
             EXPECT_EQ(DataManager::InstanceTransformDataRuntime().currentIndoorID, door.value1);
-            game.TapWhenReady("HomeScreen/Exit");
-            game.Until([&] { return game.CanTap("HomeScreen/Enter"); }, "the street");
-            EXPECT_LT(glm::distance(PlayerPosition(), door.localPosition), 0.3f);
-        }
+        });
     }
 }
 
@@ -78,6 +89,46 @@ TEST_F(Travel, BehindALoneRiderTheFollowerRestsAtTheVehiclesOwnDistance) {
     EXPECT_EQ(headingIn(ScooterState(rider)), kZero);
     EXPECT_EQ(rider.rides, 2);
 }
+
+/// The inside of the room on show, from its middle to a side wall's face.
+float RoomHalfWidth() {
+    const int room = DataManager::InstanceTransformDataRuntime().currentIndoorID;
+    const std::string& key =
+        ReadIndoorLayout(WorldTextAssetDataSO::Get().indoorLayoutTextAssets.at(room)).indoorLayoutGameObjectData.key;
+    const auto& rooms = MapCatalogue().rooms;
+    return std::ranges::find(rooms, key, &RoomData::key)->size.x / 2;
+}
+
+class RoomView : public testing::TestWithParam<IVec2> {};
+
+// Beyond the side walls lies only the yard. Walking up to a wall, the frame keeps to the room, as far as the player
+// can still be seen between the home screen's button columns.
+TEST_P(RoomView, BesideASideWallTheFrameKeepsToTheRoomAndThePlayerToTheMiddle) {
+    // Of the screen's width, beyond a wall's inner face at the player's depth: the wall and its footing.
+    constexpr float kMostOutside = 0.2f;
+    constexpr float kPlayerSpan = 0.3f;  // From the middle of the screen, as a share of its width.
+    DriverOptions options{.profile = "all-unlocked"};
+    options.game.size = GetParam();
+    Driver game(options);
+    game.Boot();
+    VisitEveryRoom(game, 0, [&](const SpecialAreaDataConfig&) {
+        game.Wait(1);
+        const float wall = RoomHalfWidth();
+        for (const float side : {-1.0f, 1.0f}) {
+            game.Stick({side, 0}, 3);
+            game.Wait(1.5f);
+            const Camera& eye = *Camera::Main();
+            const float width = static_cast<float>(eye.PixelSize().x);
+            const Vec3 player = GameplayManager::Instance()->player->Owner().Position();
+            const float wallX = eye.WorldToScreen({side * wall, player.y, player.z}).x / width;
+            EXPECT_LE(side > 0 ? 1 - wallX : wallX, kMostOutside) << "beyond the wall on the " << side << " side";
+            EXPECT_NEAR(eye.WorldToScreen(player).x / width, 0.5f, kPlayerSpan);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoomView, testing::Values(IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace wt::playtest

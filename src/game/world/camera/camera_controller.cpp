@@ -65,7 +65,8 @@ void CameraController::Follow(const Ref<VirtualCamera>& camera, float blendTime)
 
 void CameraController::FollowPlayer(const Ref<VirtualCamera>& camera) {
     const auto game = GameplayManager::Instance();
-    if (camera && game && game->player) camera->follow = camera->lookAt = game->player->Owner();
+    if (!camera || !game || !game->player) return;
+    camera->follow = camera->lookAt = camera == inHouseCam ? roomAim : Ref<Object>(game->player->Owner());
 }
 
 void CameraController::SetRunningCamera(Vec3 dir, float blendTime) {

@@ -21,6 +21,7 @@ public:
     Ref<VirtualCamera> tutBikeCamera, tutGymCamera, tutMonsterLegendCamera, tutDiggingCamera, tutDiggingCamera2;
     Ref<VirtualCamera> tutMinigameCamera, tutMiningCamera, tutGym2Camera, tutPvpCamera;
     Ref<Object> cullingVolume;
+    Ref<Object> roomAim;  ///< What the room camera follows in place of the player.
 
     void SetBasicCamera(float blendTime) { Follow(basicMovementCam, blendTime); }
     void SetInHouseCamera(float blendTime) { Follow(inHouseCam, blendTime); }

@@ -3,6 +3,7 @@
 #include "engine/render/view/camera.h"
 #include "game/minigames/digging/pit/pit_layout.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/camera/room_framing.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/movement/world_layers.h"
 
@@ -82,6 +83,7 @@ CameraController& CameraController::Build(Object& parent) {
     intro.priority = kIntroPriority;
     cameras.introGame = intro.Owner();
 
+    cameras.roomAim = rig.AddChild<RoomFraming>("RoomAim").Owner();
     cameras.cullingVolume = rig.AddChild("Culling");
     cameras.cullingVolume->tag = kCullingTag;
     cameras.cullingVolume->layer = world_layer::kCulling;

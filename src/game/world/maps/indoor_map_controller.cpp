@@ -55,6 +55,9 @@ void IndoorMapController::LoadMap(const std::string& textAsset) {
     }
     PlaceCollectables(layout, *_currentIndoorDataRuntime, *collectableBallHolder, *collectableChestHolder);
     _currentIndoorMusicType = layout.indoorMusicType;
+    const auto& rooms = MapCatalogue().rooms;
+    const auto room = std::ranges::find(rooms, layout.indoorLayoutGameObjectData.key, &RoomData::key);
+    _currentRoomSize = room != rooms.end() ? room->size : Vec2(0);
 }
 
 void IndoorMapController::ClearMap() {
@@ -70,6 +73,7 @@ void IndoorMapController::ClearMap() {
 void IndoorMapController::ShowMap() {
     SetActive(true);
     *CurrentIndoorMusicType = _currentIndoorMusicType;
+    *CurrentRoomSize = _currentRoomSize;
     AudioManager& audio = *AudioManager::Instance();
     _currentIndoorMusicType == IndoorMusicType::Shop ? audio.PlayInShopMusic() : audio.PlayInHouseMusic();
     MapLayoutDataSO::Get().ShowSky(SkyBoxType::Gym);
@@ -77,6 +81,7 @@ void IndoorMapController::ShowMap() {
 
 void IndoorMapController::HideMap() {
     *CurrentIndoorMusicType = IndoorMusicType::Default;
+    *CurrentRoomSize = Vec2(0);
     SetActive(false);
 }
 

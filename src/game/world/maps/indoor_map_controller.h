@@ -24,6 +24,8 @@ class IndoorMapController : public Component {
 public:
     /// The music of the room on show; `Default` when none is.
     static inline PerRun<IndoorMusicType> CurrentIndoorMusicType;
+    /// The inside of the room on show, from wall to wall across and deep, centred on the origin; zero when none is.
+    static inline PerRun<Vec2> CurrentRoomSize;
 
     /// A new child of `parent`, empty and hidden.
     static IndoorMapController& Build(Object& parent);
@@ -49,6 +51,7 @@ public:
 
 private:
     IndoorMusicType _currentIndoorMusicType = IndoorMusicType::Default;
+    Vec2 _currentRoomSize{0};
     int _currentWorldIndex = -1;
     int _currentIndoorIndex = -1;
     IndoorDataRuntime* _currentIndoorDataRuntime = nullptr;
