@@ -7,6 +7,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/world/player/arrows.h"
 #include "game/world/player/player_controller.h"
+#include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/new_game.h"
 #include "playtest/plays/story/start_at.h"
 
@@ -97,6 +98,79 @@ TEST(Walking, TheFollowerNeverStandsInsideThePlayer) {
         GameplayManager::Instance()->LoadTargetRoomMap();
         game.Wait(2);
         ExpectBodiesApart("inside a door");
+    }
+}
+
+// Where the game places the player itself, the follower comes along: to one side, as far off as both their sizes,
+// and standing on the same ground.
+TEST(Following, EveryPlaceAndModeSetsTheFollowerBesideThePlayerOnTheGround) {
+    Driver game({.profile = "all-unlocked"});
+    game.Boot();
+    const auto expectBeside = [&](const char* when) {
+        ExpectBodiesApart(when);
+        const MonsterController& follower = *GameplayManager::Instance()->monster;
+        EXPECT_NEAR(follower.Owner().Position().y, Player().Owner().Position().y, 0.15f) << when;
+    };
+    const struct {
+        const char* when;
+        std::function<void()> go;
+    } kPlaces[] = {
+        {"after a restart in the street",
+         [&] {
+             playtest::StartAt(game, 0, {-3, 8});
+         }},
+        {"after a jump across the town",
+         [&] {
+             Player().SetPosition({8, 0, -4});
+             game.Wait(2);
+         }},
+        {"in a room",
+         [&] {
+             playtest::StartAt(game, 0, {-11, -14.3f});
+             game.TapWhenReady("HomeScreen/Enter");
+             game.Until("HomeScreen/Exit");
+             game.Wait(2);
+         }},
+        {"out of the room again",
+         [&] {
+             game.TapWhenReady("HomeScreen/Exit");
+             game.Until([&] { return game.CanTap("HomeScreen/Enter"); }, "the street");
+             game.Wait(2);
+         }},
+        {"on a bicycle, at rest",
+         [&] {
+             DataManager::InstanceUserData().currentVehicleID = EquipmentID::Bicycle;
+             game.TapWhenReady("Bag");
+             game.TapWhenReady("Back");
+             game.Wait(1);
+             game.Stick({0, 1}, 1);
+             game.Wait(2);
+         }},
+        {"after a won battle",
+         [&] {
+             playtest::StartSparring({.enemies = {{0, 0}}});
+             playtest::Fight(game);
+             playtest::LeaveBattle(game);
+             game.Wait(2);
+         }},
+        {"casting a line",
+         [&] {
+             playtest::StartAt(game, 1, {7.6f, -6.5f});
+             DataManager::InstanceUserData().currentRodID = EquipmentID::FishingRod;
+             game.TapWhenReady("Actions/Fish");
+             game.Wait(3);
+         }},
+        {"on the road between towns",
+         [&] {
+             DataManager::InstanceOtherDataRuntime().maxWorldID = 0;
+             playtest::StartAt(game, 0, {2, 30.4f});
+             game.TapWhenReady("Travel");
+             game.Wait(2.2f);
+         }},
+    };
+    for (const auto& [when, go] : kPlaces) {
+        go();
+        expectBeside(when);
     }
 }
 
