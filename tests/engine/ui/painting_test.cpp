@@ -75,6 +75,16 @@ TEST_F(Painting, WhatIsSwitchedOffTakesTheOffLooksTonesInItsFillsAndItsPictures)
     EXPECT_PRED2(near, At({-300, 0}), Color(0.3f, 0.3f, 0.3f));
 }
 
+TEST(OffLook, StartsPlainWithEachRun) {
+    {
+        const Runtime run;
+        OffLook() = {.ink = Color(0.2f, 0.4f, 0.6f), .paper = Color(1, 0.5f, 0.8f)};
+    }
+    const Runtime next;
+    EXPECT_EQ(OffLook().ink, kBlack);
+    EXPECT_EQ(OffLook().paper, kWhite);
+}
+
 TEST_F(Painting, ADimLayerLeavesItsHoleClear) {
     auto& dim = Add<DimLayer>(canvas, Vec2(2000));
     dim.color = kRed;

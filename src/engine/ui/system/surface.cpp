@@ -70,8 +70,7 @@ std::vector<Element> CollectElements(Object& root) {
 }
 
 GreyTones& OffLook() {
-    static GreyTones look;
-    return look;
+    return Runtime::Get<GreyTones>();
 }
 
 void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList) {

@@ -29,7 +29,7 @@ Area Intersect(const Area& a, const Area& b);
 
 /// The elements of a tree, bottom first.
 std::vector<Element> CollectElements(Object& root);
-/// The tones of a switched-off button and of a greyscale graphic: plain grey unless the game gives its own.
+/// The tones of a switched-off button and of a greyscale graphic: plain grey unless the game gives its own for the run.
 GreyTones& OffLook();
 /// `toList` takes world positions to the list's.
 void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toList);
