@@ -41,7 +41,10 @@ TEST_F(Statuses, FlagsAndBonusesLastTheirTurnsAndAStunHoldsACritUpBack) {
     EXPECT_TRUE(Mine().GetCrit());
     EXPECT_FALSE(Mine().skill3);
 
-    while (!Mine().monsterCanvas->skills.empty()) Check({});
+    // No status lasts this many turns, so one that stays is a fault rather than a test that never ends.
+    constexpr int kMoreTurnsThanAnyStatus = 10;
+    for (int turn = 0; turn < kMoreTurnsThanAnyStatus && !Mine().monsterCanvas->skills.empty(); ++turn) Check({});
+    ASSERT_TRUE(Mine().monsterCanvas->skills.empty());
     Check({});
     EXPECT_EQ(Mine().GetAttack(), Mine().attackStat);
 }
