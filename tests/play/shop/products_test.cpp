@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <span>
 
 #include "game/core/data/data_manager.h"
 #include "game/services/store/store.h"
@@ -57,19 +56,18 @@ Goods GoodsOf(const Pack& pack) {
 }
 
 /// Buys each product through `buy`, and checks that it grants exactly what its pack lists, and keeps it.
-void ExpectEachToGrantForKeeps(std::span<const ShopProductNames> products, const Pack& (*pack)(ShopProductNames),
-                               void (*buy)(ShopProductNames)) {
+void ExpectEachToGrantForKeeps(const std::vector<Pack>& packs, void (*buy)(const Pack&)) {
     Driver game{{.profile = "first-badge"}};
     BootToHome(game);
     game.Tap("HomeScreen/Shop");
     game.Device("store", "buy");
-    for (const ShopProductNames product : products) {
+    for (const Pack& pack : packs) {
         const Goods before = Belongings();
-        buy(product);
+        buy(pack);
         game.TapWhenReady("CollectRewardPopup/Continue");
         game.Gone("CollectRewardPopup");
-        EXPECT_EQ(GainsSince(before), GoodsOf(pack(product))) << ProductOf(product).id;
-        EXPECT_TRUE(Store::IsOwned(product)) << ProductOf(product).id;
+        EXPECT_EQ(GainsSince(before), GoodsOf(pack)) << ProductOf(pack.product).id;
+        EXPECT_TRUE(Store::IsOwned(pack.product)) << ProductOf(pack.product).id;
     }
     const Goods bought = Belongings();
     game.KillAndRestart();
@@ -78,43 +76,16 @@ void ExpectEachToGrantForKeeps(std::span<const ShopProductNames> products, const
 }
 
 TEST(StoreProducts, EachPackOfTheShopGrantsExactlyItsGoodsForKeeps) {
-    std::vector<ShopProductNames> products = {starter_pack,
-                                              supply_sale1,
-                                              map_2,
-                                              map_3,
-                                              ball_master_pack,
-                                              Ticket_pack2,
-                                              Halloween_nightmare,
-                                              Dragon_ride,
-                                              Christmas_RidingFox,
-                                              Christmas_RidingRaindeer};
-    for (const ShopProductNames smallest : {diamond_1, Apple1, Small_Ticket_1}) {
-        for (int size = 0; size < kPackSizes; ++size) products.push_back(SizeOf(smallest, size));
-    }
-    ExpectEachToGrantForKeeps(products, ShopPack, [](ShopProductNames product) {
-        GuiManager::Instance()->shopScreenIAP->OnClick_BuyPack(product);
-    });
+    // The shop's button for no ads opens that offer, and the second supply sale is bought through the first's button
+    // while it is on.
+    std::vector<Pack> packs = ShopPacks();
+    std::erase_if(packs, [](const Pack& pack) { return pack.product == remove_ads || pack.product == supply_sale2; });
+    ExpectEachToGrantForKeeps(
+        packs, [](const Pack& pack) { GuiManager::Instance()->shopScreenIAP->OnClick_BuyPack(pack.product); });
 }
 
 TEST(StoreProducts, EachOfferAndSpecialGrantsExactlyItsGoodsForKeeps) {
-    const ShopProductNames products[] = {starter_pack,
-                                         remove_ads,
-                                         supply_sale1,
-                                         supply_sale2,
-                                         ball_master_pack,
-                                         map_2,
-                                         map_3,
-                                         Halloween_nightmare,
-                                         Dragon_ride,
-                                         Christmas_RidingFox,
-                                         Christmas_RidingRaindeer,
-                                         Ball_master_special,
-                                         Remove_ads_special,
-                                         Starter_special,
-                                         Diamond_special,
-                                         Apple_special,
-                                         RebateCard};
-    ExpectEachToGrantForKeeps(products, OfferPack, [](ShopProductNames product) { BuyPack(OfferPack(product)); });
+    ExpectEachToGrantForKeeps(OfferPacks(), [](const Pack& pack) { BuyPack(pack); });
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct Pack {
 // The shop and the offers fill the same product differently. Both throw for a product that they do not sell.
 const Pack& ShopPack(ShopProductNames product);
 const Pack& OfferPack(ShopProductNames product);
+/// Every pack of each seller, in the table's order.
+const std::vector<Pack>& ShopPacks();
+const std::vector<Pack>& OfferPacks();
 
 /// Diamonds, food, tickets and coins are each sold in this many sizes.
 inline constexpr int kPackSizes = 6;

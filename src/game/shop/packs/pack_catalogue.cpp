@@ -114,14 +114,22 @@ const Pack& Find(const std::vector<Pack>& packs, ShopProductNames product) {
 
 }  // namespace
 
-const Pack& ShopPack(ShopProductNames product) {
+const std::vector<Pack>& ShopPacks() {
     static const std::vector<Pack> packs = PacksSoldBy("shop");
-    return Find(packs, product);
+    return packs;
+}
+
+const std::vector<Pack>& OfferPacks() {
+    static const std::vector<Pack> packs = PacksSoldBy("offer");
+    return packs;
+}
+
+const Pack& ShopPack(ShopProductNames product) {
+    return Find(ShopPacks(), product);
 }
 
 const Pack& OfferPack(ShopProductNames product) {
-    static const std::vector<Pack> packs = PacksSoldBy("offer");
-    return Find(packs, product);
+    return Find(OfferPacks(), product);
 }
 
 }  // namespace wt
