@@ -107,7 +107,7 @@ void DiggingGift::PayAhead() {
 }
 
 void DiggingGift::OnDestroy() {
-    if (std::exchange(countedAloft_, false)) --artifactsAloft_;
+    if (std::exchange(countedAloft_, false)) --*artifactsAloft_;
     // Gone before its flight ended, with the pit: the purse shows it at once.
     if (aloft_) DataManager::InstanceUserData().Land(*CurrencyOf(diggingGiftSelfRewardType), gifValReward, 0);
 }
@@ -115,7 +115,7 @@ void DiggingGift::OnDestroy() {
 void DiggingGift::Start() {
     if (diggingGiftSelfRewardType == DiggingRewardType::artifact) {
         countedAloft_ = true;
-        ++artifactsAloft_;
+        ++*artifactsAloft_;
     }
     if (!IsChest(diggingGiftSelfRewardType)) StartRoutine(IEFlyToPlayer());
 }

@@ -22,10 +22,10 @@ public:
     /// when it lands.
     void PayAhead();
     /// Whether an artifact is out of its block and on its way to the player.
-    static bool IsArtifactAloft() { return artifactsAloft_ > 0; }
+    static bool IsArtifactAloft() { return *artifactsAloft_ > 0; }
 
 private:
-    static inline int artifactsAloft_ = 0;
+    static inline PerRun<int> artifactsAloft_;
 
     void Start() override;
     void OnDestroy() override;
