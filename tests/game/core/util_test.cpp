@@ -6,7 +6,6 @@
 #include "game/core/time/timer.h"
 #include "game/core/util/game_utils.h"
 #include "game/core/util/short_scale.h"
-#include "game/core/util/util.h"
 
 namespace wt {
 namespace {
@@ -21,7 +20,6 @@ TEST(NumberTexts, ShortScale) {
 }
 
 TEST(NumberTexts, Times) {
-    EXPECT_EQ(Util::ConvertToTimeFormat(25 * 3600 + 62), "01:01:02");
     EXPECT_EQ(GameUtils::FromMinToHrsMin(1500), "1 Days 60 Mins");
     EXPECT_EQ(GameUtils::FromMinToHrsMin(1439), "1439 Mins");
 }

@@ -1,10 +1,6 @@
 #include "game/core/util/util.h"
 
-#include <fmt/core.h>
-
 #include "engine/math/random.h"
-#include "engine/platform/date_time.h"
-#include "game/core/util/game_utils.h"
 #include "game/core/util/short_scale.h"
 
 namespace wt::Util {
@@ -50,10 +46,6 @@ int PercentRandom(std::span<const int> percents) {
         if (sum >= draw) return i;
     }
     return count - 1;
-}
-
-std::string ConvertToTimeFormat(float seconds) {
-    return GameUtils::ClockText(TimeSpan::FromSeconds(seconds));
 }
 
 std::string converttostring(int value) {

@@ -40,8 +40,6 @@ Vec3 ScreenToCanvasPosition(const ui::Canvas& canvas, Vec3 screenPoint);
 /// Gives the image its picture's own size, shrunk so that the longer side is at most `size`.
 void SetSize(ui::Image& image, float size);
 
-/// "01:02:03"; whole days are dropped.
-std::string ConvertToTimeFormat(float seconds);
 /// "999 ", "1 K", "2.5 M".
 std::string converttostring(int value);
 /// The country that goes with a two-letter language code; "US" when it is unknown.
