@@ -67,6 +67,8 @@ public:
     Object* Find(std::string_view target) const;
     bool Sees(std::string_view target) const { return Find(target) != nullptr; }
     bool CanTap(std::string_view target) const;
+    /// The window point where a tap on it lands; fails when it takes none.
+    Vec2 TapPoint(std::string_view target) const;
     /// The visible texts in or under a target, joined by spaces.
     std::string TextOf(std::string_view target) const;
     void Shot(const std::string& pngPath);
@@ -86,6 +88,8 @@ public:
     void TapWhenReady(std::string_view target, float seconds = kPatienceSeconds);
     /// Taps it when it can be tapped at this moment.
     bool TapIfReady(std::string_view target);
+    /// Taps one point on and on, five times a second as an impatient finger does, until `done` or for `seconds`.
+    void Mash(Vec2 point, float seconds, const std::function<bool()>& done = {});
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release();

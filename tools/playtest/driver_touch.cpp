@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/system/inspect.h"
+#include "engine/ui/system/pointer_router.h"
 #include "engine/ui/ui.h"
 #include "playtest/driver.h"
 
@@ -71,6 +72,13 @@ bool Driver::CanTap(std::string_view target) const {
     return handler && handler->IsUsable();
 }
 
+Vec2 Driver::TapPoint(std::string_view target) const {
+    Object* object = Find(target);
+    const auto point = object ? ui::TapPointOf(*object) : std::nullopt;
+    if (!point) throw Failure(fmt::format("{} takes no taps", target));
+    return Screen::ToWindow(*point);
+}
+
 std::string Driver::TextOf(std::string_view target) const {
     const Object* object = Find(target);
     if (!object) throw Failure(fmt::format("{} is not visible", target));
@@ -101,6 +109,13 @@ void Driver::Tap(std::string_view target) {
 }
 
 void Driver::Tap(Object& object) {
+    const auto isSettling = [&object] {
+        const auto point = ui::TapPointOf(object);
+        const auto* button = point ? dynamic_cast<const ui::Button*>(ui::PressHandlerOf(*ui::HitAt(*point))) : nullptr;
+        return button && button->IsSettling();
+    };
+    // A button that has just come under the finger shows that it is not live yet, and a player waits for it.
+    TryUntil([&] { return !isSettling(); }, static_cast<float>(2 * ui::PointerRouter::kRunSeconds));
     if (const auto point = ui::TapPointOf(object)) return Tap(Screen::ToWindow(*point));
     auto* rect = object.TryGet<ui::Rect>();
     const Object* cover = rect ? ui::HitAt(rect->WorldCenter()) : nullptr;
@@ -129,6 +144,14 @@ bool Driver::TapIfReady(std::string_view target) {
     if (!CanTap(target)) return false;
     Tap(target);
     return true;
+}
+
+void Driver::Mash(Vec2 point, float seconds, const std::function<bool()>& done) {
+    constexpr float kBetweenTaps = 0.2f;
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !(done && done());) {
+        Tap(point);
+        Wait(kBetweenTaps);
+    }
 }
 
 void Driver::Press(Vec2 point) {

@@ -40,6 +40,23 @@ TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
     EXPECT_EQ(User().coin, coins + 3 * reward);
 }
 
+TEST_F(BattleTest, TapsOnAttackThatRunOnIntoTheWinPanelLeaveItUp) {
+    const ServiceSpy spy;
+    const SparringPartner& partner = StartSparring({.team = {{30, 70}}, .enemies = {{0, 2}}});
+    AwaitTurn();
+    const Vec2 attack = game.TapPoint("AttackPanel/Attack");
+    game.Mash(attack, 60, [] { return ShownResult() != BattleResult::None; });
+    ASSERT_EQ(ShownResult(), BattleResult::TrainerBeaten);
+    game.Mash(attack, 3);
+    EXPECT_EQ(ShownResult(), BattleResult::TrainerBeaten);
+    EXPECT_TRUE(partner.outcomes.empty());
+    EXPECT_TRUE(spy.Names("ads").empty());
+
+    game.Wait(1);
+    LeaveBattle(game);
+    EXPECT_EQ(partner.outcomes, std::vector{true});
+}
+
 TEST_F(BattleTest, ATrainersBoxRowOffersMoreBoxesAndItsOwnOpensOnTheWayOut) {
     SparringPartner& partner = StartSparring({.enemies = {{0, 3}}});
     partner.gift = GiftType::Box_Rare;

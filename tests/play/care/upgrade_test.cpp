@@ -6,6 +6,7 @@
 #include "game/monsters/care/upgrade/upgrade_monster_panel.h"
 #include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "playtest/screens/tours.h"
+#include "support/service_spy.h"
 
 namespace wt::playtest {
 namespace {
@@ -170,12 +171,33 @@ TEST_F(UpgradeTest, AnAdGivesOneLevelEvenWithFeedInTheAir) {
     OpenCub();
     game.TapWhenReady("Feed");
     game.Tap("LevelUp");
-    game.TapIfReady("WatchAd");
+    game.TapWhenReady("WatchAd");
     game.Until([] { return Cub().level == 1; }, "the level");
     game.Wait(2);
     EXPECT_EQ(Cub().level, 1);
     EXPECT_EQ(Cub().progress, 0);
     EXPECT_TRUE(game.CanTap("Monster20"));
+}
+
+TEST_F(UpgradeTest, TapsOnFeedAllThatRunOnOverTheAdButtonInItsPlaceWatchNoAd) {
+    const ServiceSpy spy;
+    Cub().level = 5;
+    Cub().progress = 0;
+    (Cub().IsFoodCost() ? User().food : User().coin) = Cub().MaxProgress() + 1;
+    User().bag.RemoveAllItems({ItemID::Ads_Ticket});
+    OpenCub();
+    game.Until("FeedAll");
+    const Vec2 feedAll = game.TapPoint("FeedAll");
+    game.Mash(feedAll, 20, [&] { return game.Sees("LevelUp"); });
+    ASSERT_TRUE(game.Sees("LevelUp"));
+    game.Mash(feedAll, 2);
+    EXPECT_EQ(Cub().level, 6);
+    EXPECT_FALSE(game.Sees("WatchAd"));
+    EXPECT_TRUE(spy.Names("ads").empty());
+
+    game.Wait(1);  // A finger at rest may take the button that is there now.
+    game.Tap(feedAll);
+    game.Until("WatchAd");
 }
 
 TEST_F(UpgradeTest, ReleasingTheFollowerPaysOnceAndFeedingGoesOn) {

@@ -1,7 +1,10 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/system/pointer_router.h"
 
 namespace wt::ui {
 
@@ -13,8 +16,24 @@ Area Button::TapArea() const {
     return {area.min - padding, area.max + padding};
 }
 
+void Button::Click() {
+    // A click that code passes on from a tap, as a lesson's hole does to the button under it, is what the finger meant.
+    Runtime::Get<PointerRouter>().PassOn(*this);
+    onClick.Emit();
+}
+
+bool Button::IsSettling() const {
+    if (!waitsUnderTaps) return false;
+    const PointerRouter::Touch& last = Runtime::Get<PointerRouter>().LastPress();
+    if (Time::RealNow() - last.at >= PointerRouter::kRunSeconds || last.meant.Get() == this) return false;
+    if (shownAt_ <= last.meantSince) return false;
+    const Area area = TapArea();
+    return area.Overlaps(Area{last.position, last.position + 1e-3f});
+}
+
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!interactable) return;
+    pressRefused_ = IsSettling();
+    if (!interactable || pressRefused_) return;
     held_ = true;
     SquashTo(pressedScale, 0.06f, Ease::OutQuad);
     onPress.Emit();
@@ -27,8 +46,13 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+    if (std::exchange(pressRefused_, false)) return;
     if (interactable) return Click();
     onRefused.Emit();
+}
+
+void Button::OnEnable() {
+    shownAt_ = Time::RealNow();
 }
 
 void Button::OnDisable() {

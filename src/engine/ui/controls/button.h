@@ -16,25 +16,35 @@ public:
     Signal<> onRefused;
     bool interactable = true;  ///< While false it swallows taps.
     bool greyWhenOff = true;
+    /// For what a result or a change of state puts on the screen: shown under a finger that is tapping on and on at
+    /// something else, it waits for the finger to rest (see `IsSettling`).
+    bool waitsUnderTaps = false;
     float pressedScale = 0.93f;  ///< 1 for no squash.
 
     /// Runs the handlers, whatever state it is in.
-    void Click() const { onClick.Emit(); }
+    void Click();
     bool IsHeld() const { return held_; }
     /// Its rectangle, enlarged to `kLeastTapSide` canvas units each way, in screen pixels.
     Area TapArea() const;
 
-    bool IsUsable() const override { return interactable && GroupsAllow(); }
+    /// It has been shown under a finger that is tapping on and on at something else, such as a result panel's button
+    /// over the attack that was tapped: it takes no taps until the finger rests a moment, and shows that it is not
+    /// live yet.
+    bool IsSettling() const;
+    bool IsUsable() const override { return interactable && !IsSettling() && GroupsAllow(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void SquashTo(float factor, float seconds, Ease ease);
     void Squash(float factor);
 
     bool held_ = false;
+    bool pressRefused_ = false;
+    double shownAt_ = 0;  ///< Real seconds.  ///< The press came while it was settling, so its release is no tap.
     float squash_ = 1;
     Vec3 restScale_{1};
     Tween squashing_;

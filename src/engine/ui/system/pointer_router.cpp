@@ -1,6 +1,7 @@
 #include "engine/ui/system/pointer_router.h"
 
 #include "engine/core/run/runtime.h"
+#include "engine/core/run/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -46,7 +47,25 @@ void PointerRouter::Press() {
     if (auto* view = hit_ ? hit_->FindInParents<ScrollView>() : nullptr) view->OnPointerDown(event_);
     pressed_ = hit_ ? PressHandlerOf(*hit_) : nullptr;
     if (pressed_ && !pressed_->GroupsAllow()) pressed_ = nullptr;
+    Remember(pressed_ && pressed_->IsUsable() ? pressed_.Get() : nullptr);
     if (pressed_) pressed_->OnPointerDown(event_);
+}
+
+void PointerRouter::PassOn(PointerHandler& control) {
+    if (Time::RealNow() - last_.at < kRunSeconds) last_.meant = control;
+}
+
+void PointerRouter::Remember(PointerHandler* taker) {
+    const double now = Time::RealNow();
+    const bool inRun = now - last_.at < kRunSeconds;
+    if (taker) {
+        last_ = {.at = now, .position = event_.position, .meant = taker, .meantSince = now};
+    } else {
+        last_ = {.at = now,
+                 .position = event_.position,
+                 .meant = inRun ? last_.meant : nullptr,
+                 .meantSince = inRun ? last_.meantSince : now};
+    }
 }
 
 void PointerRouter::Drag() {

@@ -7,7 +7,22 @@ namespace wt::ui {
 /// Turns the raw pointer into presses, clicks and drags on the controls under it.
 class PointerRouter {
 public:
+    /// The latest press, and the control that the finger meant by it: the one that took it, or, when it took none,
+    /// what the press before meant if that came soon before. A finger tapping on and on means the first control.
+    struct Touch {
+        double at = -1e9;  ///< Real seconds.
+        Vec2 position{0};
+        Ref<PointerHandler> meant;
+        double meantSince = -1e9;  ///< When the control that it means took a press.
+    };
+
+    /// Presses less than this apart are one run of taps, which means what its first tap did.
+    static constexpr double kRunSeconds = 0.45;
+
     PointerRouter();
+    const Touch& LastPress() const { return last_; }
+    /// The latest press, if it is recent, was handed on by the control that took it to `control`.
+    void PassOn(PointerHandler& control);
 
 private:
     void Step();
@@ -16,7 +31,10 @@ private:
     void Release();
     void Scroll(float notches);
 
+    void Remember(PointerHandler* taker);
+
     PointerEvent event_;
+    Touch last_;
     Ref<Object> hit_;
     Ref<PointerHandler> pressed_;
     Ref<PointerHandler> dragged_;

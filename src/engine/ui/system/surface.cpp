@@ -11,6 +11,9 @@
 namespace wt::ui {
 namespace {
 
+/// How much a button that takes no taps yet fades while a finger taps on and on over it.
+constexpr float kSettlingAlpha = 0.5f;
+
 /// Applies what one component does to its object's whole subtree.
 void Inherit(Component& component, Element& state) {
     if (const auto* group = dynamic_cast<Group*>(&component)) {
@@ -22,6 +25,7 @@ void Inherit(Component& component, Element& state) {
         state.isClipped = false;
     } else if (const auto* button = dynamic_cast<Button*>(&component)) {
         state.greyed |= !button->interactable && button->greyWhenOff;
+        if (button->IsSettling()) state.alpha *= kSettlingAlpha;
     } else if (state.rect && dynamic_cast<Mask*>(&component)) {
         const Area area = state.rect->WorldArea();
         state.clip = std::exchange(state.isClipped, true) ? Intersect(area, state.clip) : area;

@@ -43,11 +43,12 @@ kit::Widget BattleScreen::Layout() {
     using kit::Make;
     return kit::Layer(Make<IngamePanel>().Into(ingamePanel).Hidden(), Make<VersusPanel>().Into(versusPanel).Hidden(),
                       Make<PickupPanel>().Into(pickupPanel).Hidden(), Make<CatchPanel>().Into(catchPanel).Hidden(),
-                      Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden(),
-                      Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden(),
-                      Make<DefeatedPanel>().Into(defeatedPanel).Hidden(),
+                      Make<TrainerWinPanel>().Into(trainerWinPanel).Hidden().WaitsUnderTaps(),
+                      Make<MonsterWinPanel>().Into(monsterWinPanel).Hidden().WaitsUnderTaps(),
+                      Make<DefeatedPanel>().Into(defeatedPanel).Hidden().WaitsUnderTaps(),
                       Make<PickupMonsterInTowerPanel>().Into(pickupMonsterInTowerPanel).Hidden(),
-                      Make<BossWarning>().Into(introBossTower).Hidden(), Make<EndTower>().Into(endTower).Hidden(),
+                      Make<BossWarning>().Into(introBossTower).Hidden(),
+                      Make<EndTower>().Into(endTower).Hidden().WaitsUnderTaps(),
                       Make<BattlePausePopup>().Into(pausePopup).Hidden());
 }
 

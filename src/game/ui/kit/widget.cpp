@@ -133,6 +133,12 @@ Widget Widget::Name(std::string name) const {
     return Then({.name = std::move(name)});
 }
 
+Widget Widget::WaitsUnderTaps() const {
+    return Do([](Object& object) {
+        for (ui::Button* button : object.FindAllInChildren<ui::Button>(Search::All)) button->waitsUnderTaps = true;
+    });
+}
+
 Widget Widget::Hidden(bool hidden) const {
     return Do([=](Object& object) { object.GetOrAdd<StartState>().hidden = hidden; });
 }

@@ -126,11 +126,13 @@ Widget UpgradeMonsterPanel::Trough() {
                          .Height(144)
                          .Wide()
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_LevelUp)
+                         .WaitsUnderTaps()
                          .Into(levelUpBtn),
                      CostButton("Evolve", theme::kPink, "")
                          .With(Sparkles())
                          .PopIn()
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Evolute)
+                         .WaitsUnderTaps()
                          .Into(evoBtn)
                          .Into(evoCostText, "Cost"))
                      .Height(144)
