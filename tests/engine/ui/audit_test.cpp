@@ -136,6 +136,21 @@ TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {
     EXPECT_TRUE(AuditLayout().empty()) << "a label wholly under a bar is not seen" << Faults();
 }
 
+TEST_F(WorldAudit, AWorldLabelStaysWithinTheScreenAndClearOfTheJoystick) {
+    Object& tag = AddLabel("Dr. Mark", {0, 0, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+    tag.SetPosition({-3.2f, 0, 0});
+    EXPECT_TRUE(HasFault("Tag/Item0: is cut by the screen's edge")) << Faults();
+
+    tag.SetPosition({0, 0, 0});
+    auto& stick = Add<Joystick>(canvas, {300, 300}, {150, 0});
+    Add<Box>(stick, Vec2(300)).color = kBlack.WithAlpha(0.25f);
+    EXPECT_TRUE(HasFault("Tag/Item0: lies under the joystick"))
+        << "the ring is faint, but a thumb rests on it" << Faults();
+    RectOf(stick).SetAnchoredPosition({0, -300});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+}
+
 TEST_F(WorldAudit, WhatTheScreenIsAboutStaysInViewAndUncovered) {
     Object& square = Object::Create("Square");
     square.Add<KeepInView>();

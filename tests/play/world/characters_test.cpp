@@ -429,27 +429,56 @@ TEST(DuelHall, NoVisitorsPointLiesUnderAMenuButton) {
     }
 }
 
-// The flag and name over a duel hall visitor, as over the player, fade the same way.
-TEST(NameLabels, AVisitorsTagFadesUnderTheHomeScreensButtons) {
-    Driver game{{.profile = "all-unlocked"}};
-    BootToHome(game);
-    GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
-    GameplayManager::Instance()->LoadTargetRoomMap();
-    game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
-    FakePlayer& visitor = *Scenes::Find<FakePlayer>();
-    visitor.SetEnabled(false);
-    const Object& tag = *visitor.Owner().Find("NameTag");
-    // Stands the visitor where its tag shows at that pixel.
-    const auto tagAt = [&](Vec2 pixel) {
-        const float rise = tag.Position().y - visitor.Owner().Position().y;
+/// A duel hall visitor, whose flag and name fade and move as those over the player and the townsfolk do.
+class VisitorTag : public testing::Test {
+protected:
+    VisitorTag() {
+        BootToHome(game);
+        GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
+        GameplayManager::Instance()->LoadTargetRoomMap();
+        game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+        visitor = Scenes::Find<FakePlayer>();
+        visitor->SetEnabled(false);
+        tag = visitor->Owner().Find("NameTag");
+    }
+
+    /// Stands the visitor where its tag's middle shows at that pixel, and gives how much of the tag shows.
+    float TagAt(Vec2 pixel) {
+        const float rise = tag->Position().y - visitor->Owner().Position().y;
         const Ray ray = Camera::Main()->ScreenToRay(pixel);
-        const Vec3 spot = ray.At((visitor.Owner().Position().y + rise - ray.origin.y) / ray.direction.y);
-        visitor.SetPosition(spot - kUp * rise);
+        const Vec3 spot = ray.At((visitor->Owner().Position().y + rise - ray.origin.y) / ray.direction.y);
+        visitor->SetPosition(spot - kUp * rise);
         game.Wait(1);
-        return tag.Get<ui::Group>().alpha;
-    };
-    EXPECT_EQ(tagAt(GuiManager::Instance()->homeScreen->towerBtn->Owner().Get<ui::Rect>().WorldCenter()), 0);
-    EXPECT_EQ(tagAt(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f)), 1);
+        return tag->Get<ui::Group>().alpha;
+    }
+
+    /// What the layout audit finds wrong with the tag.
+    std::vector<std::string> TagFaults() const {
+        std::vector<std::string> faults = ui::AuditLayout();
+        std::erase_if(faults, [&](const std::string& fault) { return !fault.starts_with(tag->Path()); });
+        return faults;
+    }
+
+    Driver game{{.profile = "all-unlocked"}};
+    FakePlayer* visitor = nullptr;
+    Object* tag = nullptr;
+};
+
+TEST_F(VisitorTag, FadesUnderTheHomeScreensButtons) {
+    EXPECT_EQ(TagAt(GuiManager::Instance()->homeScreen->towerBtn->Owner().Get<ui::Rect>().WorldCenter()), 0);
+    EXPECT_EQ(TagAt(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f)), 1);
+}
+
+TEST_F(VisitorTag, ShowsWholeByTheScreensEdgeAndFadesOverTheJoystick) {
+    const Vec2 size(Screen::Size());
+    for (const float side : {0.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(TagAt(size * Vec2(side, 0.32f)), 1);
+        EXPECT_EQ(TagFaults(), std::vector<std::string>());
+    }
+    const Object& stick = *GuiManager::Instance()->homeScreen->joystick->base;
+    EXPECT_EQ(TagAt(stick.Get<ui::Rect>().WorldCenter() + Vec2(0, size.y * 0.05f)), 0);
+    EXPECT_EQ(TagFaults(), std::vector<std::string>());
 }
 
 }  // namespace

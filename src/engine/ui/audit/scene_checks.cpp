@@ -10,6 +10,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/controls/controls.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/system/canvas.h"
 
@@ -28,17 +29,36 @@ bool IsWorldCovered(const std::vector<Piece>& screen) {
     });
 }
 
-/// A world text that comes out from under a fixed bar or button of the interface, so that only a piece of it shows.
-/// What lets taps through, such as a coin flying to the purse, passes and is not counted.
+bool IsSolid(const Piece& piece) {
+    const bool drawn = piece.kind == Kind::Plate || piece.kind == Kind::Picture;
+    return drawn && piece.element->takesHits && piece.element->graphic->Blocks(MiddleOf(piece.area));
+}
+
+/// What of the screen's interface the world text lies under, as a fault; empty when it shows whole.
+std::string FaultOver(const Piece& text, const std::vector<Piece>& screen) {
+    const auto meets = [&](const Piece& over) { return Meets(over.area, text.area, kSlackPixels); };
+    if (std::ranges::any_of(screen, [&](const Piece& over) { return IsSolid(over) && Holds(over.area, text.area); }))
+        return {};
+    for (const Piece& over : screen) {
+        if (IsSolid(over) && meets(over)) return fmt::format("is cut by {}", over.Name());
+    }
+    // The joystick's ring is faint, but a thumb rests on it and hides the text.
+    for (const Piece& over : screen) {
+        const bool stick = over.element->graphic && dynamic_cast<const Joystick*>(PressHandlerOf(over.Owner()));
+        if (stick && meets(over)) return fmt::format("lies under the joystick {}", over.Name());
+    }
+    return {};
+}
+
+/// A world text that the screen's edge cuts, that comes out from under a fixed bar of the interface so that only a
+/// piece of it shows, or that lies under the joystick. What lets taps through, such as a coin flying to the purse,
+/// passes and is not counted.
 void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& screen, Faults& faults) {
     for (const Piece& text : labels.pieces) {
         if (text.kind != Kind::Text) continue;
-        const auto cut = std::ranges::find_if(screen, [&](const Piece& over) {
-            const bool solid = over.kind == Kind::Plate || over.kind == Kind::Picture;
-            return solid && over.element->takesHits && over.element->graphic->Blocks(MiddleOf(over.area)) &&
-                   Meets(over.area, text.area, kSlackPixels) && !Holds(over.area, text.area, kSlackPixels);
-        });
-        if (cut != screen.end()) faults.push_back(fmt::format("{}: is cut by {}", text.Name(), cut->Name()));
+        std::string fault =
+            Holds(ScreenArea(), text.whole, kSlackPixels) ? FaultOver(text, screen) : "is cut by the screen's edge";
+        if (!fault.empty()) faults.push_back(fmt::format("{}: {}", text.Name(), fault));
     }
 }
 

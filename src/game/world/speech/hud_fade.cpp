@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/render/view/view.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kFadesPerSecond = 6;
 constexpr float kUnderHudAlpha = 0;
 constexpr float kShowingAlpha = 0.5f;  // A tag fainter than this gives way to none.
+constexpr float kEdgeMargin = 8;       // Screen pixels between a tag pushed in from the edge and the edge.
 
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
@@ -31,7 +33,17 @@ std::optional<std::vector<Area>> HudAreas() {
         if (auto* rect = part->TryGet<ui::Rect>(); rect && part->IsActiveInHierarchy())
             areas.push_back(rect->WorldArea());
     }
+    // The thumb on the joystick hides what lies under its ring.
+    const Ref<ui::Joystick>& stick = gui->homeScreen->joystick;
+    if (stick && stick->IsActiveAndEnabled() && stick->base) areas.push_back(stick->base->Get<ui::Rect>().WorldArea());
     return areas;
+}
+
+/// How far a tag must move, in screen pixels, to lie wholly on the screen.
+Vec2 IntoScreen(const Area& shown) {
+    const Vec2 low = Vec2(kEdgeMargin) - shown.min;
+    const Vec2 high = Vec2(Screen::Size()) - Vec2(kEdgeMargin) - shown.max;
+    return glm::max(glm::min(Vec2(0), high), low);
 }
 
 /// How much larger than its pose the canvas is drawn, as a far one grows to stay readable.
@@ -62,6 +74,7 @@ Area ScreenAreaOf(ui::Rect& shape, const Camera& camera) {
 HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape) {
     auto& fade = tag.Add<HudFade>();
     fade.shape = shape;
+    fade.rest_ = shape.AnchoredPosition();
     fade.fade_ = tag.Add<ui::Group>();
     return fade;
 }
@@ -89,7 +102,16 @@ void HudFade::LateUpdate() {
         shown_ = {};
         return;
     }
+    // A tag by the screen's edge slides in, so that the whole name shows; one wholly off the screen stays put.
+    shape->SetAnchoredPosition(rest_);
     shown_ = ScreenAreaOf(*shape, *camera);
+    const Vec2 push = IntoScreen(shown_);
+    const float pixelsPerUnit = (shown_.max.x - shown_.min.x) / std::max(shape->PreferredWidth(), 1.0f);
+    const bool reachable = glm::length(push) < shown_.max.x - shown_.min.x;
+    if (reachable && push != Vec2(0) && pixelsPerUnit > 0) {
+        shape->SetAnchoredPosition(rest_ + push / pixelsPerUnit);
+        shown_ = {shown_.min + push, shown_.max + push};
+    }
     const std::optional<std::vector<Area>> hud = HudAreas();
     const bool underHud = !hud || std::ranges::any_of(*hud, [&](const Area& part) { return part.Overlaps(shown_); });
     const bool hidden = underHud || IsBehindAnother(*camera);

@@ -8,9 +8,9 @@ namespace wt {
 
 class Camera;
 
-/// Fades a tag over someone's head out where it would lie over the home screen's fixed bars and buttons, or over the
-/// tag of someone nearer the camera, or while another screen is up, and back in elsewhere. It fades the whole of its
-/// object.
+/// Fades a tag over someone's head out where it would lie over the home screen's fixed bars, buttons and joystick, or
+/// over the tag of someone nearer the camera, or while another screen is up, and back in elsewhere. It fades the whole
+/// of its object. By the screen's edge it slides in, so that the name shows whole.
 class HudFade : public Component {
 public:
     /// Adds one to `tag`. `shape` is the part that shows, on a canvas that faces the camera, as large as its content
@@ -27,7 +27,8 @@ private:
     bool IsBehindAnother(const Camera& camera) const;
 
     Ref<ui::Group> fade_;
-    Area shown_;  ///< Where it lay on the screen in the last frame.
+    Area shown_;    ///< Where it lay on the screen in the last frame.
+    Vec2 rest_{0};  ///< The shape's place on its canvas, before a screen's edge pushes it in.
 };
 
 }  // namespace wt
