@@ -92,6 +92,8 @@ void TourOverlays(Driver& game, const Look& look) {
     Visit(game, look, "reward", "CollectRewardPopup/Continue");
     rows.push_back({true, StarterID::Fire, 11});
     rows.push_back({false, ItemID::Artifact, 1});
+    rows.push_back({false, ItemID::Map, 1});
+    rows.push_back({false, EggID::EggGreen, 2, BagAssetType::Egg});
     gui.collectionPopup->Show(rows);
     Visit(game, look, "reward-few", "CollectRewardPopup/Continue");
     rows.push_back({false, EquipmentID::Bicycle, 1500, BagAssetType::Equipment});
