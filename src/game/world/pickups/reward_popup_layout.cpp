@@ -21,7 +21,8 @@ Widget RewardPopup::Layout() {
                  // Its room is kept, so that the window does not grow when it comes.
                  Stack(Button("Claim").Width(520).OnClick(this, &RewardPopup::OnClick_Claim).Into(claimBtn))
                      .Size(520, theme::kButtonHeight))
-        .Into(closeBtn, "Close");
+        .Into(closeBtn, "Close")
+        .WaitsUnderTaps();
 }
 
 }  // namespace wt

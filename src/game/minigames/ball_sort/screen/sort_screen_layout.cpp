@@ -182,9 +182,10 @@ Widget UIController::Layout(Action onExit) {
                  Ribbon("CHALLENGE", theme::kPink).Name("Level").At(Anchor::Top, 0, -156).Into(levelText),
                  Make<BoardManager>().Fill(16, kHeaderHeight, 16, kControlsHeight).Into(board),
                  hint.Name("Hint").Hidden().Into(tutorial_), PlayControls().Hidden().Into(play),
-                 FinishPanel().Hidden().Into(finish), ChallengePanel().Hidden().Into(specialChoose),
+                 FinishPanel().Hidden().WaitsUnderTaps().Into(finish),
+                 ChallengePanel().Hidden().WaitsUnderTaps().Into(specialChoose),
                  Column(header.Height(theme::kButtonHeight).Wide()).Align(Anchor::Top).Fill(theme::kMargin),
-                 Make<ThemeManager>(this).Into(theme), ClaimPanel().Hidden().Into(rewardClaim),
+                 Make<ThemeManager>(this).Into(theme), ClaimPanel().Hidden().WaitsUnderTaps().Into(rewardClaim),
                  Widget("FlyUps").Into(flyUps_))
         .Do([this](Object&) {
             board->screen = this;
