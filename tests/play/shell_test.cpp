@@ -1,17 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/drawables/drawable.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/system/inspect.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/services/ads/screens/ticket_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/overlays/custom_notify_text.h"
 #include "game/ui/preview/character_view.h"
 #include "game/ui/rewards/collect_reward_popup.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/player/player_controller.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -236,6 +243,45 @@ TEST_F(ShellTest, APoliteToastWaitsItsTurnAndAnUrgentOneDoesNot) {
     EXPECT_EQ(game.TextOf("Toast"), "third");
     game.Wait(0.5f);
     EXPECT_FALSE(Gui().NotifyStatus());
+}
+
+/// The screen box around what `object` draws, as the main camera shows it.
+Area ScreenBoxOf(Object& object) {
+    Bounds bounds;
+    for (Drawable* drawable : object.FindAllInChildren<Drawable>()) bounds.Add(drawable->WorldBounds());
+    Area box{Vec2(1e9f), Vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 shown(Camera::Main()->WorldToScreen(point));
+        box = {glm::min(box.min, shown), glm::max(box.max, shown)};
+    }
+    return box;
+}
+
+// A passing message goes where it hides no button's label of the side columns, nor the player or the partner, in
+// every shape of the window and all along its rise.
+TEST(Toast, RisesBetweenTheSideButtonsAndClearOfThePlayerAndThePartner) {
+    for (const IVec2& window : {IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}}) {
+        DriverOptions options{.profile = "after-tutorial"};
+        options.game.size = window;
+        Driver game(options);
+        BootToHome(game);
+        GuiManager::Instance()->ShowNotifyText("Complete the tutorial to unlock the feature!");
+        const GameplayManager& world = *GameplayManager::Instance();
+        for (const float seconds : {0.1f, 0.5f, 0.5f}) {
+            game.Wait(seconds);
+            const Area toast = game.Find("Toast")->Get<CustomNotifyText>().text->Owner().Get<ui::Rect>().WorldArea();
+            for (ui::Button* button : game.Find("HomeScreen")->FindAllInChildren<ui::Button>()) {
+                if (!ui::IsVisible(button->Owner())) continue;
+                EXPECT_FALSE(ui::Meets(toast, button->Owner().Get<ui::Rect>().WorldArea(), 1))
+                    << window.x << "x" << window.y << ": over " << button->Owner().Path();
+            }
+            for (Object* body : {&world.player->Owner(), &world.monster->Owner()})
+                EXPECT_FALSE(ui::Meets(toast, ScreenBoxOf(*body), 1))
+                    << window.x << "x" << window.y << ": over " << body->Path();
+        }
+    }
 }
 
 TEST_F(ShellTest, AfterEveryAdOutcomeTheHomeScreenTakesTapsAgain) {

@@ -18,13 +18,23 @@ Widget InternetCheckingScreen::Layout() {
         .Hidden();
 }
 
+namespace {
+
+/// Narrow enough to pass between the home screen's side columns, so that no button's label shows through it.
+constexpr float kToastWidth = 640;
+/// Above the middle of the screen, where the player and the partner stand, and below the board's buttons.
+constexpr float kToastY = 250;
+constexpr float kToastRise = 80;
+
+}  // namespace
+
 Widget Toast(const char* message) {
-    return Pill(Caption(message, 44).Wide())
+    return Pill(Caption(message, 40).Wide())
         .Tint(theme::kInk.WithAlpha(0.88f))
         .Radius(theme::kPanelRadius)
         .Pad(40, 30)
-        .Width(theme::kPopupWidth)
-        .At(Anchor::Center);
+        .Width(kToastWidth)
+        .At(Anchor::Center, 0, kToastY);
 }
 
 Widget CustomNotifyText::Layout() {
@@ -32,17 +42,15 @@ Widget CustomNotifyText::Layout() {
 }
 
 void CustomNotifyText::OnEnable() {
-    constexpr float kStartY = -75;
-    constexpr float kEndY = 100;
     constexpr float kRiseSeconds = 1;
     constexpr float kFadeSeconds = 0.4f;
     _seq.Kill();
     text->alpha = 0;
-    textTransform->SetLocalPosition({0, kStartY, 0});
+    textTransform->SetLocalPosition({0, kToastY, 0});
     // On real time, as popups are: a toast raised while a battle's pause stops the world would stay, unseen, and
     // every polite toast after it would wait for it for good.
     _seq = Tweens::Sequence(this)
-               .Append(Tweens::MoveLocal(textTransform, Tweens::Axis::Y, kEndY, kRiseSeconds))
+               .Append(Tweens::MoveLocal(textTransform, Tweens::Axis::Y, kToastY + kToastRise, kRiseSeconds))
                .Join(Tweens::Fade(text, 1, kFadeSeconds))
                .Append(Tweens::Fade(text, 0, kFadeSeconds))
                .Unscaled()
