@@ -2,6 +2,8 @@
 
 #include "engine/io/storage/prefs.h"
 #include "engine/render/screen.h"
+#include "engine/ui/system/inspect.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -132,6 +134,29 @@ TEST_F(Offers, TheCarouselGreetsAStartAndASwipeOverAButtonBuysNothing) {
     Buy("DragonSlide");
     EXPECT_TRUE(Store::IsOwned(Dragon_ride));
     EXPECT_TRUE(game.CanTap("Joystick"));
+}
+
+// The offers beside the middle one peek in by one sliver in every shape of the window, not by a strip of cut words.
+TEST(Carousel, TheNeighbouringOffersPeekInByTheSameSliverInEveryWindow) {
+    std::vector<float> peeks;
+    for (const IVec2& window : {IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}}) {
+        DriverOptions options{.profile = "all-unlocked"};
+        options.game.size = window;
+        Driver game(options);
+        game.Boot();
+        UserOfferScreen& screen = *GuiManager::Instance()->userOfferScreen;
+        screen.ShowAllUserOffer();
+        game.Wait(1);
+        float peek = 0;
+        for (const Ref<UserOfferPopup>& slide : screen.userOfferPopupsSecondVersion) {
+            if (!slide || !ui::IsVisible(slide->Owner()) || slide->Owner().LocalScale().x == 1) continue;
+            const Area shown = ui::Intersect(slide->Owner().Get<ui::Rect>().WorldArea(), ui::ScreenArea());
+            peek = std::max(peek, std::max(0.0f, shown.max.x - shown.min.x) / ui::DesignScale());
+        }
+        peeks.push_back(peek);
+    }
+    EXPECT_GT(peeks[0], 30) << "a sliver says there are more";
+    for (const float peek : peeks) EXPECT_NEAR(peek, peeks[0], 8);
 }
 
 TEST_F(Offers, TalksWalkTheSequenceOncePerCoolDown) {

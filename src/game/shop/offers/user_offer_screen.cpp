@@ -1,6 +1,7 @@
 #include "game/shop/offers/user_offer_screen.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -28,6 +29,8 @@ constexpr int kBikeTutorialDone = 2;
 constexpr float kSwipePixels = 50;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kSideScale = 0.8f;
+/// What of a side slide shows at the screen's edge, in units: enough to say there are more, too little to read.
+constexpr float kPeekUnits = 74;
 
 std::span<const int> SequenceOf(UserType userType) {
     if (userType == UserType::UserFree) return kFreeOffers;
@@ -139,6 +142,10 @@ void UserOfferScreen::ShowAllUserOffer() {
     blackPanel->SetActive(true);
     slides_.clear();
     currentOfferID = 0;
+    // A wider window would otherwise show the side slides' words cut off at its edges.
+    const float pixelsPerUnit = root->Owner().WorldScale().x;
+    const float slideWidth = userOfferPopupsSecondVersion.at(0)->Owner().Get<ui::Rect>().Size().x;
+    stepVal = Screen::Width() / 2 / pixelsPerUnit + slideWidth * kSideScale / 2 - kPeekUnits;
     for (const auto& popup : userOfferPopupsSecondVersion) {
         if (!popup || !popup->IsForSale()) continue;
         popup->Owner().Get<ui::Rect>().SetAnchoredPosition({static_cast<float>(slides_.size()) * stepVal, 0});
