@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/minigames/node_connect/barrier.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/plays/minigames/card_duel.h"
 #include "playtest/plays/minigames/node_puzzle.h"
@@ -42,6 +44,21 @@ TEST_F(TownGames, ABarrierBlocksUntilItsPuzzleIsSolvedAndThenStaysOpen) {
     EXPECT_FALSE(game.Sees("Unlock"));
     game.Stick({-1, 0}, 1);
     EXPECT_LT(Position().x, -12);
+}
+
+// Standing in a spot, the player has its button; its floating sign would lie across their face, so it makes way.
+TEST_F(TownGames, ASpotsSignMakesWayForThePlayerStandingInItAndComesBackWhenTheyLeave) {
+    StartAt(game, 2, {-10, -21});
+    game.Until("Unlock");
+    const auto nearest = [](const UnlockDoorAreaController* a, const UnlockDoorAreaController* b) -> bool {
+        return glm::distance(a->Owner().Position(), Position()) < glm::distance(b->Owner().Position(), Position());
+    };
+    const auto locks = Scenes::FindAll<UnlockDoorAreaController>();
+    Object& marker = *(*std::ranges::min_element(locks, nearest))->Owner().Find("Marker");
+    for (const char* part : {"Icon", "Label"}) EXPECT_FALSE(marker.Find(part)->IsActiveInHierarchy()) << part;
+    game.Stick({1, 0}, 1);
+    game.Gone("Unlock");
+    for (const char* part : {"Icon", "Label"}) EXPECT_TRUE(marker.Find(part)->IsActiveInHierarchy()) << part;
 }
 
 TEST_F(TownGames, TheDaysFirstCardDuelIsWonAndOneAfterAStreakOfThreeIsLost) {

@@ -56,11 +56,19 @@ void SpecialArea::BuildMarker(const AreaLook& look) {
         Object& icon = marker->AddChild("Icon", {0, kIconHeight, 0});
         icon.Add<SpriteRenderer>(Sprite(look.icon), Vec2(kIconSide), Facing::Camera);
         icon.Add<Hover>().rise = 0.07f;
+        icon_ = icon;
     }
     Object& tag = marker->AddChild("Label", {0, kLabelHeight, 0});
     label = BuildWorldLabel(tag);
     label->SetText(look.label);
     HudFade::AddTo(tag, label->Owner().Get<ui::Rect>());
+    tag_ = tag;
+}
+
+void SpecialArea::SetSignShown(bool shown) {
+    for (const Ref<Object>& part : {icon_, tag_}) {
+        if (part) part->SetActive(shown);
+    }
 }
 
 HomeScreen& SpecialArea::Home() {

@@ -36,6 +36,8 @@ protected:
         point.onEnter.Connect(static_cast<Kind*>(this), onEnter);
         point.onExit.Connect(static_cast<Kind*>(this), onLeave);
         BuildMarker(look);
+        point.onEnter.Connect(this, &SpecialArea::HideSign);
+        point.onExit.Connect(this, &SpecialArea::ShowSign);
     }
     TriggerPoint& BuildTrigger(float radius);
     void BuildMarker(const AreaLook& look);
@@ -48,6 +50,14 @@ protected:
 
     Ref<Object> marker;
     Ref<ui::Text> label;
+
+private:
+    /// While the player stands in the spot its button names it, and the sign would lie across the player's face.
+    void HideSign() { SetSignShown(false); }
+    void ShowSign() { SetSignShown(true); }
+    void SetSignShown(bool shown);
+
+    Ref<Object> icon_, tag_;
 };
 
 }  // namespace wt
