@@ -4,6 +4,7 @@
 
 #include "../battle/battle_fixture.h"
 #include "engine/render/view/camera.h"
+#include "engine/render/view/view.h"
 #include "engine/ui/ui.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/fight/tower_hud.h"
@@ -307,11 +308,16 @@ TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
     game.Wait(0.5f);
     const Camera& camera = *Camera::Main();
     const float unitsPerPixel = 1920.0f / static_cast<float>(camera.PixelSize().y);
+    // Measured as drawn: a label's canvas may be enlarged on its way to the screen, and only that size is read.
     const auto unitsOf = [&](ui::Text& text) {
         const Object& letters = text.Owner();
-        const Vec3 foot = letters.Position();
-        const Vec3 top = foot + camera.Owner().Up() * text.ShownFontSize() * letters.WorldScale().y;
-        return glm::distance(camera.WorldToScreen(foot), camera.WorldToScreen(top)) * unitsPerPixel;
+        const auto* canvas = letters.FindInParents<ui::WorldCanvas>();
+        const Mat4 shown =
+            *canvas->ShownPose(camera.ToView()) * glm::inverse(canvas->Owner().WorldMatrix()) * letters.WorldMatrix();
+        const Vec3 foot(shown * Vec4(0, 0, 0, 1));
+        const Vec3 top(shown * Vec4(0, text.ShownFontSize(), 0, 1));
+        const float units = glm::distance(camera.WorldToScreen(foot), camera.WorldToScreen(top)) * unitsPerPixel;
+        return std::round(units * 100) / 100;  // A label enlarged to the least size comes back a hair under it.
     };
     int bars = 0;
     for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {

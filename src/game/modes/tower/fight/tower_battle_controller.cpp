@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/camera/virtual_camera.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "game/core/time/timer.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/picker/tower_field.h"
@@ -10,6 +12,7 @@
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
+#include "game/monsters/battle/arena/battle_camera_controller.h"
 #include "game/monsters/battle/arena/battle_controller.h"
 #include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/body/monster_canvas.h"
@@ -123,6 +126,7 @@ float TowerBattleController::GetTimeAttack(float speed) const {
 
 MonsterBattleTower TowerBattleController::Enlist(MonsterController& monster) const {
     monster.isBattleTower = true;
+    monster.Owner().GetOrAdd<ui::KeepInView>();
     const AttackType style = TowerConfig::GetAttackTypeByID(monster.Id);
     return {.monster = monster,
             .attackType = style,
@@ -227,6 +231,7 @@ void TowerBattleController::LateUpdate() {
     constexpr float kGapPixels = 3;
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    FitTheArenaAcross(*Stage().cameraController->camGameplayTower, *camera);
     std::vector<Ref<MonsterCanvas>> canvases;
     std::vector<Area> labels;
     std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
@@ -275,7 +280,30 @@ Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
             push += away / distance * (kShyness * (1 - distance / kPersonalSpace));
         }
     }
-    return push;
+    return push + AwayFromTheEdges(position);
+}
+
+void TowerBattleController::FitTheArenaAcross(VirtualCamera& fight, const Camera& eye) {
+    // Degrees each side of the middle: the front row's outer fighters whole, with a step to spare.
+    constexpr float kLeastHalfWidth = 13.5f;
+    constexpr float kLeastFieldOfView = 40;
+    const Vec2 pixels(eye.PixelSize());
+    const float aspect = pixels.x / std::max(pixels.y, 1.0f);
+    const float fitting = 2 * glm::degrees(std::atan(std::tan(glm::radians(kLeastHalfWidth)) / aspect));
+    constexpr float kMostFieldOfView = 46;  // Wider, the fighters shrink to a heap in the middle of a tall screen.
+    fight.fieldOfView = std::clamp(fitting, kLeastFieldOfView, kMostFieldOfView);
+}
+
+Vec3 TowerBattleController::AwayFromTheEdges(Vec3 position) {
+    constexpr float kEdgeShare = 0.2f;  // Of the screen's width, on each side, where a fighter is drawn back in.
+    constexpr float kPull = 3;          // Against 1 for the pull of the target, at the screen's very edge.
+    const Camera* camera = Camera::Main();
+    if (!camera) return kZero;
+    const float width = static_cast<float>(camera->PixelSize().x);
+    const float x = camera->WorldToScreen(position).x / width;
+    const float beyond = std::max(kEdgeShare - x, 0.0f) - std::max(x - (1 - kEdgeShare), 0.0f);
+    // The fight is filmed from the south, so the screen's sides are the arena's west and east.
+    return kRight * (kPull * beyond / kEdgeShare);
 }
 
 int TowerBattleController::SlotOf(const MonsterController& monster) const {

@@ -6,6 +6,8 @@
 namespace wt {
 
 class BattleController;
+class Camera;
+class VirtualCamera;
 class BattleSpecialSkill;
 class TowerField;
 
@@ -92,6 +94,10 @@ private:
     void Act(MonsterBattleTower& fighter);
     /// Where the other fighters close by push it, so that a crowd round one target spreads out.
     Vec3 Crowding(const MonsterBattleTower& fighter) const;
+    /// Draws a fighter that nears a side of the screen back towards the middle, so that none is cut by it.
+    static Vec3 AwayFromTheEdges(Vec3 position);
+    /// Widens the fight's view on a narrow screen, so that its sides show the whole arena.
+    static void FitTheArenaAcross(VirtualCamera& fight, const Camera& eye);
     void ShowHealth();
     void Ceasefire();
     void ShowWin();
