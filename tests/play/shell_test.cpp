@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/tables/table.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/services/ads/screens/ticket_controller.h"
@@ -40,6 +41,20 @@ protected:
 
     Driver game{{.profile = "after-tutorial"}};
 };
+
+// Tables are read while the game boots, so that no tap waits on parsing one.
+TEST(OpeningScreens, ReadNoTable) {
+    Driver game{{.profile = "all-unlocked"}};
+    BootToHome(game);
+    for (const std::string screen : {"Upgrade", "Bag", "Daily", "Achievement", "PvP", "Tower", "Shop"}) {
+        const int before = TablesRead();
+        game.Tap("HomeScreen/" + screen);
+        game.Wait(0.5f);
+        EXPECT_EQ(TablesRead(), before) << screen;
+        game.Tap(screen + (screen == "Shop" ? "ScreenIAP/Back" : "Screen/Back"));
+        game.Wait(0.5f);
+    }
+}
 
 TEST_F(ShellTest, SettingsStopTheWorldAndOutlastARestart) {
     using Preferences = DataManager::PlayerPrefManager;

@@ -9,6 +9,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_panel.h"
+#include "game/modes/tower/rules/tower_config.h"
 #include "game/services/ads/screens/wait_ads_screen.h"
 #include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
@@ -53,6 +54,7 @@ void GuiManager::Awake() {
     instance_ = this;
     const Vec2 screen = Screen::Size();
     Owner().Get<ui::Canvas>().match = std::min(0.25f * screen.y / screen.x, 0.5f);
+    TowerConfig::LoadTables();
 }
 
 void GuiManager::OnEnable() {

@@ -36,6 +36,11 @@ void OnClaimedReward() {
     DataManager::InstanceOtherDataRuntime().notifyDaily = false;
 }
 
+const std::vector<DailyRewardDataConfig>& DailyRewards() {
+    static const auto rows = LoadTable<DailyRewardDataConfig>("daily_rewards");
+    return rows;
+}
+
 }  // namespace
 
 kit::Widget DailyRewardItemUI::Layout(bool grand) {
@@ -83,6 +88,8 @@ void DailyRewardItemUI::OnClick_ClaimItem() {
 }
 
 kit::Widget DailyScreen::Layout() {
+    // Read with the page, while the game loads, rather than on the tap that first opens it.
+    DailyRewards();
     using namespace kit;
     const auto day = [this](int index) {
         return Make<DailyRewardItemUI>(index == CycleLengthOfWeek - 1)
@@ -97,7 +104,7 @@ kit::Widget DailyScreen::Layout() {
 }
 
 void DailyScreen::OnEnable() {
-    static const auto rows = LoadTable<DailyRewardDataConfig>("daily_rewards");
+    const auto& rows = DailyRewards();
     DailyRewardDataRuntime& week = Week();
     if (week.reciveCount >= CycleLengthOfWeek && !week.hasClaimedRewardToday) week.reciveCount = 0;
     for (int day = 0; day < CycleLengthOfWeek; ++day) {

@@ -2,12 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+
 #include "engine/io/storage/compression.h"
 #include "engine/io/storage/content.h"
 
 namespace wt {
+namespace {
+
+std::atomic<int> tablesRead = 0;
+
+}  // namespace
+
+int TablesRead() {
+    return tablesRead;
+}
 
 void ReadTable(std::string_view name, const std::function<void(const Json& rows)>& read) {
+    ++tablesRead;
     const std::string packed = fmt::format("tables/{}.zpl", name);
     try {
         if (Content::Exists(packed)) {

@@ -13,6 +13,9 @@ namespace wt {
 /// Hands the JSON of a compiled table to `read`. A failure throws with the table's name.
 void ReadTable(std::string_view name, const std::function<void(const Json& rows)>& read);
 
+/// How many tables have been read since the program started. Each read parses a file, which a tap cannot afford.
+int TablesRead();
+
 /// The rows of content/tables/<name>.table. A column that `Row::Fields` lacks is an error.
 /// Tables never change, so keep the result: `static const auto rows = LoadTable<Row>("name");`.
 template <class Row>

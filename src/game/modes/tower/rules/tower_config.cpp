@@ -17,12 +17,22 @@ struct AttackTypeRow {
     }
 };
 
+const std::vector<AttackTypeRow>& AttackTypes() {
+    static const auto rows = LoadTable<AttackTypeRow>("attack_types");
+    return rows;
+}
+
 const std::vector<TowerData>& Towers() {
     static const auto towers = LoadTable<TowerData>("towers");
     return towers;
 }
 
 }  // namespace
+
+void TowerConfig::LoadTables() {
+    Towers();
+    AttackTypes();
+}
 
 const std::vector<FloorData>& TowerConfig::GetFloorsByType(TowerType type) {
     const TowerData* tower = FindRow(Towers(), &TowerData::type, type);
@@ -42,8 +52,7 @@ const std::vector<RewardPassDataFloor>& TowerConfig::GetRewardPassData(TowerType
 }
 
 AttackType TowerConfig::GetAttackTypeByID(int id) {
-    static const auto rows = LoadTable<AttackTypeRow>("attack_types");
-    return RowById(rows, id, "species").type;
+    return RowById(AttackTypes(), id, "species").type;
 }
 
 const char* TowerConfig::AttackIcon(int id) {

@@ -7,6 +7,8 @@ namespace wt {
 /// The towers' floors and passes. A type that is no tower reads as the first one.
 class TowerConfig {
 public:
+    /// Reads the towers' tables now, for a caller that boots, so that the first look at a tower does not stall.
+    static void LoadTables();
     static const std::vector<FloorData>& GetFloorsByType(TowerType type);
     static int FloorCount(TowerType type) { return static_cast<int>(GetFloorsByType(type).size()); }
     /// An index outside the tower gives its last floor.
