@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/run/runtime.h"
 #include "engine/io/storage/prefs.h"
+#include "engine/render/pictures/sprite_atlas.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/system/shown.h"
@@ -198,6 +201,21 @@ TEST_F(Offers, LeadToTheShopsFreeBoxAndTheShopLeadsToRemovingAds) {
     game.Until("GiftBoxPanel");
     game.Wait(1);
     EXPECT_EQ(GameplayManager::Instance()->worldSpeed, 0);
+}
+
+// Its monster is the largest picture of the home screen's popups, and too slow to paint on the tap that opens it.
+TEST_F(Offers, TheSpecialPacksPopupPaintsNoPortraitAsItOpens) {
+    game.Wait(1);
+    Renderer::DrawFrame();
+    const std::size_t before = Runtime::Get<SpriteAtlas>().Measure().slowPaints;
+    game.Tap("HomeScreen/Packs");
+    game.Wait(1);
+    ASSERT_TRUE(game.Sees("SpecialPack"));
+    for (int i = 0; i < 3; ++i) {
+        game.Step();
+        Renderer::DrawFrame();
+    }
+    EXPECT_EQ(Runtime::Get<SpriteAtlas>().Measure().slowPaints, before);
 }
 
 TEST_F(Offers, TheSpecialPackTurnsDailyAndSellsTheStarterOnce) {

@@ -112,7 +112,7 @@ TextureRegion SpriteAtlas::StandIn(const Entry& entry) {
 }
 
 SpriteAtlas::Usage SpriteAtlas::Measure() const {
-    Usage usage{.sprites = entries_.size(), .texels = texels_, .keptTexels = keptTexels_};
+    Usage usage{.sprites = entries_.size(), .texels = texels_, .keptTexels = keptTexels_, .slowPaints = slowPaints_};
     for (const auto& [source, entry] : entries_) usage.pictures += entry.byLongSide.size();
     return usage;
 }
@@ -123,6 +123,7 @@ Bitmap SpriteAtlas::Paint(const Sprite::Source& source, Entry& entry, int longSi
         keptTexels_ -= entry.largest.pixels.size();
         entry.largest = source.paint(SizeFor(source, std::max(longSide, kSmallestSlowSide)));
         keptTexels_ += entry.largest.pixels.size();
+        ++slowPaints_;
     }
     return entry.largest.Resized(SizeFor(source, longSide));
 }

@@ -42,6 +42,7 @@ public:
         std::size_t pictures = 0;    ///< Sizes painted, over all sprites.
         std::size_t texels = 0;      ///< Packed since the last fresh start.
         std::size_t keptTexels = 0;  ///< Of the largest pictures kept to shrink from.
+        std::size_t slowPaints = 0;  ///< Slow pictures painted afresh rather than shrunk, since the last fresh start.
     };
     Usage Measure() const;
 
@@ -71,6 +72,7 @@ private:
     int pageUsedHeight_ = 0;
     std::size_t texels_ = 0;
     std::size_t keptTexels_ = 0;
+    std::size_t slowPaints_ = 0;
     TextureRegion clear_;
     double paintMsThisFrame_ = 0;
     bool still_ = false;

@@ -18,6 +18,8 @@ namespace {
 using Product = ShopProductNames;
 
 constexpr double kWindowHours = 24;
+/// Of the picture at the top of a pack's popup.
+constexpr float kPopupHeight = 520;
 
 struct SpecialPack {
     Product product;
@@ -65,7 +67,7 @@ Widget RandomPackManager::Popups() {
     };
     return Each(std::ssize(kPacks), [&](int i) {
         const Pack& pack = OfferPack(kPacks[i].product);
-        return Dialog({.title = pack.title, .color = pack.color, .onClose = close}, Display(pack, 520),
+        return Dialog({.title = pack.title, .color = pack.color, .onClose = close}, Display(pack, kPopupHeight),
                       Make<OfferTime>(),
                       BuyButton(pack.product).Width(480).OnClick([this, product = pack.product] { Buy(product); }))
             .Name("SpecialPack")
@@ -105,6 +107,18 @@ void RandomPackManager::InitPackIcon() {
     for (const PackInfo& pack : packInfos) pack.icon->SetActive(false);
     packInfosTmp.at(timeData.curPackID).icon->SetActive(true);
     timeTxt->SetText(Countdown(RealTimeCounter::Now()));
+    PaintPortraitAhead();
+}
+
+// The popup's monster is larger than any other picture of it, and painting it takes longer than a frame: it is
+// painted as the home screen comes up, behind the boot screen or the greeting offer, or when the pack turns.
+void RandomPackManager::PaintPortraitAhead() {
+    const ShopProductNames product = packInfosTmp.at(timeData.curPackID).shopProductName;
+    if (std::exchange(portraitPainted_, product) == product) return;
+    const std::optional<Sprite> portrait = pack_look::HeroPortrait(OfferPack(product));
+    const auto* canvas = Owner().FindInParents<ui::Canvas>();
+    if (!portrait || !canvas) return;
+    portrait->Resolve(Vec2(pack_look::HeroSide(kPopupHeight) * canvas->ScaleFactor()));
 }
 
 std::string RandomPackManager::Countdown(DateTime now) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,13 @@ private:
     void OnDisable() override;
     void InitPackInfo();
     void InitPackIcon();
+    void PaintPortraitAhead();
     void OnPurchased(ShopProductNames product);
     void Buy(ShopProductNames product);
     std::string Countdown(DateTime now) const;
+
+    /// The pack whose popup portrait is painted, so that it is painted once.
+    std::optional<ShopProductNames> portraitPainted_;
 };
 
 /// Tells on a special pack's popup how long it is still for sale.

@@ -63,6 +63,13 @@ Widget Heap(const Sprite& icon, int size, float side) {
     return Stack(Widget(pieces)).Size(side);
 }
 
+std::optional<Sprite> HeroPortrait(const Pack& pack) {
+    const auto star = std::ranges::find_if(
+        pack.rows, [](const PackRow& row) { return row.isMonster || row.bagAssetType == BagAssetType::Equipment; });
+    if (star == pack.rows.end() || !star->isMonster) return std::nullopt;
+    return IconOf(*star);
+}
+
 Widget Hero(const Pack& pack, float side, UIOfferType::TypeOfUI place) {
     for (const PackRow& row : pack.rows) {
         if (row.isMonster) return Icon(IconOf(row), side).Bob(8);
@@ -107,7 +114,7 @@ Widget BuyButton(ShopProductNames product) {
 Widget Display(const Pack& pack, float height) {
     const int perLine = pack.rows.size() == 4 ? 2 : 3;
     return std::vector<Widget>{
-        Showcase(pack.color, height * 1.5f, Hero(pack, height * 0.95f)).Wide().Height(height),
+        Showcase(pack.color, height * 1.5f, Hero(pack, HeroSide(height))).Wide().Height(height),
         Paragraph(pack.blurb),
         Contents(pack.rows, perLine, 170),
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/shop/packs/pack.h"
 #include "game/shop/packs/ride_preview.h"
 #include "game/ui/kit/kit.h"
@@ -21,5 +23,11 @@ kit::Widget Contents(const std::vector<PackRow>& rows, int perLine, float slotSi
 kit::Widget BuyButton(ShopProductNames product);
 /// A popup's picture, blurb and contents.
 kit::Widget Display(const Pack& pack, float height);
+/// The monster that `Display` shows large, which is slow to paint; none when its star is something else.
+std::optional<Sprite> HeroPortrait(const Pack& pack);
+/// How large, in units, `Display` shows that picture.
+constexpr float HeroSide(float height) {
+    return height * 0.95f;
+}
 
 }  // namespace wt::pack_look
