@@ -51,6 +51,8 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
         {vale, "story 0 1 2 3 6 9 24", "story 0 1 2 3 6 24 9", "against the story's order"},
         {vale, "room=4", "room=10", "no room 10"},
         {vale, "to=1", "to=2", "no road leads back"},
+        {vale, "place farm -13.4 -16", "place farm -13.4 -36", "'Farm' would stand off the map"},
+        {vale, "\"Hill\"", "\"Gym\"", "'Gym' is on this city's map twice"},
         {quay, "area digging -14 4", "area digging -4 18.6", "cannot be had before it"},
         {quay, "key=0 facing=south", "key=0 facing=north", "land in the water"},
         {pine, "pole landing -7.4 2.4", "", "on each bank"},

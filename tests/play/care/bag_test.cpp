@@ -218,6 +218,45 @@ TEST_F(BagTest, TheMapShowsThePlayerAndTheCitysTitleFromEitherEnd) {
     }
 }
 
+// Each city's map names the places that people and locked buttons send the player to, where they are: a player who
+// stands before one finds its name beside the marker, and no name is hidden under the marker.
+TEST_F(BagTest, TheMapNamesTheGymTheShopTheHallAndEachRoadOutWhereTheyAre) {
+    struct Place {
+        int world;
+        Vec2 before;  // Just south of the door, or a few steps short of the road's end.
+        const char* name;
+    };
+    const Place places[] = {
+        {0, {-5, 9.4f}, "Shop"},
+        {0, {14, 23.2f}, "Gym"},
+        {0, {2, 28}, "Road to Coral Quay"},
+        {1, {-9, -12}, "Shop"},
+        {1, {-9, 17}, "Gym"},
+        {1, {1, 17}, "PvP hall"},
+        {1, {-12, -27.6f}, "Road to Clover Vale"},
+        {1, {-4, 28}, "Road to Frostpine"},
+        {2, {15, -5.4f}, "Shop"},
+        {2, {10, 23}, "Gym"},
+        {2, {10, -27.6f}, "Road to Coral Quay"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        StartAt(game, place.world, place.before);
+        for (const char* step : {"Bag", "Map"}) TapAndLand(step);
+        Object* label = game.Find(fmt::format("\"{}\"", place.name));
+        ASSERT_TRUE(label);
+        const Area marker = game.Find("Marker/Icon")->Get<ui::Rect>().WorldArea();
+        const Area named = label->Get<ui::Rect>().WorldArea();
+        EXPECT_FALSE(named.Overlaps(marker));
+        // Within about two houses' width of the player, on a city that fills the view.
+        const Area view = game.Find("BagMapPanel")->FindDeep("View")->Get<ui::Rect>().WorldArea();
+        const float near = 0.25f * (view.max.x - view.min.x);
+        EXPECT_LT(glm::distance(label->Get<ui::Rect>().WorldCenter(), Vec2(game.Find("Marker")->Position())), near);
+        TapAndLand("BagMapPanel/Back");
+        TapAndLand("BagScreen/Back");
+    }
+}
+
 // The city pictures are large, so the map holds them only while it is shown.
 TEST_F(BagTest, TheMapHoldsItsCityPicturesOnlyWhileItIsShown) {
     for (const char* step : {"Bag", "Map"}) TapAndLand(step);

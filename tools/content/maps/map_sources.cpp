@@ -4,6 +4,7 @@
 
 #include "content/files.h"
 #include "content/maps/build/layout_builder.h"
+#include "content/maps/build/pictures.h"
 #include "content/maps/checks/checks.h"
 
 namespace wt::content {
@@ -98,6 +99,7 @@ void MapSources::Check() const {
         const WalkMap walk(BuildColliders(place, kit));
         CheckPlacement(place, walk);
         CheckWalk(place, places, walk);
+        if (place.kind == PlaceKind::City) CheckPlaceLabels(place);
     }
     CheckWorld(places);
 }

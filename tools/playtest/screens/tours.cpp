@@ -16,6 +16,7 @@ void TourLockedHome(Driver& game, const Look& look);
 void TourUpgrade(Driver& game, const Look& look);
 void TourPackShop(Driver& game, const Look& look);
 void TourBag(Driver& game, const Look& look);
+void TourTownMaps(Driver& game, const Look& look);
 void TourOverlays(Driver& game, const Look& look);
 void TourPvP(Driver& game, const Look& look);
 void TourWorld(Driver& game, const Look& look);
@@ -39,6 +40,7 @@ const std::vector<Tour>& AllTours() {
         {"upgrade", TourUpgrade},
         {"packs", TourPackShop},
         {"bag", TourBag},
+        {"townMaps", TourTownMaps},
         {"pvp", TourPvP},
         {"digging", TourDigging},
         {"towers", TourTowers},

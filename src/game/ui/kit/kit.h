@@ -65,7 +65,7 @@ Widget Title(std::string text);
 /// A title on a banner with folded tails.
 Widget Ribbon(std::string text, Color color = theme::kInfo);
 /// A word or number on a small coloured pill: "NEW", "Lv.3".
-Widget Chip(std::string text, Color color = theme::kDanger);
+Widget Chip(std::string text, Color color = theme::kDanger, float size = theme::kTextSmall);
 
 // Pictures
 

@@ -73,8 +73,8 @@ Widget Ribbon(std::string text, Color color) {
         .Height(kHeight);
 }
 
-Widget Chip(std::string text, Color color) {
-    return Outlined(Pill(Caption(std::move(text), theme::kTextSmall)), 5).Name("Chip").Tint(color).Pad(20, 7);
+Widget Chip(std::string text, Color color, float size) {
+    return Outlined(Pill(Caption(std::move(text), size)), 5).Name("Chip").Tint(color).Pad(20, 7);
 }
 
 Widget Icon(Sprite sprite, float side) {

@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kPixelsPerUnit = 20;
 constexpr float kMargin = 1.5f;
+constexpr float kLabelReach = 0.5f;  // The least room between a label's middle and the picture's edge.
 constexpr Color kInk = Color::Hex(0x2B2D4A);
 constexpr Color kCream = Color::Hex(0xFFF6E3);
 constexpr Color kGold = Color::Hex(0xFFC83D);
@@ -122,6 +123,18 @@ void PaintProp(Easel& easel, Vec2 at, const PropKind& kind) {
 
 Vec2 PictureSize(const Place& city) {
     return Vec2(city.grid.Range().max * 2 + 1) + 2 * kMargin;
+}
+
+void CheckPlaceLabels(const Place& city) {
+    const Vec2 reach = PictureSize(city) / 2.0f - kLabelReach;
+    for (auto named = city.named.begin(); named != city.named.end(); ++named) {
+        const std::string& label = named->data.label;
+        if (label.empty()) named->where.Fail("a place's label cannot be empty");
+        if (glm::any(glm::greaterThan(glm::abs(named->At()), reach)))
+            named->where.Fail("'{}' would stand off the map", label);
+        if (std::any_of(city.named.begin(), named, [&](const NamedPlace& other) { return other.data.label == label; }))
+            named->where.Fail("'{}' is on this city's map twice", label);
+    }
 }
 
 Bitmap PaintCity(const Place& city, const MapKit& kit, const MapLayoutDataConfig& layout) {

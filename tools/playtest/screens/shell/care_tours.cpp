@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "game/core/data/data_manager.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -41,6 +44,19 @@ void TourBag(Driver& game, const Look& look) {
     TapAndLook(game, look, "Hatch", "egg", 1.5f);
     game.Wait(3);
     look("hatched");
+}
+
+/// Each city's map, with the player where the marker would cover a name: at the door of a labelled house.
+void TourTownMaps(Driver& game, const Look& look) {
+    const Vec2 spots[] = {{-5, 10.2f}, {1, 17.4f}, {10, 23.4f}};
+    game.Boot();
+    for (int world = 0; world < std::ssize(spots); ++world) {
+        StartAt(game, world, spots[world]);
+        game.TapWhenReady("Bag");
+        TapAndLook(game, look, "Map", fmt::format("city{}", world).c_str());
+        game.TapWhenReady("BagMapPanel/Back");
+        game.TapWhenReady("BagScreen/Back");
+    }
 }
 
 }  // namespace wt::playtest

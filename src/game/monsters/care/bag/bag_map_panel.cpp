@@ -20,7 +20,11 @@ constexpr float kCityPitch = 2800;  // From one city's middle to the next, north
                                     // whole has no neighbour in view.
 constexpr float kSheetWidth = 1700;
 constexpr float kSheetMargin = 620;
-constexpr float kTitleRise = 70;  // How far a city's title stands above its plate.
+constexpr float kTitleRise = 70;   // How far a city's title stands above its plate.
+constexpr float kLabelText = 36;   // Readable at the scale that shows a whole city in a narrow window.
+constexpr float kLabelInset = 24;  // From the picture's edge to the nearest name, clear of its frame.
+constexpr int kLabelTries = 3;
+constexpr float kLabelGap = 48;  // From the marker's point to a name moved below it, clear of the brightest glow.
 
 /// Canvas units to a world unit, along x and z.
 Vec2 MapFactors(int world) {
@@ -77,6 +81,24 @@ Widget Clouds(Vec2 size) {
         .Fill();
 }
 
+/// Where a place's name stands on its city's picture, in the picture's units from its middle.
+Vec2 LabelHome(int world, const PlaceNameData& place) {
+    return MapFactors(world) * Vec2(place.position.x, place.position.z);
+}
+
+Widget Labels(int world) {
+    const std::vector<PlaceNameData>& places = MapCatalogue().cities[world].places;
+    return Stack(Each(std::ssize(places),
+                      [&places, world](int i) {
+                          const Vec2 at = LabelHome(world, places[i]);
+                          return Chip(places[i].label, theme::kInk, kLabelText)
+                              .Name(fmt::format("Label{}", i))
+                              .At(Anchor::Center, at.x, at.y);
+                      }))
+        .Name("Labels")
+        .Fill();
+}
+
 /// Leaves the wheel to the zoom.
 class MapScrollView : public ui::ScrollView {
     bool OnWheel(float /*notches*/) override { return true; }
@@ -97,6 +119,7 @@ Widget BagMapPanel::City(int world) {
                   .Size(size.x, size.y)
                   .Add<ui::RawImage>()
                   .Into(mapInfos[world].mapRoot)
+                  .With(Labels(world).Into(mapInfos[world].labels))
                   .With(Clouds(size).Into(mapInfos[world].mapFog)))
         .With(Ribbon(city.mapName, theme::kOrange).At(Anchor::Top, 0, kTitleRise));
 }
@@ -128,18 +151,75 @@ Widget BagMapPanel::Layout(Action onClose) {
 
 void BagMapPanel::SetupMap() {
     LoadPictures();
-    for (int world = 0; world < CityCount(); ++world) mapInfos[world].mapFog->SetActive(!HasReached(world));
+    for (int world = 0; world < CityCount(); ++world) {
+        mapInfos[world].mapFog->SetActive(!HasReached(world));
+        mapInfos[world].labels->SetActive(HasReached(world));
+    }
     const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
     const int world = place.currentWorldID;
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
+    PlaceLabels(world);
     mapTramsform->shown = CitiesArea(mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size().x);
     // The whole of the player's city, title and all, at the largest scale that the view holds.
     const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size();
     const Vec2 city = PlateSize(world) + Vec2(0, 2 * kTitleRise);
     const float fit = std::min({view.x / city.x, view.y / city.y, mapTramsform->maxScale});
     mapTramsform->LookAt({0, CityCenter(world).y + kTitleRise}, std::max(fit, mapTramsform->minScale));
+}
+
+/// Each name stands on its place, inside the picture. One that the marker's picture would cover moves clear of it:
+/// the name of where the player stands goes below the marker's point, where nothing of it is drawn, so that the pin
+/// points at the place from above and its name reads below.
+void BagMapPanel::PlaceLabels(int world) {
+    const std::vector<PlaceNameData>& places = MapCatalogue().cities[world].places;
+    const Vec2 picture = mapInfos[world].mapRoot->Owner().Get<ui::Rect>().Size() / 2.0f - kLabelInset;
+    // In the picture's units, from its middle, as the labels are.
+    const Vec2 point = playerPos->Get<ui::Rect>().AnchoredPosition() - Vec2(0, CityCenter(world).y);
+    ui::Rect& avatar = playerAvatar->Owner().Get<ui::Rect>();
+    const Vec2 avatarAt = point + avatar.AnchoredPosition();
+    const Area marker{avatarAt + avatar.LocalArea().min, avatarAt + avatar.LocalArea().max};
+    std::vector<Area> areas;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Vec2 half = mapInfos[world].labels->Child(i).Get<ui::Rect>().Size() / 2.0f;
+        const Vec2 home = glm::clamp(LabelHome(world, places[i]), -picture + half, picture - half);
+        areas.push_back({home - half, home + half});
+    }
+    const auto meetsAnother = [&](const Area& spot, std::size_t self) {
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (i != self && spot.Overlaps(areas[i])) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Vec2 half = (areas[i].max - areas[i].min) / 2.0f;
+        if (areas[i].Overlaps(marker)) {
+            // Past the marker's picture on the side the name came from, else on the other; each steps on past
+            // another name in the way. Below, it hangs under the marker's point.
+            const Vec2 middle = (areas[i].min + areas[i].max) / 2.0f;
+            const Vec2 over(middle.x, marker.max.y + half.y + kLabelGap / 4);
+            const Vec2 under = point - Vec2(0, half.y + kLabelGap);
+            const bool fromAbove = middle.y > avatarAt.y;
+            const auto free = [&](Vec2 spot) {
+                const Area area{spot - half, spot + half};
+                return glm::all(glm::lessThanEqual(glm::abs(spot), picture - half)) && !area.Overlaps(marker) &&
+                       !meetsAnother(area, i);
+            };
+            Vec2 chosen = under;
+            for (const bool up : {fromAbove, !fromAbove}) {
+                const float step = (2 * half.y + kLabelGap / 2) * (up ? 1.0f : -1.0f);
+                Vec2 spot = up ? over : under;
+                for (int tries = 0; tries < kLabelTries && !free(spot); ++tries) spot.y += step;
+                if (free(spot)) {
+                    chosen = spot;
+                    break;
+                }
+            }
+            areas[i] = {chosen - half, chosen + half};
+        }
+        mapInfos[world].labels->Child(i).Get<ui::Rect>().SetAnchoredPosition((areas[i].min + areas[i].max) / 2.0f);
+    }
 }
 
 /// Each takes some 50 ms to decode: side by side, the map opens in the time of one.

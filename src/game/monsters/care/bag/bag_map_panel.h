@@ -14,6 +14,7 @@ public:
     struct MapInfo {
         Ref<ui::RawImage> mapRoot;
         Ref<Object> mapFog;
+        Ref<Object> labels;  ///< The names of its places, which the clouds hide until it is reached.
     };
 
     std::vector<MapInfo> mapInfos;  ///< By world.
@@ -29,6 +30,7 @@ public:
 private:
     void OnDisable() override;
     void LoadPictures();
+    void PlaceLabels(int world);
 
     kit::Widget City(int world);
 };
