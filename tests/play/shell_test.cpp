@@ -127,6 +127,43 @@ TEST_F(ShellTest, OneBadgeUnlocksTheTowerAndTheEventWhenHomeIsNextShown) {
     EXPECT_TRUE(game.Sees("HomeScreen/PvP/Lock"));
 }
 
+/// The city, and a building or spot that its map names, that a notice sends the player to; empty when it names none.
+std::string WhereItSends(std::string text) {
+    const auto lower = [](std::string words) {
+        std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+        return words;
+    };
+    text = lower(text);
+    for (const CityData& city : MapCatalogue().cities) {
+        if (text.find(lower(city.mapName)) == std::string::npos) continue;
+        for (const PlaceNameData& place : city.places) {
+            if (text.find(lower(place.label)) != std::string::npos) return city.mapName + ", " + place.label;
+        }
+    }
+    return {};
+}
+
+// A locked mode says where to go to open it: which city, and which place that the city's map names.
+TEST_F(ShellTest, EachLockedNoticeNamesACityAndAPlaceOnItsMap) {
+    for (const char* mode : {"PvP", "Tower", "Event"}) {
+        SCOPED_TRACE(mode);
+        game.Tap(fmt::format("HomeScreen/{}", mode));
+        const std::string notice = fmt::format("{}Locked", mode);
+        game.Until(notice);
+        EXPECT_NE(WhereItSends(game.TextOf(notice)), "") << game.TextOf(notice);
+        game.TapWhenReady(notice + "/Close");
+    }
+    User().bag.AddBadges(0);
+    Gui().HideAllScreen();
+    Gui().ShowHomeScreen();
+    game.TapWhenReady("HomeScreen/Tower");
+    // While the story's gate is shut, the towers behind it say who opens it, and where.
+    for (const char* note : {"TowerScreen/GateNote", "TowerScreen/Opens"}) {
+        game.Until(note);
+        EXPECT_NE(WhereItSends(game.TextOf(note)), "") << game.TextOf(note);
+    }
+}
+
 TEST_F(ShellTest, FlyUpsPayWhatTheyWereWorthAtTheStartAlsoWhenThePoolRunsOut) {
     const int before = User().coin;
     Gui().GoldCoinCol(0, 0, 0, 50);

@@ -91,6 +91,36 @@ TEST_F(Towers, TheLessonLeadsToAWinThatPaysThriceAndIsSaved) {
     EXPECT_EQ(User().coin, coins + 3 * TowerConfig::GetFloor(0, Leaf).rewards[1].amount);
 }
 
+// Ready waits for the lesson's whole team, so each step's hint follows what is placed: it says how many are still to
+// choose, and once all are placed it points at Ready.
+TEST_F(Towers, TheLessonsHintCountsTheMonstersStillToChooseAndThenPointsAtReady) {
+    OpenTowerFloor(game, Leaf, 1, {{10, 11}, {0, 9}, {15, 9}});
+    game.Tap("FloorView/Back");
+    game.TapWhenReady("Selection/Back");
+    DataManager::InstanceOtherDataRuntime().tutTowerDone = false;
+    game.TapWhenReady("HomeScreen/Tower");
+    const TutUI& lesson = *GuiManager::Instance()->tut;
+    const char* hints[] = {"Select a tower!",
+                           "",  // The floor's Ready, which the hand alone points at.
+                           "First choose a monster to start the battle!",
+                           "Good! Now choose 2 more monsters.",
+                           "Good! Now choose 1 more monster.",
+                           "Now you can start the battle!"};
+    for (int step = 0; step < std::ssize(hints); ++step) {
+        SCOPED_TRACE(step);
+        game.Wait(0.8f);
+        EXPECT_EQ(game.Sees("TutUI/Hint") ? game.TextOf("TutUI/Hint") : "", hints[step]);
+        if (step >= 2) {
+            const int placed = std::ranges::count_if(Picker().playerCards, [](int id) { return id >= 0; });
+            EXPECT_EQ(placed, step - 2);
+        }
+        if (step == std::ssize(hints) - 1) {
+            EXPECT_EQ(lesson.targetButton.Get(), Picker().readyBtn.Get());
+        }
+        game.Tap(lesson.focus->Owner());
+    }
+}
+
 TEST_F(Towers, MonstersAreDraggedBetweenOpenSlotsAndTappedAway) {
     OpenTowerFloor(game, Leaf, 1, {{10, 11}, {0, 9}});
     const int tickets = towers::TicketCount(Leaf);

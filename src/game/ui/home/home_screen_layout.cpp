@@ -163,13 +163,15 @@ Widget HomeScreen::MoveHint() {
 
 Widget HomeScreen::Popups() {
     return std::vector<Widget>{
-        LockedNotice(pvpPopup, "menu_pvp", "PvP", "Visit the PvP hall and talk to its host to unlock ranked battles.",
+        LockedNotice(pvpPopup, "menu_pvp", "PvP",
+                     "Visit the PvP Hall beside the gym in Coral Quay and talk to its host to unlock ranked battles.",
                      theme::kDanger)
             .Name("PvPLocked"),
-        LockedNotice(towerPopup, "menu_tower", "Tower", "Win your first gym badge to unlock the towers.", theme::kAd)
+        LockedNotice(towerPopup, "menu_tower", "Tower", "Win the badge of the gym in Clover Vale to unlock the towers.",
+                     theme::kAd)
             .Name("TowerLocked"),
-        LockedNotice(noelEventPopup, "menu_event", "Winter Event", "Win your first gym badge to join the winter event.",
-                     theme::kInfo)
+        LockedNotice(noelEventPopup, "menu_event", "Winter Event",
+                     "Win the badge of the gym in Clover Vale to join the winter event.", theme::kInfo)
             .Name("EventLocked"),
         Make<NodeConnectScreen>().Into(nodeConnectScreenPannel),
         Make<CompleteRacePopup>().Into(completeRacePopup),

@@ -1,7 +1,9 @@
 #include "game/ui/tutorial/tut_ui.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -85,6 +87,8 @@ int CountOverlaps(const std::vector<Area>& boxes, const std::vector<Area>& texts
 /// Each part of the hand is cut into this many by this many boxes, so that its turn adds little to their size.
 constexpr int kCuts = 3;
 constexpr int kFingerBoxes = kCuts * kCuts;
+/// The middle of the palm, which must be in sight with the fingers for the hand to read as one.
+constexpr int kMidPalmBox = kFingerBoxes + kFingerBoxes / 2;
 
 /// The hand picture's fingers, palm and cuff, as fractions of its side from the top left.
 constexpr Area kHandParts[] = {
@@ -186,10 +190,12 @@ void TutUI::FollowTarget() {
 }
 
 // From below on the right, the way a right hand reaches, unless another way hides fewer texts or leaves the hint a
-// better place: mirrored to another corner, or turned to lie beside the target. Where the hand would hide the target's
-// own label, its fingertip moves out to an edge or a corner of the target. Where every way hides some text, it hides
-// the fewest, and of those rather another's than the target's own. Its fingers never leave the screen, and the rest of
-// it only where no way that keeps it all in sight hides nothing.
+// better place: mirrored to another corner, or turned to lie beside the target. A hand that comes close to another
+// text or button seems to point at that instead, so it keeps a little way off them as if it hid them. Where the hand
+// would hide the target's own label, its fingertip moves out to an edge or a corner of the target. Where every way
+// hides some text, it hides the fewest, and of those rather another's than the target's own. Its fingers never leave
+// the screen, and the rest of it only where no way that keeps it all in sight hides nothing; its palm stays in sight
+// too.
 void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own,
                       const std::vector<Area>& controls) {
     static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
@@ -204,16 +210,27 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
     struct Way {
         HandPose pose;
         std::pair<int, int> hidden;  // All the texts under the hand, and the target's own among them.
-        bool whole;                  // The whole hand is on the screen, not only its fingers.
+        int under;                   // The other buttons under the hand, which it would seem to point at.
+        int near;                    // The other texts and buttons within a finger's width of it.
+        bool whole;                  // The whole hand is on the screen, not only its fingers and palm.
     };
+    constexpr float kClearance = 28;  // In units.
+    const Vec2 clearance = kClearance * Vec2(Owner().WorldScale());
+    std::vector<Area> nearby = Joined(others, controls);
+    for (Area& area : nearby) area = {area.min - clearance, area.max + clearance};
     std::vector<Way> ways;
     for (const Vec2& tip : TipsOnTarget()) {
         for (HandPose pose : kPoses) {
             pose.tip = tip;
             const std::vector<Area> boxes = FootprintFrom(pose);
-            if (!onScreen(std::span(boxes).first(kFingerBoxes))) continue;
+            const Vec2 palm = (boxes[kMidPalmBox].min + boxes[kMidPalmBox].max) / 2.0f;
+            if (!onScreen(std::span(boxes).first(kFingerBoxes)) || !onScreen(std::array{Area{palm, palm}})) continue;
             const int ownHidden = CountOverlaps(boxes, own);
-            ways.push_back({pose, {CountOverlaps(boxes, others) + ownHidden, ownHidden}, onScreen(boxes)});
+            ways.push_back({pose,
+                            {CountOverlaps(boxes, others) + ownHidden, ownHidden},
+                            CountOverlaps(boxes, controls),
+                            CountOverlaps(boxes, nearby),
+                            onScreen(boxes)});
         }
     }
     const std::vector<Area> texts = Joined(others, own);
@@ -226,10 +243,19 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
         fx->Get<ui::Rect>().SetAnchoredPosition(pose.tip);
         return PlaceHint(clearOf);
     };
-    for (const bool whole : {true, false}) {
-        for (const std::vector<Area>* clearOf : {&textsAndControls, &texts}) {
-            for (const Way& way : ways) {
-                if (way.hidden == std::pair(0, 0) && (way.whole || !whole) && take(way.pose, *clearOf)) return;
+    // Best clear of everything else, then over no other button, then only hiding no text.
+    const std::function<bool(const Way&)> levels[] = {
+        [](const Way& way) { return way.near == 0; },
+        [](const Way& way) { return way.under == 0; },
+        [](const Way&) { return true; },
+    };
+    for (const auto& fits : levels) {
+        for (const bool whole : {true, false}) {
+            for (const std::vector<Area>* clearOf : {&textsAndControls, &texts}) {
+                for (const Way& way : ways) {
+                    if (way.hidden == std::pair(0, 0) && fits(way) && (way.whole || !whole) && take(way.pose, *clearOf))
+                        return;
+                }
             }
         }
     }

@@ -153,11 +153,16 @@ void PickupMonsterInTowerPanel::ShowSelectionMarks() {
 void PickupMonsterInTowerPanel::Teach(int step) {
     TutUI& tut = *GuiManager::Instance()->tut;
     // The lesson's cards lie in the first row, which is in view while the lesson covers the grid.
-    const Object* card = step < std::min<int>(kLessonCards, monsterCards.size()) ? cardRoot->Shown(step) : nullptr;
+    const int steps = std::min<int>(kLessonCards, monsterCards.size());
+    const Object* card = step < steps ? cardRoot->Shown(step) : nullptr;
     if (card) {
         const auto next = [this, step] { Teach(step + 1); };
-        return tut.Show(card->Get<MonsterCardTowerPickup>().button, next, "First choose a monster to start the battle!",
-                        kLessonTextPivot);
+        // Ready waits for the whole team, so once one is placed the hint counts those still to choose.
+        const int left = steps - step;
+        const std::string hint = step == 0   ? "First choose a monster to start the battle!"
+                                 : left == 1 ? "Good! Now choose 1 more monster."
+                                             : fmt::format("Good! Now choose {} more monsters.", left);
+        return tut.Show(card->Get<MonsterCardTowerPickup>().button, next, hint, kLessonTextPivot);
     }
     TowerScreen::ReachLesson(3);
     const auto finish = [] {

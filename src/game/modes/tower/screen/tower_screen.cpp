@@ -46,7 +46,7 @@ CharacterView& Stage() {
 
 const char* WhenItOpens(TowerType type, bool storyGateOpen) {
     constexpr int kMonday = 1;
-    if (!storyGateOpen) return "Pass the gatekeeper\nof the second city";
+    if (!storyGateOpen) return "Reach Coral Quay's\nupper town";
     return towers::IsOpen(type, kMonday, true) ? "Opens on\nMon, Wed, Fri, Sun" : "Opens on\nTue, Thu, Sat, Sun";
 }
 

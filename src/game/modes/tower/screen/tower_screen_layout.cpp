@@ -37,9 +37,10 @@ Widget TowerScreen::ChoiceCard(TowerType towerType) {
             .Gap(2)
             .Pad(8, 8, 8, 20)
             .Fill();
-    const Widget lock = Plate(theme::kInk, 28)
-                            .Fill(16, 282, 16, 26)
-                            .With(Row(Icon("lock", 76), Caption("", 34).Into(choice.opensText)).Gap(12).Fill());
+    const Widget lock =
+        Plate(theme::kInk, 28)
+            .Fill(16, 282, 16, 26)
+            .With(Row(Icon("lock", 76), Caption("", 34).Name("Opens").Into(choice.opensText)).Gap(12).Fill());
     return Stack(
         Stack(card.With(lock.Into(choice.lock)).OnClick(Clicking([=, this] { SetUI2(towerType); })).Into(choice.button))
             .Fill(),
@@ -49,11 +50,11 @@ Widget TowerScreen::ChoiceCard(TowerType towerType) {
 }
 
 Widget TowerScreen::SelectionView() {
-    const Widget page =
-        Page({.title = "Towers", .color = theme::kNight, .onBack = [this] { OnClickCloseTowerScreen(); }},
-             Grid(2, kChoiceSize, Each(kTowerCount, [this](int i) { return ChoiceCard(towers::TypeAt(i)); })),
-             Caption("More towers open as your journey goes on.", 36).Into(lock1),
-             Caption("Towers take turns each day. On Sunday all are open!", 36).Into(lock2));
+    const Widget page = Page(
+        {.title = "Towers", .color = theme::kNight, .onBack = [this] { OnClickCloseTowerScreen(); }},
+        Grid(2, kChoiceSize, Each(kTowerCount, [this](int i) { return ChoiceCard(towers::TypeAt(i)); })),
+        Caption("More towers open once Yara lets you into Coral Quay's upper town.", 36).Name("GateNote").Into(lock1),
+        Caption("Towers take turns each day. On Sunday all are open!", 36).Into(lock2));
     return Layer(page, IconButton("menu_shop", theme::kCream, 112)
                            .Name("Shop")
                            .At(Anchor::TopRight, -theme::kMargin, -156)

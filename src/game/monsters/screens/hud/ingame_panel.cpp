@@ -218,7 +218,11 @@ void IngamePanel::ShowSuperCritTut() {
 }
 
 void IngamePanel::ShowSkillTut() {
-    if (skill1Panel->CanUse()) PointAt(skill1Panel->btn, "You just unlocked a new skill, use it now!", 0.75f);
+    // The lesson holds every other order until the skill is used, so it says which button that is.
+    if (skill1Panel->CanUse())
+        PointAt(skill1Panel->btn,
+                fmt::format("You just unlocked a new skill, use it now!\nTap {}.", skill1Panel->nameTxt->PlainText()),
+                0.75f);
 }
 
 }  // namespace wt
