@@ -1,6 +1,8 @@
 #include "content/maps/checks/guide.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "content/maps/checks/checks.h"
 
@@ -11,7 +13,7 @@ namespace {
 constexpr float kPlaceRadius = 0.6f;
 /// The first one to meet stands this near the arrival, in plain view.
 constexpr float kPlainView = 8;
-/// A direction holds when the target lies at most about 70 degrees off it.
+/// A direction alone holds when the target lies at most about 70 degrees off it.
 constexpr float kLeastAlong = 0.35f;
 
 const std::vector<std::pair<std::string_view, Vec2>> kCompass = {
@@ -56,18 +58,71 @@ std::size_t FindWord(const std::string& plain, std::string_view word) {
     return std::string::npos;
 }
 
-/// The first direction that a line gives, if any.
-std::optional<std::pair<std::string_view, Vec2>> FirstDirection(const std::string& plain) {
-    std::optional<std::pair<std::string_view, Vec2>> first;
-    std::size_t firstAt = std::string::npos;
-    for (const auto& entry : kCompass) {
-        const std::size_t at = FindWord(plain, entry.first);
-        if (at < firstAt) {
-            first = entry;
-            firstAt = at;
+/// A direction that a line gives, and the place that it is measured from, when the line says "west of the gym".
+struct Heading {
+    std::string_view word;
+    Vec2 way{0};
+    const NamedPlace* of = nullptr;
+};
+
+/// The place that a line names from this point on ("the gym, by the road"), or null.
+const NamedPlace* PlaceNamedAt(const Place& city, const std::string& plain, std::size_t at) {
+    if (plain.compare(at, 4, "the ") == 0) at += 4;
+    for (const NamedPlace& place : city.named) {
+        for (const std::string& name : {Plain(place.data.label), Plain(place.data.name)}) {
+            if (plain.compare(at, name.size(), name) == 0) return &place;
         }
     }
-    return first;
+    return nullptr;
+}
+
+/// The directions of a line in the order given. "North-east" is one direction, not two.
+std::vector<Heading> HeadingsIn(const Place& city, const std::string& plain, const Location& where) {
+    std::vector<Heading> headings;
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        const auto entry = std::ranges::find_if(kCompass, [&](const auto& one) {
+            return FindWord(plain.substr(at, one.first.size() + 1), one.first) == 0;
+        });
+        if (entry == kCompass.end() || (at > 0 && std::isalpha(static_cast<unsigned char>(plain[at - 1])))) continue;
+        Heading heading{entry->first, entry->second};
+        at += entry->first.size();
+        // "West of here" is the way from where the line is heard.
+        if (plain.compare(at, 4, " of ") == 0 && plain.compare(at + 4, 4, "here") != 0) {
+            heading.of = PlaceNamedAt(city, plain, at + 4);
+            if (!heading.of) where.Fail("say which of the city's places the target is {} of", heading.word);
+        }
+        headings.push_back(heading);
+    }
+    return headings;
+}
+
+/// Each way that a line gives may be off by this much: a path bends.
+constexpr float kSlackDegrees = 20;
+/// A leg that is shorter than this, or than this share of the whole way, is no leg: the line would mislead.
+constexpr float kLeastLeg = 1.5f;
+constexpr float kLeastLegShare = 0.15f;
+
+Vec2 Turned(Vec2 way, float degrees) {
+    const float radians = glm::radians(degrees);
+    return {way.x * std::cos(radians) - way.y * std::sin(radians),
+            way.x * std::sin(radians) + way.y * std::cos(radians)};
+}
+
+/// Whether going along `first` and then along `second`, each for a real stretch, leads along `way`.
+bool MakesTwoLegs(Vec2 way, Vec2 first, Vec2 second) {
+    const float least = std::max(kLeastLeg, kLeastLegShare * glm::length(way));
+    for (const float turnFirst : {0.0f, -kSlackDegrees, kSlackDegrees}) {
+        for (const float turnSecond : {0.0f, -kSlackDegrees, kSlackDegrees}) {
+            const Vec2 a = Turned(first, turnFirst);
+            const Vec2 b = Turned(second, turnSecond);
+            const float det = a.x * b.y - a.y * b.x;
+            if (std::abs(det) < 1e-3f) continue;
+            const float alongFirst = (way.x * b.y - way.y * b.x) / det;
+            const float alongSecond = (a.x * way.y - a.y * way.x) / det;
+            if (alongFirst >= least && alongSecond >= least) return true;
+        }
+    }
+    return false;
 }
 
 /// The words by which a line may name the target: a person's whole name or its last word, a place's label or name.
@@ -125,21 +180,42 @@ Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter* spe
     return pointer;
 }
 
-void CheckWords(const Place& city, const Pointer& pointer) {
+/// A line may give one direction, or two for a way that turns ("west along the stream, then north"), and one more of
+/// a named place as it likes ("south of the east meadow"). Each must hold on the map.
+void CheckHeadings(const Place& city, const Pointer& pointer, const std::string& line) {
     const Location& where = pointer.next->Where();
-    const Vec2 way = pointer.zone.center - HeardAt(city, pointer);
+    const Vec2 target = pointer.zone.center;
+    std::vector<Heading> legs;
+    for (const Heading& heading : HeadingsIn(city, Plain(line), where)) {
+        if (!heading.of) {
+            if (legs.empty() || legs.back().word != heading.word) legs.push_back(heading);
+            continue;
+        }
+        const Vec2 way = target - heading.of->At();
+        if (glm::dot(way, heading.way) < kLeastAlong * glm::length(way)) {
+            where.Fail("its target lies {:.1f}, {:.1f} from the {}, not {} of it", way.x, way.y, heading.of->data.name,
+                       heading.word);
+        }
+    }
+    const Vec2 way = target - HeardAt(city, pointer);
+    if (legs.size() > 2) where.Fail("\"{}\" gives more turns than a newcomer keeps in mind", line);
+    if (legs.size() == 1 && glm::dot(way, legs[0].way) < kLeastAlong * glm::length(way)) {
+        where.Fail("its target lies {:.1f}, {:.1f} away, not {}", way.x, way.y, legs[0].word);
+    }
+    if (legs.size() == 2 && !MakesTwoLegs(way, legs[0].way, legs[1].way)) {
+        where.Fail("its target lies {:.1f}, {:.1f} away, not {} and then {}", way.x, way.y, legs[0].word, legs[1].word);
+    }
+}
+
+void CheckWords(const Place& city, const Pointer& pointer) {
     for (const std::string& line : pointer.speaker->closingLines) {
         const std::string plain = Plain(line);
         const std::vector<std::string> names = NamesOf(pointer);
         if (std::ranges::none_of(names,
                                  [&](const std::string& name) { return FindWord(plain, name) != std::string::npos; })) {
-            where.Fail("its last words (\"{}\") do not name {}", line, names[0]);
+            pointer.next->Where().Fail("its last words (\"{}\") do not name {}", line, names[0]);
         }
-        const auto direction = FirstDirection(plain);
-        if (!direction || pointer.data.indoors) continue;
-        if (glm::dot(way, direction->second) < kLeastAlong * glm::length(way)) {
-            where.Fail("its target lies {:.1f}, {:.1f} away, not {}", way.x, way.y, direction->first);
-        }
+        if (!pointer.data.indoors) CheckHeadings(city, pointer, line);
     }
 }
 

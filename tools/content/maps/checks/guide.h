@@ -26,8 +26,8 @@ inline constexpr std::string_view kOutside = "outside:";
 /// The pointers of a city and its rooms. Fails at one that names nobody and nothing of the city, or of its room.
 std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all);
 
-/// Each character that the player must deal with has a pointer, and its last words name the target and, if they give a
-/// direction, the true one.
+/// Each character that the player must deal with has a pointer, and its last words name the target, and every direction
+/// that they give, turn by turn, holds.
 void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers);
 
 }  // namespace wt::content
