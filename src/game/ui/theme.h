@@ -78,4 +78,8 @@ inline constexpr int kTransition = 70;
 inline constexpr int kVendor = 100;  ///< Ads, the store sheet and the consent form.
 }  // namespace order
 
+/// Among the see-through things of the world that are drawn over everything: a fighter's label and the numbers that
+/// hop over it come after the bursts and sparks of hits, which would otherwise hide them.
+inline constexpr int kWorldLabelOrder = 10;
+
 }  // namespace wt::theme

@@ -1,8 +1,10 @@
 #include "canvas_fixture.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/geometry/primitives.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/graphics/particles.h"
 
 namespace wt::ui {
 namespace {
@@ -121,8 +123,50 @@ TEST_F(WorldAudit, WorldLabelsAreReadableAndApart) {
     far.Get<WorldCanvas>().leastTextUnits = 30;
     EXPECT_TRUE(AuditLayout().empty()) << "a far label grows to stay readable" << Faults();
 
-    AddLabel("Harper", {-1.8f, 0.05f, 0.5f});
-    EXPECT_TRUE(HasFault("overlaps the world label")) << Faults();
+    Object& near = AddLabel("Harper", {-1.8f, 0.05f, 0.5f});
+    EXPECT_TRUE(HasFault("touches the world label")) << Faults();
+
+    // One just above another: apart, until their outlines run together.
+    near.SetPosition({-2, 0.3f, 0});
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+    for (Text* text : near.FindAllInChildren<Text>()) text->outlineWidth = 0.18f;
+    EXPECT_TRUE(HasFault("touches the world label")) << Faults();
+}
+
+TEST_F(WorldAudit, BurstsAreDrawnBehindWorldLabels) {
+    Object& tag = AddLabel("-39", {0, 0, 0});
+    Object& burst = Object::Create("Burst");
+    burst.SetPosition({0, 0, -1});  // Nearer, so drawn later among equals.
+    auto& flash = burst.Add<ParticleSystem>(
+        ParticleSettings{.burst = 8, .lifetime = 5, .speed = 0, .size = 0.5f, .alwaysOnTop = true});
+    flash.Play();
+    runtime.Step();
+    ASSERT_GT(flash.ParticleCount(), 0);
+    EXPECT_TRUE(HasFault("Burst: is drawn over the world label Tag")) << Faults();
+    tag.Get<WorldCanvas>().sortingOrder = 1;
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+}
+
+TEST_F(Audit, ConfettiFallsBehindWordsPicturesAndWhatACameraShows) {
+    const auto shower = [&] {
+        auto& paper = Add<Particles>(canvas, {600, 600});
+        paper.burst = 200;
+        paper.speed = {0, 1};
+        paper.gravity = 0;
+        paper.seconds = {5, 6};
+        return &paper;
+    };
+    Particles* behind = shower();
+    AddText(canvas, "Congratulations!");
+    AddPicture(canvas, 200, {0, -200});
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    behind->Owner().Destroy();
+    shower();
+    runtime.Step();
+    EXPECT_TRUE(HasFault(": lies over Canvas/Item")) << Faults();
 }
 
 TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {

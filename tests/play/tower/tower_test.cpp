@@ -5,6 +5,7 @@
 #include "../battle/battle_fixture.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/view.h"
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/fight/tower_hud.h"
@@ -379,41 +380,25 @@ std::vector<Area> ToastsOnScreen(const Camera& camera) {
     return toasts;
 }
 
-// As the fighters close in and crowd round their targets, no label over a head lies on another, and the numbers that
-// hop up keep off the labels.
+// As the fighters close in and crowd round their targets, the layout audit finds nothing wrong with their labels at any
+// moment: no label over a head touches another, no number that hops up touches a label or another number, none is
+// too small to read, and no burst of a hit is drawn over them.
 TEST_F(Towers, TheLabelsAndNumbersOfTenFightersKeepApartAsTheyFight) {
-    constexpr float kSlackPixels = 4;
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
     PickTowerLineUp(game);
     StartTowerFight(game);
-    const Camera& camera = *Camera::Main();
+    const auto aboutLabels = [](const std::string& fault) {
+        return fault.find("MonsterCanvas") != std::string::npos || fault.find("WorldToast") != std::string::npos;
+    };
     int toasts = 0;
-    int onLabels = 0;
-    for (int look = 0; look < 20; ++look) {
-        game.Wait(0.3f);
-        std::vector<Area> shown;
-        for (const auto* side : {&TheFight().enemyMonsters, &TheFight().playerMonsters}) {
-            for (const auto& fighter : *side) {
-                const MonsterCanvas& canvas = *fighter.monster->monsterCanvas;
-                const auto place = canvas.LabelOnScreen(camera);
-                if (!place) continue;
-                const Vec2 offset = canvas.Offset() * place->pixels;
-                shown.push_back({place->area.min + offset + kSlackPixels, place->area.max + offset - kSlackPixels});
-            }
-        }
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "labels " << i << " and " << j << " at look " << look;
-            }
-        }
-        for (const Area& toast : ToastsOnScreen(camera)) {
-            ++toasts;
-            onLabels += std::ranges::any_of(shown, [&](const Area& label) { return toast.Overlaps(label); });
+    for (int look = 0; look < 40; ++look) {
+        game.Wait(0.15f);
+        toasts += static_cast<int>(ToastsOnScreen(*Camera::Main()).size());
+        for (const std::string& fault : ui::AuditLayout()) {
+            if (aboutLabels(fault)) ADD_FAILURE() << "at look " << look << ": " << fault;
         }
     }
-    // A number sets off clear of every label, but a fighter may still walk its label into the number's hop.
     EXPECT_GT(toasts, 20);
-    EXPECT_LE(onLabels * 10, toasts) << onLabels << " of " << toasts << " numbers seen lay on a label";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/screen.h"
+#include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/scene_checks.h"
 #include "engine/ui/audit/text_checks.h"
 #include "engine/ui/controls/button.h"
@@ -70,6 +71,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckTexts(pieces, audited, faults);
     // A text that something solid covers may still show, as stats faded behind an icon do.
     audit::CheckPictures(pieces, std::vector<bool>(pieces.size(), true), faults);
+    audit::CheckScreenEffects(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
     return faults;

@@ -74,7 +74,11 @@ void AddPieces(const Elements& elements, const Mat4& toShown, int label, Project
         piece.area = Intersect(piece.whole, ScreenArea());
         if (element.isClipped && label < 0) piece.area = Intersect(piece.area, element.clip);
         if (piece.area.IsEmpty() || (element.graphic && AlphaOf(element) < kFaintestText)) continue;
-        if (piece.kind == Kind::Text) piece.units = TextUnits(element, toWorld, project);
+        if (piece.kind == Kind::Text) {
+            piece.units = TextUnits(element, toWorld, project);
+            const Text& text = *TextOf(element);
+            piece.rim = (text.outlineWidth + text.shadowDrop) * piece.units * DesignScale();
+        }
         piece.index = pieces.size();
         pieces.push_back(piece);
     }
@@ -107,6 +111,7 @@ WorldLabels CollectWorldLabels() {
         if (!pose || !queue.IsVisible(owner.Position(), kTagReach)) continue;
         labels.canvases.push_back(&owner);
         labels.elements.push_back(CollectElements(owner));
+        labels.distances.push_back(queue.view.DistanceTo(Vec3((*pose)[3])));
         poses.push_back(*pose * glm::inverse(owner.WorldMatrix()));
     }
     // The pieces point into the lists, which are complete now.

@@ -22,10 +22,13 @@ struct Piece {
     Area area;        ///< Screen pixels: the letters of a text, the painted part of a picture, else the rectangle.
     Area whole;       ///< The same before the screen's edge and the masks cut it.
     float units = 0;  ///< For a text: the height of its letters in units of the design.
+    float rim = 0;    ///< For a text: screen pixels by which its outline and shadow reach past its letters.
     int label = -1;   ///< Which world canvas it is drawn in; -1 for the screen's interface.
     std::size_t index = 0;  ///< In drawing order among the pieces of its list.
 
     Object& Owner() const { return element->rect->Owner(); }
+    /// `area`, with a text's outline and shadow.
+    Area Reach() const { return {area.min - rim, area.max + rim}; }
     std::string Name() const;
 };
 
@@ -36,6 +39,7 @@ std::vector<Piece> ScreenPieces(const Elements& elements);
 struct WorldLabels {
     std::vector<Object*> canvases;
     std::vector<Elements> elements;  ///< One list for each canvas.
+    std::vector<float> distances;    ///< Of each canvas from the camera, by which drawing sorts them.
     std::vector<Piece> pieces;       ///< All canvases together, in drawing order.
 };
 WorldLabels CollectWorldLabels();

@@ -9,6 +9,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/controls.h"
 #include "engine/ui/graphics/graphic.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kSamples = 5;
 /// The share of a marked thing that the interface may hide, as a bar may cross a character's feet.
 constexpr float kMostHidden = 1.0f / 3;
+/// Units of the design between two world labels, so that their outlines do not run together.
+constexpr float kLabelGapUnits = 4;
 
 /// A page or a popup's dim layer over the whole screen: the world is not what the player looks at.
 bool IsWorldCovered(const std::vector<Piece>& screen) {
@@ -63,8 +66,10 @@ void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& scree
 }
 
 /// Boards that stand in the world rather than on top of it are hidden by what is nearer, like any other thing there,
-/// so only the labels drawn on top are kept apart: no text, plate or picture of one may meet one of another.
+/// so only the labels drawn on top are kept apart: no text, with its outline, plate or picture of one may come nearer
+/// one of another than a hair's breadth, or the two read as one.
 void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults) {
+    const float gap = kLabelGapUnits * DesignScale();
     std::vector<const Piece*> shown;
     for (const Piece& piece : labels.pieces) {
         const bool onTop = labels.canvases[piece.label]->Get<WorldCanvas>().alwaysOnTop;
@@ -75,9 +80,9 @@ void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audite
         for (std::size_t j = 0; j < i; ++j) {
             const Piece& a = *shown[i];
             const Piece& b = *shown[j];
-            if (a.label == b.label || !Meets(a.area, b.area, kSlackPixels)) continue;
+            if (a.label == b.label || !Meets(a.Reach(), b.Reach(), -gap)) continue;
             if (!met.insert(std::minmax(a.label, b.label)).second) continue;
-            faults.push_back(fmt::format("{}: overlaps the world label {}", labels.canvases[a.label]->Path(),
+            faults.push_back(fmt::format("{}: touches the world label {}", labels.canvases[a.label]->Path(),
                                          labels.canvases[b.label]->Path()));
         }
     }
@@ -121,6 +126,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckPictures(labels.pieces, audited, faults);
     CheckLabelsApart(labels, audited, faults);
     CheckLabelsUncut(labels, screen, faults);
+    CheckWorldEffects(labels, faults);
 }
 
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {

@@ -53,13 +53,6 @@ bool IsFaceOf(const Piece& picture, const Piece& text) {
            Holds(picture.element->rect->WorldArea(), frame->WorldArea(), kSlackPixels);
 }
 
-/// Whether an opaque plate drawn between the two hides the lower one where they meet.
-bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piece& b, const Area& shared) {
-    const auto [low, high] = std::minmax(a.index, b.index);
-    return std::any_of(pieces.begin() + static_cast<long>(low) + 1, pieces.begin() + static_cast<long>(high),
-                       [&](const Piece& p) { return p.kind == Kind::Plate && Holds(p.area, shared, kSlackPixels); });
-}
-
 void CheckOverPicture(const std::vector<Piece>& pieces, const Piece& text, const Piece& picture, Faults& faults) {
     const Vec2 margin = kPictureMargin * (picture.whole.max - picture.whole.min);
     const Area art = Intersect({picture.whole.min + margin, picture.whole.max - margin}, picture.area);
@@ -72,6 +65,12 @@ void CheckOverPicture(const std::vector<Piece>& pieces, const Piece& text, const
 }
 
 }  // namespace
+
+bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piece& b, const Area& shared) {
+    const auto [low, high] = std::minmax(a.index, b.index);
+    return std::any_of(pieces.begin() + static_cast<long>(low) + 1, pieces.begin() + static_cast<long>(high),
+                       [&](const Piece& p) { return p.kind == Kind::Plate && Holds(p.area, shared, kSlackPixels); });
+}
 
 void CheckTexts(const std::vector<Piece>& pieces, const std::vector<bool>& audited, Faults& faults) {
     std::vector<const Piece*> texts;

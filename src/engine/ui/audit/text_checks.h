@@ -17,6 +17,8 @@ constexpr float kSlackPixels = 1.5f;
 /// Texts that are too small, or that lie over one another. `pieces` are in drawing order; only the texts that
 /// `audited` accepts are looked at.
 void CheckTexts(const std::vector<Piece>& pieces, const std::vector<bool>& audited, Faults& faults);
+/// Whether an opaque plate drawn between the two hides the lower one where they meet.
+bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piece& b, const Area& shared);
 /// Texts that lie over or under a picture, unless a plate between them hides the lower one.
 void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& seen, Faults& faults);
 

@@ -40,9 +40,23 @@ void Particles::Update() {
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
+/// How much of its size a piece keeps as it ages: it shrinks away over the last third of its life.
+float Particles::Left(const Particle& particle) {
+    return Clamp01(3 * (1 - particle.age / particle.life));
+}
+
+std::vector<Area> Particles::Covered() const {
+    std::vector<Area> covered;
+    for (const Particle& particle : particles_) {
+        const Vec2 half(particle.size * Left(particle) / 2);
+        if (half.x > 0) covered.push_back({particle.position - half, particle.position + half});
+    }
+    return covered;
+}
+
 void Particles::Paint(const Brush& brush) {
     for (const Particle& particle : particles_) {
-        const float left = Clamp01(3 * (1 - particle.age / particle.life));
+        const float left = Left(particle);
         const float turn = particle.spin * particle.age;
         const Vec2 x = Vec2(std::cos(turn), std::sin(turn)) * (particle.size * left / 2);
         const Vec2 y(-x.y, x.x);

@@ -24,6 +24,8 @@ public:
 
     void Play();
     void Paint(const Brush& brush) override;
+    /// The squares that the pieces in flight cover, in its own coordinates.
+    std::vector<Area> Covered() const;
 
 private:
     struct Particle {
@@ -36,6 +38,7 @@ private:
         float age = 0;
     };
 
+    static float Left(const Particle& particle);
     void OnEnable() override;
     void Update() override;
     void Emit();

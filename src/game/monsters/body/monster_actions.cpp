@@ -269,6 +269,8 @@ Routine MonsterController::IEBlink() {
 }
 
 Routine MonsterController::IEDieInTower() {
+    // The fight no longer makes room for its label, which would lie on those of the fighters still standing.
+    HideMonsterCanvas();
     co_await Seconds(0.32f);
     co_await IEBlink();
     Vanish();

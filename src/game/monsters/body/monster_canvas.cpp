@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/view/camera.h"
+#include "engine/render/view/view.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/tables/config_tables.h"
@@ -105,7 +106,9 @@ Widget MonsterCanvas::Layout() {
         StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18), Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
         Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
     return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>().Do([](Object& canvas) {
-        canvas.Get<ui::WorldCanvas>().leastTextUnits = theme::kTextLeast;
+        auto& world = canvas.Get<ui::WorldCanvas>();
+        world.leastTextUnits = theme::kTextLeast;
+        world.sortingOrder = theme::kWorldLabelOrder;
     });
 }
 
@@ -158,7 +161,10 @@ std::optional<MonsterCanvas::ScreenLabel> MonsterCanvas::LabelOnScreen(const Cam
     const Vec3 origin = Owner().Position();
     const Vec3 at = camera.WorldToScreen(origin);
     if (at.z <= 0) return std::nullopt;
-    const Vec3 aside = camera.WorldToScreen(origin + camera.Owner().Right() * Owner().WorldScale().x);
+    // As drawn: the canvas grows past its scale where that keeps its text readable.
+    const std::optional<Mat4> pose = Owner().Get<ui::WorldCanvas>().ShownPose(camera.ToView());
+    const float unit = pose ? glm::length(Vec3((*pose)[0])) : Owner().WorldScale().x;
+    const Vec3 aside = camera.WorldToScreen(origin + camera.Owner().Right() * unit);
     const float pixels = glm::distance(Vec2(at), Vec2(aside));
     const float scale = content_->LocalScale().x * pixels;
     return ScreenLabel{{Vec2(at) + kTowerLabel.min * scale, Vec2(at) + kTowerLabel.max * scale}, pixels};

@@ -14,21 +14,26 @@ namespace {
 constexpr float kTitleY = 740;
 constexpr float kTitleHeight = 250;
 constexpr float kUnderTheTitle = kTitleY - kTitleHeight / 2 - 20;
+constexpr float kStageY = 180;
 
-/// Confetti that falls across the whole width from under the title, so that it never hides its words.
+/// Confetti that falls across the whole width from under the title, so that it never hides its words. It lies on the
+/// stage, behind the monster.
 Widget Shower() {
-    return Widget("Shower").Size(theme::kWidth, 20).At(Anchor::Center, 0, kUnderTheTitle).Do([](Object& object) {
-        auto& paper = object.Add<ui::Particles>();
-        paper.sprite = Shapes::Square();
-        paper.colors = {theme::kGold, theme::kPink, theme::kInfo, theme::kGo, theme::kOrange, kWhite};
-        paper.burst = 50;
-        paper.rate = 16;
-        paper.direction = {240, 300};
-        paper.speed = {200, 800};
-        paper.gravity = 160;
-        paper.seconds = {2, 3};
-        paper.size = {18, 34};
-    });
+    return Widget("Shower")
+        .Size(theme::kWidth, 20)
+        .At(Anchor::Center, 0, kUnderTheTitle - kStageY)
+        .Do([](Object& object) {
+            auto& paper = object.Add<ui::Particles>();
+            paper.sprite = Shapes::Square();
+            paper.colors = {theme::kGold, theme::kPink, theme::kInfo, theme::kGo, theme::kOrange, kWhite};
+            paper.burst = 50;
+            paper.rate = 16;
+            paper.direction = {240, 300};
+            paper.speed = {200, 800};
+            paper.gravity = 160;
+            paper.seconds = {2, 3};
+            paper.size = {18, 34};
+        });
 }
 
 }  // namespace
@@ -39,15 +44,17 @@ Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
             .Gap(14)
             .Wide();
     };
+    // The glow, the sparks and the stars come out from behind the monster, so that none of them hides its face.
     const Widget stage =
-        Stack(Rays(1500).Into(evoP2), Showcase(960, kMonsterZoom),
+        Stack(Rays(1500).Into(evoP2),
               Stack(Glow(760, theme::Pale(theme::kGold, 0.7f)).Pulse(0.25f), Burst("sparkle", 0, 900, 50).Hidden(false))
                   .At(Anchor::Center, 0, -140)
                   .Alpha(0.8f)
                   .Into(evoP1),
-              Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion))
+              Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion),
+              Shower().Into(rainbowShower), Showcase(960, kMonsterZoom))
             .Size(960)
-            .At(Anchor::Center, 0, 180);
+            .At(Anchor::Center, 0, kStageY);
     const Widget egg = Panel(Row(Icon({}, 150).Into(eggIcon), Column(Label("", theme::kTextLarge).Into(eggNameTxt),
                                                                      Note("Something stirs inside..."))
                                                                   .Gap(8)
@@ -61,7 +68,7 @@ Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
                            .PopIn()
                            .Into(eggPanel);
     const Widget skill = Well(Icon({}, 150).Into(skillImg), Label("New skill", 36)).Gap(10).Into(skillHolder);
-    return Layer(Wallpaper(theme::kNight), stage, Shower().Into(rainbowShower),
+    return Layer(Wallpaper(theme::kNight), stage,
                  Caption("", 64)
                      .Size(960, kTitleHeight)
                      .At(Anchor::Center, 0, kTitleY)

@@ -15,23 +15,25 @@ namespace {
 constexpr float kCanvasUnit = 0.0032f;  // World units.
 constexpr float kSeconds = 1;
 constexpr float kRise = 190;
-constexpr float kLine = 86;       // Canvas units; the text is 74 high.
-constexpr float kMostWide = 360;  // Canvas units; the widest text, "Crit -9999".
+constexpr float kLine = 86;         // Canvas units; the text is 74 high.
+constexpr float kMostWide = 360;    // Canvas units; the widest text, "Crit -9999".
+constexpr float kOutlineRoom = 16;  // Canvas units each side of a text for its outline and a gap.
 constexpr int kLanes = 6;
 
-/// The toasts still on show. All rise at one steady pace, so two that clear each other when the
+/// The toasts still on show. All rise at one steady pace, so two that clear each other on the screen when the
 /// second appears keep clear until both are gone.
 std::vector<Ref<WorldToastPanel>>& Showing() {
     static const PerRun<std::vector<Ref<WorldToastPanel>>> showing;
     return *showing;
 }
 
-/// The screen pixels that a text of that width covers from `start` to the top of its hop.
-Area Path(const Camera& camera, Vec3 root, Vec2 start, float width) {
+/// The screen pixels that a text of that width covers from `start` to `rise` above it, with room for its outline.
+Area Path(const Camera& camera, Vec3 root, Vec2 start, float width, float rise) {
     const Vec3 right = camera.Owner().Right() * kCanvasUnit;
     const Vec3 up = camera.Owner().Up() * kCanvasUnit;
-    const Vec2 low(camera.WorldToScreen(root + right * (start.x - width / 2) + up * (start.y - kLine / 2)));
-    const Vec2 high(camera.WorldToScreen(root + right * (start.x + width / 2) + up * (start.y + kRise + kLine / 2)));
+    const float half = width / 2 + kOutlineRoom;
+    const Vec2 low(camera.WorldToScreen(root + right * (start.x - half) + up * (start.y - kLine / 2)));
+    const Vec2 high(camera.WorldToScreen(root + right * (start.x + half) + up * (start.y + rise + kLine / 2)));
     return {glm::min(low, high), glm::max(low, high)};
 }
 
@@ -41,6 +43,7 @@ void BuildToast(Object& root) {
         .Size(0)
         .Scale(kCanvasUnit)
         .Add<ui::WorldCanvas>()
+        .Do([](Object& canvas) { canvas.Get<ui::WorldCanvas>().sortingOrder = theme::kWorldLabelOrder; })
         .BuildIn(root);
 }
 
@@ -51,27 +54,26 @@ const Template<WorldToastPanel>& WorldToastPanel::Prefab() {
     return prefab;
 }
 
-/// Over the monster, or as many lines higher, or a little to a side, as it takes to clear every toast on show as the
-/// camera sees them, and the areas to keep clear of.
+Area WorldToastPanel::ScreenArea(const Camera& camera) const {
+    const Vec2 at = toastTxt->Owner().Get<ui::Rect>().AnchoredPosition();
+    return Path(camera, Owner().Position(), at, width_, 0);
+}
+
+/// Over the monster, or as many lines higher, or a little to a side, as it takes to clear every toast on show and the
+/// areas to keep clear of, as the camera sees them. Toasts over monsters at other depths are compared on the screen.
 Vec2 WorldToastPanel::FreeStart() const {
     constexpr float kSideStep = 200;  // Canvas units.
     auto& showing = Showing();
     std::erase_if(showing,
                   [](const Ref<WorldToastPanel>& toast) { return !toast || !toast->Owner().IsActiveInHierarchy(); });
-    const Vec3 root = Owner().Position();
     const Camera* camera = Camera::Main();
-    const Vec3 right = camera ? camera->Owner().Right() : kRight;
-    const Vec3 up = camera ? camera->Owner().Up() : kUp;
-    const float width = std::min(toastTxt->PreferredWidth(), kMostWide);
+    if (!camera) return {0, 10};
+    const Vec3 root = Owner().Position();
     const auto clear = [&](Vec2 start) {
-        const bool apart = std::ranges::none_of(showing, [&](const Ref<WorldToastPanel>& toast) {
-            const Vec3 apart = root - toast->Owner().Position();
-            const Vec2 label = toast->toastTxt->Owner().Get<ui::Rect>().AnchoredPosition();
-            const Vec2 gap = Vec2(glm::dot(apart, right), glm::dot(apart, up)) / kCanvasUnit + start - label;
-            return std::abs(gap.x) < kMostWide && std::abs(gap.y) < kLine;
-        });
-        if (!apart || !camera) return apart;
-        const Area path = Path(*camera, root, start, width);
+        const Area at = Path(*camera, root, start, width_, 0);
+        const auto meets = [&](const Ref<WorldToastPanel>& toast) { return toast->ScreenArea(*camera).Overlaps(at); };
+        if (std::ranges::any_of(showing, meets)) return false;
+        const Area path = Path(*camera, root, start, width_, kRise);
         return std::ranges::none_of(*keepClearOf, [&](const Area& area) { return area.Overlaps(path); });
     };
     for (int lane = 0; lane < kLanes; ++lane) {
@@ -86,20 +88,57 @@ Vec2 WorldToastPanel::FreeStart() const {
 void WorldToastPanel::Show(std::string text) {
     toastTxt->color = text.starts_with('+') ? theme::Pale(theme::kGo) : text == "Miss" ? kWhite : theme::kGold;
     toastTxt->SetText(std::move(text));
+    width_ = std::min(toastTxt->PreferredWidth(), kMostWide);
     start_ = FreeStart();
     Showing().emplace_back(*this);
     StartRoutine(IEHop());
 }
 
+void WorldToastPanel::MakeWay(const Camera& camera, std::span<const Area> labels) {
+    const auto& showing = Showing();
+    const auto live = [](const Ref<WorldToastPanel>& toast) { return toast && toast->Owner().IsActiveInHierarchy(); };
+    const auto onALabel = [&](const Area& at) {
+        return std::ranges::any_of(labels, [&](const Area& label) { return label.Overlaps(at); });
+    };
+    for (const Ref<WorldToastPanel>& toast : showing) {
+        if (!live(toast) || !onALabel(toast->ScreenArea(camera))) continue;
+        // Only a label moving in sets it off; on its way up it also clears the other toasts.
+        const auto inTheWay = [&] {
+            const Area at = toast->ScreenArea(camera);
+            return onALabel(at) || std::ranges::any_of(showing, [&](const Ref<WorldToastPanel>& other) {
+                       return other != toast && live(other) && other->ScreenArea(camera).Overlaps(at);
+                   });
+        };
+        for (int lane = 0; lane < kLanes && inTheWay(); ++lane) {
+            toast->lift_ += kLine;
+            toast->Place();
+        }
+    }
+}
+
+void WorldToastPanel::Place() {
+    const float rise = kRise * std::min(age_ / kSeconds, 1.0f);
+    toastTxt->Owner().Get<ui::Rect>().SetAnchoredPosition(start_ + Vec2(0, lift_ + rise));
+}
+
 Routine WorldToastPanel::IEHop() {
+    // It pops up from a size that still reads, and fades at the top of its hop rather than shrinking to a speck.
+    constexpr float kPopFrom = 0.75f;
+    constexpr float kFadeSeconds = 0.2f;
     Object& label = toastTxt->Owner();
-    label.Get<ui::Rect>().SetAnchoredPosition(start_);
-    label.SetLocalScale(0.3f);
+    age_ = 0;
+    lift_ = 0;
+    Place();
+    label.SetLocalScale(kPopFrom);
     Tweens::Scale(label, 1, 0.22f).Ease(Ease::OutBack);
-    Tweens::MoveAnchored(label, start_ + Vec2(0, kRise), kSeconds).Ease(Ease::Linear);
-    Tweens::Scale(label, 0, 0.2f).Ease(Ease::InQuad).Delay(kSeconds - 0.2f);
-    co_await Seconds(kSeconds);
+    Tweens::Fade(toastTxt, 0, kFadeSeconds).Ease(Ease::InQuad).Delay(kSeconds - kFadeSeconds);
+    // It rises at a steady pace, and higher at once when a fighter's label comes into its way.
+    for (; age_ < kSeconds; age_ += Time::Delta()) {
+        Place();
+        co_await NextFrame();
+    }
     Tweens::Kill(label);
+    Tweens::Kill(toastTxt);
     Pool::Despawn(this);
 }
 

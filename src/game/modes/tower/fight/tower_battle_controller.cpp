@@ -5,6 +5,7 @@
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/system/shown.h"
 #include "game/core/time/timer.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/picker/tower_field.h"
@@ -228,9 +229,10 @@ void TowerBattleController::Act(MonsterBattleTower& fighter) {
 }
 
 void TowerBattleController::LateUpdate() {
-    constexpr float kGapPixels = 3;
+    constexpr float kGapUnits = 8;  // Of the screen's design between two labels, so that their outlines stay apart.
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    const float gap = kGapUnits * ui::DesignScale();
     FitTheArenaAcross(*Stage().cameraController->camGameplayTower, *camera);
     std::vector<Ref<MonsterCanvas>> canvases;
     std::vector<Area> labels;
@@ -243,8 +245,8 @@ void TowerBattleController::LateUpdate() {
             if (!place) continue;
             Area label = place->area;
             // Kept inside the screen, for a fighter near its edge.
-            const float inward = std::max(kGapPixels - label.min.x, 0.0f) -
-                                 std::max(label.max.x - static_cast<float>(camera->PixelSize().x) + kGapPixels, 0.0f);
+            const float inward = std::max(gap - label.min.x, 0.0f) -
+                                 std::max(label.max.x - static_cast<float>(camera->PixelSize().x) + gap, 0.0f);
             label.min.x += inward;
             label.max.x += inward;
             canvases.push_back(canvas);
@@ -255,13 +257,14 @@ void TowerBattleController::LateUpdate() {
             ranks.push_back(label.min.y + canvas->Offset().y * place->pixels);
         }
     }
-    const std::vector<float> lifts = towers::SpreadLabels(labels, kGapPixels, ranks);
+    const std::vector<float> lifts = towers::SpreadLabels(labels, gap, ranks);
     std::vector<Area>& taken = *WorldToastPanel::keepClearOf;
     taken.clear();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         canvases[i]->SetOffset(Vec2(shifts[i].x, lifts[i]) / shifts[i].y);
         taken.push_back({labels[i].min + Vec2(0, lifts[i]), labels[i].max + Vec2(0, lifts[i])});
     }
+    WorldToastPanel::MakeWay(*camera, taken);
 }
 
 Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {

@@ -82,8 +82,9 @@ Widget UpgradeMonsterPanel::Portrait() {
                                       .OnClick(this, &UpgradeMonsterPanel::OnClick_Fragmentation)
                                       .Into(fragmentationButton))
                                .Gap(44);
-    return Stack(Showcase(680, kMonsterZoom).At(Anchor::Bottom, -100, -14),
-                 Burst("star", 36, 1100).At(Anchor::Center, -100, -80).Into(levelUpEffect),
+    // The stars of a level-up fly out from behind the monster, so that they never hide its face.
+    return Stack(Burst("star", 36, 1100).At(Anchor::Center, -100, -80).Into(levelUpEffect),
+                 Showcase(680, kMonsterZoom).At(Anchor::Bottom, -100, -14),
                  Row(Icon({}, 84).Into(genIcon), Title("").Into(nameTxt), StageMarks(levelIcons, 76))
                      .Gap(16)
                      .At(Anchor::Top),
