@@ -112,9 +112,10 @@ TEST_F(MonsterLooks, NoTwoFamiliesLookAlikeAtAGlance) {
 }
 
 TEST_F(MonsterLooks, EachStageChangesTheOutline) {
-    // A champion that players have taken for its youth, held well apart; any other stage only has to change enough of
-    // its outline.
-    const std::map<std::string, float> bounds = {{"monsters/18-2", 0.65f}};
+    // Champions that players have taken for their youths, held well apart; any other stage only has to change enough
+    // of its outline.
+    const std::map<std::string, float> bounds = {
+        {"monsters/18-2", 0.65f}, {"monsters/14-2", 0.7f}, {"monsters/34-2", 0.7f}};
     for (int family = 0; family < kFamilies; ++family) {
         for (int stage = 1; stage < 3; ++stage) {
             const auto bound = bounds.find(Body(family, stage));
