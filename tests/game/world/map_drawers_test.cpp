@@ -5,6 +5,7 @@
 #include "engine/render/geometry/primitives.h"
 #include "game/world/maps/battle_map_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/maps/catalogue/room_object.h"
 #include "game/world/maps/drawers/greedy_mesh_generator.h"
 #include "game/world/maps/drawers/piece_drawers.h"
 
@@ -107,6 +108,21 @@ TEST_F(MapDrawers, AnArenaStandsTheSameAfterOthers) {
     auto& used = BattleMapController::Build(root);
     for (int id : {2, 100, 105, 1, 0}) used.ShowMap(id);
     EXPECT_EQ(corners(used), corners(fresh));
+}
+
+TEST_F(MapDrawers, FurnitureBeyondARoomsWallsStandsOnItsYard) {
+    const RoomData room{.key = "hall",
+                        .size = {4, 4},
+                        .yard = "harbour",
+                        .furniture = {{"lamp", {1, 0, 1.5f}}, {"lamp", {1, 0, -4}}, {"lamp", {-3, 0, 0}}}};
+    std::map<std::pair<float, float>, float> heights;
+    for (const Object* part : RoomTemplate(room).Instantiate(root).Owner().Children()) {
+        const Vec3 at = part->LocalPosition();
+        heights.try_emplace({at.x, at.z}, at.y);
+    }
+    EXPECT_EQ(heights.at({1, 1.5f}), 0) << "indoors, on the floor";
+    EXPECT_LT(heights.at({1, -4}), -0.1f) << "in front of the house, down on the yard";
+    EXPECT_EQ(heights.at({-3, 0}), heights.at({1, -4})) << "beside the house";
 }
 
 TEST_F(MapDrawers, ErrorsNameWhatIsMissing) {

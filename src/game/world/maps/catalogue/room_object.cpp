@@ -159,6 +159,13 @@ Mesh Shell(const RoomData& room) {
     return mesh;
 }
 
+/// Furniture put beyond the walls stands in the yard, a step below the floor.
+Vec3 StandingPoint(const RoomData& room, Vec3 position) {
+    const Vec2 half = room.size / 2.0f + kRoomWallThickness;
+    const bool outside = std::abs(position.x) > half.x || std::abs(position.z) > half.y;
+    return outside ? position + kUp * kYardTop : position;
+}
+
 }  // namespace
 
 Template<IndoorGameObject> RoomTemplate(const RoomData& room) {
@@ -167,7 +174,7 @@ Template<IndoorGameObject> RoomTemplate(const RoomData& room) {
                 object.AddPart(Share(Shell(room)), PropMaterials());
                 for (const FurnitureData& item : room.furniture) {
                     const auto prop = std::ranges::find(MapCatalogue().props, item.key, &PropData::key);
-                    AddProp(object, *prop, item.position, item.yaw);
+                    AddProp(object, *prop, StandingPoint(room, item.position), item.yaw);
                 }
             }};
 }
