@@ -42,15 +42,23 @@ protected:
     Driver game{{.profile = "after-tutorial"}};
 };
 
-// Tables are read while the game boots, so that no tap waits on parsing one.
-TEST(OpeningScreens, ReadNoTable) {
+// Tables are read, and the cards and rows of the fullest screens built, while the game boots, so that no tap waits
+// on parsing or building them.
+TEST(OpeningScreens, ReadNoTableAndBuildNoCards) {
+    struct Opening {
+        std::string screen;
+        std::size_t models;  ///< Shown on the stage beside the screen, built afresh for each showing.
+    };
     Driver game{{.profile = "all-unlocked"}};
     BootToHome(game);
-    for (const std::string screen : {"Upgrade", "Bag", "Daily", "Achievement", "PvP", "Tower", "Shop"}) {
-        const int before = TablesRead();
+    for (const auto& [screen, models] : std::vector<Opening>{
+             {"Upgrade", 1}, {"Bag", 1}, {"Daily", 0}, {"Achievement", 0}, {"PvP", 0}, {"Tower", 0}, {"Shop", 0}}) {
+        const int tables = TablesRead();
+        const std::size_t copies = AnyTemplate::CopiesBuilt();
         game.Tap("HomeScreen/" + screen);
         game.Wait(0.5f);
-        EXPECT_EQ(TablesRead(), before) << screen;
+        EXPECT_EQ(TablesRead(), tables) << screen;
+        EXPECT_EQ(AnyTemplate::CopiesBuilt() - copies, models) << screen;
         game.Tap(screen + (screen == "Shop" ? "ScreenIAP/Back" : "Screen/Back"));
         game.Wait(0.5f);
     }

@@ -57,6 +57,15 @@ public:
         return &root;
     }
 
+    static void Stock(const AnyTemplate& source, std::size_t count) {
+        auto& resting = source.recipe_->resting;
+        std::erase_if(resting, [](const Ref<Object>& copy) { return !copy || copy->IsBeingDestroyed(); });
+        while (resting.size() < std::min(count, kRestingKept)) {
+            resting.emplace_back(Build(source, &Runtime::Get<SceneGraph>().StoreRoot()));
+        }
+        Runtime::Get<PoolStore>();
+    }
+
     static void Rest(Member& member) {
         Object& root = member.Owner();
         member.spawned = false;
@@ -99,6 +108,10 @@ Object& Take(const AnyTemplate& source, ObjectArg parent, const std::function<bo
     Object& root = reused ? *reused : PoolStore::Build(source, parent);
     root.Get<PoolMember>().spawned = true;
     return root;
+}
+
+void Stock(const AnyTemplate& source, int count) {
+    if (source) PoolStore::Stock(source, static_cast<std::size_t>(std::max(count, 0)));
 }
 
 void Despawn(ObjectArg object, float delaySeconds) {

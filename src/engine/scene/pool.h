@@ -29,6 +29,10 @@ T& Spawn(const Template<T>& source, Vec3 position, Quat rotation = kNoRotation, 
     return Template<T>::Of(root);
 }
 
+/// Builds resting copies, switched off, until that many rest (or as many as are kept), so that as many spawns to
+/// come build nothing. For a screen's cards, while the game loads.
+void Stock(const AnyTemplate& source, int count);
+
 /// Hides the object and takes it from its parent, now or after scaled seconds. Nothing, or an object that is
 /// already back, is harmless; one that never came from the pool is destroyed.
 void Despawn(ObjectArg object, float delaySeconds = 0);

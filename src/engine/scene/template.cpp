@@ -7,6 +7,13 @@
 #include "engine/scene/internal/scene_graph.h"
 
 namespace wt {
+namespace {
+
+struct BuildCount {
+    std::size_t copies = 0;
+};
+
+}  // namespace
 
 AnyTemplate::AnyTemplate(std::string name, Builder build)
     : recipe_(std::make_shared<Recipe>(std::move(name), std::move(build))) {}
@@ -28,7 +35,12 @@ const std::string& AnyTemplate::Name() const {
 Object& AnyTemplate::BuildObject(ObjectArg parent) const {
     Object& root = Object::CreateInactive(Name(), parent.Get());
     recipe_->build(root);
+    ++Runtime::Get<BuildCount>().copies;
     return root;
+}
+
+std::size_t AnyTemplate::CopiesBuilt() {
+    return Runtime::Get<BuildCount>().copies;
 }
 
 Object& AnyTemplate::PrototypeObject() const {

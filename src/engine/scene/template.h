@@ -26,6 +26,8 @@ public:
     Object& BuildObject(ObjectArg parent = nullptr) const;
     /// A copy that never wakes and belongs to no scene, for reading authored values.
     Object& PrototypeObject() const;
+    /// Copies of any template built so far in this run. A screen that builds none as it opens shows at once.
+    static std::size_t CopiesBuilt();
 
 private:
     friend class PoolStore;

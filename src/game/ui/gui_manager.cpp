@@ -8,11 +8,17 @@
 #include "game/core/data/achievement_handler.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/events/achievements/achievement_screen.h"
 #include "game/events/gift_box/gift_box_panel.h"
+#include "game/modes/pvp/screen/leaderboard_panel.h"
+#include "game/modes/pvp/screen/pvp_screen.h"
 #include "game/modes/tower/rules/tower_config.h"
+#include "game/monsters/care/bag/bag_screen.h"
+#include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "game/services/ads/screens/wait_ads_screen.h"
 #include "game/shop/offers/user_offer_screen.h"
 #include "game/shop/pack_shop/shop_screen_iap.h"
+#include "game/shop/rebate/rebate_card_popup.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/overlays/internet_checking_screen.h"
@@ -63,6 +69,14 @@ void GuiManager::OnEnable() {
 
 void GuiManager::OnDisable() {
     if (shopScreenIAP) shopScreenIAP->RemoveTimerEvent();
+}
+
+void GuiManager::BuildScreensAhead() {
+    upgradeScreen->BuildAhead();
+    bagScreen->BuildAhead();
+    achievementScreen->BuildRows();
+    pvPScreen->leaderBoardPanel->BuildAhead();
+    rebateCardPopup->PaintPortraitAhead();
 }
 
 void GuiManager::SetScreens(const std::vector<GUIScreenType>& types) {

@@ -119,6 +119,9 @@ public:
     /// While true, every switch shows the container of the offers.
     bool isFirstTime = true;
 
+    /// Builds the cards and rows of the home screen's fullest screens, so that opening one for the first time builds
+    /// nothing. As the game comes up, behind the boot screen.
+    void BuildScreensAhead();
     /// Hides the managed screens, then shows these.
     void SetScreens(const std::vector<GUIScreenType>& types);
     void SetScreen(GUIScreenType type);

@@ -203,19 +203,25 @@ TEST_F(Offers, LeadToTheShopsFreeBoxAndTheShopLeadsToRemovingAds) {
     EXPECT_EQ(GameplayManager::Instance()->worldSpeed, 0);
 }
 
-// Its monster is the largest picture of the home screen's popups, and too slow to paint on the tap that opens it.
-TEST_F(Offers, TheSpecialPacksPopupPaintsNoPortraitAsItOpens) {
+// Their monsters are the largest pictures of the home screen's popups, and too slow to paint on the tap that opens one.
+TEST_F(Offers, ThePopupsOfLargeMonstersPaintNoPortraitAsTheyOpen) {
     game.Wait(1);
     Renderer::DrawFrame();
-    const std::size_t before = Runtime::Get<SpriteAtlas>().Measure().slowPaints;
-    game.Tap("HomeScreen/Packs");
-    game.Wait(1);
-    ASSERT_TRUE(game.Sees("SpecialPack"));
-    for (int i = 0; i < 3; ++i) {
-        game.Step();
-        Renderer::DrawFrame();
+    for (const auto& [button, popup, close] :
+         {std::tuple{"HomeScreen/Packs", "SpecialPack", "SpecialPack/Close"},
+          std::tuple{"HomeScreen/Rebate", "RebateCardPopup", "RebateCardPopup/Close"}}) {
+        const std::size_t before = Runtime::Get<SpriteAtlas>().Measure().slowPaints;
+        game.Tap(button);
+        game.Wait(1);
+        ASSERT_TRUE(game.Sees(popup));
+        for (int i = 0; i < 3; ++i) {
+            game.Step();
+            Renderer::DrawFrame();
+        }
+        EXPECT_EQ(Runtime::Get<SpriteAtlas>().Measure().slowPaints, before) << popup;
+        game.Tap(close);
+        game.Wait(1);
     }
-    EXPECT_EQ(Runtime::Get<SpriteAtlas>().Measure().slowPaints, before);
 }
 
 TEST_F(Offers, TheSpecialPackTurnsDailyAndSellsTheStarterOnce) {

@@ -166,6 +166,10 @@ void Sprite::PaintAhead(Vec2 pixels, float distance) const {
     if (source_ && source_->paint) Runtime::Get<SpriteAtlas>().PaintAhead(source_, pixels, distance);
 }
 
+void Sprite::PaintNow(Vec2 pixels) const {
+    if (source_ && source_->paint) Runtime::Get<SpriteAtlas>().PaintNow(source_, pixels);
+}
+
 Bitmap Sprite::ToBitmap(IVec2 size) const {
     if (!source_ || !source_->paint) return Bitmap(size.x, size.y);
     const Vec2 room = Vec2(size) / source_->nativeSize;

@@ -57,6 +57,9 @@ public:
     /// Asks for it to be painted, when a frame has time to spare, as it would be drawn `pixels` large. `distance`
     /// says how far it is from view, in pixels, and the nearest go first.
     void PaintAhead(Vec2 pixels, float distance) const;
+    /// Paints it at once as it would be drawn `pixels` large, whatever the frame has spent: for a large picture of a
+    /// hidden screen, behind a loading screen, so that the tap that shows it waits on nothing.
+    void PaintNow(Vec2 pixels) const;
     /// Painted afresh, as large as fits in `size`. Blank for a sprite made from a texture.
     Bitmap ToBitmap(IVec2 size) const;
 

@@ -73,6 +73,12 @@ void SpriteAtlas::PaintAhead(const std::shared_ptr<const Sprite::Source>& source
     wishes_.push_back({source, LongSideFor(*source, pixels), distance});
 }
 
+void SpriteAtlas::PaintNow(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels) {
+    const int longSide = LongSideFor(*source, pixels);
+    Entry& entry = entries_[source];
+    if (!entry.byLongSide.contains(longSide)) PaintAndPack(*source, entry, longSide);
+}
+
 void SpriteAtlas::PaintAheadNow(double spareMs) {
     // Room is kept for one more slow picture, so that painting ahead never makes the frame late.
     const double limit = std::min(kSlowMsPerFrame, spareMs - kSlowMsPerFrame);

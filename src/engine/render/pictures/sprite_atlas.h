@@ -28,6 +28,8 @@ public:
     TextureRegion Resolve(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels);
     /// Asks for a picture that is not in view yet. The nearest to view, in pixels, are painted first.
     void PaintAhead(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels, float distance);
+    /// Paints a picture that is not in view yet, unless it has that size already, outside the frame's slice.
+    void PaintNow(const std::shared_ptr<const Sprite::Source>& source, Vec2 pixels);
     /// Spends what the frame has left of its slice on the pictures asked for ahead, as far as the time that the frame
     /// can spare allows, and forgets the rest of them.
     void PaintAheadNow(double spareMs);

@@ -118,6 +118,15 @@ void RecyclingList::SetCount(int count) {
     Refresh();
 }
 
+void RecyclingList::BuildAhead() {
+    const auto& view = Owner().Get<ScrollView>();
+    RebuildIfHidden(Owner());
+    const int rows = FloorToInt(Owner().Get<Rect>().Size().y / Pitch()) + 1;
+    while (std::ssize(spare_) + std::ssize(shown_) < rows * columns) {
+        spare_.emplace_back(item.BuildObject(view.content));
+    }
+}
+
 void RecyclingList::ScrollToItem(int index) {
     const float middle = static_cast<float>(index / columns) * Pitch() + gap + itemHeight / 2;
     Owner().Get<ScrollView>().SetOffset({0, middle - Owner().Get<Rect>().Size().y / 2});

@@ -65,6 +65,9 @@ public:
 
     /// Binds every item in view afresh.
     void SetCount(int count);
+    /// Builds, switched off, as many items as its view shows at once, so that its first showing builds none. For a
+    /// list on a hidden screen, while the game loads.
+    void BuildAhead();
     int Count() const { return count_; }
     /// The same count, bound afresh, as after the items behind the indices changed.
     void Rebind() { SetCount(count_); }

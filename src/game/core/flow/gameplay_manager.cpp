@@ -43,6 +43,7 @@ void GameplayManager::Start() {
     ChangeCurrentState();
     cState->OnBegin();
     GuiManager::Instance()->ShowUnopenedBox();
+    GuiManager::Instance()->BuildScreensAhead();
 
     Timer::Schedule(this, kOpeningOfferDelaySeconds, [this] { ShowOpeningOffer(); });
     SetPvPHallShown(place.currentIndoorID == kPvPHallRoom);

@@ -112,15 +112,19 @@ kit::Widget AchievementScreen::Layout() {
 }
 
 void AchievementScreen::OnEnable() {
+    BuildRows();
+    Sort();
+    Refresh();
+    PlayIntro();
+}
+
+void AchievementScreen::BuildRows() {
     for (int id = std::ssize(entries_); id < std::ssize(DataManager::AchievementDataConfigs()); ++id) {
         entries_.push_back(&DataManager::InstanceAchievementData().GetAchievementCompleteDataRuntime(id));
         rows_.emplace_back(kit::TemplateOf<AchievementQuestContainer>().Instantiate(list))->onClaimed = [this] {
             OnClaimedReward();
         };
     }
-    Sort();
-    Refresh();
-    PlayIntro();
 }
 
 // Moves the claimable ones towards the top, and the finished ones towards the end.

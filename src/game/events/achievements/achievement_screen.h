@@ -34,6 +34,8 @@ public:
     Ref<ui::Button> claimAllBtn;
 
     kit::Widget Layout();
+    /// Builds a row for each achievement not yet listed: ahead, while the screen is hidden, and as it opens.
+    void BuildRows();
     /// `done` runs when the player leaves.
     void ShowTut(Action done);
     void OnClick_CollectAll();

@@ -115,10 +115,7 @@ void RandomPackManager::InitPackIcon() {
 void RandomPackManager::PaintPortraitAhead() {
     const ShopProductNames product = packInfosTmp.at(timeData.curPackID).shopProductName;
     if (std::exchange(portraitPainted_, product) == product) return;
-    const std::optional<Sprite> portrait = pack_look::HeroPortrait(OfferPack(product));
-    const auto* canvas = Owner().FindInParents<ui::Canvas>();
-    if (!portrait || !canvas) return;
-    portrait->Resolve(Vec2(pack_look::HeroSide(kPopupHeight) * canvas->ScaleFactor()));
+    pack_look::PaintHeroAhead(OfferPack(product), pack_look::HeroSide(kPopupHeight), Owner());
 }
 
 std::string RandomPackManager::Countdown(DateTime now) const {

@@ -63,11 +63,12 @@ Widget Heap(const Sprite& icon, int size, float side) {
     return Stack(Widget(pieces)).Size(side);
 }
 
-std::optional<Sprite> HeroPortrait(const Pack& pack) {
+void PaintHeroAhead(const Pack& pack, float side, const Object& shownUnder) {
     const auto star = std::ranges::find_if(
         pack.rows, [](const PackRow& row) { return row.isMonster || row.bagAssetType == BagAssetType::Equipment; });
-    if (star == pack.rows.end() || !star->isMonster) return std::nullopt;
-    return IconOf(*star);
+    const auto* canvas = shownUnder.FindInParents<ui::Canvas>();
+    if (star == pack.rows.end() || !star->isMonster || !canvas) return;
+    IconOf(*star).PaintNow(Vec2(side * canvas->ScaleFactor()));
 }
 
 Widget Hero(const Pack& pack, float side, UIOfferType::TypeOfUI place) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/shop/packs/pack.h"
 #include "game/shop/packs/ride_preview.h"
 #include "game/ui/kit/kit.h"
@@ -23,8 +21,9 @@ kit::Widget Contents(const std::vector<PackRow>& rows, int perLine, float slotSi
 kit::Widget BuyButton(ShopProductNames product);
 /// A popup's picture, blurb and contents.
 kit::Widget Display(const Pack& pack, float height);
-/// The monster that `Display` shows large, which is slow to paint; none when its star is something else.
-std::optional<Sprite> HeroPortrait(const Pack& pack);
+/// Paints the pack's star ahead, when it is a monster, as large as `Hero` shows it at `side` units on the canvas of
+/// `shownUnder`. A large portrait takes longer than a frame to paint, so a popup that opens on one paints it early.
+void PaintHeroAhead(const Pack& pack, float side, const Object& shownUnder);
 /// How large, in units, `Display` shows that picture.
 constexpr float HeroSide(float height) {
     return height * 0.95f;

@@ -9,6 +9,9 @@
 namespace wt {
 namespace {
 
+/// Of the card's monster, in units.
+constexpr float kPortraitSide = 450;
+
 std::vector<PackRow> Allowance() {
     return {pack_row::Food(500), pack_row::Diamonds(75)};
 }
@@ -28,7 +31,7 @@ kit::Widget RebateCardPopup::Layout() {
     const std::string pitch = fmt::format("Get the card, and {} joins you at level {}!",
                                           DataManager::GetMonsterName(monster.data0, monster.data1), monster.data1 + 1);
     return Dialog({.title = card.title, .color = card.color, .onClose = [this] { OnClick_Close(); }},
-                  Showcase(card.color, 720, Hero(card, 450)).Wide().Height(480), Paragraph(pitch),
+                  Showcase(card.color, 720, Hero(card, kPortraitSide)).Wide().Height(480), Paragraph(pitch),
                   BuyButton(card.product).Width(480).OnClick(this, &RebateCardPopup::OnClick_Sub).Into(subBtn),
                   done("The card is yours").Into(ownedMark_),
                   Well(Row(Icon("menu_rebate", 80), Label("Daily allowance", theme::kTextLarge)),
@@ -40,6 +43,10 @@ kit::Widget RebateCardPopup::Layout() {
                            done("Claimed").Width(340).Into(claimedBtn)))
                       .Wide())
         .Hidden();
+}
+
+void RebateCardPopup::PaintPortraitAhead() const {
+    pack_look::PaintHeroAhead(OfferPack(ShopProductNames::RebateCard), kPortraitSide, Owner());
 }
 
 void RebateCardPopup::OnEnable() {

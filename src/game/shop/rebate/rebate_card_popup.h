@@ -15,6 +15,8 @@ public:
     Ref<Object> subBtn, claimBtn, claimedBtn;
 
     kit::Widget Layout();
+    /// Paints the card's monster while the popup is hidden: it is too large to paint on the tap that opens it.
+    void PaintPortraitAhead() const;
 
     void OnClick_Claim();
     void OnClick_Sub();

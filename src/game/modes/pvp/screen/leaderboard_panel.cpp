@@ -114,6 +114,10 @@ void LeaderBoardPanel::Init() {
     Pin(true);
 }
 
+void LeaderBoardPanel::BuildAhead() {
+    list->BuildAhead();
+}
+
 void LeaderBoardPanel::ResetLeaderBoardData() {
     SavedBoard().clear();
     DataManager::InstanceUserData().characterInfo.avtID = -1;

@@ -58,6 +58,8 @@ public:
 
     /// Brings the board up to date, and shows it.
     void Init();
+    /// Builds the rows that the first showing needs, while the screen is hidden.
+    void BuildAhead();
     /// Starts a season: no board, no points and no rewards claimed.
     void ResetLeaderBoardData();
 

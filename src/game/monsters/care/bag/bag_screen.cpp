@@ -81,6 +81,11 @@ void BagScreen::LoadCards(const std::vector<int>& ids, int entries, void (BagCar
     }
 }
 
+void BagScreen::BuildAhead() {
+    const int entries = std::max(User().bag.EquipmentDatasCount(), static_cast<int>(User().bag.itemDatas.size()));
+    Pool::Stock(kit::TemplateOf<BagCardItemPanel>(), GridSlotCount(entries));
+}
+
 void BagScreen::SelectBagPlayerPanel() {
     isPlayerPanel = true;
     tabs->Select(kEquipmentTab);

@@ -44,6 +44,8 @@ public:
 
     kit::Widget Layout();
 
+    /// Builds the cards of the equipment and item pages ahead, while the screen is hidden.
+    void BuildAhead();
     void SelectBagPlayerPanel();
     void SelectItemsPanel();
     void SelectBadgesPanel();

@@ -92,6 +92,10 @@ void UpgradeScreen::OnEnable() {
         this, kPointerDelay, [this] { Gui().tut->Show(monsterPanel->feedx1Btn); }, true);
 }
 
+void UpgradeScreen::BuildAhead() {
+    monsterGrid->BuildAhead();
+}
+
 void UpgradeScreen::SelectMonsterTab() {
     LoadMonsterCards();
     SelectMonster(0);

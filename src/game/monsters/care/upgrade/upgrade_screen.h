@@ -60,6 +60,8 @@ public:
 
     kit::Widget Layout();
 
+    /// Builds the cards that the first showing needs, while the screen is hidden.
+    void BuildAhead();
     /// Lists the monsters afresh and selects the first.
     void SelectMonsterTab();
     void SelectMonster(int slot);
