@@ -76,6 +76,8 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
          "not north of it"},
         {"clover_vale.cast", "west</color> of the gym, by", "west</color> of the well, by",
          "places the target is west of"},
+        {vale, "\"North to Jasmine\"", "\"North to the bridge\"", "a wild one says nothing"},
+        {vale, "\"North to Jasmine\"", "\"South to Jasmine\"", "not south"},
         {"clover_vale.cast", "giftMonster=20:5 next=24", "giftMonster=20:5 next=23", "has not opened yet"},
         {vale, "place farm", "place gym", "already a place 'gym'"},
         {quay, "start -12 -27.6 next=0", "start -12 -27.6 next=13", "out of sight of the start"},

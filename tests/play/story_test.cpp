@@ -260,7 +260,7 @@ private:
     }
 
     Traveller traveller{game};
-    Guide guide{traveller};
+    Guide guide{game, traveller};
     SideModes sideModes{game, traveller};
     DateTime start_{};
     double awayMinutes_ = 0;

@@ -46,6 +46,7 @@ private:
     void WriteCity(const Place& city, const std::vector<Place>& all) {
         CityData& data = catalogue_.cities.emplace_back(CityData{city.name, city.views, PictureSize(city)});
         for (const NamedPlace& place : city.named) data.places.push_back(place.data);
+        for (const PlacedSign& sign : city.signs) data.signs.push_back(sign.data);
         for (const Pointer& pointer : PointersOf(city, all)) data.guide.push_back(pointer.data);
         const MapLayoutDataConfig layout = BuildOutdoors(city, kit_);
         PaintCity(city, kit_, layout).SavePng(folder_ + map_files::Picture(city.index));

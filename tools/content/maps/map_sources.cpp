@@ -94,6 +94,8 @@ MapSources::MapSources(const MapTexts& texts) {
 }
 
 void MapSources::Check() const {
+    // What the story fixes comes first: the guiding checks would otherwise report a renamed character as unnamed.
+    CheckWorld(places);
     for (const Place& place : places) {
         if (place.kind != PlaceKind::City && place.kind != PlaceKind::Room) continue;
         const WalkMap walk(BuildColliders(place, kit));
@@ -101,7 +103,6 @@ void MapSources::Check() const {
         CheckWalk(place, places, walk);
         if (place.kind == PlaceKind::City) CheckPlaceLabels(place);
     }
-    CheckWorld(places);
 }
 
 }  // namespace wt::content

@@ -11,6 +11,7 @@
 #include "game/world/maps/drawers/piece_drawers.h"
 #include "game/world/pickups/collectables.h"
 #include "game/world/pickups/food.h"
+#include "game/world/speech/world_signs.h"
 
 namespace wt {
 
@@ -26,6 +27,7 @@ MainMapController& MainMapController::Build(Object& parent) {
     map.foodSpawnerHolder = root.AddChild("Spawners");
     map.collectableBallHolder = root.AddChild("Balls");
     map.collectableChestHolder = root.AddChild("Chests");
+    map.signHolder = root.AddChild("Signs");
     return map;
 }
 
@@ -43,7 +45,7 @@ void MainMapController::Init(int worldMap) {
     LoadMap(layout, worldMap);
 }
 
-void MainMapController::LoadMap(const std::string& textAsset, int /*worldMap*/) {
+void MainMapController::LoadMap(const std::string& textAsset, int worldMap) {
     const MapLayoutDataConfig layout = ReadMapLayout(textAsset);
     StartPos = layout.startPos;
     StartEulerAngle = layout.startEulerAngle;
@@ -61,6 +63,9 @@ void MainMapController::LoadMap(const std::string& textAsset, int /*worldMap*/) 
     }
     PlaceCollectables(layout, GetMapDataRuntime(), *collectableBallHolder, *collectableChestHolder);
     _listWater = MapLayoutDataSO::Get().SpawnWater(layout, Owner());
+    for (const SignData& sign : MapCatalogue().cities.at(worldMap).signs) {
+        BuildSignpostWords(*signHolder, sign.position, sign.text);
+    }
 }
 
 void MainMapController::PlaceAreas(const MapLayoutDataConfig& layout) {
@@ -79,6 +84,7 @@ void MainMapController::ClearMap() {
     mapColliderDrawer->ClearMapCollider();
     DemolishChildren(*specialAreaHolder);
     DemolishChildren(*npcHolder);
+    DemolishChildren(*signHolder);
     FirstNpc = nullptr;
     _listRunningAreaController.clear();
     for (const Ref<FoodSpawner>& spawner : std::exchange(_listFoodSpawner, {})) spawner->ClearAllFoods();

@@ -30,6 +30,7 @@ public:
     Ref<Object> foodSpawnerHolder;
     Ref<Object> collectableBallHolder;
     Ref<Object> collectableChestHolder;
+    Ref<Object> signHolder;
 
     /// Where the player stands when nothing else says so.
     Vec3 StartPos{0};

@@ -2,12 +2,15 @@
 
 #include "engine/ui/ui.h"
 #include "game/ui/theme.h"
+#include "game/world/speech/hud_fade.h"
 
 namespace wt {
 namespace {
 
 constexpr float kUnitsPerCanvasUnit = 0.0046f;
 constexpr float kBobsPerSecond = 0.55f;
+/// Just over the board of a signpost, which stands 0.8 tall.
+constexpr float kSignWordsHeight = 1.05f;
 
 }  // namespace
 
@@ -26,6 +29,15 @@ ui::Text& BuildWorldLabel(Object& object) {
     text.outlineWidth = 0.16f;
     text.shadowDrop = 0.06f;
     return text;
+}
+
+Object& BuildSignpostWords(Object& parent, Vec3 foot, std::string text) {
+    Object& words = parent.AddChild("SignWords", foot + kUp * kSignWordsHeight);
+    ui::Text& label = BuildWorldLabel(words);
+    label.SetText(std::move(text));
+    label.color = theme::kGold;
+    HudFade::AddTo(words, label.Owner().Get<ui::Rect>());
+    return words;
 }
 
 void Hover::Awake() {

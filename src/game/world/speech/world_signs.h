@@ -7,6 +7,10 @@ namespace wt {
 /// Turns `object` into one line of white, outlined text that faces the camera.
 ui::Text& BuildWorldLabel(Object& object);
 
+/// Words that stand over a signpost whose foot is at `foot`, in the signs' gold, and fade where the home screen's
+/// buttons would cover them.
+Object& BuildSignpostWords(Object& parent, Vec3 foot, std::string text);
+
 /// Lets a sign or a pick-up bob, swell and turn about the pose that it starts with.
 class Hover : public Component {
 public:

@@ -182,7 +182,7 @@ Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter* spe
 
 /// A line may give one direction, or two for a way that turns ("west along the stream, then north"), and one more of
 /// a named place as it likes ("south of the east meadow"). Each must hold on the map.
-void CheckHeadings(const Place& city, const Pointer& pointer, const std::string& line) {
+void CheckHeadings(const Place& city, const Pointer& pointer, const std::string& line, Vec2 heardAt) {
     const Location& where = pointer.next->Where();
     const Vec2 target = pointer.zone.center;
     std::vector<Heading> legs;
@@ -197,7 +197,7 @@ void CheckHeadings(const Place& city, const Pointer& pointer, const std::string&
                        heading.word);
         }
     }
-    const Vec2 way = target - HeardAt(city, pointer);
+    const Vec2 way = target - heardAt;
     if (legs.size() > 2) where.Fail("\"{}\" gives more turns than a newcomer keeps in mind", line);
     if (legs.size() == 1 && glm::dot(way, legs[0].way) < kLeastAlong * glm::length(way)) {
         where.Fail("its target lies {:.1f}, {:.1f} away, not {}", way.x, way.y, legs[0].word);
@@ -207,16 +207,38 @@ void CheckHeadings(const Place& city, const Pointer& pointer, const std::string&
     }
 }
 
+bool Names(const Pointer& pointer, const std::string& line) {
+    const std::string plain = Plain(line);
+    return std::ranges::any_of(NamesOf(pointer),
+                               [&](const std::string& name) { return FindWord(plain, name) != std::string::npos; });
+}
+
 void CheckWords(const Place& city, const Pointer& pointer) {
     for (const std::string& line : pointer.speaker->closingLines) {
-        const std::string plain = Plain(line);
-        const std::vector<std::string> names = NamesOf(pointer);
-        if (std::ranges::none_of(names,
-                                 [&](const std::string& name) { return FindWord(plain, name) != std::string::npos; })) {
-            pointer.next->Where().Fail("its last words (\"{}\") do not name {}", line, names[0]);
+        if (!Names(pointer, line)) {
+            pointer.next->Where().Fail("its last words (\"{}\") do not name {}", line, NamesOf(pointer)[0]);
         }
-        if (!pointer.data.indoors) CheckHeadings(city, pointer, line);
+        if (!pointer.data.indoors) CheckHeadings(city, pointer, line, HeardAt(city, pointer));
     }
+}
+
+/// A wild one says nothing: once it is dealt with, a sign in plain view of its post names the way on.
+int SignFor(const Place& city, const Pointer& pointer) {
+    const Vec2 post = HeardAt(city, pointer);
+    for (std::size_t i = 0; i < city.signs.size(); ++i) {
+        const PlacedSign& sign = city.signs[i];
+        if (glm::distance(sign.At(), post) <= kPlainView && Names(pointer, sign.data.text)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CheckSign(const Place& city, const Pointer& pointer) {
+    if (pointer.data.sign < 0) {
+        pointer.next->Where().Fail("a wild one says nothing: put a sign within {} tiles of it that names {}",
+                                   kPlainView, NamesOf(pointer)[0]);
+    }
+    const PlacedSign& sign = city.signs[pointer.data.sign];
+    CheckHeadings(city, pointer, sign.data.text, sign.At());
 }
 
 }  // namespace
@@ -227,7 +249,9 @@ std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all
     for (const Place& place : all) {
         if (!IsOf(city, place)) continue;
         for (const PlacedCharacter& character : place.characters) {
-            if (character.next) pointers.push_back(Resolve(city, place, &character, *character.next));
+            if (!character.next) continue;
+            Pointer& pointer = pointers.emplace_back(Resolve(city, place, &character, *character.next));
+            if (IsWild(character)) pointer.data.sign = SignFor(city, pointer);
         }
     }
     return pointers;
@@ -247,8 +271,12 @@ void CheckPointerWords(const Place& city, const std::vector<Place>& all, const s
         }
     }
     for (const Pointer& pointer : pointers) {
-        const bool speaks = pointer.speaker && !IsWild(*pointer.speaker);
-        if (speaks && !(pointer.target && IsWild(*pointer.target))) CheckWords(city, pointer);
+        if (!pointer.speaker || (pointer.target && IsWild(*pointer.target))) continue;
+        if (IsWild(*pointer.speaker)) {
+            CheckSign(city, pointer);
+        } else {
+            CheckWords(city, pointer);
+        }
     }
 }
 

@@ -85,6 +85,14 @@ struct NamedPlace {
     Vec2 At() const { return FromAbove(data.position); }
 };
 
+/// A signpost whose words point the way.
+struct PlacedSign {
+    Location where;
+    SignData data;
+
+    Vec2 At() const { return FromAbove(data.position); }
+};
+
 struct PlacedArea {
     Location where;
     SpecialAreaDataConfig record;
@@ -124,6 +132,7 @@ struct Place {
     Location storyAt;
     std::vector<ViewData> views;
     std::vector<NamedPlace> named;
+    std::vector<PlacedSign> signs;
     /// Barriers, hook poles and tour volumes.
     std::vector<Placed<MapLayoutDecorGODataConfig>> specials;
     std::vector<Placed<FoodSpawnerDataConfig>> spawners;

@@ -51,6 +51,7 @@ public:
             {"story", &PlaceReader::Story, true, false, false},
             {"view", &PlaceReader::View, true, false, false},
             {"place", &PlaceReader::Name, true, false, false},
+            {"sign", &PlaceReader::Sign, true, false, false},
             {"house", &PlaceReader::House, true, false, false},
             {"area", &PlaceReader::Area, true, false, false},
             {"apples", &PlaceReader::Apples, true, false, false},
@@ -97,6 +98,13 @@ private:
             line.Fail("there is already a place '{}'", name);
         }
         place_.named.push_back({line.Where(), {name, line.Arg(3).Text(), OnGround(PointAt(line, 1))}});
+    }
+    /// `sign X Z "Words"`: a signpost with its words over it.
+    void Sign(const Line& line) {
+        const Vec2 at = PointAt(line, 0);
+        place_.props.push_back(
+            {line.Where(), PropName(Value("signpost", line.Where()), kit_), at, 180 + line.Float("turn", 0), 1});
+        place_.signs.push_back({line.Where(), {line.Arg(2).Text(), OnGround(at)}});
     }
     void Rug(const Line& line) {
         place_.room.rugs.push_back({PointAt(line, 0), PointAt(line, 2), ColorOf(line.Arg(4))});

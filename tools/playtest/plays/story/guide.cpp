@@ -2,6 +2,10 @@
 
 #include <ranges>
 
+#include "engine/render/screen.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/system/canvas.h"
+#include "engine/ui/text/text.h"
 #include "game/core/data/data_manager.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "playtest/driver.h"
@@ -11,6 +15,9 @@ namespace {
 
 /// More than any city's chain is long: a loop of pointers fails instead of walking for ever.
 constexpr int kMostSteps = 30;
+/// A sign in plain view is found at a look, once its words have faded in.
+constexpr float kLookAboutSeconds = 3;
+constexpr float kReadable = 0.9f;
 
 const CityData& ShownCity() {
     return MapCatalogue().cities.at(DataManager::InstanceTransformDataRuntime().currentWorldID);
@@ -35,6 +42,20 @@ int FirstIn(int room) {
         if (one.room == room && !isNamed(one.speaker)) return one.speaker;
     }
     throw Failure(fmt::format("no one in room {} is the first to meet", room));
+}
+
+/// Whether a signpost's words show whole on the screen, not faded under a button.
+bool SignShows(const std::string& words) {
+    const Camera* camera = Camera::Main();
+    for (ui::Text* text : Scenes::FindAll<ui::Text>()) {
+        Object* sign = text->Owner().Parent();
+        if (text->GetText() != words || !sign || sign->name != "SignWords" || !camera) continue;
+        const Vec2 spot(camera->WorldToScreen(sign->Position()));
+        const bool onScreen =
+            glm::all(glm::greaterThan(spot, Vec2(0))) && glm::all(glm::lessThan(spot, Vec2(Screen::Size())));
+        if (onScreen && sign->Get<ui::Group>().alpha >= kReadable) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -68,9 +89,20 @@ void Guide::Visit(int character, bool indoors) {
     speaker_ = character;
 }
 
+void Guide::ReadSign(int sign) {
+    const std::string& words = ShownCity().signs.at(sign).text;
+    game_.Until([&] { return SignShows(words); }, fmt::format("the sign \"{}\" in view", words), kLookAboutSeconds);
+}
+
+const GuideData& Guide::NextStep() {
+    const GuideData& next = Pointer();
+    if (next.sign >= 0) ReadSign(next.sign);
+    return next;
+}
+
 void Guide::FollowTo(int character) {
     for (int step = 0; step < kMostSteps; ++step) {
-        const GuideData& next = Pointer();
+        const GuideData& next = NextStep();
         if (next.character < 0) {
             throw Failure(fmt::format("the pointers lead to the {} before character {}", next.place, character));
         }
@@ -82,7 +114,7 @@ void Guide::FollowTo(int character) {
 
 Vec2 Guide::FollowTo(std::string_view place) {
     for (int step = 0; step < kMostSteps; ++step) {
-        const GuideData& next = Pointer();
+        const GuideData& next = NextStep();
         if (next.character >= 0) {
             Visit(next.character, next.indoors);
         } else if (next.place == place) {

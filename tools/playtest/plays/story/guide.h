@@ -14,7 +14,7 @@ namespace wt::playtest {
 /// guide goes there. Ids are those of the shown city, or of the room when a pointer leads indoors.
 class Guide {
 public:
-    explicit Guide(Traveller& traveller) : traveller_(traveller) {}
+    Guide(Driver& game, Traveller& traveller) : game_(game), traveller_(traveller) {}
 
     /// On arriving in the city: deals with the one that stands in view of the arrival.
     void Begin();
@@ -36,7 +36,13 @@ public:
 private:
     const GuideData& Pointer() const;
     void Visit(int character, bool indoors);
+    /// Where a wild one was dealt with, the one who says nothing: looks about for the sign that names the way on, which
+    /// must show on the screen, unhidden.
+    void ReadSign(int sign);
+    /// Goes on from what the last one dealt with said, or from the sign in view of it.
+    const GuideData& NextStep();
 
+    Driver& game_;
     Traveller& traveller_;
     int room_ = -1;  ///< The room of the last one dealt with, or -1 outdoors.
     int speaker_ = 0;

@@ -131,6 +131,17 @@ struct PlaceNameData {
     }
 };
 
+/// A signpost's words, which stand over it for the player to read.
+struct SignData {
+    std::string text;
+    Vec3 position{0};  ///< Of the post's foot.
+
+    void Fields(auto& field) {
+        field("text", text);
+        field("position", position);
+    }
+};
+
 /// Where a character sends the player once it has been dealt with: to one of the city's people or named places.
 struct GuideData {
     static constexpr int kArrival = -1;
@@ -141,6 +152,7 @@ struct GuideData {
     std::string place;     ///< The place that it names, when not a character.
     bool indoors = false;  ///< The target stands in the speaker's room, not in the city.
     Vec3 position{0};      ///< Of the target.
+    int sign = -1;  ///< When the speaker says nothing (a wild one): the city's sign in view that names the target.
 
     void Fields(auto& field) {
         field("room", room);
@@ -149,6 +161,7 @@ struct GuideData {
         field("place", place);
         field("indoors", indoors);
         field("position", position);
+        field("sign", sign);
     }
 };
 
@@ -157,6 +170,7 @@ struct CityData {
     std::vector<ViewData> views;
     Vec2 pictureSize{0};  ///< The world units that the bag's picture spans, centred on the origin.
     std::vector<PlaceNameData> places;
+    std::vector<SignData> signs;
     std::vector<GuideData> guide;
 
     void Fields(auto& field) {
@@ -164,6 +178,7 @@ struct CityData {
         field("views", views);
         field("pictureSize", pictureSize);
         field("places", places);
+        field("signs", signs);
         field("guide", guide);
     }
 };
