@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 
 #include "content/maps/checks/checks.h"
 
@@ -182,9 +183,7 @@ Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter* spe
 
 /// A line may give one direction, or two for a way that turns ("west along the stream, then north"), and one more of
 /// a named place as it likes ("south of the east meadow"). Each must hold on the map.
-void CheckHeadings(const Place& city, const Pointer& pointer, const std::string& line, Vec2 heardAt) {
-    const Location& where = pointer.next->Where();
-    const Vec2 target = pointer.zone.center;
+void CheckHeadings(const Place& city, const Location& where, Vec2 target, const std::string& line, Vec2 heardAt) {
     std::vector<Heading> legs;
     for (const Heading& heading : HeadingsIn(city, Plain(line), where)) {
         if (!heading.of) {
@@ -218,7 +217,9 @@ void CheckWords(const Place& city, const Pointer& pointer) {
         if (!Names(pointer, line)) {
             pointer.next->Where().Fail("its last words (\"{}\") do not name {}", line, NamesOf(pointer)[0]);
         }
-        if (!pointer.data.indoors) CheckHeadings(city, pointer, line, HeardAt(city, pointer));
+        if (!pointer.data.indoors) {
+            CheckHeadings(city, pointer.next->Where(), pointer.zone.center, line, HeardAt(city, pointer));
+        }
     }
 }
 
@@ -238,7 +239,35 @@ void CheckSign(const Place& city, const Pointer& pointer) {
                                    kPlainView, NamesOf(pointer)[0]);
     }
     const PlacedSign& sign = city.signs[pointer.data.sign];
-    CheckHeadings(city, pointer, sign.data.text, sign.At());
+    CheckHeadings(city, pointer.next->Where(), pointer.zone.center, sign.data.text, sign.At());
+}
+
+/// The spots of the people and places that a sign's words name; of people who share a name, the nearest one.
+std::vector<Vec2> NamedBy(const Place& city, const PlacedSign& sign) {
+    const std::string plain = Plain(sign.data.text);
+    std::vector<Vec2> spots;
+    for (const NamedPlace& place : city.named) {
+        if (FindWord(plain, Plain(place.data.label)) != std::string::npos) spots.push_back(place.At());
+    }
+    std::map<std::string, Vec2> people;
+    for (const PlacedCharacter& character : city.characters) {
+        const std::string name = Plain(character.record.npcDataConfig.name);
+        if (name.empty() || IsWild(character) || FindWord(plain, name) == std::string::npos) continue;
+        const Vec2 spot = FirstTrigger(character).center;
+        const auto [known, isNew] = people.try_emplace(name, spot);
+        if (glm::distance(spot, sign.At()) < glm::distance(known->second, sign.At())) known->second = spot;
+    }
+    for (const auto& [name, spot] : people) spots.push_back(spot);
+    return spots;
+}
+
+/// Every sign names someone or somewhere of the city, and the way that it gives to each holds.
+void CheckSigns(const Place& city) {
+    for (const PlacedSign& sign : city.signs) {
+        const std::vector<Vec2> spots = NamedBy(city, sign);
+        if (spots.empty()) sign.where.Fail("a sign names one of the city's people or places");
+        for (const Vec2& spot : spots) CheckHeadings(city, sign.where, spot, sign.data.text, sign.At());
+    }
 }
 
 }  // namespace
@@ -270,6 +299,7 @@ void CheckPointerWords(const Place& city, const std::vector<Place>& all, const s
             }
         }
     }
+    CheckSigns(city);
     for (const Pointer& pointer : pointers) {
         if (!pointer.speaker || (pointer.target && IsWild(*pointer.target))) continue;
         if (IsWild(*pointer.speaker)) {
