@@ -3,10 +3,12 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/system/inspect.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/popups/base_panel.h"
 #include "game/ui/popups/base_popup.h"
+#include "game/ui/tutorial/tut_ui.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -59,6 +61,32 @@ std::map<std::string, std::vector<Ref<Object>>> ShowableKinds() {
         }
     }
     return kinds;
+}
+
+/// What comes up over a screen, after a result or a change of state: a popup, or anything over a dim layer. A
+/// lesson is not: its hole hands a tap on to the control that stood there before it.
+bool ComesUpOverAScreen(const Object& object) {
+    if (object.FindInParents<TutUI>()) return false;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at->TryGet<BasePopup>() || at->Find("Dim")) return true;
+    }
+    return false;
+}
+
+// A result that comes up while the player taps on at something else, as the end of a battle, a dig or a roll of the
+// dice, must not take one of those taps on its own buttons.
+TEST(Tours, EveryButtonThatComesUpOverAScreenWaitsForTheFingerToRest) {
+    std::set<std::string> eager;
+    for (const Tour& tour : AllTours()) {
+        Walk(tour, kShapes[0].window, [&](Driver&, const std::string& screen) {
+            for (const ui::VisibleItem& item : ui::VisibleItems()) {
+                const auto* button = item.isControl ? item.object->TryGet<ui::Button>() : nullptr;
+                if (button && !button->WaitsUnderTaps() && ComesUpOverAScreen(*item.object))
+                    eager.insert(screen + ": " + item.object->Path());
+            }
+        });
+    }
+    for (const std::string& button : eager) ADD_FAILURE() << button << " takes taps meant for what stood there";
 }
 
 TEST(Tours, LookAtEveryScreenAndPopupThatTheGameCanShow) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/storage/prefs.h"
-#include "engine/render/screen.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/pit/block.h"
@@ -102,17 +101,6 @@ std::function<void(Driver&)> Tap(std::string target, std::string until) {
     };
 }
 
-/// Pays for the first excavation of the quarry's grid, and waits until its find can be claimed.
-void Excavate(Driver& game) {
-    StartAt(game, 1, {-14, 4});
-    game.Until("Actions/Dig");
-    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Digging);
-    game.Wait(2);
-    game.Tap(Vec2(Screen::Size()) * 0.47f);
-    game.TapWhenReady("DigCostPopup/Pay");
-    game.Until("\"Claim Now!\"", 35);
-}
-
 int ClaimedFinds() {
     const auto& sites = DataManager::InstanceSpecialAreaDataRuntime().GetDiggingDataRuntime(1).diggingSiteDatas;
     return static_cast<int>(std::ranges::count_if(
@@ -209,7 +197,7 @@ std::vector<Panel> Panels() {
          "all-unlocked",
          Excavate,
          [](Driver& game) {
-             game.Tap(Vec2(Screen::Size()) * 0.47f);
+             game.Tap(ExcavationSite());
              game.Until("DigRewardPopup/Claim");
          },
          {Tap("DigRewardPopup/Claim", "Finish")},

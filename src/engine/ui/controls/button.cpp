@@ -23,7 +23,7 @@ void Button::Click() {
 }
 
 bool Button::IsSettling() const {
-    if (!waitsUnderTaps) return false;
+    if (!WaitsUnderTaps()) return false;
     const PointerRouter::Touch& last = Runtime::Get<PointerRouter>().LastPress();
     if (Time::RealNow() - last.at >= PointerRouter::kRunSeconds || last.meant.Get() == this) return false;
     if (shownAt_ <= last.meantSince) return false;
@@ -53,6 +53,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::OnEnable() {
     shownAt_ = Time::RealNow();
+    guarded_ = Owner().FindInParents<TapGuard>() != nullptr;
 }
 
 void Button::OnDisable() {

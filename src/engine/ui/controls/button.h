@@ -5,6 +5,9 @@
 
 namespace wt::ui {
 
+/// Makes every button inside it, also one added later, wait under a finger that taps on (see `Button::IsSettling`).
+class TapGuard : public Component {};
+
 class Button : public PointerHandler {
 public:
     static constexpr float kLeastTapSide = 126;
@@ -16,14 +19,15 @@ public:
     Signal<> onRefused;
     bool interactable = true;  ///< While false it swallows taps.
     bool greyWhenOff = true;
-    /// For what a result or a change of state puts on the screen: shown under a finger that is tapping on and on at
-    /// something else, it waits for the finger to rest (see `IsSettling`).
-    bool waitsUnderTaps = false;
     float pressedScale = 0.93f;  ///< 1 for no squash.
 
     /// Runs the handlers, whatever state it is in.
     void Click();
     bool IsHeld() const { return held_; }
+    /// For what a result or a change of state puts on the screen: shown under a finger that is tapping on and on at
+    /// something else, it waits for the finger to rest (see `IsSettling`). So it does inside a `TapGuard`, as it
+    /// stood when it was last shown.
+    bool WaitsUnderTaps() const { return guarded_; }
     /// Its rectangle, enlarged to `kLeastTapSide` canvas units each way, in screen pixels.
     Area TapArea() const;
 
@@ -43,8 +47,9 @@ private:
     void Squash(float factor);
 
     bool held_ = false;
-    bool pressRefused_ = false;
-    double shownAt_ = 0;  ///< Real seconds.  ///< The press came while it was settling, so its release is no tap.
+    bool pressRefused_ = false;  ///< The press came while it was settling, so its release is no tap.
+    bool guarded_ = false;
+    double shownAt_ = 0;  ///< Real seconds.
     float squash_ = 1;
     Vec3 restScale_{1};
     Tween squashing_;

@@ -57,6 +57,7 @@ Widget RateManager::Layout() {
     return Layer(Dim(), TapArea(dismiss).Name("Backdrop"),
                  Layer(sheet.At(Anchor::Bottom, 0, theme::kMargin)).Name("Container").Into(container))
         .Alpha(0)
+        .WaitsUnderTaps()
         .Into(canvasGroup)
         .Hidden();
 }

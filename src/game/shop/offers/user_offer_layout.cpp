@@ -102,7 +102,7 @@ Widget UserOfferScreen::Layout() {
         Layer(Dim(), Layer(Stack(Each(kSlideCount, slide)).Size(0).At(Anchor::Center).Into(root)).Clip(),
               Title("Special Offers").At(Anchor::Center, 0, 765), pager.At(Anchor::Center, 0, -760),
               CloseButton().At(Anchor::Center, 440, 765).OnClick(close));
-    return Layer(carousel.Name("Carousel").Hidden().Into(blackPanel), Each(OfferID::Count, alone));
+    return Layer(carousel.Name("Carousel").WaitsUnderTaps().Hidden().Into(blackPanel), Each(OfferID::Count, alone));
 }
 
 }  // namespace wt

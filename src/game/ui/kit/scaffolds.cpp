@@ -66,7 +66,8 @@ Widget Window(const WindowOptions& options, Children children) {
 }
 
 Widget Dialog(const WindowOptions& options, Children children) {
-    return WithBody(Layer(Dim(), Window(options, children).At(Anchor::Center).PopIn()).Name("Dialog"), "Window");
+    return WithBody(Layer(Dim(), Window(options, children).At(Anchor::Center).PopIn()).Name("Dialog").WaitsUnderTaps(),
+                    "Window");
 }
 
 Widget Popup(BasePopup& popup, WindowOptions options, Children children) {
@@ -80,6 +81,7 @@ Widget BarePopup(BasePopup& popup, const Widget& body) {
     popup._referenceAspect = 9.0f / 21;
     return Layer(Dim().Into(popup.background), body.Into(popup.popupPanel),
                  Widget("Blocker").Fill().Blocks().Into(popup.blockPanel))
+        .WaitsUnderTaps()
         .Hidden();
 }
 

@@ -134,9 +134,7 @@ Widget Widget::Name(std::string name) const {
 }
 
 Widget Widget::WaitsUnderTaps() const {
-    return Do([](Object& object) {
-        for (ui::Button* button : object.FindAllInChildren<ui::Button>(Search::All)) button->waitsUnderTaps = true;
-    });
+    return Add<ui::TapGuard>();
 }
 
 Widget Widget::Hidden(bool hidden) const {

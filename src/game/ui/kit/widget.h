@@ -104,7 +104,8 @@ public:
 
     /// Runs on the finished, still inactive object: the way to anything that the kit has no word for.
     Widget Do(Step step) const;
-    /// Its buttons are shown by a result or a change of state, and do not take taps meant for what stood there.
+    /// Its buttons, also those added later, are shown by a result or a change of state, and do not take taps meant
+    /// for what stood there.
     Widget WaitsUnderTaps() const;
 
     /// Adds a component.

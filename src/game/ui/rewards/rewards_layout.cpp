@@ -80,6 +80,7 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
                         : Widget(),
                  panel.At(Anchor::Center).PopIn())
         .Alpha(0)
+        .WaitsUnderTaps()
         .Into(groupReward)
         .Order(theme::order::kReward)
         .Hidden();

@@ -1,8 +1,10 @@
 #include "playtest/plays/minigames/digging.h"
 
+#include "engine/render/screen.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_controller_for_player.h"
 #include "game/world/player/player_controller.h"
+#include "playtest/plays/story/start_at.h"
 
 namespace wt::playtest {
 namespace {
@@ -24,6 +26,20 @@ void TakeLadder(Driver& game, Vec2 point) {
 }
 
 }  // namespace
+
+Vec2 ExcavationSite() {
+    return Vec2(Screen::Size()) * 0.47f;
+}
+
+void Excavate(Driver& game) {
+    StartAt(game, 1, {-14, 4});
+    game.Until("Actions/Dig");
+    GameplayManager::Instance()->ChangeState(GameplayManager::GameState::Digging);
+    game.Wait(2);
+    game.Tap(ExcavationSite());
+    game.TapWhenReady("DigCostPopup/Pay");
+    game.Until("\"Claim Now!\"", 35);
+}
 
 void EnterQuarry(Driver& game) {
     game.TapWhenReady("Actions/Dig");

@@ -71,7 +71,7 @@ Widget MonopolyMainScreen::Welcome() {
                Paragraph("Roll the dice, hop through the snow and gather winter coins for the shop's rare monsters."));
     const Widget tap = Layer(TapArea([this] { OnClick_TapToContinue(); }).Name("TapToContinue"),
                              Caption("Tap to continue", theme::kTextLarge).At(Anchor::Center, 0, -560).Pulse());
-    return Layer(Dim(), window.Into(welcome_img), tap.Alpha(0).Into(tapToContinue)).Name("Welcome");
+    return Layer(Dim(), window.Into(welcome_img), tap.Alpha(0).Into(tapToContinue)).Name("Welcome").WaitsUnderTaps();
 }
 
 Widget MonopolyMainScreen::Layout(const TexturePtr& diceView) {

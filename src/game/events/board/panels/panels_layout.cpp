@@ -92,7 +92,8 @@ Widget SelectCardPanelBase::Layout(BlockType kind) {
 Widget MonopolySelectCardPanel::Layout() {
     return Layer(Dim(), Make<Special1Panel>(BlockType::Special_1).Into(panels),
                  Make<Special2Panel>(BlockType::Special_2).Into(panels),
-                 Make<PunishPanel>(BlockType::DangerZone).Into(panels));
+                 Make<PunishPanel>(BlockType::DangerZone).Into(panels))
+        .WaitsUnderTaps();
 }
 
 Widget MonopolyShopCard::Layout() {
@@ -170,13 +171,13 @@ Widget MonopolyDiceOfferPanel::Layout() {
             Button("Dice Pack", theme::kGold).Width(390).OnClick(this, &MonopolyDiceOfferPanel::OnClick_GoToPurchase)));
     const Widget paid = PackWindow(
         "Dice Pack", pack, "", [this] { OnClick_BuyWinterDicePack(); }, close);
-    return Layer(Dim(), free.At(Anchor::Center).PopIn().Into(mainPanel), paid.PopIn().Into(iapPanel));
+    return Layer(Dim(), free.At(Anchor::Center).PopIn().Into(mainPanel), paid.PopIn().Into(iapPanel)).WaitsUnderTaps();
 }
 
 Widget MonopolyDicePackOfferIngame::Layout() {
     const Widget window = PackWindow(
         "Winter Bundle", pack, "x", [this] { OnClick_BuyPack(); }, [this] { OnClick_Close(); });
-    return Layer(Dim(), window.Into(main_panel));
+    return Layer(Dim(), window.Into(main_panel)).WaitsUnderTaps();
 }
 
 }  // namespace wt::board

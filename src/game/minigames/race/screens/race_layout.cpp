@@ -173,7 +173,8 @@ Widget MonsterRaceLosePanel::Layout() {
             .OnClick(this, &MonsterRaceLosePanel::OnButtonClick_Continue)
             .Into(btnCountinue));
     return Layer(Dim().Alpha(0.6f), Movable(Caption("Wipeout!", 170), textTitle), Movable(clock, groupCoundown),
-                 Movable(buttons.Size(520, 160), groupBtns), Flash(imageFlash));
+                 Movable(buttons.Size(520, 160), groupBtns), Flash(imageFlash))
+        .WaitsUnderTaps();
 }
 
 Widget MonsterRaceRevivePanel::Layout() {
