@@ -22,6 +22,7 @@ Object::~Object() {
     ExpireHandles();
     for (Object* child : std::exchange(children_, {})) delete child;
     while (!components_.empty()) {
+        ForgetFound();
         const std::unique_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
     }
@@ -166,6 +167,7 @@ bool Object::IsInside(const Object& ancestor) const {
 }
 
 Component& Object::Attach(Component* component) {
+    ForgetFound();
     components_.emplace_back(component);
     component->owner_ = this;
     if (activeInHierarchy_) Graph().Settle(*component);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -87,13 +90,19 @@ public:
         return AddChild(std::move(childName), localPosition).Add<T>();
     }
 
-    /// The first component that is a `T` (a class or an interface), or null.
+    /// The first component that is a `T` (a class or an interface), or null. The answer is kept until the
+    /// components change, since layout asks the same few questions of every object many times a frame.
     template <class T>
     T* TryGet() const {
-        for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+        for (const Found& found : found_) {
+            if (found.type == &typeid(T)) return static_cast<T*>(found.match);
         }
-        return nullptr;
+        T* match = nullptr;
+        for (const auto& component : components_) {
+            if ((match = dynamic_cast<T*>(component.get()))) break;
+        }
+        Remember(typeid(T), const_cast<std::remove_const_t<T>*>(match));
+        return match;
     }
 
     /// Throws when there is none.
@@ -198,10 +207,23 @@ private:
     /// Stops early, returning false, when `visit` does.
     bool VisitComponents(Search search, const std::function<bool(Component&)>& visit) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    void Remember(const std::type_info& type, void* match) const {
+        found_[nextFound_++ % found_.size()] = {&type, match};
+    }
+    /// After the components change.
+    void ForgetFound() const { found_ = {}; }
+
+    /// A recent answer of `TryGet`: the type asked for, and the component as that type, or null.
+    struct Found {
+        const std::type_info* type = nullptr;
+        void* match = nullptr;
+    };
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Found, 4> found_{};
+    mutable std::uint8_t nextFound_ = 0;
 
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};

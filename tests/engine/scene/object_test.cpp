@@ -145,6 +145,34 @@ TEST_F(Objects, ThePoolRestoresThePoseAndEnablesWithoutWaking) {
     EXPECT_TRUE(Pool::IsSpawned(first)) << "the earlier user's delayed despawn must not hit the next";
 }
 
+TEST_F(Objects, AStockedPoolSpawnsWithoutBuildingAndWakesEachCopyAsItSpawns) {
+    const Template<Probe> card("card", [&](Object& root) { root.Add<Probe>(trace); });
+    Pool::Stock(card, 3);
+    Pool::Stock(card, 2);
+    const std::size_t built = AnyTemplate::CopiesBuilt();
+    EXPECT_THAT(Take(), IsEmpty());
+    for (int i = 0; i < 3; ++i) Pool::Spawn(card, &parent);
+    EXPECT_EQ(AnyTemplate::CopiesBuilt(), built) << "three were stocked, and a smaller stock adds none";
+    EXPECT_EQ(std::ranges::count(Take(), "card.Awake"), 0) << "under an inactive parent";
+    parent.SetActive(true);
+    EXPECT_EQ(std::ranges::count(Take(), "card.Awake"), 3);
+    Pool::Spawn(card);
+    EXPECT_EQ(AnyTemplate::CopiesBuilt(), built + 1);
+}
+
+TEST_F(Objects, ALookupByTypeSeesComponentsAddedAndRemoved) {
+    Object& object = Object::CreateInactive("lamp");
+    EXPECT_EQ(object.TryGet<Probe>(), nullptr);
+    Probe& probe = object.Add<Probe>(trace);
+    EXPECT_EQ(object.TryGet<Probe>(), &probe);
+    EXPECT_EQ(object.TryGet<Component>(), &probe);
+    probe.Remove();
+    EXPECT_EQ(object.TryGet<Probe>(), &probe) << "until the end of the frame";
+    runtime.Step();
+    EXPECT_EQ(object.TryGet<Probe>(), nullptr);
+    EXPECT_EQ(object.TryGet<Component>(), nullptr);
+}
+
 TEST_F(Objects, ThePoolKeepsOnlyAFewDozenRestingCopies) {
     // A list with a card for every monster owned gives back hundreds at once when it closes.
     const Template<Object> card("card", [](Object&) {});

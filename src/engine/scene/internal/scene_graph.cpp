@@ -204,6 +204,7 @@ void SceneGraph::DestroyNow(Component& component) {
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> leaving = std::move(*place);
     components.erase(place);
+    component.owner_->ForgetFound();
 }
 
 }  // namespace wt

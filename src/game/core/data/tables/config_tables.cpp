@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/core/run/runtime.h"
@@ -28,6 +29,18 @@ struct BattleRewards {
 const std::vector<NameDataConfig>& Names() {
     static const auto rows = LoadTable<NameDataConfig>("names");
     return rows;
+}
+
+/// The names of one gender, in the table's order: a leaderboard draws a hundred at a time.
+const std::vector<const std::string*>& NamesOf(bool male) {
+    static const auto byGender = [] {
+        std::array<std::vector<const std::string*>, 2> lists;
+        for (const NameDataConfig& row : Names()) {
+            if (row.gender == "male" || row.gender == "female") lists[row.gender == "male"].push_back(&row.name);
+        }
+        return lists;
+    }();
+    return byGender[male];
 }
 
 const std::vector<DiggingBlockRewardConfig>& DiggingBlocks() {
@@ -71,7 +84,7 @@ void ConfigTables::LoadTables() {
     GetRankDataConfigs();
     GetGenarateLineupConfig();
     DialogueLines();
-    Names();
+    NamesOf(true);
     AchievementDataConfigs();
     DiggingBlocks();
 }
@@ -165,11 +178,7 @@ void ConfigTables::LoadBattleRewardData() {
 }
 
 const std::string& ConfigTables::GetNameByGender(bool male) {
-    std::vector<const std::string*> names;
-    for (const NameDataConfig& row : Names()) {
-        if (row.gender == (male ? "male" : "female")) names.push_back(&row.name);
-    }
-    return *Random::Pick(names);
+    return *Random::Pick(NamesOf(male));
 }
 
 const std::string& ConfigTables::GetDialogText(std::string_view key) {
