@@ -179,6 +179,51 @@ TEST_F(UpgradeTest, AnAdGivesOneLevelEvenWithFeedInTheAir) {
     EXPECT_TRUE(game.CanTap("Monster20"));
 }
 
+// Feed all stays live while single feeds fly, shows what a tap costs now, and feeds the rest once they land.
+TEST_F(UpgradeTest, FeedAllTappedWhileSingleFeedsFlyFeedsTheRestOnceTheyLand) {
+    Cub().level = 5;
+    Cub().progress = 0;
+    const int need = Cub().MaxProgress();
+    ASSERT_GT(need, 3);
+    OpenCub();
+    game.TapWhenReady("Feed");
+    game.Tap("Feed");
+    ASSERT_TRUE(game.Sees("Token"));
+    EXPECT_TRUE(game.CanTap("FeedAll"));
+    EXPECT_EQ(game.TextOf("FeedAll/Cost"), fmt::format("x{}", need - 2));
+    const int purse = Purse();
+    game.Tap("FeedAll");
+    game.Wait(3);
+    EXPECT_EQ(Cub().level, 6);
+    EXPECT_EQ(Cub().progress, 0);
+    EXPECT_EQ(purse - Purse(), need - 2);
+}
+
+// A button that is off says what is missing, in the shop's words.
+TEST_F(UpgradeTest, AFeedOrEvolveButtonThatIsOffSaysWhatIsMissing) {
+    Cub().level = Cub().EvoLevel() - 1;
+    Cub().progress = Cub().MaxProgress();
+    User().coin = User().diamond = 0;
+    OpenCub();
+    game.Until("Evolve");
+    game.Wait(1);  // It came up under the finger that chose the monster.
+    game.Tap("Evolve");
+    game.Until("Toast");
+    const bool paysCoins = DataManager::GetEvoCost(Cub().id, Cub().level).coin > 0;
+    EXPECT_EQ(game.TextOf("Toast"), paysCoins ? "Not Enough Golds" : "Not Enough Diamonds");
+    game.Wait(3);
+
+    Cub().level = 5;
+    Cub().progress = 0;
+    User().food = User().coin = 0;
+    game.Tap("Back");
+    OpenCub();
+    game.Until("Feed");
+    game.Tap("Feed");
+    game.Until("Toast");
+    EXPECT_EQ(game.TextOf("Toast"), Cub().IsFoodCost() ? "Not Enough Food" : "Not Enough Golds");
+}
+
 TEST_F(UpgradeTest, TapsOnFeedAllThatRunOnOverTheAdButtonInItsPlaceWatchNoAd) {
     const ServiceSpy spy;
     Cub().level = 5;

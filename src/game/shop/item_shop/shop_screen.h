@@ -61,6 +61,7 @@ class ShopScreen : public Component {
 public:
     static constexpr const char* NOT_ENOUGH_GOLDS_TEXT = "Not Enough Golds";
     static constexpr const char* NOT_ENOUGH_DIAMONDS_TEXT = "Not Enough Diamonds";
+    static constexpr const char* NOT_ENOUGH_FOOD_TEXT = "Not Enough Food";
 
     std::map<BagAssetType, Ref<ShopItemPanel>> panels;
 

@@ -270,6 +270,11 @@ Widget Widget::OnClick(Action handler) const {
     });
 }
 
+Widget Widget::OnRefused(Action handler) const {
+    return Do(
+        [handler = std::move(handler)](Object& object) { object.GetOrAdd<ui::Button>().onRefused.Connect(handler); });
+}
+
 Widget Widget::Blocks() const {
     return Add<ui::Blocker>();
 }

@@ -99,6 +99,12 @@ public:
     Widget OnClick(T* owner, Method method) const {
         return OnClick([owner, method] { (owner->*method)(); });
     }
+    /// What a tap on the button does while it is not interactable, such as saying why it is off.
+    Widget OnRefused(Action handler) const;
+    template <class T, class Method>
+    Widget OnRefused(T* owner, Method method) const {
+        return OnRefused([owner, method] { (owner->*method)(); });
+    }
     /// Swallows taps, so that nothing under it can be reached.
     Widget Blocks() const;
 

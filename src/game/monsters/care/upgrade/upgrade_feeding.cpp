@@ -43,7 +43,6 @@ void UpgradeMonsterPanel::OnClick_Feedx1() {
 
     const bool fills = Throw(1, *feedx1Btn, &UpgradeMonsterPanel::AfterSingleFeed);
     UpdateFeedButtons();
-    feedx10Btn->interactable = false;
     if (fills) CheckFeedButtons();
 
     OtherDataRuntime& flags = Flags();
@@ -61,9 +60,13 @@ void UpgradeMonsterPanel::AfterSingleFeed(bool levelled) {
     }
     ShowProgressMade(levelled);
     if (feedCount == 0) {
-        UpdateButtons();
-        feedx10Btn->interactable = true;
         Upgrades().OnWhenFeed();
+        // Feed all, tapped while these were in the air, feeds what is left now that they have landed.
+        if (std::exchange(feedAllOwed_, false) && Held() >= GetRemainingResource()) {
+            StartRoutine(ie_feedxN());
+        } else {
+            UpdateButtons();
+        }
     }
     Upgrades().UpdateMonsterCards();
 }
@@ -71,9 +74,13 @@ void UpgradeMonsterPanel::AfterSingleFeed(bool levelled) {
 void UpgradeMonsterPanel::OnClick_Feedx10() {
     Audio().PlaySoundBtnUpgrade();
     VibrationExtension::VibFeedFoods();
-    if (Held() < GetRemainingResource()) return;
-    StartRoutine(ie_feedxN());
+    if (Held() + User().cachedCount < GetRemainingResource()) return;
     Analytics::LogEvent("RewardDetail_Upgrade");
+    if (feedCount > 0) {
+        feedAllOwed_ = true;
+        return CheckFeedButtons();
+    }
+    StartRoutine(ie_feedxN());
 }
 
 Routine UpgradeMonsterPanel::ie_feedxN() {
@@ -186,6 +193,7 @@ void UpgradeMonsterPanel::SettleFeeds() {
 void UpgradeMonsterPanel::ResetFeedPool() {
     StopAllRoutines();
     feedCount = 0;
+    feedAllOwed_ = false;
     User().cachedCount = 0;
     for (const Feed& feed : feeds) {
         Tweens::Kill(feed.token);

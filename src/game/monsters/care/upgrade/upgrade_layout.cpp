@@ -115,6 +115,7 @@ Widget UpgradeMonsterPanel::Trough() {
     return Panel(Row(level, Column(bar, Label("", 36).Into(evoTxt)).Gap(10)),
                  Row(CostButton("Feed", theme::kGo, "x1<sprite=0>")
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx1)
+                         .OnRefused(this, &UpgradeMonsterPanel::OnRefused_Feed)
                          .Into(feedx1Btn)
                          .Into(feedx1Txt, "Cost"),
                      CostButton("Feed all", theme::kOrange, "")
@@ -133,6 +134,7 @@ Widget UpgradeMonsterPanel::Trough() {
                          .With(Sparkles())
                          .PopIn()
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Evolute)
+                         .OnRefused(this, &UpgradeMonsterPanel::OnRefused_Evolve)
                          .WaitsUnderTaps()
                          .Into(evoBtn)
                          .Into(evoCostText, "Cost"))

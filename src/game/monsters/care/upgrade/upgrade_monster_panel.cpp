@@ -7,6 +7,7 @@
 #include "game/monsters/care/upgrade/upgrade_screen.h"
 #include "game/monsters/care/upgrade_display_panel.h"
 #include "game/services/analytics/firebase_manager.h"
+#include "game/shop/item_shop/shop_screen.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/theme.h"
 
@@ -136,6 +137,15 @@ void UpgradeMonsterPanel::UpdateButtons() {
     evoBtn->interactable = CanAfford(cost);
 }
 
+void UpgradeMonsterPanel::OnRefused_Feed() {
+    Gui().ShowNotifyText(data->IsFoodCost() ? ShopScreen::NOT_ENOUGH_FOOD_TEXT : ShopScreen::NOT_ENOUGH_GOLDS_TEXT);
+}
+
+void UpgradeMonsterPanel::OnRefused_Evolve() {
+    const bool paysCoins = DataManager::GetEvoCost(data->id, data->level).coin > 0;
+    Gui().ShowNotifyText(paysCoins ? ShopScreen::NOT_ENOUGH_GOLDS_TEXT : ShopScreen::NOT_ENOUGH_DIAMONDS_TEXT);
+}
+
 void UpgradeMonsterPanel::UpdateFeedButtons() {
     const int remaining = GetRemainingResource();
     feedx1Btn->SetActive(true);
@@ -143,7 +153,8 @@ void UpgradeMonsterPanel::UpdateFeedButtons() {
     // Feed in the air has left the purse but not yet reached the bar: it must not make the player look short.
     const bool enough = Held() + User().cachedCount >= remaining;
     feedx10Btn->SetActive(enough);
-    feedx10Txt->SetText(fmt::format("x{}<sprite=0>", remaining));
+    // What a tap would cost now: the feed in the air is paid for.
+    feedx10Txt->SetText(fmt::format("x{}<sprite=0>", remaining - User().cachedCount));
 
     const bool offersAd = !enough && data->level < FirebaseManager::Instance()->levelToDisableAdsUpgrade;
     levelUpBtn->SetActive(offersAd);

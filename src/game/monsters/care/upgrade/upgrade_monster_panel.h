@@ -46,6 +46,9 @@ public:
     /// Fills the bar for an ad.
     void OnClick_LevelUp();
     void OnClick_Evolute();
+    /// Taps on a feed or evolve button that is off say what is missing.
+    void OnRefused_Feed();
+    void OnRefused_Evolve();
     void OnClick_Follow();
     void OnClick_Fragmentation();
 
@@ -102,6 +105,7 @@ private:
     int feedCount = 0;  // Tokens thrown whose after-feed step is still to come.
     std::vector<Feed> feeds;
     bool levelUpOwed_ = false;  // The ad was watched and the bar is still filling.
+    bool feedAllOwed_ = false;  // Feed all was tapped while single feeds were still in the air.
     Tween progressFillTweener;
 };
 
