@@ -62,6 +62,9 @@ TEST_F(BattleTest, ATrainersBoxRowOffersMoreBoxesAndItsOwnOpensOnTheWayOut) {
     partner.gift = GiftType::Box_Rare;
     ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
     EXPECT_FALSE(game.Sees("GiftBox"));
+    // Continue opens it for nothing, and its badge says so.
+    EXPECT_EQ(game.TextOf("RareGiftBox/Badge"), "Free");
+    EXPECT_FALSE(game.Sees("RareGiftBox/AdMark"));
     game.TapWhenReady("RareGiftBox");
     game.Until("\"More boxes\"");
     EXPECT_FALSE(game.Sees("Claim x3"));

@@ -31,8 +31,8 @@ Widget EndgameRewardPanel::Layout(const char* icon, bool giftBox) {
     return Stack(Disc(theme::kSand, 168).At(Anchor::Top), Icon(icon, 140).At(Anchor::Top, 0, -12).Into(itemIcon),
                  Caption("1", 56).Size(176, 68).At(Anchor::Bottom).Into(countTxt),
                  Icon("check", 56).At(Anchor::TopRight).Into(claimedTxt),
-                 Icon("ad", 56).At(Anchor::TopRight).Into(adsIcon).Hidden(),
-                 Chip("Get now", theme::kAd).At(Anchor::Center).Into(getNowTxt).Hidden(),
+                 Icon("ad", 56).Name("AdMark").At(Anchor::TopRight).Into(adsIcon).Hidden(),
+                 Chip("Free", theme::kGo).Name("Badge").At(Anchor::TopRight, 24, 6).Into(getNowTxt).Hidden(),
                  TapArea(onTap).Into(btn).Hidden())
         .Size(176, 212)
         .PopIn(0.3f);
@@ -53,10 +53,11 @@ void EndgameRewardPanel::Grant(int item, int amount) {
     if (amount > 0) Init(item, amount, true);
 }
 
+// Only a trainer's box is left unclaimed, and Continue opens it for nothing: its badge says so, with no mark of an ad.
 void EndgameRewardPanel::Refresh() {
     claimedTxt->SetActive(claimed);
     getNowTxt->SetActive(!claimed);
-    adsIcon->SetActive(!claimed);
+    adsIcon->SetActive(false);
     btn->SetActive(!claimed);
 }
 
