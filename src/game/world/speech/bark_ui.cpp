@@ -3,8 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/tables/config_tables.h"
+#include "game/core/flow/singleton_scene_manager.h"
 #include "game/core/time/timer.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/theme.h"
@@ -16,7 +18,8 @@ namespace wt {
 namespace {
 
 constexpr float kBarkSeconds = 2;
-constexpr float kReadingSeconds = 1;
+constexpr float kLeastReadingSeconds = 2;
+constexpr float kReadingSecondsPerLetter = 0.06f;
 
 void PlaceOver(Object& widget, Vec3 worldPoint) {
     if (const Camera* camera = Camera::Main()) widget.SetPosition({Vec2(camera->WorldToScreen(worldPoint)), 0});
@@ -66,9 +69,26 @@ void BarkUI::OnClick_Talk() {
     if (npcController && npcCollider) npcController->OnTrigger(*npcCollider);
 }
 
+// The first tap shows the rest of the line, the next moves on.
 void BarkUI::OnClick_Skip() {
-    wordWriting->Skip();
-    skipBtn->SetActive(false);
+    if (lineDone_) {
+        moveOn_ = true;
+    } else {
+        wordWriting->Skip();
+    }
+}
+
+float BarkUI::ReadingSeconds(const std::string& line) {
+    const auto letters = ui::RichText::Parse(line, DialogBark::kWordsSize).letters.size();
+    return kLeastReadingSeconds + kReadingSecondsPerLetter * static_cast<float>(letters);
+}
+
+bool BarkUI::IsInSight() const {
+    const auto scenes = SingletonSceneManager::Instance();
+    if (scenes && (scenes->IsBusy() || scenes->fadePanel->IsActive())) return false;
+    if (!dialogPanel->body->Owner().IsActiveInHierarchy()) return false;
+    const Object* top = ui::HitAt(dialogPanel->body->WorldCenter());
+    return top && top->IsInside(Owner());
 }
 
 void BarkUI::Open(ObjectArg follow) {
@@ -100,17 +120,29 @@ void BarkUI::ShowSequenceTexts(std::vector<std::string> keys, Action done, Objec
 
 Routine BarkUI::IESay(std::vector<std::string> keys, Action done) {
     for (const std::string& key : keys) {
-        AudioManager::Instance()->PlaySoundSFX("talk");
-        barkText->SetText(ConfigTables::GetDialogText(key));
-        skipBtn->SetActive(true);
+        const std::string line = ConfigTables::GetDialogText(key);
         lineDone_ = false;
+        barkText->SetText("");
+        skipBtn->SetActive(true);
+        // A screen, popup or change of scene that is still closing over the bubble would hide the words.
+        co_await Until([this] { return IsInSight(); });
+        AudioManager::Instance()->PlaySoundSFX("talk");
+        barkText->SetText(line);
         wordWriting->ShowTextAnimator([this] { lineDone_ = true; });
         co_await Until([this] { return lineDone_; });
+        co_await IERead(ReadingSeconds(line));
         skipBtn->SetActive(false);
-        co_await Seconds(kReadingSeconds);
     }
     dialogPanel->SetActive(false);
     if (done) done();
+}
+
+Routine BarkUI::IERead(float seconds) {
+    moveOn_ = false;
+    for (float read = 0; read < seconds && !moveOn_;) {
+        co_await NextFrame();
+        if (IsInSight()) read += Time::Delta();
+    }
 }
 
 }  // namespace wt

@@ -14,6 +14,8 @@ class WordWriting;
 /// A speech bubble whose tail follows a point of the world. Its body stays on the screen.
 class DialogBark : public Component {
 public:
+    static constexpr float kWordsSize = 44;
+
     Ref<ui::Rect> body;
 
     kit::Widget Layout();
@@ -44,19 +46,27 @@ public:
 
     /// Shows a text for two seconds.
     void ShowBark(std::string text, ObjectArg follow);
-    /// These take dialogue keys, and run `done` a second after the last letter. They cancel any earlier `done`.
+    /// These take dialogue keys. Each line is typed once nothing lies over its bubble, and stays until the player taps
+    /// or has had `ReadingSeconds` to read it in sight; `done` runs after the last. They cancel any earlier `done`.
     void ShowRandomTexts(const std::vector<std::string>& keys, Action done, ObjectArg follow);
     void ShowSequenceTexts(std::vector<std::string> keys, Action done, ObjectArg follow);
+
+    /// How long a typed line stays up, in scaled seconds: longer lines longer.
+    static float ReadingSeconds(const std::string& line);
+    /// Whether the bubble shows with nothing over it: no change of scene, popup, lesson or other screen.
+    bool IsInSight() const;
 
 private:
     void OnEnable() override;
     void LateUpdate() override;
     void Open(ObjectArg follow);
     Routine IESay(std::vector<std::string> keys, Action done);
+    Routine IERead(float seconds);
 
     Ref<NpcController> npcController;
     Ref<Collider> npcCollider;
-    bool lineDone_ = false;
+    bool lineDone_ = false;  ///< The line is typed out.
+    bool moveOn_ = false;    ///< The player has tapped a typed line away.
 };
 
 }  // namespace wt

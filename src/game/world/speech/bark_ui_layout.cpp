@@ -32,7 +32,7 @@ Widget DialogBark::Layout() {
     const auto tail = [](Color color, float side) {
         return Plate(color, 6).Size(side).Turn(45).At(Anchor::Center, 0, kTailTop + 3);
     };
-    const Widget words = Label("", 44).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
+    const Widget words = Label("", kWordsSize).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
     return Stack(tail(theme::kInk, kTailSide + 2 * theme::kOutline),
                  Panel(words).Do(PaintFlat).Pad(40, 26).Radius(44).At(Anchor::Bottom, 0, kTailTop).Into(body),
                  tail(theme::kCream, kTailSide))
