@@ -224,6 +224,41 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
+// The apples picked stay picked, and the hint that counts the rest, the arrow and then the feeding pointer come back.
+TEST(OpeningLessons, TheFoodLessonResumesWithItsHintAndItsPointersAfterARestart) {
+    Driver game;
+    NewGame(game, "grass");
+    game.Stick({0, 1}, 2);
+    game.Until("BattleScreen");
+    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+    LeaveBattle(game);
+    HearOut(game);
+    EXPECT_FALSE(game.GoTo({0, -13}));
+    HearOut(game);
+    game.Until("LessonHint");
+    PickAnApple(game);
+    const std::string hint = game.TextOf("LessonHint");
+    const std::size_t left = Scenes::Find<FoodTutorial>()->foods.size();
+    const int food = DataManager::InstanceUserData().food;
+    ASSERT_GE(left, 1);
+    EXPECT_NE(hint.find(left == 1 ? "last apple" : fmt::format("{} left", left)), std::string::npos) << hint;
+
+    QuitAndComeBack(game);
+    EXPECT_EQ(game.TextOf("LessonHint"), hint);
+    EXPECT_EQ(Scenes::Find<FoodTutorial>()->foods.size(), left) << "the apples picked come back";
+    EXPECT_TRUE(Scenes::Find<FoodTutorial>()->tutArrow->IsActiveInHierarchy());
+    while (Flags().tutFood) PickAnApple(game);
+    EXPECT_EQ(DataManager::InstanceUserData().food, food + static_cast<int>(left));
+    EXPECT_FALSE(game.Sees("LessonHint"));
+
+    FollowPointer(game, "UpgradeScreen");
+    ExpectPointer(game, "Feed");
+    QuitAndComeBack(game);
+    ExpectPointer(game, "upgrade");
+    FollowPointer(game, "UpgradeScreen");
+    ExpectPointer(game, "Feed");
+}
+
 TEST(OpeningLessons, AMenuButtonThatALessonHasStillToOpenSaysSoWhenTapped) {
     Driver game;
     NewGame(game, "grass");

@@ -25,6 +25,8 @@ public:
     Ref<Object> mainPanel;
     Ref<Object> topPanel;
     Ref<Object> moveTut;
+    Ref<Object> lessonHint;
+    Ref<ui::Text> lessonHintText;
 
     // Shown by the special areas while the player stands in them.
     Ref<ui::Button> fishingBtn, diggingBtn, runningBtn, racingBtn, jumpingBtn, unlockBarrierBtn;
@@ -90,6 +92,8 @@ public:
     void ShowBikeTut();
     void ShowEggTut(int id);
     void OnClick_HideTutMove();
+    /// A line above the joystick for a lesson out in the world, such as picking up apples; empty hides it.
+    void ShowLessonHint(const std::string& text);
 
     void OnClick_Upgrade();
     void OnClick_ShopIAP();
@@ -136,6 +140,7 @@ private:
     kit::Widget RightMenu();
     kit::Widget ActionButtons();
     kit::Widget MoveHint();
+    kit::Widget LessonHint();
 
     void RefreshLocks();
     void RefreshDots();

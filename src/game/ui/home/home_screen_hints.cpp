@@ -116,6 +116,11 @@ void HomeScreen::ShowEggTut(int id) {
                     [this] { GuiManager::Instance()->tut->Show(bagBtn, {}, {}, kCentred); });
 }
 
+void HomeScreen::ShowLessonHint(const std::string& text) {
+    lessonHint->SetActive(!text.empty());
+    lessonHintText->SetText(text);
+}
+
 void HomeScreen::OnClick_HideTutMove() {
     if (!moveTut->IsActive()) return;
     DataManager::InstanceOtherDataRuntime().tutMove = false;

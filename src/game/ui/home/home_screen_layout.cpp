@@ -42,7 +42,7 @@ Widget LockedNotice(Ref<Object>& notice, Sprite icon, const char* title, const c
 }  // namespace
 
 Widget HomeScreen::Layout() {
-    return Layer(Joystick(kStickSide, kStickY).Into(joystick), MoveHint(),
+    return Layer(Joystick(kStickSide, kStickY).Into(joystick), MoveHint(), LessonHint(),
                  Layer(Layer(LeftMenu(), RightMenu(), TopBar()).Name("TopPanel").Into(topPanel), ActionButtons())
                      .Name("MainPanel")
                      .Into(mainPanel),
@@ -159,6 +159,19 @@ Widget HomeScreen::MoveHint() {
         .Name("MoveHint")
         .At(Anchor::Bottom, 0, kStickY)
         .Into(moveTut);
+}
+
+// Above the joystick, and no hindrance to a finger on the ground around it.
+Widget HomeScreen::LessonHint() {
+    return Pill(Caption("", theme::kTextLarge).Into(lessonHintText))
+        .Pad(44, 24)
+        .Name("LessonHint")
+        .At(Anchor::Bottom, 0, kStickY + kStickSide + 90)
+        .Do([](Object& object) {
+            for (ui::Box* box : object.FindAllInChildren<ui::Box>(Search::All)) box->blocksHits = false;
+        })
+        .Hidden()
+        .Into(lessonHint);
 }
 
 Widget HomeScreen::Popups() {

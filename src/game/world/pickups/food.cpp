@@ -43,8 +43,9 @@ void BuildApple(Object& root) {
 void BuildTutorial(Object& root) {
     auto& tutorial = root.Add<FoodTutorial>();
     for (const Vec3& position : kTutorialApples) {
-        tutorial.foods.emplace_back(Food::Prefab().Instantiate(position, kNoRotation, root));
+        tutorial.placed.emplace_back(Food::Prefab().Instantiate(position, kNoRotation, root));
     }
+    tutorial.foods = tutorial.placed;
     tutorial.tutRoot = root.AddChild("Guide");
     tutorial.tutArrow = tutorial.tutRoot->AddChild("Arrow");
     AddPointer(*tutorial.tutArrow, kLessonPointerPlace);
@@ -178,6 +179,27 @@ const Template<FoodTutorial>& FoodTutorial::Prefab() {
     return prefab;
 }
 
+// The apples picked up before a restart stay picked up, and the hint says how many are left.
+void FoodTutorial::OnEnable() {
+    const int picked = DataManager::InstanceOtherDataRuntime().tutFoodPicked;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if ((picked >> i & 1) == 0) continue;
+        std::erase(foods, placed[i]);
+        placed[i]->SetActive(false);
+    }
+    if (foods.empty()) return Finish();
+    ShowHint();
+}
+
+void FoodTutorial::OnDisable() {
+    if (const Ref<GuiManager> gui = GuiManager::Instance(); gui && gui->homeScreen) gui->homeScreen->ShowLessonHint({});
+}
+
+void FoodTutorial::ShowHint() const {
+    GuiManager::Instance()->homeScreen->ShowLessonHint(
+        foods.size() == 1 ? "Pick up the last apple" : fmt::format("Pick up the apples: {} left", foods.size()));
+}
+
 void FoodTutorial::LateUpdate() {
     const Ref<PlayerController>& player = GameplayManager::Instance()->player;
     if (!player || foods.empty()) return;
@@ -194,8 +216,19 @@ Food* FoodTutorial::GetClosestFoot(Vec3 position) const {
 
 void FoodTutorial::RemoveFood(Food& apple) {
     if (std::erase(foods, &apple) > 0) apple.SetActive(false);
-    if (!foods.empty() || !std::exchange(DataManager::InstanceOtherDataRuntime().tutFood, false)) return;
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    if (const auto at = std::ranges::find(placed, &apple); at != placed.end()) {
+        other.tutFoodPicked |= 1 << (at - placed.begin());
+        other.IsChanged = true;
+    }
+    if (!foods.empty()) return ShowHint();
+    Finish();
+}
+
+void FoodTutorial::Finish() {
+    if (!std::exchange(DataManager::InstanceOtherDataRuntime().tutFood, false)) return;
     FirebaseManager::Instance()->ReportOnce(&FirstOpenEvent::theThirdAppleCollected, "QRV_CP09");
+    GuiManager::Instance()->homeScreen->ShowLessonHint({});
     GuiManager::Instance()->homeScreen->CheckUpgradeFood();
     Destroy(this);
 }

@@ -71,7 +71,8 @@ public:
 
     Ref<Object> tutRoot;  ///< Stays at the player.
     Ref<Object> tutArrow;
-    std::vector<Ref<Food>> foods;
+    std::vector<Ref<Food>> placed;  ///< Every apple of the lesson, in the order of their places.
+    std::vector<Ref<Food>> foods;   ///< Those still to pick up.
 
     /// The last one ends the tutorial, and starts the next.
     void RemoveFood(Food& apple);
@@ -79,7 +80,11 @@ public:
     Food* GetClosestFoot(Vec3 position) const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
+    void ShowHint() const;
+    void Finish();
 };
 
 }  // namespace wt

@@ -89,7 +89,8 @@ void UpgradeScreen::OnEnable() {
     SelectMonsterTab();
     if (Flags().tutFood || !Flags().tutUpgrade) return;
     Timer::Schedule(
-        this, kPointerDelay, [this] { Gui().tut->Show(monsterPanel->feedx1Btn); }, true);
+        this, kPointerDelay, [this] { Gui().tut->Show(monsterPanel->feedx1Btn, {}, "Feed your monster an apple"); },
+        true);
 }
 
 void UpgradeScreen::BuildAhead() {

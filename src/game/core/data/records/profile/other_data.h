@@ -158,6 +158,8 @@ struct OtherDataRuntime : FunnelFlags {
     bool shooted_Digging_finish_level_n = false;
     bool shooted_Digging_layers_n_level_n = false;
 
+    int tutFoodPicked = 0;  ///< The apples of the food tutorial picked up so far, a bit for each.
+
     bool IsChanged = false;  ///< Not saved: has the next save write the file even if nothing differs.
 
     /// Keeps the highest world ever reached.
@@ -205,6 +207,7 @@ struct OtherDataRuntime : FunnelFlags {
         field("shooted_Digging_start_level_n", shooted_Digging_start_level_n);
         field("shooted_Digging_finish_level_n", shooted_Digging_finish_level_n);
         field("shooted_Digging_layers_n_level_n", shooted_Digging_layers_n_level_n);
+        field("tutFoodPicked", tutFoodPicked);
     }
 };
 
