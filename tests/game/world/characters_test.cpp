@@ -38,6 +38,7 @@ TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
     // A walker stops at arm's length, whatever the height between them.
     EXPECT_FALSE(IsWithinArmsLength({0, 0, 0}, {0, 0, kArmsLength + 0.05f}));
     EXPECT_TRUE(IsWithinArmsLength({0, 0, 0}, {0, 2, kArmsLength - 0.05f}));
+    EXPECT_TRUE(IsWithinArmsLength({0, 0, 0}, {0, 0, kArmsLength + 0.001f})) << "at rest a hair beyond its spot";
 
     struct Case {
         Vec3 from;

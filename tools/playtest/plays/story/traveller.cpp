@@ -180,7 +180,8 @@ void Traveller::Settle() {
     int calm = 0;
     int idle = 0;
     for (int glance = 0; calm < kCalmGlances; ++glance) {
-        if (glance == kMostGlances) throw Failure("the player is stuck at " + game_.DescribeUi());
+        if (glance == kMostGlances)
+            throw Failure("the player is stuck at " + game_.DescribeUi() + game_.DescribeState());
         game_.Wait(kGlanceSeconds);
         const State state = GameplayManager::Instance()->state;
         if (state == State::Battle && game_.Sees("BattleScreen")) FightBattle();

@@ -17,11 +17,14 @@ constexpr float kChestHeight = 0.5f;
 /// From the camera's line of sight along the ground: nearer it, a person of three heads stands in the way of one at
 /// arm's length behind them.
 constexpr float kLeastMeetingAngleDegrees = 40;
+// One who makes for a spot at arm's length comes to rest a hair beyond it, where the way to the spot is too short to
+// walk: that is arrival too, or they would stand there for good.
+constexpr float kArrivalSlack = 0.01f;
 
 }  // namespace
 
 bool IsWithinArmsLength(Vec3 walker, Vec3 person) {
-    return glm::length(Flat(person - walker)) <= kArmsLength;
+    return glm::length(Flat(person - walker)) <= kArmsLength + kArrivalSlack;
 }
 
 std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const SpotTest& fits) {
