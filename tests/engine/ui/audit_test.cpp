@@ -134,6 +134,17 @@ TEST_F(WorldAudit, WorldLabelsAreReadableAndApart) {
     EXPECT_TRUE(HasFault("touches the world label")) << Faults();
 }
 
+TEST_F(WorldAudit, ASignWhoseWordsShowIsNotCutByTheScreensEdge) {
+    Object& sign = AddLabel("Fly!", {0, 0, 0});
+    Add<Box>(sign, {400, 600}).Owner().SetSiblingIndex(0);  // The card behind the words.
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+    sign.SetPosition({0, 4.2f, 0});
+    runtime.Step();
+    EXPECT_TRUE(HasFault("Tag: its board is cut by the screen's edge")) << Faults();
+    EXPECT_EQ(AuditLayout().size(), 1u) << "the words show whole" << Faults();
+}
+
 TEST_F(WorldAudit, BurstsAreDrawnBehindWorldLabels) {
     Object& tag = AddLabel("-39", {0, 0, 0});
     Object& burst = Object::Create("Burst");

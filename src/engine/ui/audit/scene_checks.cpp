@@ -54,14 +54,25 @@ std::string FaultOver(const Piece& text, const std::vector<Piece>& screen) {
 }
 
 /// A world text that the screen's edge cuts, that comes out from under a fixed bar of the interface so that only a
-/// piece of it shows, or that lies under the joystick. What lets taps through, such as a coin flying to the purse,
-/// passes and is not counted.
+/// piece of it shows, or that lies under the joystick; or a board whose words show but whose card the screen's edge
+/// cuts, as a sign passing over the camera. What lets taps through, such as a coin flying to the purse, passes and is
+/// not counted.
 void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& screen, Faults& faults) {
-    for (const Piece& text : labels.pieces) {
-        if (text.kind != Kind::Text) continue;
-        std::string fault =
-            Holds(ScreenArea(), text.whole, kSlackPixels) ? FaultOver(text, screen) : "is cut by the screen's edge";
-        if (!fault.empty()) faults.push_back(fmt::format("{}: {}", text.Name(), fault));
+    std::set<int> worded, cut;
+    for (const Piece& piece : labels.pieces) {
+        const bool whole = Holds(ScreenArea(), piece.whole, kSlackPixels);
+        if (piece.kind == Kind::Plate || piece.kind == Kind::Picture) {
+            if (!whole) cut.insert(piece.label);
+            continue;
+        }
+        if (piece.kind != Kind::Text) continue;
+        worded.insert(piece.label);
+        std::string fault = whole ? FaultOver(piece, screen) : "is cut by the screen's edge";
+        if (!fault.empty()) faults.push_back(fmt::format("{}: {}", piece.Name(), fault));
+    }
+    for (const int label : cut) {
+        if (worded.contains(label))
+            faults.push_back(fmt::format("{}: its board is cut by the screen's edge", labels.canvases[label]->Path()));
     }
 }
 

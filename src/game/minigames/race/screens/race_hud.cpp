@@ -10,13 +10,13 @@
 namespace wt::race {
 namespace {
 
-constexpr float kSelectedAlpha = 0.4f;
 constexpr float kSelectedScale = 1.3f;
 
 }  // namespace
 
+// The racer who runs is shown whole, larger, lit and ringed in gold with a check: faded, it read as switched off.
 void MonsterRaceSwitchButton::SetSelected(bool selected) {
-    canvasGroup->alpha = selected ? kSelectedAlpha : 1;
+    canvasGroup->alpha = 1;
     highlight->SetActive(selected);
     backing->SetActive(selected);
     Owner().SetLocalScale(selected ? kSelectedScale : 1);

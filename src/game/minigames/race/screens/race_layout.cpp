@@ -105,8 +105,8 @@ Widget MonsterRaceIntroPanel::Layout() {
 Widget MonsterRaceSwitchButton::Layout(const MonsterRaceDataSO* racer, Action onSwitch) {
     constexpr float kSide = 196;
     _actionOnCompleteSwitch = std::move(onSwitch);
-    // The button squashes inside this frame, whose own scale shows the selection. The racer who runs is faded, and
-    // lit and ringed in gold behind, so that the fade reads as chosen rather than switched off.
+    // The button squashes inside this frame, whose own scale shows the selection. The racer who runs is lit and ringed
+    // in gold behind, with a check.
     const Widget glow = Stack(Glow(kSide * 1.8f, theme::kGold), Plate(kWhite, 64).Fill(-8)).Hidden().Into(backing);
     const Widget ring = Stack(Ring(theme::kInk, 22).Radius(76).Fill(-20), Ring(theme::kGold, 14).Radius(70).Fill(-16),
                               Icon("check", 72).At(Anchor::TopLeft, -26, 26))

@@ -3,6 +3,8 @@
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/view/camera.h"
+#include "engine/ui/system/canvas.h"
 #include "game/core/time/timer.h"
 #include "game/minigames/race/race_scene.h"
 #include "game/minigames/race/racing_controller.h"
@@ -26,6 +28,16 @@ void MoveableEnviromentTrigger::OnTriggerEnter(Collider& other) {
 
 void DeathTrigger::OnTriggerEnter(Collider& other) {
     if (auto* racer = other.Owner().TryGet<IMonsterRace>()) racer->SetDeathEnviroment();
+}
+
+void OverheadSign::LateUpdate() {
+    constexpr float kFadingShare = 0.12f;  // Of the screen's height, under its top, over which the sign fades.
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 top = camera->WorldToScreen(Owner().Position() + camera->Owner().Up() * halfHeight);
+    const float height = static_cast<float>(camera->PixelSize().y);
+    const float left = (height - top.y) / (kFadingShare * height);
+    Owner().Get<ui::Group>().alpha = top.z <= 0 ? 0 : Clamp01(left);
 }
 
 void ModuleMonster::OnTriggerEnter(Collider& other) {

@@ -25,6 +25,16 @@ class DeathTrigger : public Component {
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// A sign over the track, which the camera passes under: it fades away as it comes up to the top of the screen, so
+/// that the screen's edge never cuts it with its words still showing. Its object has a group, whose alpha it sets.
+class OverheadSign : public Component {
+public:
+    float halfHeight = 0;  ///< World units from its middle to its top edge.
+
+private:
+    void LateUpdate() override;
+};
+
 /// A monster that bars one lane until a racer of the right element meets it.
 class ModuleMonster : public Component {
 public:

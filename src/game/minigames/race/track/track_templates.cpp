@@ -74,11 +74,16 @@ struct Builder {
     void Sign(RacerKind kind, float z, const char* text = nullptr) {
         using namespace kit;
         const MonsterRaceDataSO& racer = MapRaceDataSO::Get().monsterRaceList.at(RacerIndex(theme, kind));
+        constexpr Vec2 kCard{300, 330};
         Card(Icon(Portraits::Get(racer.model), 190), Caption(std::string(text ? text : racer.verb) + "!", 76))
             .Gap(0)
-            .Size(300, 330)
+            .Size(kCard.x, kCard.y)
             .Tint(theme::kElements[racer.element->id])
             .Do(StandInWorld)
+            .Do([&](Object& card) {
+                card.Add<ui::Group>();
+                card.Add<OverheadSign>().halfHeight = kCard.y / 2 * kSignUnit;
+            })
             .BuildIn(root.AddChild("Sign", {0, kGantryHeight, z}));
         for (const float hand : {-1.0f, 1.0f}) {
             scenery.Block({hand * (kRoadWidth / 2 + 0.6f), kGantryHeight / 2, z + 0.9f}, {0.25f, kGantryHeight, 0.25f},
