@@ -34,9 +34,12 @@ TEST(SpreadLabels, LiftsEachLabelJustClearOfThoseBelowIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<float> lifts = SpreadLabels(c.labels, kGap, c.ranks);
-        ASSERT_EQ(lifts.size(), c.lifts.size());
-        for (std::size_t i = 0; i < lifts.size(); ++i) EXPECT_FLOAT_EQ(lifts[i], c.lifts[i]) << "label " << i;
+        const std::vector<Vec2> moves = SpreadLabels(c.labels, kGap, c.ranks);
+        ASSERT_EQ(moves.size(), c.lifts.size());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            EXPECT_FLOAT_EQ(moves[i].y, c.lifts[i]) << "label " << i;
+            EXPECT_EQ(moves[i].x, 0) << "label " << i << " steps aside only when it may";
+        }
     }
 }
 
@@ -44,13 +47,38 @@ TEST(SpreadLabels, LiftsEachLabelJustClearOfThoseBelowIt) {
 TEST(SpreadLabels, TenInOneSpotOverlapNoMore) {
     std::vector<Area> labels;
     for (int i = 0; i < 10; ++i) labels.push_back(At(static_cast<float>(i % 3) * 30, static_cast<float>(i % 4) * 3));
-    const std::vector<float> lifts = SpreadLabels(labels, kGap);
+    const std::vector<Vec2> moves = SpreadLabels(labels, kGap, {}, {.step = 40});
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i].min.y += lifts[i];
-        labels[i].max.y += lifts[i];
+        labels[i].min += moves[i];
+        labels[i].max += moves[i];
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(labels[i].Overlaps(labels[j])) << i << " and " << j;
+    }
+}
+
+// A label steps aside where that spares it more rise than half the step, and only within the room it is given.
+TEST(SpreadLabels, StepsAsideRatherThanRiseWhereThereIsRoom) {
+    struct SideCase {
+        const char* what;
+        std::vector<Area> labels;
+        Vec2 across;
+        std::vector<Vec2> moves;
+    };
+    const SideCase cases[] = {
+        {"a neighbour a third over it steps off its side", {At(0, 0), At(70, 5)}, {-1000, 1000}, {{0, 0}, {30, 0}}},
+        {"to its left when that is the side it leans to", {At(0, 0), At(-70, 5)}, {-1000, 1000}, {{0, 0}, {-30, 0}}},
+        {"stepping aside would still cover, so it rises", {At(0, 0), At(10, 5)}, {-1000, 1000}, {{0, 0}, {0, 19}}},
+        {"no room at the screen's edge, so it rises", {At(0, 0), At(70, 5)}, {-1000, 190}, {{0, 0}, {0, 19}}},
+    };
+    for (const SideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Vec2> moves = SpreadLabels(c.labels, kGap, {}, {.step = 30, .across = c.across});
+        ASSERT_EQ(moves.size(), c.moves.size());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            EXPECT_FLOAT_EQ(moves[i].x, c.moves[i].x) << "label " << i;
+            EXPECT_FLOAT_EQ(moves[i].y, c.moves[i].y) << "label " << i;
+        }
     }
 }
 

@@ -257,12 +257,16 @@ void TowerBattleController::LateUpdate() {
             ranks.push_back(label.min.y + canvas->Offset().y * place->pixels);
         }
     }
-    const std::vector<float> lifts = towers::SpreadLabels(labels, gap, ranks);
+    // A label may step aside by some of its width rather than rise into a column over the heap.
+    constexpr float kSidestepShare = 0.4f;
+    const float width = labels.empty() ? 0 : labels[0].max.x - labels[0].min.x;
+    const towers::Sidestep aside{kSidestepShare * width, {gap, static_cast<float>(camera->PixelSize().x) - gap}};
+    const std::vector<Vec2> moves = towers::SpreadLabels(labels, gap, ranks, aside);
     std::vector<Area>& taken = *WorldToastPanel::keepClearOf;
     taken.clear();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        canvases[i]->SetOffset(Vec2(shifts[i].x, lifts[i]) / shifts[i].y);
-        taken.push_back({labels[i].min + Vec2(0, lifts[i]), labels[i].max + Vec2(0, lifts[i])});
+        canvases[i]->SetOffset((Vec2(shifts[i].x, 0) + moves[i]) / shifts[i].y);
+        taken.push_back({labels[i].min + moves[i], labels[i].max + moves[i]});
     }
     WorldToastPanel::MakeWay(*camera, taken);
 }
