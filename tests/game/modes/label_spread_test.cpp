@@ -82,5 +82,29 @@ TEST(SpreadLabels, StepsAsideRatherThanRiseWhereThereIsRoom) {
     }
 }
 
+// A label that would cover the face of another fighter steps aside where it can; its own fighter's face does not count.
+TEST(SpreadLabels, StepsOffTheFacesOfOtherFighters) {
+    const std::vector<Area> labels = {At(0, 0), At(300, 0)};
+    const Area faceUnderTheFirst{{80, 5}, {95, 15}};  // Near its right end.
+    const Area far{{1000, 0}, {1010, 10}};
+    struct FaceCase {
+        const char* what;
+        std::vector<Area> faces;
+        Vec2 across;
+        Vec2 firstMove;
+    };
+    const FaceCase cases[] = {
+        {"another's face under it: it steps off", {far, faceUnderTheFirst}, {-1000, 1000}, {-30, 0}},
+        {"its own face under it", {faceUnderTheFirst, far}, {-1000, 1000}, {0, 0}},
+        {"no room on the free side, so it stays", {far, faceUnderTheFirst}, {0, 1000}, {0, 0}},
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Vec2> moves = SpreadLabels(labels, kGap, {}, {.step = 30, .across = c.across}, c.faces);
+        EXPECT_FLOAT_EQ(moves[0].x, c.firstMove.x);
+        EXPECT_FLOAT_EQ(moves[0].y, c.firstMove.y);
+    }
+}
+
 }  // namespace
 }  // namespace wt::towers

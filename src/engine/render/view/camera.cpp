@@ -63,6 +63,19 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {Vec2(view.pixels) / 2.0f + Vec2(local) * view.PixelsPerUnit(local.z), local.z};
 }
 
+Area Camera::WorldToScreen(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return {};
+    Area box{Vec2(1e9f), Vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec3 shown = WorldToScreen(point);
+        if (shown.z <= 0) return {};
+        box = {glm::min(box.min, Vec2(shown)), glm::max(box.max, Vec2(shown))};
+    }
+    return box;
+}
+
 Vec3 Camera::ScreenToWorld(Vec3 pixelAndDistance) const {
     const View view = Optics(*this);
     const Vec2 sideways = (Vec2(pixelAndDistance) - Vec2(view.pixels) / 2.0f) / view.PixelsPerUnit(pixelAndDistance.z);

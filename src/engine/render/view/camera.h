@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry/bounds.h"
 #include "engine/render/pictures/texture.h"
 #include "engine/render/view/atmosphere.h"
 #include "engine/render/view/light.h"
@@ -50,6 +52,9 @@ public:
     IVec2 PixelSize() const;
     /// Pixels from the bottom left; z is the distance in front of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
+    /// The box round those world bounds on the screen, in pixels; empty when they are empty or some of them lie
+    /// behind the camera.
+    Area WorldToScreen(const Bounds& bounds) const;
     /// The reverse of `WorldToScreen`.
     Vec3 ScreenToWorld(Vec3 pixelAndDistance) const;
     /// Starts on the near plane.

@@ -103,16 +103,7 @@ void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audite
 Area ScreenBox(const Camera& camera, Object& object) {
     Bounds bounds;
     for (Drawable* drawable : object.FindAllInChildren<Drawable>()) bounds.Add(drawable->WorldBounds());
-    if (bounds.IsEmpty()) return {};
-    Area box{Vec2(1e9f), Vec2(-1e9f)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec3 shown = camera.WorldToScreen(point);
-        if (shown.z <= 0) return {};
-        box = {glm::min(box.min, Vec2(shown)), glm::max(box.max, Vec2(shown))};
-    }
-    return box;
+    return camera.WorldToScreen(bounds);
 }
 
 float HiddenShare(const std::vector<Piece>& screen, const Area& box) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/camera/virtual_camera.h"
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/system/shown.h"
@@ -83,6 +84,21 @@ void Halt(MonsterBattleTower& fighter) {
     animator.OnBattleMode(true);
     animator.OnBattleIdle();
     fighter.curTimeAttack = std::max(fighter.curTimeAttack, kReadySeconds);
+}
+
+/// Where the fighter's face lies on the screen, in pixels: the middle of the upper half of the box round its model,
+/// which is loose round ears, limbs and tails. Empty when some of it lies behind the camera.
+Area FaceOnScreen(const Camera& camera, Object& fighter) {
+    constexpr float kBeside = 0.3f;  // Shares of the box: each side beside the face, and above and below it.
+    constexpr float kAbove = 0.15f;
+    constexpr float kBelow = 0.5f;
+    Bounds bounds;
+    for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
+    const Area box = camera.WorldToScreen(bounds);
+    if (box.IsEmpty()) return {};
+    const Vec2 size = box.max - box.min;
+    return {{box.min.x + size.x * kBeside, box.min.y + size.y * kBelow},
+            {box.max.x - size.x * kBeside, box.max.y - size.y * kAbove}};
 }
 
 /// Takes back a shot that has not been let go yet; false when there is none.
@@ -238,11 +254,13 @@ void TowerBattleController::LateUpdate() {
     std::vector<Area> labels;
     std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
     std::vector<float> ranks;
+    std::vector<Area> faces;
     for (const Side* side : {&enemyMonsters, &playerMonsters}) {
         for (const auto& fighter : *side) {
             const Ref<MonsterCanvas>& canvas = fighter.monster->monsterCanvas;
             const auto place = canvas->LabelOnScreen(*camera);
             if (!place) continue;
+            faces.push_back(FaceOnScreen(*camera, fighter.monster->Owner()));
             Area label = place->area;
             // Kept inside the screen, for a fighter near its edge.
             const float inward = std::max(gap - label.min.x, 0.0f) -
@@ -257,11 +275,12 @@ void TowerBattleController::LateUpdate() {
             ranks.push_back(label.min.y + canvas->Offset().y * place->pixels);
         }
     }
-    // A label may step aside by some of its width rather than rise into a column over the heap.
+    // A label may step aside by some of its width rather than rise into a column over the heap, or to keep off the
+    // face of another fighter.
     constexpr float kSidestepShare = 0.4f;
     const float width = labels.empty() ? 0 : labels[0].max.x - labels[0].min.x;
     const towers::Sidestep aside{kSidestepShare * width, {gap, static_cast<float>(camera->PixelSize().x) - gap}};
-    const std::vector<Vec2> moves = towers::SpreadLabels(labels, gap, ranks, aside);
+    const std::vector<Vec2> moves = towers::SpreadLabels(labels, gap, ranks, aside, faces);
     std::vector<Area>& taken = *WorldToastPanel::keepClearOf;
     taken.clear();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
