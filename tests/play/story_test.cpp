@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "game/world/characters/npc_controller.h"
 #include "playtest/plays/story/guide.h"
 #include "playtest/plays/story/new_game.h"
+#include "playtest/plays/story/speech_watch.h"
 #include "playtest/plays/story/story.h"
 #include "playtest/plays/story/traveller.h"
 #include "story_side_modes.h"
@@ -62,6 +64,9 @@ const DailyRewardDataRuntime& Daily() {
 /// modes, the training) is their own choice, made where a newcomer finds it.
 class Story : public testing::Test {
 protected:
+    /// Every line said on the way could be read: none came under a cover or went before a reader had the time.
+    void TearDown() override { EXPECT_THAT(speech_.Unread(), testing::IsEmpty()); }
+
     void PlayCloverVale(std::string_view starter) {
         NewGame(game, starter);
         start_ = Clock::Now();
@@ -259,6 +264,7 @@ private:
         EXPECT_TRUE(Daily().hasClaimedRewardToday);
     }
 
+    SpeechWatch speech_{game};
     Traveller traveller{game};
     Guide guide{game, traveller};
     SideModes sideModes{game, traveller};

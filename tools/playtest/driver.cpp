@@ -75,6 +75,7 @@ void Driver::CheckLog() {
 void Driver::Step() {
     game_->GetRuntime().Step();
     CheckLog();
+    for (const auto& look : lookers_) look();
 }
 
 void Driver::Wait(float seconds) {

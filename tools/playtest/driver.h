@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/core/diagnostics/log.h"
@@ -52,6 +53,8 @@ public:
     // Time
 
     void Step();
+    /// Runs `look` after every frame from now on, as long as the driver lives.
+    void EachFrame(std::function<void()> look) { lookers_.push_back(std::move(look)); }
     void Wait(float seconds);
     /// False when the time ran out.
     bool TryUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<Game> game_;
     Vec2 stickCenter_{0};
     float stickReach_ = 0;
+    std::vector<std::function<void()>> lookers_;
 };
 
 /// Writes the saves and preferences of tests/play/saves/NAME into a data folder.
