@@ -92,7 +92,7 @@ public:
     void ShowBikeTut();
     void ShowEggTut(int id);
     void OnClick_HideTutMove();
-    /// A line above the joystick for a lesson out in the world, such as picking up apples; empty hides it.
+    /// A line under the joystick for a lesson out in the world, such as picking up apples; empty hides it.
     void ShowLessonHint(const std::string& text);
 
     void OnClick_Upgrade();

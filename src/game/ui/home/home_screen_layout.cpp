@@ -25,6 +25,7 @@ constexpr float kMenuTop = -200;
 constexpr float kMenuGap = 40;
 constexpr float kStickY = 190;
 constexpr float kStickSide = 300;
+constexpr float kHintUnderStickY = 56;
 
 /// Says what unlocks a mode. It hides itself, so it needs no component.
 Widget LockedNotice(Ref<Object>& notice, Sprite icon, const char* title, const char* text, Color color) {
@@ -161,12 +162,12 @@ Widget HomeScreen::MoveHint() {
         .Into(moveTut);
 }
 
-// Above the joystick, and no hindrance to a finger on the ground around it.
+// Under the joystick, clear of the player and the partner, and no hindrance to a finger on the ground around it.
 Widget HomeScreen::LessonHint() {
     return Pill(Caption("", theme::kTextLarge).Into(lessonHintText))
         .Pad(44, 24)
         .Name("LessonHint")
-        .At(Anchor::Bottom, 0, kStickY + kStickSide + 90)
+        .At(Anchor::Bottom, 0, kHintUnderStickY)
         .Do([](Object& object) {
             for (ui::Box* box : object.FindAllInChildren<ui::Box>(Search::All)) box->blocksHits = false;
         })
