@@ -9,6 +9,8 @@ constexpr float kDoorStep = 0.55f;
 constexpr float kExitStep = 0.6f;
 constexpr float kTourHeight = 2;
 constexpr int kMostIds = 9999;
+/// A signpost's words stand over it in one line, and must read between the home screen's columns of buttons.
+constexpr std::size_t kMostSignLetters = 16;
 
 Vec2 PointAt(const Line& line, std::size_t first) {
     return {line.Arg(first).Float(), line.Arg(first + 1).Float()};
@@ -102,6 +104,9 @@ private:
     /// `sign X Z "Words"`: a signpost with its words over it.
     void Sign(const Line& line) {
         const Vec2 at = PointAt(line, 0);
+        if (line.Arg(2).Text().size() > kMostSignLetters) {
+            line.Fail("a sign's words fit in {} letters, to read between the buttons", kMostSignLetters);
+        }
         place_.props.push_back(
             {line.Where(), PropName(Value("signpost", line.Where()), kit_), at, 180 + line.Float("turn", 0), 1});
         place_.signs.push_back({line.Where(), {line.Arg(2).Text(), OnGround(at)}});
