@@ -227,12 +227,7 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
 // The apples picked stay picked, and the hint that counts the rest, the arrow and then the feeding pointer come back.
 TEST(OpeningLessons, TheFoodLessonResumesWithItsHintAndItsPointersAfterARestart) {
     Driver game;
-    NewGame(game, "grass");
-    game.Stick({0, 1}, 2);
-    game.Until("BattleScreen");
-    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
-    LeaveBattle(game);
-    HearOut(game);
+    BeatTheFirstTrainer(game, "grass");
     EXPECT_FALSE(game.GoTo({0, -13}));
     HearOut(game);
     game.Until("LessonHint");

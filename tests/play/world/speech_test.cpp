@@ -17,7 +17,6 @@
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/bark_ui.h"
-#include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/new_game.h"
 #include "playtest/plays/story/speech_watch.h"
 #include "playtest/plays/story/story.h"
@@ -94,12 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Speech, TheFirstTrainersLastWordsStayUpUntilRead) {
     Driver game;
     const SpeechWatch speech(game);
-    NewGame(game, "water");
-    game.Stick({0, 1}, 2);
-    game.Until("BattleScreen");
-    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
-    LeaveBattle(game);
-    HearOut(game);
+    BeatTheFirstTrainer(game, "water");
     EXPECT_EQ(speech.Heard().back(), ConfigTables::GetDialogText(Cast(0).loseContents.front()));
     EXPECT_THAT(speech.Unread(), testing::IsEmpty());
 }

@@ -8,4 +8,7 @@ namespace wt::playtest {
 /// `starter` is "fire", "water" or "grass".
 void NewGame(Driver& game, std::string_view starter = "fire");
 
+/// A new game through the first battle, won, and the first trainer's last words.
+void BeatTheFirstTrainer(Driver& game, std::string_view starter);
+
 }  // namespace wt::playtest
