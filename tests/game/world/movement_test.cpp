@@ -126,5 +126,28 @@ TEST_F(Trail, TheFollowerGoesRoundTheCornerAndStopsAtThePlayer) {
     EXPECT_EQ(steering.GetFollowerInput(trail, {4, 0, 0}, 0), kForward) << "straight at the player";
 }
 
+TEST(FollowerBeside, StandsInTheWayInEitherBodyOrAcrossTheLineBetweenButNotAtTheBackOrSide) {
+    // The player at the origin faces a person at arm's length ahead; the follower's body is 0.25 across.
+    constexpr float kRadius = 0.25f;
+    const Vec3 person = kForward;
+    const float gap = SideBySideGap(kRadius);
+    struct Case {
+        Vec3 at;
+        bool inTheWay;
+    };
+    const Case cases[] = {
+        {-kForward * gap, false},                   // at the player's back
+        {Vec3(gap, 0, 0), false},                   // at the player's side
+        {Vec3(0.3f, 0, 0), true},                   // in the player
+        {person + Vec3(0, 0, 0.5f), true},          // in the person, from behind them
+        {Vec3(0.4f, 0, 0.5f), true},                // across the line, clear of both
+        {Vec3(0.6f, 0, 0.5f), false},               // beside the line
+        {person + kForward * (gap + 0.1f), false},  // past the person
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(StandsInTheWay(one.at, kRadius, kZero, person), one.inTheWay) << one.at.x << ", " << one.at.z;
+    }
+}
+
 }  // namespace
 }  // namespace wt

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -19,6 +22,7 @@
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/characters/people/npc_people.h"
 #include "game/world/characters/walking/meeting_distance.h"
+#include "game/world/movement/follower_steering.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/npc_name_panel.h"
@@ -93,7 +97,27 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
     }
 }
 
-TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLengthWithTheFollowerClear) {
+/// What is wrong with where the follower stands while the player faces someone at `person`, if anything.
+const char* FollowerInTheWay(Vec3 player, Vec3 person) {
+    constexpr float kPersonRadius = 0.28f;  // Across the shoulders.
+    constexpr float kTolerance = 0.05f;
+    const MonsterController& follower = *GameplayManager::Instance()->monster;
+    const Vec3 at = Flat(follower.Owner().Position());
+    const float beside = SideBySideGap(follower.bodyRadius) - kTolerance;
+    if (glm::length(at - Flat(person)) < beside) return "the follower stands in the person";
+    if (glm::length(at - Flat(player)) < beside) return "the follower stands in the player";
+    const Vec3 line = Flat(person - player);
+    const float along = glm::dot(at - Flat(player), line) / glm::dot(line, line);
+    const float off = glm::length(at - Flat(player) - line * along);
+    if (along > 0 && along < 1 && off < follower.bodyRadius + kPersonRadius) return "the follower stands between them";
+    return nullptr;
+}
+
+/// With a follower that has wandered into the way before the meeting begins, or not: one that trails a player who
+/// walks away from someone who then walks up stands right between them.
+class Meetings : public Characters, public testing::WithParamInterface<bool> {};
+
+TEST_P(Meetings, WhoeverStopsThePlayerStandsAtArmsLengthWithTheFollowerClear) {
     enum class Meeting { Fight, Talk, Block };
     struct Case {
         int world;
@@ -101,33 +125,52 @@ TEST_F(Characters, WhoeverStopsThePlayerStandsAtArmsLengthWithTheFollowerClear) 
         int id;
         Meeting meeting;
         Vec2 past;  ///< Where the player heads, from the body: right up to it, or past it into a watched box.
+        bool meetsLater = false;  ///< The meeting begins a while after the player stops: a walk up or a tap.
     };
     const Case cases[] = {
-        {0, {14, 17.2f}, 13, Meeting::Fight, {0, -0.45f}},  // a walking trainer, who walks up
-        {0, {-7.4f, 6}, 30, Meeting::Talk, {0, -0.45f}},    // a talker whom the player walks into
+        {0, {14, 17.2f}, 13, Meeting::Fight, {0, -0.45f}, true},  // a walking trainer, who walks up
+        {0, {-7.4f, 6}, 30, Meeting::Talk, {0, -0.45f}, true},    // a talker whom the player walks into
         // Boxes that the player enters right beside the body: from behind or from the side.
         {0, {14, -13}, 28, Meeting::Block, {0, 1.5f}},
         {0, {0, -1.2f}, 3, Meeting::Fight, {0, -1.35f}},
         {0, {5.7f, 8}, 9, Meeting::Fight, {-1.55f, 0}},
     };
     for (const Case& meeting : cases) {
+        if (GetParam() && !meeting.meetsLater) continue;
         SCOPED_TRACE(meeting.id);
         StartAt(game, meeting.world, meeting.start);
         const Object& body = Character(meeting.id).character->Owner();
         game.GoTo({body.Position().x + meeting.past.x, body.Position().z + meeting.past.y}, 5);
+        if (GetParam()) {
+            // Just before the player, once they stand at arm's length: where a follower that the player's step back
+            // has left behind stands.
+            const Vec3 toPlayer = Normalized(Flat(PlayerPosition() - body.Position()));
+            const Vec3 between = body.Position() + toPlayer * (kArmsLength - 0.25f);
+            MonsterController& follower = *GameplayManager::Instance()->monster;
+            follower.SetPosition({between.x, follower.Owner().Position().y, between.z});
+        }
         if (meeting.meeting == Meeting::Talk) game.TapWhenReady("Talk");
         game.Until("DialogBark");
         game.Wait(0.3f);
         EXPECT_NEAR(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength, 0.03f);
-        const Vec3 follower = GameplayManager::Instance()->monster->Owner().Position();
-        EXPECT_GT(glm::length(Flat(body.Position() - follower)), 0.7f) << "the follower stands in the person";
+        // All through the talk, the follower keeps out of either body and out of the way between the two.
+        std::set<std::string> faults;
+        while (game.Sees("DialogBark") && faults.empty()) {
+            if (const char* fault = FollowerInTheWay(PlayerPosition(), body.Position())) faults.insert(fault);
+            game.Wait(0.1f);
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
         if (meeting.meeting == Meeting::Fight) {
             game.Until(InBattle, "the battle");
             SettleBattle(game, true);
+            HearOut(game);
         }
-        HearOut(game);
+        game.Until("MainPanel");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Follower, Meetings, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheWay" : "WhereItWalked"; });
 
 TEST_F(Characters, AWalkingTrainerPushesALoserOutAndOnlyTalksOnceBeaten) {
     StartAt(game, 0, {14, 17.2f});

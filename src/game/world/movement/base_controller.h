@@ -33,6 +33,8 @@ public:
     /// An inactive character takes zero.
     void SetInputDirection(Vec3 inputDir);
     virtual void SetBonusSpeed(float bonusSpeed) { _bonusSpeed = bonusSpeed; }
+    /// Held still, as in a meeting or a scene that the game plays.
+    bool IsHeld() const { return _bonusSpeed == 0; }
     void SetUseGravity(bool isUsedGravity) { _isUsedGravity = isUsedGravity; }
     bool IsGrounded() const;
     void DoJump(float jumpHeight);

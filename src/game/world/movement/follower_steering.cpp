@@ -46,6 +46,15 @@ Vec3 OffsetBeside(Vec3 offset, float monsterRadius) {
     return (along == kZero ? kRight : along) * gap + kUp * offset.y;
 }
 
+bool StandsInTheWay(Vec3 at, float monsterRadius, Vec3 person, Vec3 other) {
+    const Vec3 from = Flat(at - person);
+    const Vec3 line = Flat(other - person);
+    const float gap = SideBySideGap(monsterRadius);
+    if (glm::length(Flat(at - other)) < gap || glm::length(from) < gap) return true;
+    const float along = glm::dot(from, line) / std::max(glm::dot(line, line), kNoOffsetSquared);
+    return along > 0 && along < 1 && glm::length(from - line * along) < kPersonRadius + monsterRadius;
+}
+
 int PlayerTrail::FindNearestIndex(Vec3 fromPos) const {
     if (_points.empty()) return -1;
     const auto nearest =

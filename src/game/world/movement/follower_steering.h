@@ -14,6 +14,10 @@ float SideBySideGap(float monsterRadius);
 /// the same line to `SideBySideGap`, and to the camera's right when `offset` is none.
 Vec3 OffsetBeside(Vec3 offset, float monsterRadius);
 
+/// Whether a monster of that body radius at `at` stands in the way of a person at `person` who faces another at
+/// `other`: inside one of the two, or across the line between them.
+bool StandsInTheWay(Vec3 at, float monsterRadius, Vec3 person, Vec3 other);
+
 /// The way that the player has come, as points at height 0, oldest first.
 class PlayerTrail : public Component {
 public:

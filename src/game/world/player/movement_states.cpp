@@ -66,6 +66,10 @@ void LeadingState::OnUpdate() {
 void LeadingState::SteerFollower() {
     MonsterController& follower = *GameplayManager::Instance()->monster;
     if (!follower.IsActive()) return;
+    // While the player faces someone, the follower keeps the place beside them that the meeting gave it: the way back
+    // along the trail, or a step aside, could lead it between the two.
+    if (!Player().IsHeld()) Player().facing = nullptr;
+    if (Player().facing) return follower.UpdateInput(kZero);
     PlayerTrail& trail = *Player().playerTrail;
     const Vec3 at = follower.Owner().Position();
     const float gap = glm::distance(at, Player().Owner().Position());

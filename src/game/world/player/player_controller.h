@@ -46,6 +46,8 @@ public:
     Ref<DiggingControllerForPlayer> diggingControllerForPlayer;
     std::shared_ptr<const PlayerSkillSO> grapplingHook;
 
+    /// Whom the player faces in a meeting, while they are held for it.
+    Ref<Object> facing;
     bool forceUpdateInput = false;  ///< A script walks the player, and the joystick is ignored.
     bool isOnJumping = false;
     bool canUpdatePlayerPos = true;  ///< False where a restart must not put the player.

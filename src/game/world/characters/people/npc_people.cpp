@@ -31,11 +31,8 @@ constexpr int kFirstPvPTickets = 10;
 constexpr float kInsideTrigger = 0.1f;
 constexpr std::uint32_t kScenery = world_layer::Mask(0);
 
-// The follower, centre to centre in units: nearer a person than this, it shows in their body. It stands at the
-// player's heel, inside its own heel gap (0.7) and beyond its crowding gap (0.4), behind and to one side.
-constexpr float kFollowerRoom = 0.7f;
-constexpr float kFollowerHeel = 0.6f;
-constexpr float kFollowerTurnDegrees = 45;
+// While the player faces someone, the follower stands beside the player's back, this far round from straight behind.
+constexpr float kFollowerTurnDegrees = 60;
 constexpr float kFollowerRadius = 0.25f;
 
 void TurnTo(BaseController& walker, const BaseController& other) {
@@ -120,6 +117,7 @@ void NpcPerson::Facing() {
     StepCompanionAside(playerSpot);
     TurnTo(*player, *character);
     TurnTo(*character, *player);
+    player->facing = character->Owner();
 }
 
 Vec3 NpcPerson::StepPlayerBack() {
@@ -154,15 +152,16 @@ void NpcPerson::StepFollowerAside(Vec3 playerSpot) {
     if (!follower || !follower->IsActive()) return;
     const Vec3 body = character->Owner().Position();
     const Vec3 from = follower->Owner().Position();
-    if (glm::length(Flat(from - body)) >= kFollowerRoom) return;
-    // To the player's back, on the side where it stands, clear of the person.
+    const float radius = follower->bodyRadius;
+    if (!StandsInTheWay(from, radius, playerSpot, body)) return;
+    // Beside the player's back, on the side where it stands, at the gap at which it rests by the player.
     const Vec3 away = Flat(playerSpot - body);
     const float side = glm::cross(away, Flat(from - playerSpot)).y < 0 ? -1.0f : 1.0f;
     const auto fits = [&](Vec3 spot) {
-        return glm::length(Flat(spot - body)) >= kFollowerRoom && IsClearWay(from, spot, kFollowerRadius, kScenery);
+        return !StandsInTheWay(spot, radius, playerSpot, body) && IsClearWay(from, spot, kFollowerRadius, kScenery);
     };
     const std::optional<Vec3> spot =
-        SpotRound(playerSpot, AngleAxis(side * kFollowerTurnDegrees, kUp) * away, kFollowerHeel, fits);
+        SpotRound(playerSpot, AngleAxis(side * kFollowerTurnDegrees, kUp) * away, SideBySideGap(radius), fits);
     if (spot) follower->SetPosition({spot->x, from.y, spot->z}, kTurnSeconds);
 }
 
