@@ -249,7 +249,9 @@ void TowerBattleController::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const float gap = kGapUnits * ui::DesignScale();
-    FitTheArenaAcross(*Stage().cameraController->camGameplayTower, *camera);
+    VirtualCamera& eye = *Stage().cameraController->camGameplayTower;
+    if (!aim_) aim_ = eye.Owner().LocalRotation();
+    FitTheArenaAcross(eye, *aim_, *camera);
     std::vector<Ref<MonsterCanvas>> canvases;
     std::vector<Area> labels;
     std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
@@ -309,7 +311,7 @@ Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
     return push + AwayFromTheEdges(position);
 }
 
-void TowerBattleController::FitTheArenaAcross(VirtualCamera& fight, const Camera& eye) {
+void TowerBattleController::FitTheArenaAcross(VirtualCamera& fight, Quat aim, const Camera& eye) {
     // Degrees each side of the middle: the front row's outer fighters whole, with a step to spare.
     constexpr float kLeastHalfWidth = 13.5f;
     constexpr float kLeastFieldOfView = 40;
@@ -318,6 +320,8 @@ void TowerBattleController::FitTheArenaAcross(VirtualCamera& fight, const Camera
     const float fitting = 2 * glm::degrees(std::atan(std::tan(glm::radians(kLeastHalfWidth)) / aspect));
     constexpr float kMostFieldOfView = 46;  // Wider, the fighters shrink to a heap in the middle of a tall screen.
     fight.fieldOfView = std::clamp(fitting, kLeastFieldOfView, kMostFieldOfView);
+    const float tilt = (fight.fieldOfView - kLeastFieldOfView) / 2;  // Degrees up, about the camera's own right.
+    fight.Owner().SetLocalRotation(aim * glm::angleAxis(glm::radians(-tilt), kRight));
 }
 
 Vec3 TowerBattleController::AwayFromTheEdges(Vec3 position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/modes/tower/rules/tower_data.h"
 #include "game/monsters/battle/state/tower_fight.h"
 
@@ -96,8 +98,10 @@ private:
     Vec3 Crowding(const MonsterBattleTower& fighter) const;
     /// Draws a fighter that nears a side of the screen back towards the middle, so that none is cut by it.
     static Vec3 AwayFromTheEdges(Vec3 position);
-    /// Widens the fight's view on a narrow screen, so that its sides show the whole arena.
-    static void FitTheArenaAcross(VirtualCamera& fight, const Camera& eye);
+    /// Widens the fight's view on a narrow screen, so that its sides show the whole arena, and tilts it up by half of
+    /// what it widened, so that the fighters stand in the middle of a tall screen rather than over a bare floor.
+    /// `aim` is its turn before that.
+    static void FitTheArenaAcross(VirtualCamera& fight, Quat aim, const Camera& eye);
     void ShowHealth();
     void Ceasefire();
     void ShowWin();
@@ -107,6 +111,7 @@ private:
     void PauseForAd(const std::string& placement, const std::string& prize, Action grant);
 
     std::vector<Ref<BattleSpecialSkill>> battleSpecialSkills;
+    std::optional<Quat> aim_;  ///< The fight camera's turn as the stage set it.
     float totalHpPlayer = 0;
     float totalHpEnemy = 0;
 };
