@@ -15,37 +15,42 @@ namespace {
 constexpr float kSettlingAlpha = 0.5f;
 
 /// Applies what one component does to its object's whole subtree.
-void Inherit(Component& component, Element& state) {
-    if (const auto* group = dynamic_cast<Group*>(&component)) {
-        state.alpha *= group->alpha;
-        state.takesHits &= group->blocksHits;
-    } else if (const auto* canvas = dynamic_cast<Canvas*>(&component)) {
-        if (!canvas->overrideOrder && !canvas->IsRoot()) return;
-        state.order = canvas->order;
+void Inherit(Component& component, ComponentRole role, Element& state) {
+    if (role.group) {
+        const auto& group = static_cast<const Group&>(component);
+        state.alpha *= group.alpha;
+        state.takesHits &= group.blocksHits;
+    } else if (role.canvas) {
+        const auto& canvas = static_cast<const Canvas&>(component);
+        if (!canvas.overrideOrder && !canvas.IsRoot()) return;
+        state.order = canvas.order;
         state.isClipped = false;
-    } else if (const auto* button = dynamic_cast<Button*>(&component)) {
-        state.greyed |= !button->interactable && button->greyWhenOff;
-        if (button->IsSettling()) state.alpha *= kSettlingAlpha;
-    } else if (state.rect && dynamic_cast<Mask*>(&component)) {
+    } else if (role.button) {
+        const auto& button = static_cast<const Button&>(component);
+        state.greyed |= !button.interactable && button.greyWhenOff;
+        if (button.IsSettling()) state.alpha *= kSettlingAlpha;
+    } else if (state.rect && role.mask) {
         const Area area = state.rect->WorldArea();
         state.clip = std::exchange(state.isClipped, true) ? Intersect(area, state.clip) : area;
     }
 }
 
-void Collect(Object& object, Element state, std::vector<Element>& elements) {
+void Collect(Object& object, Element state, std::vector<Element>& elements, ComponentRoles& roles) {
     state.rect = object.TryGet<Rect>();
     for (const auto& component : object.Components()) {
-        if (component->IsEnabled()) Inherit(*component, state);
+        if (component->IsEnabled()) Inherit(*component, roles.Of(*component), state);
     }
     for (const auto& component : object.Components()) {
         if (!state.rect || !component->IsEnabled()) continue;
+        const ComponentRole role = roles.Of(*component);
+        if (!role.graphic && !role.handler) continue;
         Element element = state;
-        element.graphic = dynamic_cast<Graphic*>(component.get());
-        element.handler = dynamic_cast<PointerHandler*>(component.get());
-        if (element.graphic || element.handler) elements.push_back(element);
+        if (role.graphic) element.graphic = static_cast<Graphic*>(component.get());
+        if (role.handler) element.handler = static_cast<PointerHandler*>(component.get());
+        elements.push_back(element);
     }
     for (Object* child : object.Children()) {
-        if (child->IsActive()) Collect(*child, state, elements);
+        if (child->IsActive()) Collect(*child, state, elements, roles);
     }
 }
 
@@ -58,6 +63,19 @@ bool IsOnASmallControl(const Object& object) {
 
 }  // namespace
 
+ComponentRole ComponentRoles::Of(Component& component) {
+    const auto [found, isNew] = byClass_.try_emplace(&typeid(component));
+    if (isNew) {
+        found->second = {.group = dynamic_cast<Group*>(&component) != nullptr,
+                         .canvas = dynamic_cast<Canvas*>(&component) != nullptr,
+                         .button = dynamic_cast<Button*>(&component) != nullptr,
+                         .mask = dynamic_cast<Mask*>(&component) != nullptr,
+                         .graphic = dynamic_cast<Graphic*>(&component) != nullptr,
+                         .handler = dynamic_cast<PointerHandler*>(&component) != nullptr};
+    }
+    return found->second;
+}
+
 Area Intersect(const Area& a, const Area& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
@@ -69,7 +87,7 @@ bool Element::IsClippedAt(Vec2 point) const {
 std::vector<Element> CollectElements(Object& root) {
     FlushLayout();
     std::vector<Element> elements;
-    Collect(root, {}, elements);
+    Collect(root, {}, elements, Runtime::Get<Surface>().roles);
     return elements;
 }
 
@@ -118,7 +136,7 @@ std::vector<Element> Surface::Elements() {
     std::erase(canvases_, Ref<Canvas>());
     std::vector<Element> elements;
     for (const auto& canvas : canvases_) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) Collect(canvas->Owner(), {}, elements);
+        if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) Collect(canvas->Owner(), {}, elements, roles);
     }
     std::ranges::stable_sort(elements, {}, &Element::order);
     return elements;

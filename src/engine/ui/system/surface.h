@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -36,6 +38,26 @@ void Paint(const std::vector<Element>& elements, DrawList& list, const Mat4& toL
 /// The object that a tap at `point` lands on; null when it goes through to the world.
 Object* HitTest(const std::vector<Element>& elements, Vec2 point);
 
+/// What the surface makes of a component of some class. Asking a component for each of these on every tap and
+/// every drawn frame would cost more than the rest of gathering the elements.
+struct ComponentRole {
+    bool group = false;
+    bool canvas = false;
+    bool button = false;
+    bool mask = false;
+    bool graphic = false;
+    bool handler = false;
+};
+
+/// The roles, found once for each class of component.
+class ComponentRoles {
+public:
+    ComponentRole Of(Component& component);
+
+private:
+    std::unordered_map<const std::type_info*, ComponentRole> byClass_;
+};
+
 /// All the screen's canvases together.
 class Surface {
 public:
@@ -44,6 +66,8 @@ public:
     void Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
     /// Bottom first.
     std::vector<Element> Elements();
+
+    ComponentRoles roles;
 
 private:
     std::vector<Ref<Canvas>> canvases_;
