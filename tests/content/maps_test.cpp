@@ -63,6 +63,7 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
         {"clover_vale.cast", "shop=0", "shop=9", "shops.table has no row 9"},
         {quay, "key=0 facing=south", "key=9 facing=south", "fishing_spots.table has no row 9"},
         {vale, "17.3 id=0 key=0", "17.3 id=0 key=9", "betting.table has no row 9"},
+        {vale, "area sort -0.6 17.3", "area sort -0.6 16.9", "south of a stall"},
         {"clover_vale.cast", "look=6 next=2", "look=6", "say where the player goes next"},
         {"clover_vale.cast", "Tut_bike next=gym", "Tut_bike next=gyn", "names no place 'gyn'"},
         {"clover_vale.cast", "next=outside:23", "next=outside:99", "no character 99"},

@@ -12,6 +12,7 @@
 #include "engine/core/diagnostics/log.h"
 #include "engine/core/run/runtime.h"
 #include "engine/ui/text/font.h"
+#include "game/world/maps/layout/map_keys.h"
 
 namespace wt::content::models {
 namespace {
@@ -176,6 +177,37 @@ TEST(CompiledModels, PropsAndItemsAreMadeOfMoreThanOnePaint) {
         if (!name.starts_with("props/") && !name.starts_with("items/") && !name.starts_with("mounts/")) continue;
         if (paintedOrPieces.contains(name)) continue;
         EXPECT_GT(ColourSpread(*Models::GetMesh(name)), 0.03f) << name;
+    }
+}
+
+TEST(CompiledModels, StallKeepersStandOnTheGroundAndShowFromTheWaistUp) {
+    const Runtime run;
+    // The stall faces the camera, the way its keeper does, so the keeper stands at -z in the stall's own frame. What
+    // stands between them is the counter, below the awning and within the keeper's width. The town's camera looks down
+    // on a stall across the way at about 25 degrees, so a point of the counter hides the keeper up to its own height
+    // less its distance in front of them times this slope.
+    constexpr float kAwning = 1.2f, kHalfWidth = 0.3f, kWaist = 0.43f, kSlope = 0.47f;
+    const float keeperZ = -map_keys::kStallKeeperBehind;
+    float hidden = 0, counterBack = 1;
+    const Mesh& stall = *Models::GetMesh("props/stall");
+    for (std::size_t i = 0; i < stall.indices.size(); i += 3) {
+        const Vec3 corners[] = {stall.vertices[stall.indices[i]].position,
+                                stall.vertices[stall.indices[i + 1]].position,
+                                stall.vertices[stall.indices[i + 2]].position};
+        const auto [left, right] = std::ranges::minmax(corners, {}, &Vec3::x);
+        if (left.x > kHalfWidth || right.x < -kHalfWidth) continue;
+        // Along the faces of boxes the hidden height does not change with x, so the corners tell it.
+        for (const Vec3& at : corners) {
+            if (at.y > kAwning || at.z < keeperZ) continue;
+            hidden = std::max(hidden, at.y - (at.z - keeperZ) * kSlope);
+            counterBack = std::min(counterBack, at.z);
+        }
+    }
+    for (const char* keeper : {"people/dealer", "people/sorter"}) {
+        const Bounds body = Models::GetBounds(keeper);
+        EXPECT_NEAR(body.min.y, 0, 0.01f) << keeper << "'s feet";
+        EXPECT_LT(hidden, kWaist * body.max.y) << "the counter hides " << keeper << " above the waist";
+        EXPECT_LT(keeperZ + body.max.z, counterBack) << keeper << " stands in the counter";
     }
 }
 

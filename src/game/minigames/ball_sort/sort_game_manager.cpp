@@ -47,7 +47,7 @@ void SortGameManager::HideScreen() {
 }
 
 void MonsterSortingAreaController::Build() {
-    BuildSpot({.icon = "action_sort", .color = theme::kPink, .label = "Monster Sort"},
+    BuildSpot({.icon = "action_sort", .color = theme::kPink, .label = "Monster Sort", .keeper = "people/sorter"},
               &MonsterSortingAreaController::OnInteractedTriggerPoint,
               &MonsterSortingAreaController::OnLeaveTriggerPoint);
 }

@@ -121,7 +121,7 @@ void RPSScreen::OnClick_Back() {
 }
 
 void RPSAreaController::Build() {
-    BuildSpot({.icon = "action_betting", .color = theme::kDanger, .label = "Card Duel"},
+    BuildSpot({.icon = "action_betting", .color = theme::kDanger, .label = "Card Duel", .keeper = "people/dealer"},
               &RPSAreaController::OnInteractedTriggerPoint, &RPSAreaController::OnLeaveTriggerPoint);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/areas/special_area.h"
 
+#include "engine/anim/models.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/pictures/shapes.h"
@@ -8,6 +9,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/theme.h"
+#include "game/world/maps/layout/map_keys.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/speech/hud_fade.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr float kIconSide = 0.62f;
 constexpr float kIconHeight = 1.35f;
 constexpr float kLabelHeight = 0.62f;
+constexpr float kKeeperBehind = map_keys::kStallSpotAhead + map_keys::kStallKeeperBehind;
+/// A stall's sign floats over its awning rather than across its keeper.
+constexpr Vec3 kStallSign{0, 2.2f, map_keys::kStallSpotAhead};
 
 Object& AddGroundPicture(Object& parent, const Sprite& shape, float radius, float height, Color color) {
     Object& picture = parent.AddChild("Ground", {0, height, 0});
@@ -53,10 +58,15 @@ void SpecialArea::BuildMarker(const AreaLook& look) {
     AddGroundPicture(*marker, Shapes::Ring(), look.radius, 0.06f, kWhite.WithAlpha(0.9f)).Add<Hover>().swell = 0.07f;
 
     if (!look.icon.empty()) {
-        Object& icon = marker->AddChild("Icon", {0, kIconHeight, 0});
+        Object& icon = marker->AddChild("Icon", look.keeper.empty() ? Vec3(0, kIconHeight, 0) : kStallSign);
         icon.Add<SpriteRenderer>(Sprite(look.icon), Vec2(kIconSide), Facing::Camera);
         icon.Add<Hover>().rise = 0.07f;
         icon_ = icon;
+    }
+    if (!look.keeper.empty()) {
+        Models::Spawn(look.keeper, Owner().AddChild("Keeper", {0, 0, kKeeperBehind}))
+            .Owner()
+            .SetLocalEuler({0, 180, 0});
     }
     Object& tag = marker->AddChild("Label", {0, kLabelHeight, 0});
     label = BuildWorldLabel(tag);

@@ -17,6 +17,8 @@ struct AreaLook {
     Color color = kWhite;
     std::string label{};  ///< Under the icon.
     float radius = 0.7f;  ///< Of the trigger, and of the ring on the ground.
+    /// The model of the person who keeps the stall behind the spot; empty where there is no stall.
+    std::string keeper{};
 };
 
 /// A spot where the player can do something other than walk. It shows a button of the home screen while they stand in

@@ -116,6 +116,17 @@ void CheckArea(const Place& place, const PlacedArea& area, const WalkMap& walk) 
             if (cellAt(bobber) != Cell::Water) area.where.Fail("a cast from here does not always land in the water");
         }
     }
+    if (area.Is(SpecialAreaType::RPS) || area.Is(SpecialAreaType::MonsterSort)) {
+        // The game puts the stall's keeper behind its counter.
+        const Vec2 stall = area.At() + Vec2(0, map_keys::kStallSpotAhead);
+        const auto keeps = [&](const PlacedProp& prop) {
+            return prop.key == map_keys::kStall && prop.yaw == 180 && glm::distance(prop.at, stall) < 0.01f;
+        };
+        if (std::ranges::none_of(place.props, keeps)) {
+            area.where.Fail("a card duel or sort spot stands {} south of a stall that faces the camera",
+                            map_keys::kStallSpotAhead);
+        }
+    }
     if (area.Is(SpecialAreaType::Surfing)) {
         if (std::abs(area.Ahead().x) > 0.01f) area.where.Fail("surf crossings run north or south");
         if (cellAt(area.At() + area.Ahead() * kSurfLanding) != Cell::Surf) {

@@ -21,4 +21,10 @@ inline constexpr std::string_view kTourGym1 = "tour_gym1";
 inline constexpr std::string_view kTourLegend = "tour_legend";
 inline constexpr std::string_view kTourGym2 = "tour_gym2";
 
+/// A card duel or sort spot lies this many units south of the middle of its stall, whose keeper stands the other
+/// distance behind that middle, between the counter and the back posts.
+inline constexpr std::string_view kStall = "stall";
+inline constexpr float kStallSpotAhead = 1.7f;
+inline constexpr float kStallKeeperBehind = 0.3f;
+
 }  // namespace wt::map_keys
