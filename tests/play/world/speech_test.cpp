@@ -19,6 +19,7 @@
 #include "game/world/speech/bark_ui.h"
 #include "playtest/plays/story/new_game.h"
 #include "playtest/plays/story/speech_watch.h"
+#include "playtest/plays/story/start_at.h"
 #include "playtest/plays/story/story.h"
 #include "playtest/screens/tours.h"
 
@@ -95,6 +96,27 @@ TEST(Speech, TheFirstTrainersLastWordsStayUpUntilRead) {
     const SpeechWatch speech(game);
     BeatTheFirstTrainer(game, "water");
     EXPECT_EQ(speech.Heard().back(), ConfigTables::GetDialogText(Cast(0).loseContents.front()));
+    EXPECT_THAT(speech.Unread(), testing::IsEmpty());
+}
+
+// The last line says where to go next: an item handed over comes before it, and it is said once its popup has closed.
+TEST(Speech, AGiftsPopupComesBeforeTheLineThatSaysWhereToGoNext) {
+    constexpr int kTicketKeeper = 11;
+    Driver game{{.profile = "after-tutorial"}};
+    BootToHome(game);
+    const SpeechWatch speech(game);
+    StartAt(game, 0, {-15.4f, 25.2f});
+    Challenge(game, kTicketKeeper);
+    SettleBattle(game, true);
+    game.Until("CollectRewardPopup");
+    std::vector<std::string> lines;
+    for (const std::string& key : Cast(kTicketKeeper).doneTutContents)
+        lines.push_back(ConfigTables::GetDialogText(key));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(speech.Heard().back(), lines[lines.size() - 2]);
+    game.TapWhenReady("CollectRewardPopup/Continue");
+    HearOut(game);
+    EXPECT_EQ(speech.Heard().back(), lines.back());
     EXPECT_THAT(speech.Unread(), testing::IsEmpty());
 }
 

@@ -140,13 +140,25 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
 
     const Action showGift = isWin ? TakePrize() : Action();
     const Action finish = [this, showGift] {
-        if (showGift) showGift();
         Freeze(player, false);
         // The first badge starts the towers' lesson, under which an offer could not be closed.
         EndInteractive(!showGift || giftType != GiftType::Badges || world_ != 0);
     };
-    if (showGift) return SayAll(doneTutContents, finish);
-    SayOne(isWin ? loseContents : winContents, finish);
+    if (!showGift) return SayOne(isWin ? loseContents : winContents, finish);
+    // An item's popup comes before the last line, the one that says where to go next: the line waits for it to close,
+    // rather than the popup coming over the line straight after it.
+    if (!ItemOf(giftType) || doneTutContents.size() < 2)
+        return SayAll(doneTutContents, [showGift, finish] {
+            showGift();
+            finish();
+        });
+    Lines before = doneTutContents;
+    const Lines last{before.back()};
+    before.pop_back();
+    SayAll(before, [this, showGift, finish, last] {
+        showGift();
+        SayAll(last, finish);
+    });
 }
 
 Action NpcTrainerNormal::PayPrize() {
