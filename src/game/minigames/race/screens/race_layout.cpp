@@ -15,6 +15,11 @@ using namespace kit;
 
 namespace {
 
+// The racer who runs is shown larger, ringed in gold: the gap between the buttons leaves it room to grow without
+// touching its neighbours, and four of them still fit the narrowest screen.
+constexpr float kRacerButtonSide = 180;
+constexpr float kRacerGap = 64;
+
 /// A sheet of colour over everything, which taps go through.
 Widget Flash(Ref<ui::Box>& field) {
     return Plate(kClear, 0).Name("Flash").Fill(-theme::kWidth).Into(field).Do([](Object& sheet) {
@@ -103,7 +108,7 @@ Widget MonsterRaceIntroPanel::Layout() {
 }
 
 Widget MonsterRaceSwitchButton::Layout(const MonsterRaceDataSO* racer, Action onSwitch) {
-    constexpr float kSide = 196;
+    constexpr float kSide = kRacerButtonSide;
     _actionOnCompleteSwitch = std::move(onSwitch);
     // The button squashes inside this frame, whose own scale shows the selection. The racer who runs is lit and ringed
     // in gold behind, with a check.
@@ -152,7 +157,7 @@ Widget MonsterRaceGameplayPanel::Layout() {
                      .At(Anchor::TopLeft, theme::kMargin, -theme::kMargin)
                      .OnClick(this, &MonsterRaceGameplayPanel::OnButtonClick_Home),
                  Make<MonsterRaceProgress>().At(Anchor::Top, 60, -theme::kMargin).Into(raceProgress),
-                 Row().Name("Racers").Gap(52).At(Anchor::Bottom, 0, 110).Into(switchMonsterButtonHolder));
+                 Row().Name("Racers").Gap(kRacerGap).At(Anchor::Bottom, 0, 110).Into(switchMonsterButtonHolder));
 }
 
 Widget MonsterRaceWinPanel::Layout() {
