@@ -472,6 +472,33 @@ TEST(DuelHall, NoVisitorsPointLiesUnderAMenuButton) {
     }
 }
 
+TEST(DuelHall, VisitorsRestClearOfThePlayerAndTheFollower) {
+    Driver game{{.profile = "all-unlocked"}};
+    BootToHome(game);
+    GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
+    GameplayManager::Instance()->LoadTargetRoomMap();
+    game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+    constexpr float kRoom = 0.9f;  // Centre to centre: nearer, a visitor stands in the other's body.
+    const GameplayManager& manager = *GameplayManager::Instance();
+    // The player stands in the doorway, then where a visitor rests.
+    std::set<std::string> crowded;
+    for (int look = 0; look < 240; ++look) {
+        if (look == 120) {
+            const FakePVPZoomController& hall = *Scenes::Find<FakePVPZoomController>();
+            manager.player->SetPosition(hall.Owner().ToWorld(hall.spawnPos[3]));
+        }
+        game.Wait(0.25f);
+        for (const FakePlayer* visitor : Scenes::FindAll<FakePlayer>()) {
+            if (visitor->inputDirection != kZero) continue;
+            const Vec3 at = visitor->Owner().Position();
+            for (const Object* body : {&manager.player->Owner(), &manager.monster->Owner()}) {
+                if (glm::length(Flat(body->Position() - at)) < kRoom) crowded.insert(body->name);
+            }
+        }
+    }
+    EXPECT_THAT(crowded, testing::IsEmpty()) << "a visitor rests in them";
+}
+
 /// A duel hall visitor, whose flag and name fade and move as those over the player and the townsfolk do.
 class VisitorTag : public testing::Test {
 protected:

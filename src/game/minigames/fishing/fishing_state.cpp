@@ -19,10 +19,14 @@ namespace wt {
 namespace {
 
 constexpr float kFollowerStepSeconds = 0.3f;
+constexpr float kLeanToCamera = 1.6f;  // A share of the back: 1.6 turns it nearly 60 degrees.
 
 /// The follower steps to the angler's back, on the shore: beside them it stands in the line or in front of them.
+/// It leans towards the camera, out from under the reeling meter along the screen's side.
 void StandBehind(const PlayerController& angler, MonsterController& follower, Vec3 facing) {
-    const Vec3 spot = angler.Owner().Position() - Normalized(Flat(facing)) * SideBySideGap(follower.bodyRadius);
+    const Vec3 back = -Normalized(Flat(facing));
+    const Vec3 way = Normalized(back - kForward * kLeanToCamera * (1 - std::abs(glm::dot(back, kForward))));
+    const Vec3 spot = angler.Owner().Position() + way * SideBySideGap(follower.bodyRadius);
     follower.SetPosition({spot.x, follower.Owner().Position().y, spot.z}, kFollowerStepSeconds);
     follower.SetRotation(LookRotation(Flat(facing)), kFollowerStepSeconds);
 }

@@ -44,11 +44,15 @@ void PlaceFollowerNear(Vec3 position) {
     Game().monster->SetInstantPosition(position + OffsetBeside(scatter, Game().monster->bodyRadius));
 }
 
-/// The follower runs at the player's side: behind them, it would hide them from the camera that follows.
-Vec3 FollowerToItsSpot() {
+/// The follower runs at the side of a player there: behind them, it would hide them from the camera that follows,
+/// and at the start it would stand under the hint at the foot of the screen.
+Vec3 FollowerSpot(Vec3 player) {
     const Vec3 side = glm::cross(kUp, RunningAreaController::GetDirection());
-    const Vec3 spot = Game().player->Owner().Position() + side * SideBySideGap(Game().monster->bodyRadius);
-    return spot - Game().monster->Owner().Position();
+    return player + side * SideBySideGap(Game().monster->bodyRadius);
+}
+
+Vec3 FollowerToItsSpot() {
+    return FollowerSpot(Game().player->Owner().Position()) - Game().monster->Owner().Position();
 }
 
 }  // namespace
@@ -82,7 +86,7 @@ void RunningAreaController::InitRun() {
     Game().player->InitRunning(
         track.StartPosition(), track.StartRotation(), [self] { self->OnCollideWithObstacle(); },
         [self] { self->ReachFinishLine(); });
-    PlaceFollowerNear(track.StartPosition());
+    Game().monster->SetInstantPosition(FollowerSpot(track.StartPosition()));
 }
 
 void RunningAreaController::StartRun() {

@@ -5,10 +5,13 @@
 #include "engine/render/drawables/blob_shadow.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/modes/pvp/country/loading_region.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/world/movement/walker.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/name_tag.h"
+#include "game/world/player/player_controller.h"
 
 namespace wt {
 namespace {
@@ -19,6 +22,17 @@ constexpr float kLeastRestSeconds = 1;
 constexpr float kMostRestSeconds = 5;
 constexpr float kArrivedDistance = 0.2f;
 constexpr float kShadowRadius = 0.26f;
+/// Centre to centre along the ground: a visitor nearer the player or their follower than this stands in their body.
+constexpr float kRoomAround = 1.0f;
+
+/// The player or their follower stands there.
+bool IsTaken(Vec3 point) {
+    const GameplayManager& game = *GameplayManager::Instance();
+    const auto near = [point](const auto& body) {
+        return body && body->IsActive() && glm::length(Flat(body->Owner().Position() - point)) < kRoomAround;
+    };
+    return near(game.player) || near(game.monster);
+}
 
 void BuildVisitor(Object& root, const std::string& model) {
     auto& visitor = root.Add<FakePlayer>();
@@ -65,7 +79,8 @@ void FakePVPZoomController::Update() {
     elapsedTime += Time::Delta();
     if (elapsedTime <= kArrivalSeconds) return;
     elapsedTime = 0;
-    Spawn(exitPoint);
+    // Past a player who stands in the doorway, rather than inside them.
+    Spawn(IsTaken(exitPoint) ? exitPoint + kForward * kRoomAround : exitPoint);
 }
 
 void FakePVPZoomController::Spawn(Vec3 position) {
@@ -90,6 +105,8 @@ void FakePlayer::Update() {
 }
 
 void FakePlayer::Run() {
+    // A visitor makes room where the player or the follower has come to stand, and never rests where they stand.
+    if (rest && IsTaken(Owner().Position())) rest = false;
     if (rest) {
         SetInputDirection(kZero);
         elapsedTime += Time::Delta();
@@ -100,7 +117,9 @@ void FakePlayer::Run() {
     // The door takes the place of the path's last point.
     const bool goExit = nextPoint + 1 >= std::ssize(myOwnPath);
     const Vec3 target = goExit ? FakePVPZoomController::exitPoint : myOwnPath[nextPoint];
-    if (!ArrivedPoint(target)) {
+    if (!goExit && IsTaken(target)) {
+        ++nextPoint;
+    } else if (!ArrivedPoint(target)) {
         GoToNextPoint(target);
     } else if (goExit) {
         --hall_->countInARoom;
