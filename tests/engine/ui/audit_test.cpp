@@ -225,5 +225,27 @@ TEST_F(WorldAudit, WhatTheScreenIsAboutStaysInViewAndUncovered) {
     EXPECT_TRUE(AuditLayout().empty()) << "a popup's dim layer puts the world out of play" << Faults();
 }
 
+TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
+    Object& player = Object::Create("Player");
+    Object& person = Object::Create("Person");
+    auto& mark = person.Add<KeepInView>();
+    mark.near = player;
+    mark.within = 3;
+    person.Add<MeshRenderer>(Share(Primitives::Box()));
+    runtime.Step();
+    Add<Box>(canvas, {1080, 400}, {0, 0});
+    EXPECT_TRUE(HasFault("Person: is hidden under the interface")) << "a button over the person at hand" << Faults();
+
+    person.SetPosition({0, 0, 5});
+    EXPECT_TRUE(AuditLayout().empty()) << "one far from the player is not at hand" << Faults();
+    player.SetPosition({0, 0, 5});
+    person.SetPosition({0, 0, -20});
+    player.SetPosition({0, 0, -20});
+    EXPECT_TRUE(AuditLayout().empty()) << "one behind the camera is not looked for" << Faults();
+    person.SetPosition({12, 0, 0});
+    player.SetPosition({12, 0, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << "one cut by the screen's edge is walking in or out" << Faults();
+}
+
 }  // namespace
 }  // namespace wt::ui

@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/core/flow/placement.h"
 #include "game/events/gift_box/gift_box_controller.h"
 #include "game/modes/pvp/hall/pvp_hall.h"
 #include "game/monsters/battle/state/battle_state.h"
@@ -23,6 +24,7 @@
 #include "game/world/characters/people/npc_people.h"
 #include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/movement/follower_steering.h"
+#include "game/world/pickups/collectables.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/npc_name_panel.h"
@@ -67,6 +69,27 @@ protected:
 
     Driver game{{.profile = "after-tutorial"}};
 };
+
+TEST_F(Characters, PeopleAndPickUpsBesideThePlayerShowBetweenTheHomeScreensButtons) {
+    std::vector<const Object*> spots;
+    for (NpcController* npc : Scenes::FindAll<NpcController>()) spots.push_back(&npc->Owner());
+    for (CollectableBall* ball : Scenes::FindAll<CollectableBall>()) spots.push_back(&ball->Owner());
+    ASSERT_GT(spots.size(), 10u);
+    std::set<std::string> hidden;
+    for (const Object* spot : spots) {
+        // From the left, the right and the camera's side, a little beyond arm's length.
+        for (const Vec3& side : {Vec3(-2.2f, 0, 0), Vec3(2.2f, 0, 0), Vec3(0, 0, -2.2f)}) {
+            PlayerController& player = *GameplayManager::Instance()->player;
+            Place(player, {spot->Position() + side, player.Owner().Rotation()});
+            game.Wait(1);
+            if (!game.Sees("HomeScreen/MainPanel")) continue;
+            for (const std::string& fault : ui::AuditLayout()) {
+                if (fault == spot->Path() + ": is hidden under the interface") hidden.insert(fault);
+            }
+        }
+    }
+    EXPECT_TRUE(hidden.empty()) << testing::PrintToString(hidden);
+}
 
 TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
     struct Case {

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace wt::ui {
 
 /// Marks what a screen of the 3D scene is about, such as a board or the player: the layout audit fails when the main
 /// camera shows any of what its subtree draws outside the screen, or when the interface hides a good part of it.
-class KeepInView : public Component {};
+class KeepInView : public Component {
+public:
+    /// When set, the mark holds only while the thing stands within `within` of `near` and shows whole on the screen:
+    /// a person beside the player may be behind the camera, but not under a button. The joystick, which goes where
+    /// the thumb rests, does not count.
+    Ref<Object> near;
+    float within = 0;
+};
 
 }  // namespace wt::ui

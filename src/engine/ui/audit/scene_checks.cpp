@@ -106,6 +106,15 @@ Area ScreenBox(const Camera& camera, Object& object) {
     return camera.WorldToScreen(bounds);
 }
 
+/// The interface but the joystick, which comes to wherever the thumb rests and goes with it.
+std::vector<Piece> WithoutJoystick(const std::vector<Piece>& screen) {
+    std::vector<Piece> kept;
+    for (const Piece& piece : screen) {
+        if (!dynamic_cast<const Joystick*>(PressHandlerOf(piece.Owner()))) kept.push_back(piece);
+    }
+    return kept;
+}
+
 float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
     int hidden = 0;
     for (int x = 0; x < kSamples; ++x) {
@@ -134,15 +143,20 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
     Camera* camera = Camera::Main();
     if (!camera || IsWorldCovered(screen)) return;
+    const std::vector<Piece> fixed = WithoutJoystick(screen);
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
         Object& object = mark->Owner();
         if (!mark->IsActiveAndEnabled() || !IsOnLayers(object, camera->layerMask)) continue;
         const Area box = ScreenBox(*camera, object);
+        if (mark->near) {
+            const bool close = glm::distance(object.Position(), mark->near->Position()) <= mark->within;
+            if (!close || box.IsEmpty() || !Holds(ScreenArea(), box, kSlackPixels)) continue;
+        }
         if (box.IsEmpty()) {
             faults.push_back(fmt::format("{}: is out of the camera's view", object.Path()));
         } else if (!Holds(ScreenArea(), box, kSlackPixels)) {
             faults.push_back(fmt::format("{}: reaches off the screen", object.Path()));
-        } else if (HiddenShare(screen, box) > kMostHidden) {
+        } else if (HiddenShare(mark->near ? fixed : screen, box) > kMostHidden) {
             faults.push_back(fmt::format("{}: is hidden under the interface", object.Path()));
         }
     }

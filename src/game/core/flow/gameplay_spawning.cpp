@@ -1,6 +1,7 @@
 // The gameplay manager's care of the avatar and the follower.
 
 #include "engine/scene/pool.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -42,6 +43,13 @@ void KeepInView(Object& body, bool kept) {
     body.GetOrAdd<ui::KeepInView>().SetEnabled(kept);
 }
 
+/// The marks of what stands near the player follow the avatar, which a change of skin replaces.
+void RepointAtHandMarks() {
+    for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>(Search::All)) {
+        if (mark->within > 0) GameplayManager::KeepAtHandInView(mark->Owner());
+    }
+}
+
 Object& BodyOf(PlayerController& player) {
     return player.skinColor->Owner();
 }
@@ -78,6 +86,7 @@ void GameplayManager::SpawnCharacter() {
     monster = Pool::Spawn(FollowerTemplate(), worldMapController);
     KeepInView(BodyOf(*player), true);
     KeepInView(monster->Owner(), true);
+    RepointAtHandMarks();
     PlaceAtStart();
     if (IsSurfing()) monster->SetActive(false);
 }
@@ -135,6 +144,7 @@ void GameplayManager::ChangeCharacter() {
     KeepInView(BodyOf(*player), false);
     player = Replace(*player, AvatarTemplate(), worldMapController);
     KeepInView(BodyOf(*player), true);
+    RepointAtHandMarks();
     if (IsSurfing()) {
         StartRoutine(IEBeginStateAtEndOfFrame());
         return;
@@ -146,6 +156,15 @@ void GameplayManager::ChangeCharacter() {
 Routine GameplayManager::IEBeginStateAtEndOfFrame() {
     co_await EndOfFrame();
     cState->OnBegin();
+}
+
+void GameplayManager::KeepAtHandInView(Object& thing) {
+    GameplayManager* game = Instance().Get();
+    PlayerController* avatar = game ? game->player.Get() : nullptr;
+    auto& mark = thing.GetOrAdd<ui::KeepInView>();
+    mark.within = kAtHand;
+    mark.near = avatar ? &avatar->Owner() : nullptr;
+    mark.SetEnabled(avatar != nullptr);
 }
 
 void GameplayManager::ChangeMonster() {

@@ -1,8 +1,11 @@
 #include "game/world/camera/camera_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/camera/camera_director.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
@@ -27,6 +30,23 @@ constexpr float kCullingReach = 12;     // From the camera to the middle of what
 // At a jumping course the view grows, to take in the next poles.
 constexpr float kHookWideningDegrees = 20;
 constexpr float kWideningRate = 4;  // A second.
+// The home screen's button columns leave a gap of a little over two units either way of the middle, at the
+// player's depth: the camera moves over to keep the player and whoever stands at hand both inside it.
+constexpr float kMostAside = 1.5f;
+constexpr float kAsideRate = 3;  // A second.
+
+/// The nearest person or pick-up within reach, other than the player's own; none when there is nobody.
+std::optional<Vec3> NearestAtHand(Vec3 player) {
+    std::optional<Vec3> nearest;
+    float best = GameplayManager::kAtHand;
+    for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>()) {
+        if (mark->within <= 0 || !mark->IsActiveAndEnabled()) continue;
+        const Vec3 at = mark->Owner().Position();
+        const float distance = glm::distance(at, player);
+        if (distance <= best) nearest = at, best = distance;
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -100,6 +120,16 @@ void CameraController::WidenForHook(bool aiming) {
     basicMovementCam->fieldOfView += widening_ - before;
 }
 
+// Halfway between the two puts each the same way from the middle of the screen.
+void CameraController::FrameAtHand(Vec3 player) {
+    const std::optional<Vec3> thing = NearestAtHand(player);
+    const float goal = thing ? std::clamp((thing->x - player.x) / 2, -kMostAside, kMostAside) : 0;
+    const float before = aside_;
+    aside_ = Lerp(aside_, goal, std::min(1.0f, kAsideRate * Time::Delta()));
+    basicMovementCam->followOffset.x += aside_ - before;
+    basicMovementCam->lookAtOffset.x += aside_ - before;
+}
+
 void CameraController::LateUpdate() {
     // In whole units, so that the physics is not asked about it in every step.
     const Object& eye = cameraMain->Owner();
@@ -111,6 +141,7 @@ void CameraController::LateUpdate() {
     WidenForHook(game->player->isOnJumping || GuiManager::Instance()->homeScreen->jumpingBtn->IsActive());
 
     const Vec3 player = game->player->Owner().Position();
+    FrameAtHand(player);
     if (glm::distance(std::exchange(lastPlayerPosition_, player), player) < kTeleportDistance) return;
     for (const auto& camera : {basicMovementCam, runningCam, inHouseCam, diggingCam}) camera->Snap();
 }

@@ -61,9 +61,11 @@ private:
     std::vector<Ref<VirtualCamera>> FollowCameras() const;
     std::vector<Ref<VirtualCamera>> TutorialCameras() const;
     void WidenForHook(bool aiming);
+    void FrameAtHand(Vec3 player);
 
     Vec3 lastPlayerPosition_{0};
     float widening_ = 0;  // Degrees added to the walking camera's view.
+    float aside_ = 0;     // Units the walking camera has moved along x, toward whoever stands at hand.
 };
 
 }  // namespace wt

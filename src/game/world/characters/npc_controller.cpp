@@ -65,6 +65,7 @@ void NpcController::Init(const NPCDataConfig& record) {
     patrolPath->Init(record.patrolPathData);
     data = record.npcDataConfig;
     SpawnCharacterController();
+    GameplayManager::KeepAtHandInView(Owner());
     PutBodyOnPath();
     moveState = MoveState::Path;
     if (!patrolPath->IsValidPath()) return;

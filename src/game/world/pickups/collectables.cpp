@@ -8,6 +8,7 @@
 #include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/pictures/shapes.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/services/analytics/analytics.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/vibration_extension.h"
@@ -61,6 +62,7 @@ void Collectable::Lay(CollectableDataRuntime& entry, Vec3 localPosition, int gra
     if (entry.isCollected || grade < 0 || grade >= std::ssize(models)) return Pool::Despawn(this);
     Owner().SetLocalPosition(localPosition);
     ShowModelAtSize(*look, models[grade], size);
+    GameplayManager::KeepAtHandInView(Owner());
 }
 
 void Collectable::OnTriggerEnter(Collider& other) {
