@@ -3,6 +3,7 @@
 #include "engine/render/geometry/primitives.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/graphics/particles.h"
 
@@ -181,14 +182,16 @@ TEST_F(Audit, ConfettiFallsBehindWordsPicturesAndWhatACameraShows) {
 }
 
 TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {
-    AddLabel("Monster Sort", {0, 0, 0});
+    Object& tag = AddLabel("Monster Sort", {0, 0, 0});
     auto& bar = Add<Button>(canvas, {400, 200}, {300, 0});
     bar.onClick.Connect([] {});
     bar.Owner().Add<Box>();
     EXPECT_TRUE(HasFault("is cut by")) << Faults();
     RectOf(bar).SetSize({1080, 400});
     RectOf(bar).SetAnchoredPosition({0, 0});
-    EXPECT_TRUE(AuditLayout().empty()) << "a label wholly under a bar is not seen" << Faults();
+    EXPECT_TRUE(AuditLayout().empty()) << "a sign wholly under a bar is hidden like the rest of the world" << Faults();
+    tag.Get<WorldCanvas>().movesClearOfInterface = true;
+    EXPECT_TRUE(HasFault("Tag/Item0: is hidden under")) << "a name tag that should have moved out" << Faults();
 }
 
 TEST_F(WorldAudit, AWorldLabelStaysWithinTheScreenAndClearOfTheJoystick) {
@@ -245,6 +248,47 @@ TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
     person.SetPosition({12, 0, 0});
     player.SetPosition({12, 0, 0});
     EXPECT_TRUE(AuditLayout().empty()) << "one cut by the screen's edge is walking in or out" << Faults();
+}
+
+TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbout) {
+    // A touch pad under the whole screen, as the joystick's is, lies under the target too: it is not counted.
+    auto& pad = Add<Button>(canvas);
+    RectOf(pad).Stretch();
+    pad.onClick.Connect([] {});
+    const auto button = [&](const char* name, Vec2 position) -> Button& {
+        auto& control = Add<Button>(canvas, {200, 200}, position);
+        control.onClick.Connect([] {});
+        control.Owner().Add<Box>();
+        control.Owner().name = name;
+        return control;
+    };
+    Button& target = button("Target", {300, -500});
+    Button& neighbour = button("Neighbour", {-300, -500});
+    Object& player = Object::Create("Player");
+    player.Add<KeepInView>();
+    player.Add<MeshRenderer>(Share(Primitives::Box()));
+    Box& hint = Add<Box>(canvas, {400, 150}, {0, 500});
+    hint.Owner().name = "Hint";
+    auto& bubble = hint.Owner().Add<Bubble>();
+    bubble.target = target.Owner();
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    const struct {
+        Vec2 position;
+        const char* fault;
+    } cases[] = {
+        {{250, -450}, "Hint: lies over what it points at, Canvas/Target"},
+        {{-250, -450}, "Hint: lies over the control Canvas/Neighbour"},
+        {{0, 0}, "Hint: lies over Player"},
+    };
+    for (const auto& c : cases) {
+        RectOf(hint).SetAnchoredPosition(c.position);
+        EXPECT_TRUE(HasFault(c.fault)) << c.fault << Faults();
+    }
+    bubble.own = neighbour.Owner();
+    RectOf(hint).SetAnchoredPosition({-250, -450});
+    EXPECT_TRUE(AuditLayout().empty()) << "the controls it comes with are its own" << Faults();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(Characters, PeopleAndPickUpsBesideThePlayerShowBetweenTheHomeScreensButtons) {
     std::vector<const Object*> spots;
-    for (NpcController* npc : Scenes::FindAll<NpcController>()) spots.push_back(&npc->Owner());
+    for (NpcController* npc : Scenes::FindAll<NpcController>()) spots.push_back(&npc->character->Owner());
     for (CollectableBall* ball : Scenes::FindAll<CollectableBall>()) spots.push_back(&ball->Owner());
     ASSERT_GT(spots.size(), 10u);
     std::set<std::string> hidden;
@@ -83,8 +83,11 @@ TEST_F(Characters, PeopleAndPickUpsBesideThePlayerShowBetweenTheHomeScreensButto
             Place(player, {spot->Position() + side, player.Owner().Rotation()});
             game.Wait(1);
             if (!game.Sees("HomeScreen/MainPanel")) continue;
+            // Nor the player, the follower or anyone else at hand.
             for (const std::string& fault : ui::AuditLayout()) {
-                if (fault == spot->Path() + ": is hidden under the interface") hidden.insert(fault);
+                if (fault.ends_with(": is hidden under the interface"))
+                    hidden.insert(fmt::format("{} beside {}, {}", fault, spot->Position().x + side.x,
+                                              spot->Position().z + side.z));
             }
         }
     }
@@ -452,23 +455,28 @@ TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {
     game.Until([&] { return apples().empty(); }, "the rest to go", 20);
 }
 
-// A name that would lie over the home screen's buttons fades out; one in the open stays.
-TEST(NameLabels, FadeWhereTheyMeetTheHomeScreenBars) {
+// A name that would lie over the home screen's buttons moves out from under them and stays readable.
+TEST(NameLabels, MoveOutFromUnderTheHomeScreenBars) {
     Driver game{{.profile = "after-tutorial"}};
     game.Boot();
-    const auto alphaOf = [](const std::string& name) {
+    const auto tagOf = [](const std::string& name) -> NpcNamePanel* {
         for (NpcNamePanel* panel : Scenes::FindAll<NpcNamePanel>()) {
-            if (panel->nameText->GetText().find(name) != std::string::npos)
-                return panel->Owner().Get<ui::Group>().alpha;
+            if (panel->nameText->GetText().find(name) != std::string::npos) return panel;
         }
-        return -1.0f;
+        return nullptr;
     };
-    game.Wait(2);
-    EXPECT_EQ(alphaOf("Jasmine"), 1);
-    EXPECT_EQ(alphaOf("Granny Pip"), 1);
-    StartAt(game, 0, {-5, 5.5f});
-    game.Wait(1);
-    EXPECT_EQ(alphaOf("Granny Pip"), 0);
+    // Far up the street, under the top bar; beside the player, where the right column reaches over her head.
+    for (const Vec2& spot : {Vec2(-7.4f, -1), Vec2(-5, 5.5f), Vec2(-9.6f, 8.2f)}) {
+        SCOPED_TRACE(testing::PrintToString(spot));
+        StartAt(game, 0, spot);
+        game.Wait(1.5f);
+        const NpcNamePanel* granny = tagOf("Granny Pip");
+        ASSERT_NE(granny, nullptr);
+        EXPECT_EQ(granny->Owner().Get<ui::Group>().alpha, 1);
+        for (const std::string& fault : ui::AuditLayout()) {
+            EXPECT_FALSE(fault.starts_with(granny->Owner().Path())) << fault;
+        }
+    }
 }
 
 // The duel hall's visitors stroll between points that the menu buttons down the sides of the screen leave in view.
@@ -532,6 +540,7 @@ protected:
         game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
         visitor = Scenes::Find<FakePlayer>();
         visitor->SetEnabled(false);
+
         tag = visitor->Owner().Find("NameTag");
     }
 
@@ -545,10 +554,14 @@ protected:
         return tag->Get<ui::Group>().alpha;
     }
 
-    /// What the layout audit finds wrong with the tag.
+    /// What the layout audit finds wrong with the tag and the interface. Others come and go and share its path, so
+    /// where it meets one of theirs is not counted.
     std::vector<std::string> TagFaults() const {
         std::vector<std::string> faults = ui::AuditLayout();
-        std::erase_if(faults, [&](const std::string& fault) { return !fault.starts_with(tag->Path()); });
+        std::erase_if(faults, [&](const std::string& fault) {
+            return !fault.starts_with(tag->Path()) || fault.find("overlaps") != std::string::npos ||
+                   fault.find("the world label") != std::string::npos;
+        });
         return faults;
     }
 
@@ -557,21 +570,24 @@ protected:
     Object* tag = nullptr;
 };
 
-TEST_F(VisitorTag, FadesUnderTheHomeScreensButtons) {
-    EXPECT_EQ(TagAt(GuiManager::Instance()->homeScreen->towerBtn->Owner().Get<ui::Rect>().WorldCenter()), 0);
-    EXPECT_EQ(TagAt(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f)), 1);
-}
-
-TEST_F(VisitorTag, ShowsWholeByTheScreensEdgeAndFadesOverTheJoystick) {
+TEST_F(VisitorTag, MovesOutFromUnderTheHomeScreensBarsAndJoystickAndInFromTheEdge) {
+    const HomeScreen& home = *GuiManager::Instance()->homeScreen;
     const Vec2 size(Screen::Size());
-    for (const float side : {0.0f, 1.0f}) {
-        SCOPED_TRACE(side);
-        EXPECT_EQ(TagAt(size * Vec2(side, 0.32f)), 1);
+    const auto middleOf = [](const Object& part) { return part.Get<ui::Rect>().WorldCenter(); };
+    const std::pair<const char*, Vec2> spots[] = {
+        {"the left edge", size * Vec2(0, 0.32f)},
+        {"the right edge", size * Vec2(1, 0.32f)},
+        {"the tower button", middleOf(home.towerBtn->Owner())},
+        {"the shop button", middleOf(home.shopBtn->Owner())},
+        {"the coin bar", middleOf(home.topPanel->Child(2)) - Vec2(size.x * 0.2f, 0)},
+        {"the joystick", middleOf(*home.joystick->base) + Vec2(0, size.y * 0.05f)},
+        {"the open", size * Vec2(0.5f, 0.3f)},
+    };
+    for (const auto& [what, pixel] : spots) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(TagAt(pixel), 1);
         EXPECT_EQ(TagFaults(), std::vector<std::string>());
     }
-    const Object& stick = *GuiManager::Instance()->homeScreen->joystick->base;
-    EXPECT_EQ(TagAt(stick.Get<ui::Rect>().WorldCenter() + Vec2(0, size.y * 0.05f)), 0);
-    EXPECT_EQ(TagFaults(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void TourTownGames(Driver& game, const Look& look);
 void TourRace(Driver& game, const Look& look);
 void TourTowers(Driver& game, const Look& look);
 void TourTowerDefeat(Driver& game, const Look& look);
+void TourAtHand(Driver& game, const Look& look);
+void TourHomeLessons(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     // clang-format off
@@ -51,6 +53,8 @@ const std::vector<Tour>& AllTours() {
         {"rewards", TourRewards},
         {"townGames", TourTownGames},
         {"race", TourRace},
+        {"atHand", TourAtHand, "after-tutorial"},
+        {"lessons", TourHomeLessons},
     };
     // clang-format on
     return tours;

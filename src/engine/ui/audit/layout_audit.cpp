@@ -74,6 +74,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckScreenEffects(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
+    audit::CheckBubbles(pieces, faults);
     return faults;
 }
 

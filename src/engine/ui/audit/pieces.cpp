@@ -23,7 +23,9 @@ float AlphaOf(const Element& element) {
 Kind KindOf(const Element& element) {
     if (!element.graphic || element.graphic->decoration) return Kind::Other;
     const float alpha = AlphaOf(element);
-    if (TextOf(element)) return alpha >= kFaintestText ? Kind::Text : Kind::Other;
+    // A text with no letters, such as the label of a door, draws nothing.
+    if (Text* text = TextOf(element))
+        return alpha >= kFaintestText && !text->PlainText().empty() ? Kind::Text : Kind::Other;
     if (const auto* box = dynamic_cast<const Box*>(element.graphic))
         return !box->hollow && alpha >= kFaintestPlate ? Kind::Plate : Kind::Other;
     if (dynamic_cast<const DimLayer*>(element.graphic)) return alpha >= kFaintestPlate ? Kind::Plate : Kind::Other;

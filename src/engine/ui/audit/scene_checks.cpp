@@ -9,6 +9,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/controls.h"
@@ -38,10 +39,12 @@ bool IsSolid(const Piece& piece) {
 }
 
 /// What of the screen's interface the world text lies under, as a fault; empty when it shows whole.
-std::string FaultOver(const Piece& text, const std::vector<Piece>& screen) {
+std::string FaultOver(const Piece& text, bool movesClear, const std::vector<Piece>& screen) {
     const auto meets = [&](const Piece& over) { return Meets(over.area, text.area, kSlackPixels); };
-    if (std::ranges::any_of(screen, [&](const Piece& over) { return IsSolid(over) && Holds(over.area, text.area); }))
-        return {};
+    for (const Piece& over : screen) {
+        if (!IsSolid(over) || !Holds(over.area, text.area)) continue;
+        return movesClear ? fmt::format("is hidden under {}", over.Name()) : std::string();
+    }
     for (const Piece& over : screen) {
         if (IsSolid(over) && meets(over)) return fmt::format("is cut by {}", over.Name());
     }
@@ -53,10 +56,10 @@ std::string FaultOver(const Piece& text, const std::vector<Piece>& screen) {
     return {};
 }
 
-/// A world text that the screen's edge cuts, that comes out from under a fixed bar of the interface so that only a
-/// piece of it shows, or that lies under the joystick; or a board whose words show but whose card the screen's edge
-/// cuts, as a sign passing over the camera. What lets taps through, such as a coin flying to the purse, passes and is
-/// not counted.
+/// A world text that the screen's edge cuts, that a fixed bar of the interface cuts, or hides where the text should
+/// have moved clear of it, or that lies under the joystick; or a board whose words show but whose card the screen's
+/// edge cuts, as a sign passing over the camera. What lets taps through, such as a coin flying to the purse, passes and
+/// is not counted.
 void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& screen, Faults& faults) {
     std::set<int> worded, cut;
     for (const Piece& piece : labels.pieces) {
@@ -67,7 +70,8 @@ void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& scree
         }
         if (piece.kind != Kind::Text) continue;
         worded.insert(piece.label);
-        std::string fault = whole ? FaultOver(piece, screen) : "is cut by the screen's edge";
+        const bool movesClear = labels.canvases[piece.label]->Get<WorldCanvas>().movesClearOfInterface;
+        std::string fault = whole ? FaultOver(piece, movesClear, screen) : "is cut by the screen's edge";
         if (!fault.empty()) faults.push_back(fmt::format("{}: {}", piece.Name(), fault));
     }
     for (const int label : cut) {
@@ -126,7 +130,78 @@ float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
     return float(hidden) / float(kSamples * kSamples);
 }
 
+bool IsOutOfPlay(const std::vector<Piece>& screen, const Piece& control) {
+    return std::any_of(screen.begin() + static_cast<long>(control.index) + 1, screen.end(), [](const Piece& over) {
+        return over.kind == Kind::Plate && over.element->takesHits && Holds(over.area, ScreenArea(), kSlackPixels);
+    });
+}
+
+bool IsShown(const std::vector<Piece>& screen, const Object& object) {
+    return std::ranges::any_of(screen, [&](const Piece& piece) { return piece.Owner().IsInside(object); });
+}
+
+/// Where a bubble's target shows: a control with its labels, or what a thing of the world draws.
+Area TargetArea(const std::vector<Piece>& screen, Object& target) {
+    if (auto* rect = target.TryGet<Rect>()) {
+        Area area = rect->WorldArea();
+        for (const Piece& piece : screen) {
+            if (piece.kind != Kind::Other && piece.Owner().IsInside(target))
+                area = {glm::min(area.min, piece.area.min), glm::max(area.max, piece.area.max)};
+        }
+        return area;
+    }
+    const Camera* camera = Camera::Main();
+    return camera ? ScreenBox(*camera, target) : Area{};
+}
+
+/// A control that the bubble lies over, other than its own, its target's, those across the target, such as a touch pad
+/// under the whole screen, those switched off, and those that a dim layer over the whole screen puts out of play, as a
+/// lesson does to all but what it points at.
+const Piece* ControlUnder(const std::vector<Piece>& screen, const Bubble& bubble, const Area& area,
+                          const Area& target) {
+    const Object& own = bubble.own ? *bubble.own : bubble.Owner();
+    const Vec2 middle = MiddleOf(target);
+    for (const Piece& piece : screen) {
+        const PointerHandler* handler = piece.element->handler;
+        if (!handler || !handler->IsControl() || !handler->IsUsable() || piece.Owner().IsInside(own)) continue;
+        if (bubble.target && piece.Owner().IsInside(*bubble.target)) continue;
+        if (!target.IsEmpty() && Holds(piece.area, {middle, middle})) continue;
+        if (IsOutOfPlay(screen, piece)) continue;
+        if (Meets(piece.area, area, kSlackPixels)) return &piece;
+    }
+    return nullptr;
+}
+
+/// What a screen of the world is about, where the bubble lies over it.
+std::string MarkUnder(const Area& area) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
+        if (!mark->IsActiveAndEnabled() || mark->near || !IsOnLayers(mark->Owner(), camera->layerMask)) continue;
+        const Area box = ScreenBox(*camera, mark->Owner());
+        if (!box.IsEmpty() && Meets(box, area, kSlackPixels)) return mark->Owner().Path();
+    }
+    return {};
+}
+
 }  // namespace
+
+void CheckBubbles(const std::vector<Piece>& screen, Faults& faults) {
+    for (Bubble* bubble : Scenes::FindAll<Bubble>()) {
+        auto* rect = bubble->Owner().TryGet<Rect>();
+        if (!rect || !bubble->IsActiveAndEnabled() || !IsShown(screen, bubble->Owner())) continue;
+        const Area area = Intersect(rect->WorldArea(), ScreenArea());
+        const Area target = bubble->target ? TargetArea(screen, *bubble->target) : Area{};
+        const std::string name = bubble->Owner().Path();
+        if (!target.IsEmpty() && Meets(target, area, kSlackPixels))
+            faults.push_back(fmt::format("{}: lies over what it points at, {}", name, bubble->target->Path()));
+        if (const Piece* control = ControlUnder(screen, *bubble, area, target))
+            faults.push_back(fmt::format("{}: lies over the control {}", name, control->Name()));
+        if (IsWorldCovered(screen)) continue;
+        if (const std::string mark = MarkUnder(area); !mark.empty())
+            faults.push_back(fmt::format("{}: lies over {}", name, mark));
+    }
+}
 
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     if (IsWorldCovered(screen)) return;

@@ -9,5 +9,7 @@ namespace wt::ui::audit {
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults);
 /// What is marked `KeepInView`, off the screen or hidden under the interface.
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults);
+/// A `Bubble` over what it points at, over a control, or over what is marked `KeepInView`.
+void CheckBubbles(const std::vector<Piece>& screen, Faults& faults);
 
 }  // namespace wt::ui::audit

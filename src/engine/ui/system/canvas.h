@@ -41,6 +41,9 @@ public:
     /// Units of the screen's design that its smallest text is shown high at least: a far label grows to stay
     /// readable. 0 lets it shrink with distance.
     float leastTextUnits = 0;
+    /// It moves out from under the screen's bars and buttons, so the layout audit fails where one hides the whole of
+    /// it.
+    bool movesClearOfInterface = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.
     std::optional<Mat4> ShownPose(const View& view) const;

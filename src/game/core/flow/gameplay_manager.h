@@ -117,7 +117,7 @@ public:
     /// Replaces the follower by the chosen one.
     void ChangeMonster();
     /// How near the player a person or a pick-up stands when it is what the player is about to meet or take.
-    static constexpr float kAtHand = 3.0f;
+    static constexpr float kAtHand = 4.0f;
     /// Marks a person or a pick-up that the interface may not hide while it stands within `kAtHand` of the player.
     static void KeepAtHandInView(Object& thing);
     void BuyRideEquipmentImmediately(int vehicleID);

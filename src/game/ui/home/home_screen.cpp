@@ -1,5 +1,6 @@
 #include "game/ui/home/home_screen.h"
 
+#include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/achievement_handler.h"
 #include "game/core/data/data_manager.h"
@@ -22,7 +23,27 @@ void SetUnlocked(ui::Button& button, Object& lock, bool unlocked) {
     lock.SetActive(!unlocked);
 }
 
+/// The shown buttons of a column, each in screen pixels.
+std::vector<Area> ShownButtons(const Object& column) {
+    std::vector<Area> areas;
+    for (Object* button : column.Children()) {
+        if (button->IsActiveInHierarchy()) areas.push_back(button->Get<ui::Rect>().WorldArea());
+    }
+    return areas;
+}
+
 }  // namespace
+
+std::pair<float, float> HomeScreen::ClearBetweenColumns() const {
+    std::pair<float, float> clear(0, static_cast<float>(Screen::Size().x));
+    if (!mainPanel->IsActiveInHierarchy()) return clear;
+    for (const Area& button : ShownButtons(*shopBtn->Owner().Parent()))
+        clear.first = std::max(clear.first, button.max.x);
+    for (const Object* column : {upgradeBtn->Owner().Parent(), fishingBtn->Owner().Parent()}) {
+        for (const Area& button : ShownButtons(*column)) clear.second = std::min(clear.second, button.min.x);
+    }
+    return clear;
+}
 
 void HomeScreen::Awake() {
     moveTut->SetActive(DataManager::InstanceOtherDataRuntime().tutMove);

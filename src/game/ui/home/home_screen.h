@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "game/ui/kit/fwd.h"
 
@@ -67,6 +68,9 @@ public:
     void JoystickOn();
     void JoystickOff();
     void ShowMainPanel(bool show);
+    /// The stretch of the screen between the button columns down its sides, in pixels from its left edge; the whole
+    /// width while they are hidden.
+    std::pair<float, float> ClearBetweenColumns() const;
     /// Hides the joystick and the top bar for the length of a jump.
     void ShowJumpingPanel(bool show);
     void OnCheckShopNotify();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -39,6 +40,7 @@ struct TextAreas {
     std::vector<Area> own;
     std::vector<Area> others;
     std::vector<Area> controls;
+    std::vector<Area> usable;  ///< Those of the controls that are switched on, which the player may need next.
 
     std::vector<Area> All() const { return Joined(others, own); }
 };
@@ -60,6 +62,14 @@ std::optional<Area> PlayerOnScreen() {
     return Area{{low.x - half, std::min(low.y, high.y)}, {low.x + half, std::max(low.y, high.y)}};
 }
 
+/// What the hint keeps clear of, best first: every text and control; every text and the controls in use; the
+/// target's own texts and the controls in use, for a full screen where a locked choice or a note may be covered; and
+/// the texts alone.
+std::vector<std::vector<Area>> HintLevels(const TextAreas& beneath) {
+    return {Joined(beneath.All(), beneath.controls), Joined(beneath.All(), beneath.usable),
+            Joined(beneath.own, beneath.usable), beneath.All()};
+}
+
 TextAreas TextsBeneath(const Object& overlay, const Object* target) {
     TextAreas texts;
     const std::optional<Vec2> middle =
@@ -72,9 +82,14 @@ TextAreas TextsBeneath(const Object& overlay, const Object* target) {
         } else if (item.isControl && !ofTarget && !(middle && Holds(item.area, *middle))) {
             // Whatever holds the target, such as a touch pad across the screen, lies under it wherever it goes.
             texts.controls.push_back(item.area);
+            const ui::PointerHandler* handler = ui::PressHandlerOf(*item.object);
+            if (handler && handler->IsUsable()) texts.usable.push_back(item.area);
         }
     }
-    if (const std::optional<Area> player = PlayerOnScreen()) texts.controls.push_back(*player);
+    if (const std::optional<Area> player = PlayerOnScreen()) {
+        texts.controls.push_back(*player);
+        texts.usable.push_back(*player);
+    }
     return texts;
 }
 
@@ -143,6 +158,7 @@ void TutUI::Open(Action action, const std::string& content, float contentPos) {
     Tweens::Fade(bg, kDimAlpha, kDimSeconds).Unscaled();
 
     otherAction = std::move(action);
+    hint_->Owner().Get<ui::Bubble>().target = targetButton ? &targetButton->Owner() : targetObject3D.Get();
     hint_->SetActive(!content.empty());
     hint_->SetPivot({contentPos, 0.5f});
     contentTxt->SetText(content);
@@ -185,8 +201,10 @@ void TutUI::FollowTarget() {
     }
     hand->Owner().SetPosition(point);
     focus->Owner().SetPosition(point);
-    if (handIcon->IsActive()) return PlaceHand(texts.others, texts.own, texts.controls);
-    if (!PlaceHint(Joined(texts.All(), texts.controls))) PlaceHint(texts.All());
+    if (handIcon->IsActive()) return PlaceHand(texts.others, texts.own, texts.usable, HintLevels(texts));
+    for (const std::vector<Area>& clearOf : HintLevels(texts)) {
+        if (PlaceHint(clearOf)) return;
+    }
 }
 
 // From below on the right, the way a right hand reaches, unless another way hides fewer texts or leaves the hint a
@@ -196,8 +214,8 @@ void TutUI::FollowTarget() {
 // hides some text, it hides the fewest, and of those rather another's than the target's own. Its fingers never leave
 // the screen, and the rest of it only where no way that keeps it all in sight hides nothing; its palm stays in sight
 // too.
-void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own,
-                      const std::vector<Area>& controls) {
+void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own, const std::vector<Area>& controls,
+                      const std::vector<std::vector<Area>>& hintLevels) {
     static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
                                           {{-1, -1}, 0}, {{1, 1}, -90}, {{1, 1}, 90}};
     const Area screen = Owner().Get<ui::Rect>().WorldArea();
@@ -234,7 +252,6 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
         }
     }
     const std::vector<Area> texts = Joined(others, own);
-    const std::vector<Area> textsAndControls = Joined(texts, controls);
     const auto take = [&](const HandPose& pose, const std::vector<Area>& clearOf) {
         handPose_ = pose;
         handSide_->SetLocalScale(Vec3(pose.mirror, 1));
@@ -249,12 +266,18 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
         [](const Way& way) { return way.under == 0; },
         [](const Way&) { return true; },
     };
-    for (const auto& fits : levels) {
-        for (const bool whole : {true, false}) {
-            for (const std::vector<Area>* clearOf : {&textsAndControls, &texts}) {
-                for (const Way& way : ways) {
-                    if (way.hidden == std::pair(0, 0) && fits(way) && (way.whole || !whole) && take(way.pose, *clearOf))
-                        return;
+    // Within the first two of the hint's levels the hand's fit comes first; the hint covers a control in use, and
+    // then another text, only where no way of the hand avoids it.
+    const std::vector<std::vector<std::size_t>> groups = {{0, 1}, {3}, {2}};
+    for (const std::vector<std::size_t>& group : groups) {
+        for (const auto& fits : levels) {
+            for (const bool whole : {true, false}) {
+                for (const std::size_t level : group) {
+                    for (const Way& way : ways) {
+                        if (way.hidden == std::pair(0, 0) && fits(way) && (way.whole || !whole) &&
+                            take(way.pose, hintLevels.at(level)))
+                            return;
+                    }
                 }
             }
         }
@@ -308,7 +331,8 @@ std::vector<Area> TutUI::FootprintFrom(const HandPose& pose) const {
 
 // Above the hole unless that is near the top or would hide a text there, such as the title of the panel that holds
 // the target, else below it. Where both hide a text it moves clear of it: sideways, away from the middle of the
-// screen, or upwards from above; failing that it narrows to stand beside the hole. Never off the screen.
+// screen, or upwards from above; failing that it narrows to stand beside the hole, or goes to the bottom or the top
+// edge of the screen. Never off the screen.
 bool TutUI::PlaceHint(std::vector<Area> texts) {
     constexpr float kClearance = 40;
     constexpr float kHandLength = 150;
@@ -363,12 +387,17 @@ bool TutUI::PlaceHint(std::vector<Area> texts) {
     }
     if (settles(above, sideways) || settles(above, upwards) || settles(below, sideways)) return true;
     if (PlaceHintBeside(hole, room, gap, texts)) return true;
+    // Where the screen is full, the bottom or the top edge may still be clear.
+    for (const float edge : {-1.0f, 1.0f}) {
+        const Vec2 at(x, edge * (room.y - size.y / 2 - 1) - hole.y);
+        if (onScreen(at) && !hides(at)) return true;
+    }
     hint_->SetAnchoredPosition(aboveFits ? above : below);
     return false;
 }
 
-// On the roomier side of the hole and its hand, at its height, as wide as that side allows and narrower until it hides
-// no text there; true where it found such a place.
+// On the roomier side of the hole and its hand, at its height or a little off it, as wide as that side allows and
+// narrower until it hides no text there; true where it found such a place.
 bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<Area>& texts) {
     constexpr float kNarrowest = 300;
     // The hand lies beside the hole too: the hint stands clear of both.
@@ -385,13 +414,22 @@ bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<A
     const float leftRoom = nearLeft - gap + room.x;
     const float rightRoom = room.x - nearRight - gap;
     constexpr float kNarrowing = 50;
-    // Narrower and narrower, clear of what stands further along that side, such as another column of buttons.
-    for (float width = std::min(kHintWidth, std::max(leftRoom, rightRoom)); width >= kNarrowest; width -= kNarrowing) {
-        hint_->SetWidth(width);
-        const float left = leftRoom >= rightRoom ? nearLeft - gap - width : nearRight + gap;
-        const float height = hint_->Size().y;
-        hint_->SetAnchoredPosition({left + width * hint_->Pivot().x - hole.x, 0});
-        if (std::abs(hole.y) + height / 2 < room.y && !TextsUnder(*hint_, texts)) return true;
+    const float reach = highLight->Size().y / 2;
+    // Narrower and narrower, clear of what stands further along that side, such as another column of buttons; then a
+    // little lower or higher, still beside the hole, where what lies beside it at its height is in the way.
+    for (const float rise : {0.0f, -reach / 2, reach / 2, -reach, reach}) {
+        for (float width = std::min(kHintWidth, std::max(leftRoom, rightRoom)); width >= kNarrowest;
+             width -= kNarrowing) {
+            hint_->SetWidth(width);
+            const bool onLeft = leftRoom >= rightRoom;
+            const float height = hint_->Size().y;
+            // Close by the hole, or out by the screen's edge, past what stands between.
+            for (const float left :
+                 {onLeft ? nearLeft - gap - width : nearRight + gap, onLeft ? -room.x : room.x - width}) {
+                hint_->SetAnchoredPosition({left + width * hint_->Pivot().x - hole.x, rise});
+                if (std::abs(hole.y + rise) + height / 2 < room.y && !TextsUnder(*hint_, texts)) return true;
+            }
+        }
     }
     hint_->SetWidth(kHintWidth);
     return false;

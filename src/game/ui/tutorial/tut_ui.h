@@ -73,7 +73,9 @@ private:
     };
 
     /// Where it can, the hint also leaves `controls`, the other buttons, in sight.
-    void PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own, const std::vector<Area>& controls);
+    /// `hintLevels` are what the hint keeps clear of, best first.
+    void PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own, const std::vector<Area>& controls,
+                   const std::vector<std::vector<Area>>& hintLevels);
     /// Places for the fingertip: the target's middle first, then just inside its edges and its corners.
     std::vector<Vec2> TipsOnTarget() const;
     std::vector<Area> FootprintFrom(const HandPose& pose) const;

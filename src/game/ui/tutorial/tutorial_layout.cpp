@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/tutorial/tut_base.h"
@@ -65,8 +66,12 @@ Widget TutUI::Layout() {
                             .At(Anchor::Center)
                             .With(TapArea([this] { OnClick_ButtonForcus(); }))
                             .Into(focus);
-    const Widget hint =
-        Panel(Paragraph("", 46).Into(contentTxt)).Name("Hint").Width(kHintWidth).At(Anchor::Center).Into(hint_);
+    const Widget hint = Panel(Paragraph("", 46).Into(contentTxt))
+                            .Name("Hint")
+                            .Width(kHintWidth)
+                            .At(Anchor::Center)
+                            .Add<ui::Bubble>()
+                            .Into(hint_);
     const Widget pointer = Pointer()
                                .With(Ring(kWhite).Size(150).Alpha(1).Add<Ripple>().Hidden().Into(fx))
                                .With(Stack(hint).Size(0).At(Anchor::Center).Into(handText))
@@ -80,6 +85,7 @@ Widget TutUI::Layout() {
         .Do([this](Object&) {
             handAnim = handIcon->Get<Animator>();
             bg->hole = focus;
+            hint_->Owner().Get<ui::Bubble>().own = Owner();
         })
         .Order(theme::order::kTutorial)
         .Hidden();

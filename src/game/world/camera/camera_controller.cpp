@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "engine/anim/camera/camera_director.h"
+#include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/player/player_controller.h"
@@ -30,22 +32,38 @@ constexpr float kCullingReach = 12;     // From the camera to the middle of what
 // At a jumping course the view grows, to take in the next poles.
 constexpr float kHookWideningDegrees = 20;
 constexpr float kWideningRate = 4;  // A second.
-// The home screen's button columns leave a gap of a little over two units either way of the middle, at the
-// player's depth: the camera moves over to keep the player and whoever stands at hand both inside it.
-constexpr float kMostAside = 1.5f;
-constexpr float kAsideRate = 3;  // A second.
+// While someone or something stands at hand, the walking camera moves over and, where they need it, widens its view, so
+// that they, the player and the follower all show between the home screen's button columns.
+constexpr float kMostAside = 3;  // Units along x.
+constexpr float kMostFramingDegrees = 16;
+constexpr float kFramingRate = 3;      // A second, for both.
+constexpr float kFramedHeight = 1.8f;  // Of a person, a follower or a pick-up, in units above their feet.
+constexpr float kFramedHalfWidth = 0.5f;
+constexpr float kFramingMargin = 24;  // Screen pixels between the group and a column.
 
-/// The nearest person or pick-up within reach, other than the player's own; none when there is nobody.
-std::optional<Vec3> NearestAtHand(Vec3 player) {
-    std::optional<Vec3> nearest;
-    float best = GameplayManager::kAtHand;
+/// Where the people and pick-ups within reach stand, other than the player's own.
+std::vector<Vec3> AtHand(Vec3 player) {
+    std::vector<Vec3> near;
     for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>()) {
-        if (mark->within <= 0 || !mark->IsActiveAndEnabled()) continue;
         const Vec3 at = mark->Owner().Position();
-        const float distance = glm::distance(at, player);
-        if (distance <= best) nearest = at, best = distance;
+        if (mark->within > 0 && mark->IsActiveAndEnabled() && glm::distance(at, player) <= GameplayManager::kAtHand)
+            near.push_back(at);
     }
-    return nearest;
+    return near;
+}
+
+/// From the leftmost to the rightmost screen pixel of the things at those feet, as the camera shows them.
+std::pair<float, float> ScreenSpan(const Camera& camera, const std::vector<Vec3>& feet) {
+    std::pair<float, float> span(1e9f, -1e9f);
+    const Vec3 side = camera.Owner().Right() * kFramedHalfWidth;
+    for (const Vec3& foot : feet) {
+        for (const Vec3& point :
+             {foot - side, foot + side, foot + kUp * kFramedHeight - side, foot + kUp * kFramedHeight + side}) {
+            const float x = camera.WorldToScreen(point).x;
+            span = {std::min(span.first, x), std::max(span.second, x)};
+        }
+    }
+    return span;
 }
 
 }  // namespace
@@ -120,14 +138,37 @@ void CameraController::WidenForHook(bool aiming) {
     basicMovementCam->fieldOfView += widening_ - before;
 }
 
-// Halfway between the two puts each the same way from the middle of the screen.
+// The camera steers by what it shows: it moves the group's middle toward the gap's, and widens by as much as the group
+// is wider than the gap, a little each frame, so that it settles without overshooting.
 void CameraController::FrameAtHand(Vec3 player) {
-    const std::optional<Vec3> thing = NearestAtHand(player);
-    const float goal = thing ? std::clamp((thing->x - player.x) / 2, -kMostAside, kMostAside) : 0;
-    const float before = aside_;
-    aside_ = Lerp(aside_, goal, std::min(1.0f, kAsideRate * Time::Delta()));
-    basicMovementCam->followOffset.x += aside_ - before;
-    basicMovementCam->lookAtOffset.x += aside_ - before;
+    const Camera* camera = Camera::Main();
+    const auto game = GameplayManager::Instance();
+    std::vector<Vec3> group = AtHand(player);
+    float aside = 0;
+    float framing = 0;
+    if (camera && !group.empty() && basicMovementCam->IsActiveAndEnabled()) {
+        group.push_back(player);
+        if (game->monster && game->monster->Owner().IsActiveInHierarchy())
+            group.push_back(game->monster->Owner().Position());
+        auto [left, right] = GuiManager::Instance()->homeScreen->ClearBetweenColumns();
+        left += kFramingMargin;
+        right -= kFramingMargin;
+        const auto [low, high] = ScreenSpan(*camera, group);
+        const float pixelsPerUnit =
+            std::abs(camera->WorldToScreen(player + camera->Owner().Right()).x - camera->WorldToScreen(player).x);
+        aside = aside_ + ((low + high) - (left + right)) / 2 / std::max(pixelsPerUnit, 1.0f);
+        const float fieldOfView = glm::radians(basicMovementCam->fieldOfView);
+        const float widest = std::tan(fieldOfView / 2) * (high - low) / std::max(right - left, 1.0f);
+        framing = framing_ + glm::degrees(2 * std::atan(widest)) - basicMovementCam->fieldOfView;
+    }
+    const float step = std::min(1.0f, kFramingRate * Time::Delta());
+    const float asideBefore = aside_;
+    const float framingBefore = framing_;
+    aside_ = Lerp(aside_, std::clamp(aside, -kMostAside, kMostAside), step);
+    framing_ = Lerp(framing_, std::clamp(framing, 0.0f, kMostFramingDegrees), step);
+    basicMovementCam->followOffset.x += aside_ - asideBefore;
+    basicMovementCam->lookAtOffset.x += aside_ - asideBefore;
+    basicMovementCam->fieldOfView += framing_ - framingBefore;
 }
 
 void CameraController::LateUpdate() {

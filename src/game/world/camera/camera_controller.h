@@ -66,6 +66,7 @@ private:
     Vec3 lastPlayerPosition_{0};
     float widening_ = 0;  // Degrees added to the walking camera's view.
     float aside_ = 0;     // Units the walking camera has moved along x, toward whoever stands at hand.
+    float framing_ = 0;   // Degrees added to the walking camera's view, to take them in as well.
 };
 
 }  // namespace wt

@@ -65,7 +65,8 @@ void NpcController::Init(const NPCDataConfig& record) {
     patrolPath->Init(record.patrolPathData);
     data = record.npcDataConfig;
     SpawnCharacterController();
-    GameplayManager::KeepAtHandInView(Owner());
+    // The body walks its path apart from this object, which stays where the character was placed.
+    GameplayManager::KeepAtHandInView(character->Owner());
     PutBodyOnPath();
     moveState = MoveState::Path;
     if (!patrolPath->IsValidPath()) return;

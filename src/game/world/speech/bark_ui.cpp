@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/tables/config_tables.h"
@@ -29,6 +30,10 @@ void PlaceOver(Object& widget, Vec3 worldPoint) {
 
 void DialogBark::SetFollow(ObjectArg point) {
     m_follow = point.Get();
+    // It follows a point over the speaker's head.
+    auto& bubble = body->Owner().Get<ui::Bubble>();
+    bubble.target = m_follow && m_follow->Parent() ? m_follow->Parent() : m_follow.Get();
+    if (auto* bark = Owner().FindInParents<BarkUI>()) bubble.own = bark->Owner();
     LateUpdate();
 }
 

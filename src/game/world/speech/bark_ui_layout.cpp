@@ -1,3 +1,4 @@
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/speech/bark_ui.h"
@@ -34,7 +35,13 @@ Widget DialogBark::Layout() {
     };
     const Widget words = Label("", kWordsSize).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
     return Stack(tail(theme::kInk, kTailSide + 2 * theme::kOutline),
-                 Panel(words).Do(PaintFlat).Pad(40, 26).Radius(44).At(Anchor::Bottom, 0, kTailTop).Into(body),
+                 Panel(words)
+                     .Do(PaintFlat)
+                     .Pad(40, 26)
+                     .Radius(44)
+                     .At(Anchor::Bottom, 0, kTailTop)
+                     .Add<ui::Bubble>()
+                     .Into(body),
                  tail(theme::kCream, kTailSide))
         .Size(0)
         .At(Anchor::Center);

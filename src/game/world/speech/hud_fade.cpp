@@ -1,6 +1,7 @@
 #include "game/world/speech/hud_fade.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,10 @@ constexpr float kFadesPerSecond = 6;
 constexpr float kUnderHudAlpha = 0;
 constexpr float kShowingAlpha = 0.5f;  // A tag fainter than this gives way to none.
 constexpr float kEdgeMargin = 8;       // Screen pixels between a tag pushed in from the edge and the edge.
+constexpr float kBarMargin = 10;       // Screen pixels between a tag moved out from under a bar and the bar.
+constexpr float kLongestMove = 260;    // Screen pixels beyond the tag's own size; further, it would name someone else.
+constexpr float kTagGap = 24;          // Screen pixels between a moved tag and another, so that the two read apart.
+constexpr int kMostMoves = 3;          // Out from under one bar may lead under another.
 
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
@@ -44,6 +49,42 @@ Vec2 IntoScreen(const Area& shown) {
     const Vec2 low = Vec2(kEdgeMargin) - shown.min;
     const Vec2 high = Vec2(Screen::Size()) - Vec2(kEdgeMargin) - shown.max;
     return glm::max(glm::min(Vec2(0), high), low);
+}
+
+bool IsOnScreen(const Area& shown) {
+    return glm::all(glm::greaterThanEqual(shown.min, Vec2(kEdgeMargin - 1))) &&
+           glm::all(glm::lessThanEqual(shown.max, Vec2(Screen::Size()) - Vec2(kEdgeMargin - 1)));
+}
+
+Area Moved(const Area& area, Vec2 move) {
+    return {area.min + move, area.max + move};
+}
+
+/// The shortest move, in screen pixels, that takes a tag clear of every part of the interface and keeps it on the
+/// screen: out past one side of the first part it meets, then the next, and so on; none where no short one does.
+std::optional<Vec2> ClearOf(const Area& shown, const std::vector<Area>& parts) {
+    const Vec2 size = shown.max - shown.min;
+    const float longest = std::max(size.x, size.y) + kLongestMove;
+    std::optional<Vec2> best;
+    std::vector<Vec2> moves = {Vec2(0)};
+    for (int depth = 0; depth <= kMostMoves && !moves.empty(); ++depth) {
+        std::vector<Vec2> further;
+        for (const Vec2& move : moves) {
+            const Area at = Moved(shown, move);
+            const auto met = std::ranges::find_if(parts, [&](const Area& part) { return part.Overlaps(at); });
+            if (met == parts.end()) {
+                if (IsOnScreen(at) && (!best || glm::length(move) < glm::length(*best))) best = move;
+                continue;
+            }
+            for (const Vec2& step :
+                 {Vec2(met->min.x - at.max.x - kBarMargin, 0), Vec2(met->max.x - at.min.x + kBarMargin, 0),
+                  Vec2(0, met->min.y - at.max.y - kBarMargin), Vec2(0, met->max.y - at.min.y + kBarMargin)}) {
+                if (glm::length(move + step) <= longest) further.push_back(move + step);
+            }
+        }
+        moves = std::move(further);
+    }
+    return best;
 }
 
 /// How much larger than its pose the canvas is drawn, as a far one grows to stay readable.
@@ -76,6 +117,7 @@ HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape) {
     fade.shape = shape;
     fade.rest_ = shape.AnchoredPosition();
     fade.fade_ = tag.Add<ui::Group>();
+    if (auto* canvas = shape.Owner().FindInParents<ui::WorldCanvas>()) canvas->movesClearOfInterface = true;
     return fade;
 }
 
@@ -86,6 +128,17 @@ void HudFade::OnEnable() {
 void HudFade::OnDisable() {
     std::erase(*kTags, this);
     shown_ = {};
+}
+
+std::vector<Area> HudFade::TagsInTheWay(const Camera& camera) const {
+    const float distance = glm::distance(Owner().Position(), camera.Owner().Position());
+    std::vector<Area> inTheWay;
+    for (const HudFade* other : *kTags) {
+        const bool nearer = glm::distance(other->Owner().Position(), camera.Owner().Position()) < distance;
+        if (other != this && other->fade_->alpha >= kShowingAlpha && (nearer || !other->moved_))
+            inTheWay.push_back({other->shown_.min - kTagGap, other->shown_.max + kTagGap});
+    }
+    return inTheWay;
 }
 
 bool HudFade::IsBehindAnother(const Camera& camera) const {
@@ -110,11 +163,24 @@ void HudFade::LateUpdate() {
     const bool reachable = glm::length(push) < shown_.max.x - shown_.min.x;
     if (reachable && push != Vec2(0) && pixelsPerUnit > 0) {
         shape->SetAnchoredPosition(rest_ + push / pixelsPerUnit);
-        shown_ = {shown_.min + push, shown_.max + push};
+        shown_ = Moved(shown_, push);
     }
+    // Out from under the home screen's bars and buttons, so that the name stays whole and readable.
     const std::optional<std::vector<Area>> hud = HudAreas();
-    const bool underHud = !hud || std::ranges::any_of(*hud, [&](const Area& part) { return part.Overlaps(shown_); });
-    const bool hidden = underHud || IsBehindAnother(*camera);
+    std::optional<Vec2> clear = hud ? ClearOf(shown_, *hud) : std::nullopt;
+    // One that has to move keeps clear of the other names too, where it can, rather than give way to them or read as
+    // one with them. Of two that move, the one further from the camera gives way.
+    moved_ = clear && *clear != Vec2(0);
+    if (moved_) {
+        std::vector<Area> parts = *hud;
+        std::ranges::copy(TagsInTheWay(*camera), std::back_inserter(parts));
+        clear = ClearOf(shown_, parts).value_or(*clear);
+    }
+    if (clear && *clear != Vec2(0) && pixelsPerUnit > 0) {
+        shape->SetAnchoredPosition(shape->AnchoredPosition() + *clear / pixelsPerUnit);
+        shown_ = Moved(shown_, *clear);
+    }
+    const bool hidden = !clear || IsBehindAnother(*camera);
     const float step = kFadesPerSecond * Time::RealDelta();
     fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);
 }

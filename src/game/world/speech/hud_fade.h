@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "game/ui/kit/fwd.h"
@@ -8,9 +10,9 @@ namespace wt {
 
 class Camera;
 
-/// Fades a tag over someone's head out where it would lie over the home screen's fixed bars, buttons and joystick, or
-/// over the tag of someone nearer the camera, or while another screen is up, and back in elsewhere. It fades the whole
-/// of its object. By the screen's edge it slides in, so that the name shows whole.
+/// Moves a tag over someone's head out from under the home screen's fixed bars, buttons and joystick, and in from the
+/// screen's edge, so that the name shows whole. It fades the whole of its object out where no short move clears them,
+/// over the tag of someone nearer the camera, or while another screen is up, and back in elsewhere.
 class HudFade : public Component {
 public:
     /// Adds one to `tag`. `shape` is the part that shows, on a canvas that faces the camera, as large as its content
@@ -25,10 +27,14 @@ private:
     void LateUpdate() override;
     /// Whether a tag nearer the camera, which shows, lies over this one.
     bool IsBehindAnother(const Camera& camera) const;
+    /// Where the other tags that show lie on the screen, with a gap around each: those that stay where they are, and
+    /// those nearer the camera.
+    std::vector<Area> TagsInTheWay(const Camera& camera) const;
 
     Ref<ui::Group> fade_;
-    Area shown_;    ///< Where it lay on the screen in the last frame.
-    Vec2 rest_{0};  ///< The shape's place on its canvas, before a screen's edge pushes it in.
+    Area shown_;          ///< Where it lay on the screen in the last frame.
+    bool moved_ = false;  ///< Out from under the interface.
+    Vec2 rest_{0};        ///< The shape's place on its canvas, before a screen's edge pushes it in.
 };
 
 }  // namespace wt

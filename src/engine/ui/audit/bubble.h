@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace wt::ui {
+
+/// Marks a bubble of words that points at something or speaks for someone, such as a lesson's hint or a speech
+/// bubble: the layout audit fails when the bubble lies over that, over a control of the screen, or over what a screen
+/// of the world is about (`KeepInView`).
+class Bubble : public Component {
+public:
+    /// A control, or a thing of the world; none for a bubble that points at nothing.
+    Ref<Object> target;
+    /// What the bubble comes with, such as the overlay that holds it, whose own controls it may lie over.
+    Ref<Object> own;
+};
+
+}  // namespace wt::ui

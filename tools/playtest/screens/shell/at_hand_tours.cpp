@@ -1,0 +1,92 @@
+// The home screen while someone or something stands beside the player, and while a lesson points at its buttons.
+
+#include <fmt/core.h>
+
+#include "engine/ui/ui.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
+#include "game/ui/tutorial/tut_ui.h"
+#include "playtest/plays/modes/tower.h"
+#include "playtest/plays/story/start_at.h"
+#include "playtest/screens/tours.h"
+
+namespace wt::playtest {
+
+namespace {
+
+constexpr float kSettleSeconds = 1.2f;
+
+/// Where the player walks up to someone or something: from `from` to `to`, points (x, z) of a city.
+struct Meeting {
+    const char* name;
+    int world;
+    Vec2 from;
+    Vec2 to;
+};
+
+/// People who stand by the sides of the screen as the player meets them, pick-ups by the paths' edges, and names far
+/// up the screen that reach the top bar.
+constexpr Meeting kMeetings[] = {
+    {"doctor", 0, {-1, -8}, {-2.2f, -13.5f}},
+    {"granny-left", 0, {-11.4f, 8.2f}, {-9.6f, 8.2f}},
+    {"granny-right", 0, {-3.4f, 8.2f}, {-5.2f, 8.2f}},
+    {"granny-far", 0, {-7.4f, -1.6f}, {-7.4f, -1}},
+    {"ball", 0, {-4, 0}, {-5.8f, 0}},
+    {"trainer-far", 0, {0, -14}, {0, -12.6f}},
+    {"digger", 1, {-12.6f, -5.4f}, {-14.8f, -5.4f}},
+    {"chest", 1, {-14.4f, 5.2f}, {-14.4f, 6}},
+};
+
+void Meet(Driver& game, const Look& look, const Meeting& meeting) {
+    StartAt(game, meeting.world, meeting.from);
+    game.GoTo(meeting.to);
+    game.Wait(kSettleSeconds);
+    look(meeting.name);
+}
+
+OtherDataRuntime& Flags() {
+    return DataManager::InstanceOtherDataRuntime();
+}
+
+}  // namespace
+
+void TourAtHand(Driver& game, const Look& look) {
+    game.Boot();
+    for (const Meeting& meeting : kMeetings) Meet(game, look, meeting);
+}
+
+void TourHomeLessons(Driver& game, const Look& look) {
+    BootToHome(game);
+    GuiManager& gui = *GuiManager::Instance();
+    HomeScreen& home = *gui.homeScreen;
+
+    // The apples are picked, and the upgrade is still to try.
+    Flags().tutFood = false;
+    Flags().tutUpgrade = true;
+    home.CheckUpgradeFood();
+    LookAfter(game, look, kSettleSeconds, "upgrade");
+    gui.tut->Hide();
+    Flags().tutUpgrade = false;
+    home.JoystickOn();
+
+    gui.tut->Show(home.towerBtn, {}, "Unlock more new towers!", 0.85f);
+    LookAfter(game, look, kSettleSeconds, "tower");
+    gui.tut->Hide();
+
+    // The towers' own lesson, from the choice of a tower to the picker's Ready, with the monsters it asks for.
+    OpenTowerFloor(game, TowerType::Leaf, 1, {{10, 11}, {0, 9}, {15, 9}});
+    game.Tap("FloorView/Back");
+    game.TapWhenReady("Selection/Back");
+    Flags().tutTowerDone = false;
+    Flags().indexTutTowerDone = 0;
+    game.TapWhenReady("HomeScreen/Tower");
+    constexpr int kTowerLessonSteps = 6;
+    for (int step = 0; step < kTowerLessonSteps; ++step) {
+        LookAfter(game, look, kSettleSeconds, fmt::format("tower-lesson-{}", step).c_str());
+        game.Tap(gui.tut->focus->Owner());
+    }
+}
+
+}  // namespace wt::playtest
