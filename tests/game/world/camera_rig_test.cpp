@@ -73,5 +73,22 @@ TEST(RoomAim, StopsShortOfTheWallsButKeepsThePlayerInTheMiddle) {
         EXPECT_FLOAT_EQ(RoomAimX(player, roomHalfWidth, 2.5f), aim) << player << " in " << roomHalfWidth;
 }
 
+TEST(RoomAim, ShowsWhatIsAtHandBetweenTheColumnsButNeverTheYard) {
+    // The same frame, with a gap between the columns from 1.6 left of its middle to 2 right of it.
+    const RoomGap gap{-1.6f, 2};
+    const struct {
+        float player, wanted, roomHalfWidth, aim;
+    } kCases[] = {
+        {0, 0.5f, 3, 0.5f},      // where the group shows between the columns
+        {1.5f, 2, 3, 1},         // short of a wall, where the gap's edge meets it
+        {-1.5f, -2, 3, -1.4f},   // and the other wall, at the other edge
+        {0, 2, 5, 1.375f},       // never so far that the player leaves the middle
+        {0.5f, 1, 1.7f, -0.2f},  // a room narrower than the gap, centred in it
+    };
+    for (const auto& [player, wanted, roomHalfWidth, aim] : kCases)
+        EXPECT_FLOAT_EQ(RoomAimAtHandX(player, wanted, roomHalfWidth, gap, 2.5f), aim)
+            << wanted << " in " << roomHalfWidth;
+}
+
 }  // namespace
 }  // namespace wt

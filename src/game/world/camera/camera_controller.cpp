@@ -5,14 +5,12 @@
 
 #include "engine/anim/camera/camera_director.h"
 #include "engine/render/view/camera.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
-#include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/world/camera/at_hand_framing.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -36,35 +34,7 @@ constexpr float kWideningRate = 4;  // A second.
 // that they, the player and the follower all show between the home screen's button columns.
 constexpr float kMostAside = 3;  // Units along x.
 constexpr float kMostFramingDegrees = 16;
-constexpr float kFramingRate = 3;      // A second, for both.
-constexpr float kFramedHeight = 1.8f;  // Of a person, a follower or a pick-up, in units above their feet.
-constexpr float kFramedHalfWidth = 0.5f;
-constexpr float kFramingMargin = 24;  // Screen pixels between the group and a column.
-
-/// Where the people and pick-ups within reach stand, other than the player's own.
-std::vector<Vec3> AtHand(Vec3 player) {
-    std::vector<Vec3> near;
-    for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>()) {
-        const Vec3 at = mark->Owner().Position();
-        if (mark->within > 0 && mark->IsActiveAndEnabled() && glm::distance(at, player) <= GameplayManager::kAtHand)
-            near.push_back(at);
-    }
-    return near;
-}
-
-/// From the leftmost to the rightmost screen pixel of the things at those feet, as the camera shows them.
-std::pair<float, float> ScreenSpan(const Camera& camera, const std::vector<Vec3>& feet) {
-    std::pair<float, float> span(1e9f, -1e9f);
-    const Vec3 side = camera.Owner().Right() * kFramedHalfWidth;
-    for (const Vec3& foot : feet) {
-        for (const Vec3& point :
-             {foot - side, foot + side, foot + kUp * kFramedHeight - side, foot + kUp * kFramedHeight + side}) {
-            const float x = camera.WorldToScreen(point).x;
-            span = {std::min(span.first, x), std::max(span.second, x)};
-        }
-    }
-    return span;
-}
+constexpr float kFramingRate = 3;  // A second, for both.
 
 }  // namespace
 
@@ -142,23 +112,13 @@ void CameraController::WidenForHook(bool aiming) {
 // is wider than the gap, a little each frame, so that it settles without overshooting.
 void CameraController::FrameAtHand(Vec3 player) {
     const Camera* camera = Camera::Main();
-    const auto game = GameplayManager::Instance();
-    std::vector<Vec3> group = AtHand(player);
     float aside = 0;
     float framing = 0;
-    if (camera && !group.empty() && basicMovementCam->IsActiveAndEnabled()) {
-        group.push_back(player);
-        if (game->monster && game->monster->Owner().IsActiveInHierarchy())
-            group.push_back(game->monster->Owner().Position());
-        auto [left, right] = GuiManager::Instance()->homeScreen->ClearBetweenColumns();
-        left += kFramingMargin;
-        right -= kFramingMargin;
-        const auto [low, high] = ScreenSpan(*camera, group);
-        const float pixelsPerUnit =
-            std::abs(camera->WorldToScreen(player + camera->Owner().Right()).x - camera->WorldToScreen(player).x);
-        aside = aside_ + ((low + high) - (left + right)) / 2 / std::max(pixelsPerUnit, 1.0f);
+    if (const auto view =
+            camera && basicMovementCam->IsActiveAndEnabled() ? ViewAtHand(*camera, player) : std::nullopt) {
+        aside = aside_ + view->Aside();
         const float fieldOfView = glm::radians(basicMovementCam->fieldOfView);
-        const float widest = std::tan(fieldOfView / 2) * (high - low) / std::max(right - left, 1.0f);
+        const float widest = std::tan(fieldOfView / 2) * view->Fill();
         framing = framing_ + glm::degrees(2 * std::atan(widest)) - basicMovementCam->fieldOfView;
     }
     const float step = std::min(1.0f, kFramingRate * Time::Delta());

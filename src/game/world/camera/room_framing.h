@@ -9,6 +9,18 @@ namespace wt {
 /// view. A room narrower than the frame is shown centred. `frameHalfWidth` is taken at the player's depth.
 float RoomAimX(float player, float roomHalfWidth, float frameHalfWidth);
 
+/// The gap between the home screen's button columns, at the player's depth, in units along x from the frame's middle.
+struct RoomGap {
+    float left, right;
+};
+
+/// Where the room camera aims while someone or something stands at hand: at `wanted`, which shows them between the
+/// columns, but only so far towards a side wall as keeps the gap inside the room. Beyond the wall the yard may show
+/// under a column, never between them: where the two cannot both hold, the room is kept and what stands by the wall
+/// shows partly under its column. A room narrower than the gap is shown centred in it. The player stays in the middle
+/// of the view, as with `RoomAimX`.
+float RoomAimAtHandX(float player, float wanted, float roomHalfWidth, RoomGap gap, float frameHalfWidth);
+
 /// The point that the room camera follows in place of the player, so that beside a side wall the frame shows the room
 /// rather than the yard round it.
 class RoomFraming : public Component {

@@ -17,13 +17,16 @@ namespace wt::playtest {
 namespace {
 
 constexpr float kSettleSeconds = 1.2f;
+constexpr float kEnteringSeconds = 3;
 
-/// Where the player walks up to someone or something: from `from` to `to`, points (x, z) of a city.
+/// Where the player walks up to someone or something: from `from` to `to`, points (x, z) of a city, or of a room
+/// that the player enters from `from`.
 struct Meeting {
     const char* name;
     int world;
     Vec2 from;
     Vec2 to;
+    int room = -1;
 };
 
 /// People who stand by the sides of the screen as the player meets them, pick-ups by the paths' edges, and names far
@@ -37,10 +40,22 @@ constexpr Meeting kMeetings[] = {
     {"trainer-far", 0, {0, -14}, {0, -12.6f}},
     {"digger", 1, {-12.6f, -5.4f}, {-14.8f, -5.4f}},
     {"chest", 1, {-14.4f, 5.2f}, {-14.4f, 6}},
+    // Indoors, by the side walls, where the room's own framing holds the camera back.
+    {"home-ball", 0, {0, 0}, {1.2f, -0.9f}, 0},
+    {"baker-pet", 0, {0, 0}, {1, -0.4f}, 2},
+    {"potter-chest", 1, {0, 0}, {-0.9f, -0.9f}, 11},
 };
+
+void EnterRoom(Driver& game, int room) {
+    GameplayManager& world = *GameplayManager::Instance();
+    world.TargetRoomIndex = room;
+    world.LoadTargetRoomMap();
+    game.Wait(kEnteringSeconds);
+}
 
 void Meet(Driver& game, const Look& look, const Meeting& meeting) {
     StartAt(game, meeting.world, meeting.from);
+    if (meeting.room >= 0) EnterRoom(game, meeting.room);
     game.GoTo(meeting.to);
     game.Wait(kSettleSeconds);
     look(meeting.name);

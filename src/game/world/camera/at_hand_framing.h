@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "engine/engine.h"
+
+namespace wt {
+
+class Camera;
+
+/// How the group of the player, the follower and whoever or whatever stands at hand shows between the home screen's
+/// button columns, in screen pixels along x.
+struct AtHandView {
+    float low, high;      ///< The group's leftmost and rightmost pixels.
+    float left, right;    ///< The gap between the columns.
+    float pixelsPerUnit;  ///< Along x, at the player's depth.
+
+    /// Units along x that the view must move for the group's middle to meet the gap's.
+    float Aside() const { return ((low + high) - (left + right)) / 2 / pixelsPerUnit; }
+    /// How many times the group is wider than the gap, less a margin by each column.
+    float Fill() const;
+};
+
+/// Nothing while no one and nothing stands within reach of the player.
+std::optional<AtHandView> ViewAtHand(const Camera& camera, Vec3 player);
+
+}  // namespace wt
