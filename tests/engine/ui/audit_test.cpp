@@ -92,6 +92,69 @@ TEST_F(Audit, AButtonsLabelMayNotLieUnderAnotherControl) {
     EXPECT_TRUE(AuditLayout().empty()) << "a popup's blocker hides the whole button" << Faults();
 }
 
+TEST_F(Audit, TextMayNotLieAcrossTheRimOfARoundIconOrDisc) {
+    // A round icon leaves its corners bare, which a word may cross, but not its rim.
+    constexpr int kSide = 16;
+    Bitmap round(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (glm::length(Vec2(x, y) + 0.5f - Vec2(kSide / 2)) < kSide / 2) round.Set(x, y, kWhite);
+        }
+    }
+    auto& coin = AddPicture(canvas, 200);
+    coin.sprite = Sprite::FromBitmap(round);
+    Text& count = AddText(canvas, "Limit", Vec2(kAuto), {0, -95});
+    EXPECT_TRUE(HasFault("\"Limit\" lies over the picture")) << Faults();
+    RectOf(count).SetAnchoredPosition({110, -110});
+    EXPECT_TRUE(AuditLayout().empty()) << "a bare corner" << Faults();
+    count.SetText("300");
+    coin.Owner().Destroy();
+    runtime.Step();
+
+    auto& disc = Add<Box>(canvas, Vec2(200));
+    disc.radius = 100;
+    RectOf(count).SetAnchoredPosition({0, -100});
+    count.Owner().MoveToLast();
+    EXPECT_TRUE(HasFault("lies across the rim of")) << Faults();
+    auto& badge = Add<Box>(canvas, {200, 70}, {0, -100});
+    badge.radius = 35;
+    count.Owner().SetParent(&badge.Owner(), Keep::WorldPose);
+    EXPECT_TRUE(AuditLayout().empty()) << "a badge of its own" << Faults();
+    badge.Owner().Destroy();
+    runtime.Step();
+
+    // A round button may wear its label across its foot, as long as the label is no wider than it.
+    auto& button = disc.Owner().Add<Button>();
+    button.onClick.Connect([] {});
+    Text& label = AddText(disc, "Enter", Vec2(kAuto), {0, -90});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+    label.SetText("Next pit, now");
+    EXPECT_TRUE(HasFault("is wider than its button")) << Faults();
+}
+
+TEST_F(Audit, AListRowMayNotBeCutJustAboveARowPinnedUnderTheList) {
+    constexpr float kRow = 100;
+    auto& panel = Add<Box>(canvas, {500, 700});
+    auto& view = Add<ScrollView>(panel, {400, 450}, {0, 100});
+    view.Owner().Add<Mask>();
+    view.SetContent(AddRect(view));
+    RectOf(*view.content).SetHeight(10 * kRow);
+    // From the content's middle: the first row lies a gap of 10 below its top.
+    for (int row = 0; row < 10; ++row) Add<Box>(*view.content, {400, kRow - 10}, {0, 4.5f * kRow - row * kRow});
+    auto& pinned = Add<Box>(panel, {400, kRow - 10}, {0, -190});
+    runtime.Step();
+    EXPECT_TRUE(HasFault("is cut off by the end of its list, just above")) << Faults();
+
+    RectOf(view).SetSize({400, 400});
+    RectOf(view).SetAnchoredPosition({0, 125});
+    EXPECT_TRUE(AuditLayout().empty()) << "the list ends between two rows" << Faults();
+
+    RectOf(view).SetSize({400, 450});
+    RectOf(view).SetAnchoredPosition({0, 100});
+    pinned.Owner().SetParent(&canvas.Owner(), Keep::WorldPose);
+    EXPECT_TRUE(AuditLayout().empty()) << "a button beyond the list's panel is apart from its rows" << Faults();
+}
+
 /// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
 class WorldAudit : public Audit {
 protected:
@@ -222,8 +285,9 @@ TEST_F(WorldAudit, WhatTheScreenIsAboutStaysInViewAndUncovered) {
     EXPECT_TRUE(HasFault("Square: is out of the camera's view")) << Faults();
 
     square.SetPosition({0, 0, 0});
-    Add<Box>(canvas, {1080, 400}, {0, 0});
-    EXPECT_TRUE(HasFault("Square: is hidden under the interface")) << Faults();
+    auto& gauge = Add<Box>(canvas, {1080, 400}, {0, 0});
+    gauge.blocksHits = false;
+    EXPECT_TRUE(HasFault("Square: is hidden under the interface")) << "a gauge that lets taps through" << Faults();
     Add<Box>(canvas, Vec2(3000)).color = kBlack.WithAlpha(0.6f);
     EXPECT_TRUE(AuditLayout().empty()) << "a popup's dim layer puts the world out of play" << Faults();
 }

@@ -176,4 +176,12 @@ Bitmap Sprite::ToBitmap(IVec2 size) const {
     return source_->paint(glm::max(IVec2(glm::round(source_->nativeSize * std::min(room.x, room.y))), IVec2(1)));
 }
 
+const Bitmap& Sprite::Outline() const {
+    static constexpr int kOutlineSide = 48;  // Pixels of the longer side.
+    static const Bitmap kNone;
+    if (!source_ || !source_->paint || source_->slowToPaint) return kNone;
+    if (!source_->outline) source_->outline = ToBitmap(IVec2(kOutlineSide));
+    return *source_->outline;
+}
+
 }  // namespace wt

@@ -62,6 +62,9 @@ public:
     void PaintNow(Vec2 pixels) const;
     /// Painted afresh, as large as fits in `size`. Blank for a sprite made from a texture.
     Bitmap ToBitmap(IVec2 size) const;
+    /// A small copy, painted once and kept, that shows where the picture is bare, as checks of a layout need. Empty
+    /// for a picture that is slow to paint, such as a portrait, or one made from a texture.
+    const Bitmap& Outline() const;
 
 private:
     static Sprite From(std::shared_ptr<const Source> source);

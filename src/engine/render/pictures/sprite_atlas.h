@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct Sprite::Source {
     bool slowToPaint = false;  ///< Smaller sizes are then shrunk from the largest picture so far.
     bool scalable = true;      ///< Else painting it above its native size gains nothing: a bitmap, a soft SVG.
     TextureRegion region;      ///< In place of `paint`.
+    mutable std::optional<Bitmap> outline;  ///< Once asked for.
 };
 
 /// Paints sprites at the sizes asked for and packs them into shared textures. One for each run.

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/audit/effect_checks.h"
+#include "engine/ui/audit/list_checks.h"
 #include "engine/ui/audit/scene_checks.h"
 #include "engine/ui/audit/text_checks.h"
 #include "engine/ui/controls/button.h"
@@ -72,6 +73,7 @@ std::vector<std::string> AuditLayout() {
     // A text that something solid covers may still show, as stats faded behind an icon do.
     audit::CheckPictures(pieces, std::vector<bool>(pieces.size(), true), faults);
     audit::CheckScreenEffects(pieces, faults);
+    audit::CheckListEnds(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
     audit::CheckBubbles(pieces, faults);

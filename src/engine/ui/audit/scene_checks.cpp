@@ -8,6 +8,7 @@
 #include "engine/render/drawables/drawable.h"
 #include "engine/render/render_world.h"
 #include "engine/render/view/camera.h"
+#include "engine/render/view/screen_box.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/bubble.h"
 #include "engine/ui/audit/effect_checks.h"
@@ -103,13 +104,6 @@ void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audite
     }
 }
 
-/// The box around what the object draws, on the screen; empty when some of it lies behind the camera.
-Area ScreenBox(const Camera& camera, Object& object) {
-    Bounds bounds;
-    for (Drawable* drawable : object.FindAllInChildren<Drawable>()) bounds.Add(drawable->WorldBounds());
-    return camera.WorldToScreen(bounds);
-}
-
 /// The interface but the joystick, which comes to wherever the thumb rests and goes with it.
 std::vector<Piece> WithoutJoystick(const std::vector<Piece>& screen) {
     std::vector<Piece> kept;
@@ -124,7 +118,7 @@ float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
     for (int x = 0; x < kSamples; ++x) {
         for (int y = 0; y < kSamples; ++y) {
             const Vec2 fraction = (Vec2(x, y) + 0.5f) / float(kSamples);
-            hidden += IsUnderInterface(screen, glm::mix(box.min, box.max, fraction), true);
+            hidden += IsUnderInterface(screen, glm::mix(box.min, box.max, fraction), false);
         }
     }
     return float(hidden) / float(kSamples * kSamples);
@@ -151,7 +145,7 @@ Area TargetArea(const std::vector<Piece>& screen, Object& target) {
         return area;
     }
     const Camera* camera = Camera::Main();
-    return camera ? ScreenBox(*camera, target) : Area{};
+    return camera ? ScreenBoxOf(*camera, target) : Area{};
 }
 
 /// A control that the bubble lies over, other than its own, its target's, those across the target, such as a touch pad
@@ -178,7 +172,7 @@ std::string MarkUnder(const Area& area) {
     if (!camera) return {};
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
         if (!mark->IsActiveAndEnabled() || mark->near || !IsOnLayers(mark->Owner(), camera->layerMask)) continue;
-        const Area box = ScreenBox(*camera, mark->Owner());
+        const Area box = ScreenBoxOf(*camera, mark->Owner());
         if (!box.IsEmpty() && Meets(box, area, kSlackPixels)) return mark->Owner().Path();
     }
     return {};
@@ -222,7 +216,7 @@ void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
         Object& object = mark->Owner();
         if (!mark->IsActiveAndEnabled() || !IsOnLayers(object, camera->layerMask)) continue;
-        const Area box = ScreenBox(*camera, object);
+        const Area box = ScreenBoxOf(*camera, object);
         if (mark->near) {
             const bool close = glm::distance(object.Position(), mark->near->Position()) <= mark->within;
             if (!close || box.IsEmpty() || !Holds(ScreenArea(), box, kSlackPixels)) continue;

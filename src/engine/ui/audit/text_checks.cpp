@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/render/pictures/bitmap.h"
+#include "engine/ui/controls/pointer_handler.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 
 namespace wt::ui::audit {
@@ -13,6 +16,9 @@ namespace {
 constexpr float kSizeTolerance = 0.93f;
 /// An icon's art leaves this share of each side bare, which a text may cross.
 constexpr float kPictureMargin = 0.08f;
+/// Cells of a picture's outline that a text may cover where the paint fades out at its edge.
+constexpr int kLeastPaintedCells = 2;
+constexpr float kPaintedAlpha = 0.5f;
 /// The share of a picture that a count in its corner may cover, as on an item's tile.
 constexpr float kBadgeShare = 0.35f;
 
@@ -53,15 +59,86 @@ bool IsFaceOf(const Piece& picture, const Piece& text) {
            Holds(picture.element->rect->WorldArea(), frame->WorldArea(), kSlackPixels);
 }
 
+/// Whether the picture's paint reaches more than a hair's breadth into `region` of the screen, as text crossing a
+/// round icon's rim does. A picture whose outline cannot be had is taken to leave a bare margin on each side.
+bool IsPaintedIn(const Piece& picture, const Area& region) {
+    const Area& whole = picture.whole;
+    if (!Meets(region, picture.area, kSlackPixels)) return false;
+    const Bitmap& outline = static_cast<const Image*>(picture.element->graphic)->sprite.Outline();
+    if (outline.width == 0) {
+        const Vec2 margin = kPictureMargin * (whole.max - whole.min);
+        return Meets(region, Intersect({whole.min + margin, whole.max - margin}, picture.area), kSlackPixels);
+    }
+    // Only the cells whose middles lie inside both by more than the slack count.
+    const Area shared = Intersect(region, picture.area);
+    const Area inside{shared.min + kSlackPixels, shared.max - kSlackPixels};
+    const Vec2 cell = (whole.max - whole.min) / Vec2(outline.Size());
+    const IVec2 first = glm::max(IVec2(glm::floor((inside.min - whole.min) / cell)), 0);
+    const IVec2 last = glm::min(IVec2(glm::ceil((inside.max - whole.min) / cell)), outline.Size() - 1);
+    int painted = 0;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vec2 middle = whole.min + cell * (Vec2(x, y) + 0.5f);
+            // The outline's rows run from the top; the screen's y runs up.
+            const bool inked = outline.At(x, outline.height - 1 - y).a >= kPaintedAlpha;
+            painted += inked && Holds(inside, {middle, middle});
+        }
+    }
+    return painted >= kLeastPaintedCells;
+}
+
 void CheckOverPicture(const std::vector<Piece>& pieces, const Piece& text, const Piece& picture, Faults& faults) {
-    const Vec2 margin = kPictureMargin * (picture.whole.max - picture.whole.min);
-    const Area art = Intersect({picture.whole.min + margin, picture.whole.max - margin}, picture.area);
-    if (!Meets(text.area, art, kSlackPixels)) return;
+    if (!IsPaintedIn(picture, text.area)) return;
     const Area shared = Intersect(text.area, picture.area);
     if (IsPlateBetween(pieces, text, picture, shared) || IsCornerCount(text, picture) || IsFaceOf(picture, text))
         return;
     faults.push_back(fmt::format("{}: \"{}\" lies {} the picture {}", text.Name(), Letters(text),
                                  text.index > picture.index ? "over" : "under", picture.Name()));
+}
+
+/// The share of a text's letters that lie inside a round plate, as a disc or a pill is, sampled across them.
+float ShareOnRoundPlate(const Piece& text, const Piece& plate) {
+    constexpr int kColumns = 12, kRows = 4;
+    const auto& box = static_cast<const Box&>(*plate.element->graphic);
+    const Vec2 local = plate.element->rect->Size();
+    const Vec2 size = plate.whole.max - plate.whole.min;
+    const float radius = std::min(box.radius * size.x / local.x, std::min(size.x, size.y) / 2);
+    const Area core{plate.whole.min + radius, plate.whole.max - radius};
+    int inside = 0;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            const Vec2 point = glm::mix(text.area.min, text.area.max, (Vec2(x, y) + 0.5f) / Vec2(kColumns, kRows));
+            inside += glm::length(point - glm::clamp(point, core.min, core.max)) <= radius;
+        }
+    }
+    return float(inside) / float(kColumns * kRows);
+}
+
+bool IsRoundPlate(const Piece& piece) {
+    const auto* box = piece.kind == Kind::Plate ? dynamic_cast<const Box*>(piece.element->graphic) : nullptr;
+    if (!box) return false;
+    const Vec2 local = piece.element->rect->Size();
+    return box->radius >= std::min(local.x, local.y) / 2;
+}
+
+/// A text that lies partly on a disc or a pill and partly off it, across its rim, unless a plate drawn between them
+/// gives the whole text its own ground.
+void CheckAcrossRim(const std::vector<Piece>& pieces, const Piece& text, const Piece& plate, Faults& faults) {
+    constexpr float kLeastShare = 0.1f;
+    if (plate.index > text.index || !IsRoundPlate(plate) || !Meets(text.area, plate.area, kSlackPixels)) return;
+    if (Holds(plate.area, text.area, kSlackPixels)) return;
+    if (IsPlateBetween(pieces, plate, text, text.area)) return;
+    // A round button may wear its label across its foot, but no wider than itself.
+    const PointerHandler* button = PressHandlerOf(plate.Owner());
+    if (button && button == PressHandlerOf(text.Owner())) {
+        const bool wider =
+            text.area.min.x < plate.area.min.x - kSlackPixels || text.area.max.x > plate.area.max.x + kSlackPixels;
+        if (wider) faults.push_back(fmt::format("{}: \"{}\" is wider than its button", text.Name(), Letters(text)));
+        return;
+    }
+    const float share = ShareOnRoundPlate(text, plate);
+    if (share >= kLeastShare && share <= 1 - kLeastShare)
+        faults.push_back(fmt::format("{}: \"{}\" lies across the rim of {}", text.Name(), Letters(text), plate.Name()));
 }
 
 }  // namespace
@@ -92,6 +169,7 @@ void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& se
         if (text.kind != Kind::Text || !seen[text.index]) continue;
         for (const Piece& picture : pieces) {
             if (picture.kind == Kind::Picture) CheckOverPicture(pieces, text, picture, faults);
+            if (picture.kind == Kind::Plate) CheckAcrossRim(pieces, text, picture, faults);
         }
     }
 }

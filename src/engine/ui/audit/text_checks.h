@@ -19,7 +19,8 @@ constexpr float kSlackPixels = 1.5f;
 void CheckTexts(const std::vector<Piece>& pieces, const std::vector<bool>& audited, Faults& faults);
 /// Whether an opaque plate drawn between the two hides the lower one where they meet.
 bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piece& b, const Area& shared);
-/// Texts that lie over or under a picture, unless a plate between them hides the lower one.
+/// Texts that lie over or under a picture, unless a plate between them hides the lower one, or across the rim of a
+/// disc or a pill.
 void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& seen, Faults& faults);
 
 }  // namespace wt::ui::audit

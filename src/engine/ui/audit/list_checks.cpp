@@ -1,0 +1,91 @@
+#include "engine/ui/audit/list_checks.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
+
+namespace wt::ui::audit {
+namespace {
+
+/// The scrolling lists that some shown piece lies in.
+std::set<ScrollView*> ListsOf(const std::vector<Piece>& pieces) {
+    std::set<ScrollView*> lists;
+    for (const Piece& piece : pieces) {
+        for (Object* object = piece.Owner().Parent(); object; object = object->Parent()) {
+            auto* view = object->TryGet<ScrollView>();
+            if (view && view->content && view->vertical) lists.insert(view);
+        }
+    }
+    return lists;
+}
+
+/// Drawn over by something that lets nothing of the row show, such as a page laid over the screen it came from.
+bool IsHidden(const std::vector<Piece>& pieces, Object& row, const Area& area) {
+    constexpr float kOpaque = 0.95f;
+    bool past = false;
+    for (const Piece& piece : pieces) {
+        past = past || piece.Owner().IsInside(row);
+        if (!past || piece.kind != Kind::Plate || piece.Owner().IsInside(row)) continue;
+        const float alpha = piece.element->alpha * piece.element->graphic->color.a;
+        if (alpha >= kOpaque && Holds(piece.area, area, kSlackPixels)) return true;
+    }
+    return false;
+}
+
+float Width(const Area& area) {
+    return area.max.x - area.min.x;
+}
+
+/// The nearest panel that the list lies on. A row beyond the panel's edge is apart from the list's rows.
+Object* PanelOf(const std::vector<Piece>& pieces, Object& list) {
+    for (Object* object = list.Parent(); object; object = object->Parent()) {
+        for (const Piece& piece : pieces) {
+            if (&piece.Owner() == object && piece.kind == Kind::Plate) return object;
+        }
+    }
+    return nullptr;
+}
+
+/// A plate of another part of the list's panel, no taller than a few rows, that begins within a row's height past
+/// `edge` of the list, going the way of `down`, and spans most of the row.
+const Piece* RowPast(const std::vector<Piece>& pieces, Object& list, const Area& row, float edge, bool down) {
+    const float reach = row.max.y - row.min.y;
+    Object* panel = PanelOf(pieces, list);
+    for (const Piece& piece : pieces) {
+        if (piece.kind != Kind::Plate || piece.Owner().IsInside(list) || list.IsInside(piece.Owner())) continue;
+        if (!panel || !piece.Owner().IsInside(*panel)) continue;
+        const Area& area = piece.area;
+        const float start = down ? edge - area.max.y : area.min.y - edge;
+        const float span = Width(Intersect(area, {{row.min.x, area.min.y}, {row.max.x, area.max.y}}));
+        if (start >= -kSlackPixels && start <= reach && span >= Width(row) / 2 && area.max.y - area.min.y < 3 * reach)
+            return &piece;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CheckListEnds(const std::vector<Piece>& pieces, Faults& faults) {
+    for (ScrollView* view : ListsOf(pieces)) {
+        Object& list = view->Owner();
+        const Area shown = list.Get<Rect>().WorldArea();
+        for (Object* child : view->content->Owner().Children()) {
+            auto* rect = child->TryGet<Rect>();
+            if (!rect || !child->IsActiveInHierarchy()) continue;
+            const Area row = rect->WorldArea();
+            if (IsHidden(pieces, *child, Intersect(row, shown))) continue;
+            for (const bool down : {true, false}) {
+                const float edge = down ? shown.min.y : shown.max.y;
+                if (row.min.y >= edge - kSlackPixels || row.max.y <= edge + kSlackPixels) continue;
+                if (const Piece* next = RowPast(pieces, list, row, edge, down))
+                    faults.push_back(fmt::format("{}: is cut off by the end of its list, {} {}", child->Path(),
+                                                 down ? "just above" : "just below", next->Name()));
+            }
+        }
+    }
+}
+
+}  // namespace wt::ui::audit

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/audit/text_checks.h"
+
+namespace wt::ui::audit {
+
+/// A row of a scrolling list that the list's end cuts where a row of another part of the screen, such as the player's
+/// own place pinned under a board, lies right after it: the two read as one sliced row. `pieces` are the screen's.
+void CheckListEnds(const std::vector<Piece>& pieces, Faults& faults);
+
+}  // namespace wt::ui::audit
