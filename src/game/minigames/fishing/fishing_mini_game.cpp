@@ -1,10 +1,13 @@
 #include "game/minigames/fishing/fishing_mini_game.h"
 
 #include "engine/input/input.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/screen_box.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/fishing/fishing_rod_controller.h"
 #include "game/minigames/fishing/fishing_state.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/monsters/effects/effect_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/controls.h"
@@ -23,9 +26,20 @@ constexpr float kArmingProgress = 10;
 constexpr float kPanelAlpha = 0.5f;
 constexpr float kPanelScale = 0.7f;
 constexpr float kPanelSeconds = 0.5f;
+// The gauge's scale: its most, and its least where it would otherwise reach the angler.
+constexpr float kMostZoom = 2.1f;
+constexpr float kLeastZoom = 1.2f;
 
 PlayerController& Player() {
     return *GameplayManager::Instance()->player;
+}
+
+// The panel shrinks as it appears, so it is measured as it will end.
+Area ShownPanel(Object& panel) {
+    const Area area = panel.Get<ui::Rect>().WorldArea();
+    const Vec2 middle = (area.min + area.max) / 2.0f;
+    const Vec2 half = (area.max - area.min) / 2.0f / panel.LocalScale().x * kPanelScale;
+    return {middle - half, middle + half};
 }
 
 }  // namespace
@@ -104,6 +118,28 @@ void FishingMiniGame::StartCatchFish() {
     AudioManager::Instance()->PlaySoundSFX("bite");
     EffectManager::Instance()->SpawnWaterSplashEffect(Player().fishingRodController->originDot->Position());
     background->SetActive(true);
+    KeepClearOfAngler();
+}
+
+// The angler stands near the middle of the screen, and the narrower the screen the nearer the gauge's side.
+void FishingMiniGame::KeepClearOfAngler() {
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    GameplayManager& game = *GameplayManager::Instance();
+    float clearFrom = 1e9f;  // Screen pixels from the left.
+    for (Object* body : {&game.player->Owner(), &game.monster->Owner()}) {
+        const Area box = ScreenBoxOf(*camera, *body);
+        if (!box.IsEmpty()) clearFrom = std::min(clearFrom, box.min.x);
+    }
+    if (clearFrom > 1e8f) return;
+    const float unit = Owner().Parent()->WorldScale().x;  // Pixels in a canvas unit.
+    const float margin = theme::kMargin * unit;
+    const Area before = ShownPanel(background->Owner());
+    const float zoom = Owner().LocalScale().x * (clearFrom - 2 * margin) / (before.max.x - before.min.x);
+    Owner().SetLocalScale(std::clamp(zoom, kLeastZoom, kMostZoom));
+    auto& rect = Owner().Get<ui::Rect>();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() +
+                             Vec2((margin - ShownPanel(background->Owner()).min.x) / unit, 0));
 }
 
 void FishingMiniGame::PullRod() {

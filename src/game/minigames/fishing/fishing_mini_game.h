@@ -64,6 +64,8 @@ public:
     void FishInBar() { inTrigger = true; }
     void FishOutOfBar() { inTrigger = false; }
     void PullFishToLand();
+    /// Shrinks and places the gauge at the screen's left so that it leaves the angler and the partner in view.
+    void KeepClearOfAngler();
     /// Carries `x` from the range a..b over to c..d.
     static float Map(float a, float b, float c, float d, float x) { return (d - c) * ((x - a) / (b - a)) + c; }
 

@@ -9,7 +9,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kPanelZoom = 2.1f;  // The panel itself shrinks to 0.7 as it appears.
+constexpr float kPanelZoom = 2.1f;  // The panel itself shrinks to 0.7 as it appears; narrow screens shrink it more.
 constexpr float kTrackHeight = 660;
 
 Widget Outlined(Color color, float radius) {

@@ -208,27 +208,28 @@ void MonopolyGUI::CollectRwd(Reward reward, Ref<Object> spawnPos) {
 Routine MonopolyGUI::CollectRwd_ie(int flight, Reward reward, Ref<Object> spawnPos) {
     for (int i = 0; i < std::min(reward.value, kMostIcons); ++i) {
         PlayRwdAppearSound(reward.type);
-        FlyIcon(flight, reward.type, spawnPos ? spawnPos->Position() : AvatarOnScreen());
+        // Won on the board, they scatter there first; from a spot of the interface, whose neighbours are counters and
+        // buttons, they fly straight in.
+        FlyIcon(flight, reward.type, spawnPos ? spawnPos->Position() : AvatarOnScreen(), !spawnPos);
         co_await Seconds(kIconIntervalSeconds);
     }
 }
 
-void MonopolyGUI::FlyIcon(int flight, RwdType type, Vec3 start) {
+void MonopolyGUI::FlyIcon(int flight, RwdType type, Vec3 start, bool scatter) {
     Object& icon = kit::Icon(IconOf(type), 84).At(kit::Anchor::Center).BuildIn(flights_);
     Object& target = *(type == RwdType::coin ? coinPivot : type == RwdType::item ? itemPivot : dicePivot);
     const float unit = flights_->WorldScale().x;
     const Vec3 rest = start + kRight * Random::Range(-kScatterWidth, kScatterWidth) * unit;
     icon.SetPosition(start);
-    Tweens::Sequence(icon)
-        .Append(Tweens::Jump(icon, rest, kScatterHopHeight * unit, kScatterHops, kScatterSeconds))
-        .Append(Tweens::Move(icon, target.Position(), kFlySeconds))
-        .OnComplete([this, flight, type, &icon, &target] {
-            Tweens::Kill(target, true);
-            Tweens::Scale(target, kBumpScale, kBumpSeconds).Loops(2, LoopType::Yoyo);
-            AddPending(flight);
-            PlayRwdDisappearSound(type);
-            icon.Destroy();
-        });
+    Tween path = Tweens::Sequence(icon);
+    if (scatter) path.Append(Tweens::Jump(icon, rest, kScatterHopHeight * unit, kScatterHops, kScatterSeconds));
+    path.Append(Tweens::Move(icon, target.Position(), kFlySeconds)).OnComplete([this, flight, type, &icon, &target] {
+        Tweens::Kill(target, true);
+        Tweens::Scale(target, kBumpScale, kBumpSeconds).Loops(2, LoopType::Yoyo);
+        AddPending(flight);
+        PlayRwdDisappearSound(type);
+        icon.Destroy();
+    });
 }
 
 void MonopolyGUI::AddPending(int flight) {

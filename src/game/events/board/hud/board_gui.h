@@ -91,7 +91,7 @@ private:
 
     kit::Widget Screens(const TexturePtr& diceView);
     Routine CollectRwd_ie(int flight, Reward reward, Ref<Object> spawnPos);
-    void FlyIcon(int flight, RwdType type, Vec3 start);
+    void FlyIcon(int flight, RwdType type, Vec3 start, bool scatter);
     void AddPending(int flight);
 
     Ref<Object> flights_;

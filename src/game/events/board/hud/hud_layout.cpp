@@ -31,9 +31,10 @@ Widget MonopolyRwd::Layout(RwdType type) {
 }
 
 Widget MonopolyMainScreen::CandyTrack() {
-    const Widget next =
-        Stack(Disc(theme::kCream, 124), Icon("winter_dice", 92).Into(diceRwdIcon),
-              Icon("winter_coin", 92).Into(winterCoinRwdIcon), Caption("").At(Anchor::Bottom, 0, -18).Into(rwdTxt));
+    const Widget next = Stack(Disc(theme::kCream, 124), Icon("winter_dice", 92).Into(diceRwdIcon),
+                              Icon("winter_coin", 92).Into(winterCoinRwdIcon),
+                              // On a badge of its own, so that the count reads apart from the disc's rim.
+                              Chip("", theme::kInk).At(Anchor::Bottom, 0, -22).Into(rwdTxt));
     return Row(Icon("candy", 116).Name("Candy"), Bar(theme::kPink).Height(60).Into(progressFillBar),
                next.Size(124).Into(candyRwdPivot))
         .Name("CandyTrack")
@@ -116,8 +117,11 @@ Widget MonopolyGUI::Screens(const TexturePtr& diceView) {
         Make<MonopolyMainScreen>(diceView)
             .Hidden()
             .Into(mainScreen)
-            .Into(coinPivot, "WinterCoins")
-            .Into(dicePivot, "Dice")
+            .Do([this](Object& screen) {
+                // Won coins and dice fly into their counter's icon, and so never stack over its count.
+                coinPivot = screen.FindDeep("WinterCoins")->FindDeep("Icon");
+                dicePivot = screen.FindDeep("Dice")->FindDeep("Icon");
+            })
             .Into(itemPivot, "Candy"),
         Layer(labels.Gap(0).Size(500, 200).At(Anchor::Center)).Name("Flights").Into(flights_),
         Make<MonopolyShopPanel>().Hidden().Into(shopPanel),

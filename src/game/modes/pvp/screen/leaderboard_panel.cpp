@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/platform/clock.h"
 #include "engine/ui/ui.h"
@@ -115,6 +116,7 @@ void LeaderBoardPanel::Init() {
 }
 
 void LeaderBoardPanel::BuildAhead() {
+    FitRowsToRoom();
     list->BuildAhead();
 }
 
@@ -138,19 +140,44 @@ Routine LeaderBoardPanel::IEShowMedals() {
 
 // Worked out from the offset, since a fast fling can carry the player's row past without it ever being built.
 void LeaderBoardPanel::Update() {
+    FitRowsToRoom();
     if (ownIndex_ < 0) return;
     auto& view = list->Owner().Get<ui::Rect>();
-    const float rowBottom = static_cast<float>(ownIndex_ + 1) * (list->itemHeight + list->gap);
+    const float rowBottom = static_cast<float>(ownIndex_ + 1) * Pitch();
     // Judged against the shorter list of the pinned state, so that the change of length cannot undo the decision.
-    const float pinnedHeight = view.Size().y - (playerInfo->IsActive() ? 0 : kPinnedListFoot - kListFoot);
+    const float pinnedHeight = view.Size().y - (playerInfo->IsActive() ? 0 : Pitch());
     const bool pinned = rowBottom > list->Owner().Get<ui::ScrollView>().Offset().y + pinnedHeight;
     if (pinned == playerInfo->IsActive()) return;
     Pin(pinned);
     if (pinned) Tweens::Scale(playerInfo, kPinnedScale, kPinSeconds).Ease(Ease::OutBack);
 }
 
+void LeaderBoardPanel::FitRowsToRoom() {
+    const float room = list->Owner().Parent()->Get<ui::Rect>().Size().y;
+    if (room > LeaderBoardInfoUI::kRowHeight && std::abs(room - fittedHeight_) > 0.5f) FitRows(room);
+}
+
+float LeaderBoardPanel::Pitch() const {
+    return list->itemHeight + list->gap;
+}
+
+// The list's rows begin a gap below its top, so a list of n pitches ends right under its nth row; pinning takes one
+// pitch off it, which leaves whole rows both ways.
+void LeaderBoardPanel::FitRows(float height) {
+    constexpr float kPitch = LeaderBoardInfoUI::kRowHeight + kRowGap;
+    fittedHeight_ = height;
+    const float room = height - kListFoot;
+    const float rows = std::max(1.0f, std::round(room / kPitch));
+    list->itemHeight = room / rows - kRowGap;
+    auto& own = playerInfo->Owner().Get<ui::Rect>();
+    own.SetHeight(list->itemHeight);
+    own.SetAnchoredPosition({0, list->itemHeight / 2});
+    list->SetCount(list->Count());
+    Pin(playerInfo->IsActive());
+}
+
 void LeaderBoardPanel::Pin(bool pinned) {
-    list->Owner().Get<ui::Rect>().Stretch({.bottom = pinned ? kPinnedListFoot : kListFoot});
+    list->Owner().Get<ui::Rect>().Stretch({.bottom = pinned ? kListFoot + Pitch() : kListFoot});
     Tweens::Kill(playerInfo->Owner());
     playerInfo->Owner().SetLocalScale(Vec3(1));
     playerInfo->SetActive(pinned);

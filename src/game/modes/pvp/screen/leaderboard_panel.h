@@ -45,9 +45,8 @@ public:
 /// The hundred best, with the player's own row pinned under them until it scrolls into view.
 class LeaderBoardPanel : public Component {
 public:
-    static constexpr float kListFoot = 16;  ///< Under the list, in canvas units, while the player's row is in it.
-    /// While the player's row is pinned, the list ends above it rather than scrolling on underneath.
-    static constexpr float kPinnedListFoot = LeaderBoardInfoUI::kRowHeight + kListFoot;
+    static constexpr float kListFoot = 6;  ///< Under the list, in canvas units, while the player's row is in it.
+    static constexpr float kRowGap = 10;
 
     Ref<ui::RecyclingList> list;
     Ref<LeaderBoardInfoUI> playerInfo;  ///< The pinned row.
@@ -67,10 +66,16 @@ private:
     void OnEnable() override { Init(); }
     void Update() override;
     void Pin(bool pinned);
+    /// Stretches the rows a little, so that the list shows whole ones at rest: the pinned row then lies under the
+    /// last of them rather than under a sliver of the next. Canvas units.
+    void FitRows(float height);
+    void FitRowsToRoom();
+    float Pitch() const;
     static void SetCell(Object& row, int index);
     Routine IEShowMedals();
 
-    int ownIndex_ = -1;  // The player's row, if they are on the board.
+    int ownIndex_ = -1;       // The player's row, if they are on the board.
+    float fittedHeight_ = 0;  // Of the room that the list and the pinned row share.
 };
 
 }  // namespace wt

@@ -22,7 +22,6 @@ constexpr Color kMedalColors[] = {theme::kGold, Color::Hex(0xC9D4E8), Color::Hex
 constexpr float kStepHeights[] = {250, 215, 195};
 constexpr float kStepWidth = 316;
 constexpr Vec2 kDuelistSize{720, 250};
-constexpr float kRowGap = 10;
 
 Widget Line(const Widget& text, float height, Anchor align = Anchor::Center) {
     return text.Wide().Height(height).Align(align);

@@ -29,12 +29,12 @@ std::string ChangeText(int change, bool gained) {
 Widget EndgameRewardPanel::Layout(const char* icon, bool giftBox) {
     const auto onTap = [this, giftBox] { giftBox ? OnClick_GetGiftBox() : OnClick_Btn(); };
     return Stack(Disc(theme::kSand, 168).At(Anchor::Top), Icon(icon, 140).At(Anchor::Top, 0, -12).Into(itemIcon),
-                 Caption("1", 56).Size(176, 68).At(Anchor::Bottom).Into(countTxt),
+                 Caption("1", 56).Size(176, 64).At(Anchor::Bottom).Into(countTxt),
                  Icon("check", 56).At(Anchor::TopRight).Into(claimedTxt),
                  Icon("ad", 56).Name("AdMark").At(Anchor::TopRight).Into(adsIcon).Hidden(),
                  Chip("Free", theme::kGo).Name("Badge").At(Anchor::TopRight, 24, 6).Into(getNowTxt).Hidden(),
                  TapArea(onTap).Into(btn).Hidden())
-        .Size(176, 212)
+        .Size(176, 236)
         .PopIn(0.3f);
 }
 
