@@ -21,6 +21,7 @@ namespace {
 constexpr float kFieldOfView = 60;
 constexpr float kReferenceAspect = 0.5625f;
 constexpr float kReturnSeconds = 0.4f;
+constexpr float kTurnSeconds = 0.3f;
 constexpr float kGridScale = 0.3f;
 const Vec3 kGridPlace{0, 0.05f, 2};
 // From the south and at a slant, so that the player and the follower, who stand at the grid's south edge, show their
@@ -87,6 +88,9 @@ void DiggingAreaController::EndDigging() {
 void DiggingState::OnBegin() {
     started_ = area_;
     Game().monster->UpdateInput(kZero);
+    // The follower came up behind the player, looking at the plots; it turns to the camera to watch the dig with them.
+    const Vec3 view = started_->diggingCamera->Owner().Forward();
+    Game().monster->SetRotation(LookRotation(-Flat(view)), kTurnSeconds);
     Game().cameraController->TurnOffCamera();
     GuiManager::Instance()->ShowDiggingScreen();
     started_->StartDigging();

@@ -17,7 +17,7 @@ constexpr int kIntroPriority = 10;
 
 const Vec3 kOutdoorOffset{0, 8.2f, -8};
 const Vec3 kIndoorOffset{0, 8.6f, -8};
-const Vec3 kPitOffset{0, 10, -6.5f};
+const Vec3 kPitOffset{0, 9, -7.6f};         // Low enough to show the face of someone bent over a dig.
 const Vec3 kRunningOffset{0, 4.6f, -3.5f};  // High, to see the player over the follower at their heels.
 const Vec3 kTourOffset{0, 7, -9};
 /// The player stands a little below the middle, to show more of the way ahead.

@@ -84,19 +84,38 @@ void AddStratum(Mesh& mesh, float bottom, float top, Color color) {
         mesh.Append(Primitives::Quad({kFar, top - bottom}), At({side * kEdge, y, kNorth - kFar / 2}, side * 90), color);
 }
 
-/// The floor of the ruin that lies under the last layer: worn flagstones of three close tones, set in darker grout,
-/// so that it reads as old stone rather than a board of squares.
+/// A whole number from a cell, the same in every run, that looks random from cell to cell.
+int Scramble(int x, int z) {
+    return (x * 73856093 ^ z * 19349663) & 0x7FFF;
+}
+
+/// The floor of the ruin that lies under the last layer: worn flagstones of three close tones, set in sand, of one,
+/// two and four squares, each a little askew and some cracked, so that it reads as old stone rather than a board.
 void AddFlagstones(Mesh& mesh) {
-    constexpr Color kGrout = Color::Hex(0x8C7A66);
-    constexpr Color kStones[] = {Color::Hex(0xD9C7A7), Color::Hex(0xCFBB98), Color::Hex(0xE3D3B5)};
-    constexpr float kStone = 0.9f;  // Of a square; the rest is grout.
-    constexpr float kLift = 0.005f;
-    mesh.Append(Primitives::Plane(Vec2(static_cast<float>(kSide))), At({0, kFloor, kSouth + kSide / 2.0f}), kGrout);
-    for (int x = 0; x < kSide; ++x) {
-        for (int z = 0; z < kSide; ++z) {
-            const Vec3 middle{x + 0.5f - kEdge, kFloor + kLift, z + 0.5f + kSouth};
-            const Color tone = kStones[(x * 7 + z * 3 + x * z) % std::size(kStones)];
-            mesh.Append(Primitives::Plane(Vec2(kStone)), At(middle), tone);
+    constexpr Color kSand = Color::Hex(0xB89A74);
+    constexpr Color kStones[] = {Color::Hex(0xD9C7A7), Color::Hex(0xCDB893), Color::Hex(0xE6D7BA)};
+    constexpr float kGap = 0.09f;  // Of sand between two stones.
+    constexpr const char* kLooks[] = {"props/flagstone_0", "props/flagstone_1", "props/flagstone_2"};
+    mesh.Append(Primitives::Plane(Vec2(static_cast<float>(kSide))), At({0, kFloor, kSouth + kSide / 2.0f}), kSand);
+    bool laid[kSide][kSide] = {};
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            if (laid[x][z]) continue;
+            const int roll = Scramble(x, z);
+            const bool free = x + 1 < kSide && z + 1 < kSide && !laid[x + 1][z] && !laid[x + 1][z + 1];
+            const IVec2 size = roll % 5 == 0 && free                               ? IVec2(2, 2)
+                               : roll % 3 == 0 && x + 1 < kSide && !laid[x + 1][z] ? IVec2(2, 1)
+                               : roll % 4 == 1 && z + 1 < kSide                    ? IVec2(1, 2)
+                                                                                   : IVec2(1, 1);
+            for (int i = 0; i < size.x; ++i) {
+                for (int j = 0; j < size.y; ++j) laid[x + i][z + j] = true;
+            }
+            const Vec2 nudge = (Vec2(roll % 7, roll / 7 % 7) - 3.0f) * 0.008f;
+            const Vec3 middle{x + size.x / 2.0f - kEdge + nudge.x, kFloor, z + size.y / 2.0f + kSouth + nudge.y};
+            const float turn = static_cast<float>(roll % 9 - 4);
+            const Vec3 scale{size.x - kGap, 0.8f + roll % 5 * 0.12f, size.y - kGap};
+            mesh.Append(*Models::GetMesh(kLooks[roll % std::size(kLooks)]), glm::scale(At(middle, turn), scale),
+                        kStones[roll / 3 % std::size(kStones)]);
         }
     }
 }
@@ -149,7 +168,6 @@ Object& BuildTerrace(Object& scene) {
     for (int i = 0; i < kSide; ++i) {
         const float x = i + 0.5f - kEdge;
         AddProp(mesh, "sand_rock", {x, kTop, kSouth - 0.6f - i % 2 * 0.15f}, i * 67.0f);
-        AddProp(mesh, i % 3 ? "shells" : "ice_crystal", {x, kTop, kSouth - 1.8f - i * 5 % 4 * 0.6f}, i * 41.0f);
     }
     return scene.AddChild("Terrace").Add<MeshRenderer>(Share(std::move(mesh))).Owner();
 }
@@ -188,7 +206,7 @@ void BuildWaysOut(DiggingGameplayManager& pit) {
     Object& gate = Object::CreateInactive("Gate", &scene);
     gate.SetLocalPosition({0, kFloor, kNorth - kEdge});
     Models::Spawn("props/shrine", gate).Owner().SetLocalEuler({0, 180, 0});
-    AddSign(gate, {0, 2.7f, 0}, "Next pit");
+    AddSign(gate, {0, 2.5f, 0}, "Next pit");
     AddZone(gate, "GateWin", kUp * 0.5f, {2.4f, 1, 2}).onEnter.Connect([] {
         DiggingScreenNewVerson::Current().nextMapButton->SetActive(true);
     });
