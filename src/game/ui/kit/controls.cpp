@@ -46,6 +46,7 @@ void TabBar::Select(int index) {
 
 void ItemSlot::Show(const Sprite& sprite, std::string amountText) {
     icon->sprite = sprite;
+    badge->SetActive(!amountText.empty());
     amount->SetText(std::move(amountText));
 }
 

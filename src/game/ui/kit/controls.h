@@ -61,6 +61,7 @@ public:
     Ref<Skin> skin;
     Ref<ui::Image> icon;
     Ref<ui::Text> amount;
+    Ref<Object> badge;  ///< Hidden while there is no amount.
 
     /// An empty sprite leaves the slot vacant.
     void Show(const Sprite& sprite, std::string amountText = {});

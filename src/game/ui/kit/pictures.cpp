@@ -108,14 +108,17 @@ Widget Divider() {
 
 Widget Slot(Sprite icon, std::string amount, float side) {
     const float inset = side * 0.1f;
-    const Widget content =
-        Stack(Icon(std::move(icon)).Fill(inset, inset, inset, inset + 6),
-              Caption(std::move(amount), std::max(side * 0.21f, theme::kTextBadge)).At(Anchor::BottomRight, -14, 10));
-    return Skinned(content, theme::kPaper, 8).Name("Slot").Size(side).Do([](Object& object) {
+    // The amount sits on a dark badge in the picture's corner, as on a store's tile, so that no letter lies on the art.
+    const bool counted = !amount.empty();
+    const Widget content = Stack(Icon(std::move(icon)).Fill(inset, inset, inset, inset + 6),
+                                 Chip(std::move(amount), theme::kNight).At(Anchor::BottomRight, 6, 6));
+    return Skinned(content, theme::kPaper, 8).Name("Slot").Size(side).Do([counted](Object& object) {
         auto& slot = object.Add<ItemSlot>();
         slot.skin = object.Get<Skin>();
         slot.icon = object.FindInChildren<ui::Image>();
         slot.amount = object.FindInChildren<ui::Text>();
+        slot.badge = object.FindDeep("Chip");
+        slot.badge->SetActive(counted);
     });
 }
 
