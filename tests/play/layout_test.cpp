@@ -37,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                              return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
 
+// A window of the canvas's own size draws every unit as one pixel; a placement that leans on window pixels rather
+// than canvas units comes apart there and not in the smaller windows above.
+TEST(LayoutAtCanvasSize, TowersHoldTogether) {
+    const auto& tours = AllTours();
+    const auto towers = std::ranges::find(tours, std::string("towers"), &Tour::name);
+    ASSERT_NE(towers, tours.end());
+    Walk(*towers, {1080, 1920}, [](Driver&, const std::string& screen) {
+        for (const std::string& fault : ui::AuditLayout()) ADD_FAILURE() << screen << ": " << fault;
+    });
+}
+
 /// A name without the number that tells copies apart, as "Card3" and "Card4" are one kind.
 std::string KindName(const Object& object) {
     std::string name = object.name;

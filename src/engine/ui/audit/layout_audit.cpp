@@ -13,14 +13,14 @@ namespace wt::ui {
 namespace {
 
 using audit::Faults;
-using audit::kSlackPixels;
+using audit::SlackPixels;
 
 void AuditOne(const Element& element, Faults& faults) {
     const auto report = [&](std::string_view fault) {
         faults.push_back(fmt::format("{}: {}", element.rect->Owner().Path(), fault));
     };
     const Area area = WholeArea(element);
-    const Area allowed{-Vec2(kSlackPixels), Vec2(Screen::Size()) + kSlackPixels};
+    const Area allowed{-Vec2(SlackPixels()), Vec2(Screen::Size()) + SlackPixels()};
     if (!element.isClipped && Intersect(area, allowed) != area) report("is partly off screen");
 
     if (Text* text = TextOf(element)) {
@@ -45,8 +45,9 @@ void CheckHiddenLabel(const std::vector<audit::Piece>& pieces, const audit::Piec
         const Element& cover = *over->element;
         const Vec2 middle = MiddleOf(label.area);
         const bool solid = cover.takesHits && (cover.handler || cover.graphic->Blocks(middle));
-        if (!solid || over->Owner().IsInside(button->Owner()) || !Meets(over->area, label.area, kSlackPixels)) continue;
-        if (Holds(over->area, shown, kSlackPixels)) return;
+        if (!solid || over->Owner().IsInside(button->Owner()) || !Meets(over->area, label.area, SlackPixels()))
+            continue;
+        if (Holds(over->area, shown, SlackPixels())) return;
         faults.push_back(fmt::format("{}: the label \"{}\" lies under {}", label.Name(),
                                      TextOf(*label.element)->PlainText(), over->Name()));
         return;

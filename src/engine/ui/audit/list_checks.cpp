@@ -30,7 +30,7 @@ bool IsHidden(const std::vector<Piece>& pieces, Object& row, const Area& area) {
         past = past || piece.Owner().IsInside(row);
         if (!past || piece.kind != Kind::Plate || piece.Owner().IsInside(row)) continue;
         const float alpha = piece.element->alpha * piece.element->graphic->color.a;
-        if (alpha >= kOpaque && Holds(piece.area, area, kSlackPixels)) return true;
+        if (alpha >= kOpaque && Holds(piece.area, area, SlackPixels())) return true;
     }
     return false;
 }
@@ -60,7 +60,7 @@ const Piece* RowPast(const std::vector<Piece>& pieces, Object& list, const Area&
         const Area& area = piece.area;
         const float start = down ? edge - area.max.y : area.min.y - edge;
         const float span = Width(Intersect(area, {{row.min.x, area.min.y}, {row.max.x, area.max.y}}));
-        if (start >= -kSlackPixels && start <= reach && span >= Width(row) / 2 && area.max.y - area.min.y < 3 * reach)
+        if (start >= -SlackPixels() && start <= reach && span >= Width(row) / 2 && area.max.y - area.min.y < 3 * reach)
             return &piece;
     }
     return nullptr;
@@ -79,7 +79,7 @@ void CheckListEnds(const std::vector<Piece>& pieces, Faults& faults) {
             if (IsHidden(pieces, *child, Intersect(row, shown))) continue;
             for (const bool down : {true, false}) {
                 const float edge = down ? shown.min.y : shown.max.y;
-                if (row.min.y >= edge - kSlackPixels || row.max.y <= edge + kSlackPixels) continue;
+                if (row.min.y >= edge - SlackPixels() || row.max.y <= edge + SlackPixels()) continue;
                 if (const Piece* next = RowPast(pieces, list, row, edge, down))
                     faults.push_back(fmt::format("{}: is cut off by the end of its list, {} {}", child->Path(),
                                                  down ? "just above" : "just below", next->Name()));

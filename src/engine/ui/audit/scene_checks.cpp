@@ -30,7 +30,7 @@ constexpr float kLabelGapUnits = 4;
 /// A page or a popup's dim layer over the whole screen: the world is not what the player looks at.
 bool IsWorldCovered(const std::vector<Piece>& screen) {
     return std::ranges::any_of(screen, [](const Piece& piece) {
-        return piece.kind == Kind::Plate && Holds(piece.area, ScreenArea(), kSlackPixels);
+        return piece.kind == Kind::Plate && Holds(piece.area, ScreenArea(), SlackPixels());
     });
 }
 
@@ -41,7 +41,7 @@ bool IsSolid(const Piece& piece) {
 
 /// What of the screen's interface the world text lies under, as a fault; empty when it shows whole.
 std::string FaultOver(const Piece& text, bool movesClear, const std::vector<Piece>& screen) {
-    const auto meets = [&](const Piece& over) { return Meets(over.area, text.area, kSlackPixels); };
+    const auto meets = [&](const Piece& over) { return Meets(over.area, text.area, SlackPixels()); };
     for (const Piece& over : screen) {
         if (!IsSolid(over) || !Holds(over.area, text.area)) continue;
         return movesClear ? fmt::format("is hidden under {}", over.Name()) : std::string();
@@ -64,7 +64,7 @@ std::string FaultOver(const Piece& text, bool movesClear, const std::vector<Piec
 void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& screen, Faults& faults) {
     std::set<int> worded, cut;
     for (const Piece& piece : labels.pieces) {
-        const bool whole = Holds(ScreenArea(), piece.whole, kSlackPixels);
+        const bool whole = Holds(ScreenArea(), piece.whole, SlackPixels());
         if (piece.kind == Kind::Plate || piece.kind == Kind::Picture) {
             if (!whole) cut.insert(piece.label);
             continue;
@@ -126,7 +126,7 @@ float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
 
 bool IsOutOfPlay(const std::vector<Piece>& screen, const Piece& control) {
     return std::any_of(screen.begin() + static_cast<long>(control.index) + 1, screen.end(), [](const Piece& over) {
-        return over.kind == Kind::Plate && over.element->takesHits && Holds(over.area, ScreenArea(), kSlackPixels);
+        return over.kind == Kind::Plate && over.element->takesHits && Holds(over.area, ScreenArea(), SlackPixels());
     });
 }
 
@@ -161,7 +161,7 @@ const Piece* ControlUnder(const std::vector<Piece>& screen, const Bubble& bubble
         if (bubble.target && piece.Owner().IsInside(*bubble.target)) continue;
         if (!target.IsEmpty() && Holds(piece.area, {middle, middle})) continue;
         if (IsOutOfPlay(screen, piece)) continue;
-        if (Meets(piece.area, area, kSlackPixels)) return &piece;
+        if (Meets(piece.area, area, SlackPixels())) return &piece;
     }
     return nullptr;
 }
@@ -173,7 +173,7 @@ std::string MarkUnder(const Area& area) {
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
         if (!mark->IsActiveAndEnabled() || mark->near || !IsOnLayers(mark->Owner(), camera->layerMask)) continue;
         const Area box = ScreenBoxOf(*camera, mark->Owner());
-        if (!box.IsEmpty() && Meets(box, area, kSlackPixels)) return mark->Owner().Path();
+        if (!box.IsEmpty() && Meets(box, area, SlackPixels())) return mark->Owner().Path();
     }
     return {};
 }
@@ -187,7 +187,7 @@ void CheckBubbles(const std::vector<Piece>& screen, Faults& faults) {
         const Area area = Intersect(rect->WorldArea(), ScreenArea());
         const Area target = bubble->target ? TargetArea(screen, *bubble->target) : Area{};
         const std::string name = bubble->Owner().Path();
-        if (!target.IsEmpty() && Meets(target, area, kSlackPixels))
+        if (!target.IsEmpty() && Meets(target, area, SlackPixels()))
             faults.push_back(fmt::format("{}: lies over what it points at, {}", name, bubble->target->Path()));
         if (const Piece* control = ControlUnder(screen, *bubble, area, target))
             faults.push_back(fmt::format("{}: lies over the control {}", name, control->Name()));
@@ -219,11 +219,11 @@ void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
         const Area box = ScreenBoxOf(*camera, object);
         if (mark->near) {
             const bool close = glm::distance(object.Position(), mark->near->Position()) <= mark->within;
-            if (!close || box.IsEmpty() || !Holds(ScreenArea(), box, kSlackPixels)) continue;
+            if (!close || box.IsEmpty() || !Holds(ScreenArea(), box, SlackPixels())) continue;
         }
         if (box.IsEmpty()) {
             faults.push_back(fmt::format("{}: is out of the camera's view", object.Path()));
-        } else if (!Holds(ScreenArea(), box, kSlackPixels)) {
+        } else if (!Holds(ScreenArea(), box, SlackPixels())) {
             faults.push_back(fmt::format("{}: reaches off the screen", object.Path()));
         } else if (HiddenShare(mark->near ? fixed : screen, box) > kMostHidden) {
             faults.push_back(fmt::format("{}: is hidden under the interface", object.Path()));

@@ -56,22 +56,22 @@ bool IsFaceOf(const Piece& picture, const Piece& text) {
     Object* parent = picture.Owner().Parent();
     auto* frame = parent ? parent->TryGet<Rect>() : nullptr;
     return frame && text.Owner().IsInside(*parent) && text.index > picture.index &&
-           Holds(picture.element->rect->WorldArea(), frame->WorldArea(), kSlackPixels);
+           Holds(picture.element->rect->WorldArea(), frame->WorldArea(), SlackPixels());
 }
 
 /// Whether the picture's paint reaches more than a hair's breadth into `region` of the screen, as text crossing a
 /// round icon's rim does. A picture whose outline cannot be had is taken to leave a bare margin on each side.
 bool IsPaintedIn(const Piece& picture, const Area& region) {
     const Area& whole = picture.whole;
-    if (!Meets(region, picture.area, kSlackPixels)) return false;
+    if (!Meets(region, picture.area, SlackPixels())) return false;
     const Bitmap& outline = static_cast<const Image*>(picture.element->graphic)->sprite.Outline();
     if (outline.width == 0) {
         const Vec2 margin = kPictureMargin * (whole.max - whole.min);
-        return Meets(region, Intersect({whole.min + margin, whole.max - margin}, picture.area), kSlackPixels);
+        return Meets(region, Intersect({whole.min + margin, whole.max - margin}, picture.area), SlackPixels());
     }
     // Only the cells whose middles lie inside both by more than the slack count.
     const Area shared = Intersect(region, picture.area);
-    const Area inside{shared.min + kSlackPixels, shared.max - kSlackPixels};
+    const Area inside{shared.min + SlackPixels(), shared.max - SlackPixels()};
     const Vec2 cell = (whole.max - whole.min) / Vec2(outline.Size());
     const IVec2 first = glm::max(IVec2(glm::floor((inside.min - whole.min) / cell)), 0);
     const IVec2 last = glm::min(IVec2(glm::ceil((inside.max - whole.min) / cell)), outline.Size() - 1);
@@ -125,14 +125,14 @@ bool IsRoundPlate(const Piece& piece) {
 /// gives the whole text its own ground.
 void CheckAcrossRim(const std::vector<Piece>& pieces, const Piece& text, const Piece& plate, Faults& faults) {
     constexpr float kLeastShare = 0.1f;
-    if (plate.index > text.index || !IsRoundPlate(plate) || !Meets(text.area, plate.area, kSlackPixels)) return;
-    if (Holds(plate.area, text.area, kSlackPixels)) return;
+    if (plate.index > text.index || !IsRoundPlate(plate) || !Meets(text.area, plate.area, SlackPixels())) return;
+    if (Holds(plate.area, text.area, SlackPixels())) return;
     if (IsPlateBetween(pieces, plate, text, text.area)) return;
     // A round button may wear its label across its foot, but no wider than itself.
     const PointerHandler* button = PressHandlerOf(plate.Owner());
     if (button && button == PressHandlerOf(text.Owner())) {
         const bool wider =
-            text.area.min.x < plate.area.min.x - kSlackPixels || text.area.max.x > plate.area.max.x + kSlackPixels;
+            text.area.min.x < plate.area.min.x - SlackPixels() || text.area.max.x > plate.area.max.x + SlackPixels();
         if (wider) faults.push_back(fmt::format("{}: \"{}\" is wider than its button", text.Name(), Letters(text)));
         return;
     }
@@ -143,10 +143,14 @@ void CheckAcrossRim(const std::vector<Piece>& pieces, const Piece& text, const P
 
 }  // namespace
 
+float SlackPixels() {
+    return kSlackUnits * DesignScale();
+}
+
 bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piece& b, const Area& shared) {
     const auto [low, high] = std::minmax(a.index, b.index);
     return std::any_of(pieces.begin() + static_cast<long>(low) + 1, pieces.begin() + static_cast<long>(high),
-                       [&](const Piece& p) { return p.kind == Kind::Plate && Holds(p.area, shared, kSlackPixels); });
+                       [&](const Piece& p) { return p.kind == Kind::Plate && Holds(p.area, shared, SlackPixels()); });
 }
 
 void CheckTexts(const std::vector<Piece>& pieces, const std::vector<bool>& audited, Faults& faults) {
@@ -157,7 +161,7 @@ void CheckTexts(const std::vector<Piece>& pieces, const std::vector<bool>& audit
             faults.push_back(
                 fmt::format("{}: \"{}\" is only {:.0f} units high", piece.Name(), Letters(piece), piece.units));
         for (const Piece* other : texts) {
-            if (Meets(piece.area, other->area, kSlackPixels))
+            if (Meets(piece.area, other->area, SlackPixels()))
                 faults.push_back(fmt::format("{}: overlaps {}", piece.Name(), other->Name()));
         }
         texts.push_back(&piece);

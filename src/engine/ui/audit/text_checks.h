@@ -11,8 +11,10 @@ using Faults = std::vector<std::string>;
 
 /// Letters of at least this many units of the design are readable on a phone.
 constexpr float kLeastTextUnits = 30;
-/// Screen pixels by which two things may touch without a player seeing them meet.
-constexpr float kSlackPixels = 1.5f;
+/// Units of the design by which two things may touch without a player seeing them meet.
+constexpr float kSlackUnits = 1.5f;
+/// `kSlackUnits` in screen pixels, so that the audit finds the same faults at every window size.
+float SlackPixels();
 
 /// Texts that are too small, or that lie over one another. `pieces` are in drawing order; only the texts that
 /// `audited` accepts are looked at.

@@ -115,7 +115,7 @@ Widget LineUpPanel::Layout() {
     const auto card = [this](int) {
         return Make<MonsterCardPickup>(MonsterCardPickup::PickUpAction::None).Into(playerCards);
     };
-    return Dialog({.title = "Line-up", .color = kPageColor, .onClose = [this] { OnClick_Back(); }, .width = 1030},
+    return Dialog({.title = "Line-up", .color = kPageColor, .onClose = [this] { OnClick_Back(); }, .width = 1020},
                   Row(Each(PickupPanel::kSlots, card)).Gap(4), Note("You can change your team before each battle."));
 }
 

@@ -37,10 +37,14 @@ Widget TowerScreen::ChoiceCard(TowerType towerType) {
             .Gap(2)
             .Pad(8, 8, 8, 20)
             .Fill();
-    const Widget lock =
-        Plate(theme::kInk, 28)
-            .Fill(16, 282, 16, 26)
-            .With(Row(Icon("lock", 76), Caption("", 34).Name("Opens").Into(choice.opensText)).Gap(12).Fill());
+    const Widget lock = Plate(theme::kInk, 28)
+                            .Fill(16, 282, 16, 26)
+                            .With(Row(Icon("lock", 76), Caption("", 34).Name("Opens").Into(choice.opensText))
+                                      .Gap(12)
+                                      .Fill()
+                                      // Lifted a little, so that the days sit between the floor line and the reward
+                                      // counts that the plate hides, rather than on those counts.
+                                      .Pad(0, 0, 0, 12));
     return Stack(
         Stack(card.With(lock.Into(choice.lock)).OnClick(Clicking([=, this] { SetUI2(towerType); })).Into(choice.button))
             .Fill(),
