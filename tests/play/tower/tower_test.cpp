@@ -381,14 +381,18 @@ std::vector<Area> ToastsOnScreen(const Camera& camera) {
 }
 
 // As the fighters close in and crowd round their targets, the layout audit finds nothing wrong with their labels at any
-// moment: no label over a head touches another, no number that hops up touches a label or another number, none is
-// too small to read, and no burst of a hit is drawn over them.
+// moment, and no fighter steps off the screen: no label over a head touches another, no number that hops up touches a
+// label or another number, none is too small to read, and no burst of a hit is drawn over them.
 TEST_F(Towers, TheLabelsAndNumbersOfTenFightersKeepApartAsTheyFight) {
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
     PickTowerLineUp(game);
     StartTowerFight(game);
+    // A fighter is kept in view: one that steps past the screen's edge is a fault as well.
     const auto aboutLabels = [](const std::string& fault) {
-        return fault.find("MonsterCanvas") != std::string::npos || fault.find("WorldToast") != std::string::npos;
+        for (const char* kind :
+             {"MonsterCanvas", "WorldToast", ": reaches off the screen", ": is out of the camera's view"})
+            if (fault.find(kind) != std::string::npos) return true;
+        return false;
     };
     int toasts = 0;
     for (int look = 0; look < 40; ++look) {

@@ -204,6 +204,9 @@ void TowerBattleController::Update() {
     }
     for (auto& fighter : enemyMonsters) Act(fighter);
     for (auto& fighter : playerMonsters) Act(fighter);
+    for (const Side* side : {&enemyMonsters, &playerMonsters}) {
+        for (const auto& fighter : *side) KeepOnScreen(fighter.monster->Owner());
+    }
 }
 
 void TowerBattleController::RemoveFallen(Side& side, Side& opponents) {
@@ -334,6 +337,25 @@ Vec3 TowerBattleController::AwayFromTheEdges(Vec3 position) {
     const float beyond = std::max(kEdgeShare - x, 0.0f) - std::max(x - (1 - kEdgeShare), 0.0f);
     // The fight is filmed from the south, so the screen's sides are the arena's west and east.
     return kRight * (kPull * beyond / kEdgeShare);
+}
+
+void TowerBattleController::KeepOnScreen(Object& fighter) {
+    constexpr float kEdgeUnits = 16;  // Of the screen's design, kept clear between a model and a side of the screen.
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    Bounds bounds;
+    for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
+    const Area box = camera->WorldToScreen(bounds);
+    if (box.IsEmpty()) return;
+    const float edge = kEdgeUnits * ui::DesignScale();
+    const float width = static_cast<float>(camera->PixelSize().x);
+    const float inward = std::max(edge - box.min.x, 0.0f) - std::max(box.max.x - (width - edge), 0.0f);
+    if (inward == 0) return;
+    // Pixels that a step of one world unit to the arena's east moves the fighter by, at its depth.
+    const Vec3 position = fighter.Position();
+    const float perUnit = camera->WorldToScreen(position + kRight).x - camera->WorldToScreen(position).x;
+    if (perUnit <= 0) return;
+    fighter.Translate(kRight * (inward / perUnit));  // In the world: the fight is filmed from the south.
 }
 
 int TowerBattleController::SlotOf(const MonsterController& monster) const {

@@ -98,6 +98,9 @@ private:
     Vec3 Crowding(const MonsterBattleTower& fighter) const;
     /// Draws a fighter that nears a side of the screen back towards the middle, so that none is cut by it.
     static Vec3 AwayFromTheEdges(Vec3 position);
+    /// Steps a fighter whose model reaches past a side of the screen back in by as much, as the pull above is soft
+    /// and a wide model that turns or is pushed may still cross the edge.
+    static void KeepOnScreen(Object& fighter);
     /// Widens the fight's view on a narrow screen, so that its sides show the whole arena, and tilts it up by half of
     /// what it widened, so that the fighters stand in the middle of a tall screen rather than over a bare floor.
     /// `aim` is its turn before that.
