@@ -32,6 +32,11 @@ bool Folder::Wants(const std::string& picture) const {
     return (name_ + "/" + picture).find(filter_) != std::string::npos;
 }
 
+bool Folder::MayWant(const std::string& prefix) const {
+    const std::string start = name_ + "/" + prefix;
+    return Wants(prefix) || filter_.starts_with(start) || filter_.starts_with(prefix);
+}
+
 void Folder::Save(const std::string& picture, const Bitmap& bitmap, const std::string& label) {
     if (!Wants(picture)) return;
     bitmap.SavePng(fmt::format("{}/{}/{}.png", outDir_, name_, picture));

@@ -18,6 +18,9 @@ public:
 
     /// Whether the filter lets "folder/picture" through. Ask before doing slow work.
     bool Wants(const std::string& picture) const;
+    /// Whether the filter may let through some picture whose name starts with `prefix`, as "screens/towers-fight"
+    /// lets through one of the pictures that start with "towers-".
+    bool MayWant(const std::string& prefix) const;
     /// Writes folder/picture.png, if it is wanted. The label on the contact sheet defaults to the picture's name.
     void Save(const std::string& picture, const Bitmap& bitmap, const std::string& label = {});
     /// Calls `paint` only if the picture is wanted. An exception in it is logged, and the rest go on.

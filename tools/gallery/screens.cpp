@@ -7,7 +7,7 @@ namespace {
 
 void PaintScreens(Folder& folder) {
     for (const playtest::Tour& tour : playtest::AllTours()) {
-        if (!folder.Wants(tour.name + "-")) continue;
+        if (!folder.MayWant(tour.name + "-")) continue;
         Log::Guarded(tour.name, [&] {
             playtest::Walk(tour, folder.Window(), [&](playtest::Driver&, const std::string& screen) {
                 folder.Save(tour.name + "-" + screen, Renderer::Screenshot());
