@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs one test of the sanitizer build: ./leak_checker_retry.sh TEST_BINARY [ARGS...]
+# The leak checker looks for leaks as the process exits, from a thread of its own that stops the others. Now and then
+# that thread crashes while it scans memory ("Tracer caught signal"), after the test has passed and before any leak is
+# reported. Such a run says nothing of the test, so it is run again, at most twice. Every other failure stands as it is,
+# a leak or a memory fault included.
+set -uo pipefail
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+for attempt in 1 2 3; do
+    "$@" >"$out" 2>&1
+    status=$?
+    cat "$out"
+    [ "$status" -ne 0 ] || exit 0
+    grep -q '^Tracer caught signal' "$out" &&
+        ! grep -q '^\[  FAILED  \]\|ERROR: \(Address\|Leak\)Sanitizer\|runtime error' "$out" || exit "$status"
+    [ "$attempt" -eq 3 ] || echo "The leak checker crashed as the test exited; running it again."
+done
+exit "$status"
