@@ -479,13 +479,18 @@ TEST(NameLabels, MoveOutFromUnderTheHomeScreenBars) {
     }
 }
 
-// The duel hall's visitors stroll between points that the menu buttons down the sides of the screen leave in view.
-TEST(DuelHall, NoVisitorsPointLiesUnderAMenuButton) {
-    Driver game{{.profile = "all-unlocked"}};
+/// From the home screen into the duel hall, until its first visitor has come in.
+void EnterTheDuelHall(Driver& game) {
     BootToHome(game);
     GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
     GameplayManager::Instance()->LoadTargetRoomMap();
     game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+}
+
+// The duel hall's visitors stroll between points that the menu buttons down the sides of the screen leave in view.
+TEST(DuelHall, NoVisitorsPointLiesUnderAMenuButton) {
+    Driver game{{.profile = "all-unlocked"}};
+    EnterTheDuelHall(game);
     game.Wait(1);
     constexpr float kChest = 0.6f;
     const FakePVPZoomController& hall = *Scenes::Find<FakePVPZoomController>();
@@ -505,10 +510,7 @@ TEST(DuelHall, NoVisitorsPointLiesUnderAMenuButton) {
 
 TEST(DuelHall, VisitorsRestClearOfThePlayerAndTheFollower) {
     Driver game{{.profile = "all-unlocked"}};
-    BootToHome(game);
-    GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
-    GameplayManager::Instance()->LoadTargetRoomMap();
-    game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+    EnterTheDuelHall(game);
     constexpr float kRoom = 0.9f;  // Centre to centre: nearer, a visitor stands in the other's body.
     const GameplayManager& manager = *GameplayManager::Instance();
     // The player stands in the doorway, then where a visitor rests.
@@ -534,10 +536,7 @@ TEST(DuelHall, VisitorsRestClearOfThePlayerAndTheFollower) {
 class VisitorTag : public testing::Test {
 protected:
     VisitorTag() {
-        BootToHome(game);
-        GameplayManager::Instance()->TargetRoomIndex = GameplayManager::kPvPHallRoom;
-        GameplayManager::Instance()->LoadTargetRoomMap();
-        game.Until([] { return Scenes::Find<FakePlayer>() != nullptr; }, "a visitor");
+        EnterTheDuelHall(game);
         visitor = Scenes::Find<FakePlayer>();
         visitor->SetEnabled(false);
 
