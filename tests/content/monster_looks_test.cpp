@@ -16,6 +16,8 @@ constexpr int kFamilies = 40;
 constexpr int kPortraitPixels = 64;
 /// Cells a side of the coarse picture in which two portraits are compared: what is left of a monster across a room.
 constexpr int kGlancePixels = 12;
+/// Cells a side of the square in which two outlines are compared after each is stretched to fill it.
+constexpr int kBoxPixels = 32;
 
 std::string Body(int family, int stage) {
     return fmt::format("monsters/{}-{}", family, stage);
@@ -42,6 +44,31 @@ protected:
             either += a || b;
         }
         return static_cast<float>(both) / static_cast<float>(std::max(either, 1));
+    }
+
+    /// The outline stretched to fill a square picture, so that a body drawn only taller, longer or stouter keeps it.
+    static Bitmap Boxed(const Bitmap& picture) {
+        IVec2 low = picture.Size(), high = {-1, -1};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.At(x, y).a > 0.5f) {
+                    low = glm::min(low, IVec2{x, y});
+                    high = glm::max(high, IVec2{x, y});
+                }
+            }
+        }
+        Bitmap boxed(kBoxPixels, kBoxPixels);
+        if (high.x < 0) {
+            return boxed;
+        }
+        const glm::vec2 span = glm::vec2(high - low + 1) / static_cast<float>(kBoxPixels);
+        for (int y = 0; y < kBoxPixels; ++y) {
+            for (int x = 0; x < kBoxPixels; ++x) {
+                const glm::vec2 at = glm::vec2(low) + (glm::vec2(x, y) + 0.5f) * span;
+                boxed.Set(x, y, picture.At(static_cast<int>(at.x), static_cast<int>(at.y)));
+            }
+        }
+        return boxed;
     }
 
     /// 1 when the two blur into the same patches of colour at a glance, 0 when nothing of them agrees.
@@ -113,15 +140,17 @@ TEST_F(MonsterLooks, NoTwoFamiliesLookAlikeAtAGlance) {
 
 TEST_F(MonsterLooks, EachStageChangesTheOutline) {
     // Champions that players have taken for their youths, held well apart; any other stage only has to change enough
-    // of its outline.
-    const std::map<std::string, float> bounds = {
-        {"monsters/18-2", 0.65f}, {"monsters/14-2", 0.7f}, {"monsters/34-2", 0.7f}};
+    // of its outline, both as drawn and stretched to a square, so that growing only taller, longer or stouter fails.
+    const std::map<std::string, float> bounds = {{"monsters/18-2", 0.65f}, {"monsters/14-2", 0.7f},
+                                                 {"monsters/34-2", 0.7f},  {"monsters/8-2", 0.7f},
+                                                 {"monsters/33-2", 0.7f},  {"monsters/39-2", 0.7f}};
     for (int family = 0; family < kFamilies; ++family) {
         for (int stage = 1; stage < 3; ++stage) {
-            const auto bound = bounds.find(Body(family, stage));
-            EXPECT_LT(OutlineOverlap(Portrait(Body(family, stage - 1)), Portrait(Body(family, stage))),
-                      bound == bounds.end() ? 0.8f : bound->second)
-                << Body(family, stage);
+            const auto found = bounds.find(Body(family, stage));
+            const float bound = found == bounds.end() ? 0.8f : found->second;
+            const Bitmap &before = Portrait(Body(family, stage - 1)), &after = Portrait(Body(family, stage));
+            EXPECT_LT(OutlineOverlap(before, after), bound) << Body(family, stage) << " as drawn";
+            EXPECT_LT(OutlineOverlap(Boxed(before), Boxed(after)), bound) << Body(family, stage) << " stretched";
         }
     }
 }
