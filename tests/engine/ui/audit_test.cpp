@@ -155,6 +155,24 @@ TEST_F(Audit, AListRowMayNotBeCutJustAboveARowPinnedUnderTheList) {
     EXPECT_TRUE(AuditLayout().empty()) << "a button beyond the list's panel is apart from its rows" << Faults();
 }
 
+TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
+    auto& panel = Add<Box>(canvas, {800, 700});
+    AddPicture(panel, 200, {0, 150});
+    Text& name = AddText(panel, "Coin", Vec2(kAuto), {0, 20});
+    auto& button = Add<Box>(panel, {400, 130}, {0, -250});
+    button.Owner().Add<Button>().onClick.Connect([] {});
+    EXPECT_TRUE(HasFault("an empty band of")) << Faults();
+
+    RectOf(name).SetAnchoredPosition({0, -130});
+    EXPECT_TRUE(AuditLayout().empty()) << "the name sits just over the button" << Faults();
+
+    // A button high in its panel, as a close button is, has no band over it to speak of.
+    RectOf(name).SetAnchoredPosition({0, 20});
+    RectOf(button).SetAnchoredPosition({0, 270});
+    RectOf(button).SetSize({130, 130});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+}
+
 /// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
 class WorldAudit : public Audit {
 protected:

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/screen.h"
+#include "engine/ui/audit/band_checks.h"
 #include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/list_checks.h"
 #include "engine/ui/audit/scene_checks.h"
@@ -75,6 +76,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckPictures(pieces, std::vector<bool>(pieces.size(), true), faults);
     audit::CheckScreenEffects(pieces, faults);
     audit::CheckListEnds(pieces, faults);
+    audit::CheckPanelBands(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
     audit::CheckBubbles(pieces, faults);

@@ -47,7 +47,7 @@ Widget CollectRewardItem::Layout() {
                  Stack(Chip("", theme::kNight).At(Anchor::BottomRight, 16, 8).Into(countText).Into(countBadge))
                      .Size(kPictureSide)
                      .At(Anchor::Center, 0, pictureY),
-                 Caption("", 34)
+                 Label("", 34)
                      .Size(kTile.x, kLabelHeight)
                      .Align(Anchor::Top)
                      .At(Anchor::Center, 0, (kLabelHeight - kTile.y) / 2)
@@ -86,7 +86,8 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
         .Hidden();
 }
 
-// A short line is spread out and enlarged, so that a single reward fills the panel as well as six do.
+// A short line is spread out and enlarged, so that a single reward fills the panel as well as six do. The panel
+// ends under the last line's longest name, whose room of three lines most names leave partly empty.
 void CollectRewardPopup::Arrange(int rowCount) {
     constexpr float kLargestScale = 1.5f;
     constexpr float kWidestPitch = 420;
@@ -94,18 +95,24 @@ void CollectRewardPopup::Arrange(int rowCount) {
     const int lines = std::max(rowCount - 1, 0) / kSlotsPerLine + 1;
     const float pitch = std::min(kLineWidth / std::clamp(rowCount, 1, kSlotsPerLine), kWidestPitch);
     const float scale = std::min(pitch * kSlotsPerLine / kLineWidth, kLargestScale);
-    const float tiles = (lines - 1) * kLinePitch + kTile.y * scale;
-    rectPanel->SetSize({kRewardPanelWidth, kPanelHead + tiles + kPanelFoot});
+    const float labelWidth = std::max(pitch / scale - kLabelGap, kTile.x);
 
+    float lastLabels = 0;
+    for (int i = (lines - 1) * kSlotsPerLine; i < rowCount; ++i)
+        lastLabels = std::max(lastLabels, items[i]->amountText->PreferredHeight(labelWidth));
+    const float spare = std::max(kLabelHeight - lastLabels, 0.0f);
+    const float tiles = (lines - 1) * kLinePitch + (kTile.y - spare) * scale;
+    const float height = kPanelHead + tiles + kPanelFoot;
+    rectPanel->SetSize({kRewardPanelWidth, height});
+
+    const float firstY = height / 2 - kPanelHead - kTile.y * scale / 2;
     for (int i = 0; i < rowCount; ++i) {
         const int line = i / kSlotsPerLine;
         const int inLine = std::min(rowCount - line * kSlotsPerLine, kSlotsPerLine);
         const float x = (i % kSlotsPerLine - (inLine - 1) / 2.0f) * pitch;
-        const float y = ((lines - 1) / 2.0f - line) * kLinePitch - (kPanelHead - kPanelFoot) / 2;
-        items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({x, y});
+        items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({x, firstY - line * kLinePitch});
         items[i]->Owner().SetLocalScale(scale);
-        items[i]->amountText->Owner().Get<ui::Rect>().SetSize(
-            {std::max(pitch / scale - kLabelGap, kTile.x), kLabelHeight});
+        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({labelWidth, kLabelHeight});
     }
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/audit/text_checks.h"
+
+namespace wt::ui::audit {
+
+/// A panel whose button at its foot lies far below the rest of its content, leaving an empty band across the panel
+/// that reads as something missing. `pieces` are the screen's.
+void CheckPanelBands(const std::vector<Piece>& pieces, Faults& faults);
+
+}  // namespace wt::ui::audit
