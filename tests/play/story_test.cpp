@@ -119,7 +119,7 @@ protected:
         sideModes.DuelInTheHall(Guide::Spot("hall"));
         traveller.Train({40, 41, 42}, 33);
         BeatAll({13});
-        // The town's talk ("Electric Zephlins give Water ones a nasty shock") tells what its gym fields.
+        // The town's talk ("Electric Zephlins shock Water ones") tells what its gym fields.
         WinTheGym(Element::Water);
         sideModes.RunTheRoad(guide.FollowTo("road"));
     }

@@ -212,15 +212,23 @@ bool Names(const Pointer& pointer, const std::string& line) {
                                [&](const std::string& name) { return FindWord(plain, name) != std::string::npos; });
 }
 
-void CheckWords(const Place& city, const Pointer& pointer) {
-    for (const std::string& line : pointer.speaker->closingLines) {
+void CheckWords(const Place& city, const Pointer& pointer, const std::vector<std::string>& lines,
+                std::string_view what) {
+    for (const std::string& line : lines) {
         if (!Names(pointer, line)) {
-            pointer.next->Where().Fail("its last words (\"{}\") do not name {}", line, NamesOf(pointer)[0]);
+            pointer.next->Where().Fail("{} (\"{}\") do not name {}", what, line, NamesOf(pointer)[0]);
         }
         if (!pointer.data.indoors) {
             CheckHeadings(city, pointer.next->Where(), pointer.zone.center, line, HeardAt(city, pointer));
         }
     }
+}
+
+/// A player who missed the last words (a call, a quit on the prize) talks to the speaker again, and hears one of its
+/// small-talk lines instead: each of those names the way on too.
+void CheckWords(const Place& city, const Pointer& pointer) {
+    CheckWords(city, pointer, pointer.speaker->closingLines, "its last words");
+    CheckWords(city, pointer, pointer.speaker->randomLines, "its words when talked to again");
 }
 
 /// A wild one says nothing: once it is dealt with, a sign in plain view of its post names the way on.

@@ -113,10 +113,12 @@ void ReadPerson(const Line& line, NPCDataConfig& record) {
     }
 }
 
-/// Reads the character's lines into the dialogue, and returns those of which one may be the last that it says: the
-/// whole of a speech's end, or any one of the lines that it picks from when beaten.
-std::vector<std::string> ReadWords(const Line& line, const std::string& keyStem, NPCDataConfig& record,
-                                   std::vector<DialogTextConfig>& dialogue) {
+/// Reads the character's lines into the dialogue, and keeps those of which one may be the last that it says (the
+/// whole of a speech's end, or any one of the lines that it picks from when beaten) and those that it says when talked
+/// to.
+void ReadWords(const Line& line, const std::string& keyStem, PlacedCharacter& character,
+               std::vector<DialogTextConfig>& dialogue) {
+    NPCDataConfig& record = character.record;
     std::vector<std::string> said;
     const auto read = [&](std::string_view keyword, std::vector<std::string>& keys) {
         said.clear();
@@ -132,16 +134,19 @@ std::vector<std::string> ReadWords(const Line& line, const std::string& keyStem,
         return said;
     };
     const NPCType type = record.npcType;
-    std::vector<std::string> closing =
-        type == NPCType::Dynamic ? read("tut", record.tutContents) : read("random", record.randomContents);
+    if (type == NPCType::Dynamic) {
+        read("tut", record.tutContents);
+    } else {
+        character.randomLines = read("random", record.randomContents);
+    }
     const bool speaksAtTheEnd =
         type == NPCType::Dynamic || (record.giftType != GiftType::None && !IsBox(record.giftType));
-    if (speaksAtTheEnd) closing = {read("done", record.doneTutContents).back()};
-    if (!IsTrainer(type)) return closing;
+    if (speaksAtTheEnd) character.closingLines = {read("done", record.doneTutContents).back()};
+    if (!IsTrainer(type)) return;
     read("fight", record.fightContents);
     read("win", record.winContents);
     const std::vector<std::string> lose = read("lose", record.loseContents);
-    return speaksAtTheEnd ? closing : lose;
+    if (!speaksAtTheEnd) character.closingLines = lose;
 }
 
 void ReadCharacter(const Line& line, const Place& place, PlacedCharacter& character,
@@ -172,8 +177,7 @@ void ReadCharacter(const Line& line, const Place& place, PlacedCharacter& charac
     }
     ReadPerson(line, record);
     const std::string_view placeKind = place.kind == PlaceKind::Room ? "room" : "city";
-    character.closingLines =
-        ReadWords(line, fmt::format("{}{}_{}", placeKind, place.index, record.id), record, dialogue);
+    ReadWords(line, fmt::format("{}{}_{}", placeKind, place.index, record.id), character, dialogue);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ struct PlacedCharacter {
     std::optional<Value> next;
     /// What it says last: each of these may be the one heard.
     std::vector<std::string> closingLines;
+    /// What it says when talked to once met: one of these, picked at random.
+    std::vector<std::string> randomLines;
 };
 
 /// A named spot of a city.

@@ -11,6 +11,7 @@ constexpr float kTourHeight = 2;
 constexpr int kMostIds = 9999;
 /// A signpost's words stand over it in one line, and must read between the home screen's columns of buttons.
 constexpr std::size_t kMostSignLetters = 16;
+constexpr std::string_view kSignpost = "signpost";
 
 Vec2 PointAt(const Line& line, std::size_t first) {
     return {line.Arg(first).Float(), line.Arg(first + 1).Float()};
@@ -87,7 +88,13 @@ private:
         return place_.specials.back().record;
     }
 
-    void Put(const Line& line) { AddProp(line, PointAt(line, 1)); }
+    void Put(const Line& line) {
+        // A newcomer reads a signpost in the street for the way on: a bare one would only leave them guessing.
+        if (place_.kind == PlaceKind::City && line.Arg(0).Text() == kSignpost) {
+            line.Fail("a signpost in a city says where it points: write it as sign X Z \"words\"");
+        }
+        AddProp(line, PointAt(line, 1));
+    }
     void Wall(const Line& line) { AddProp(line, {line.Arg(1).Float(), place_.room.size.y / 2 - 0.02f}); }
     void Start(const Line& line) {
         place_.start = PointAt(line, 0);
@@ -107,8 +114,8 @@ private:
         if (line.Arg(2).Text().size() > kMostSignLetters) {
             line.Fail("a sign's words fit in {} letters, to read between the buttons", kMostSignLetters);
         }
-        place_.props.push_back(
-            {line.Where(), PropName(Value("signpost", line.Where()), kit_), at, 180 + line.Float("turn", 0), 1});
+        place_.props.push_back({line.Where(), PropName(Value(std::string(kSignpost), line.Where()), kit_), at,
+                                180 + line.Float("turn", 0), 1});
         place_.signs.push_back({line.Where(), {line.Arg(2).Text(), OnGround(at)}});
     }
     void Rug(const Line& line) {
