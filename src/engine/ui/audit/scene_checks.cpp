@@ -26,6 +26,9 @@ constexpr int kSamples = 5;
 constexpr float kMostHidden = 1.0f / 3;
 /// Units of the design between two world labels, so that their outlines do not run together.
 constexpr float kLabelGapUnits = 4;
+/// How far, in heights of its words, the point that a label stands over may lie off the screen: a tag over the head of
+/// someone at the edge slides in to show whole.
+constexpr float kTagHeightsOffScreen = 3;
 
 /// A page or a popup's dim layer over the whole screen: the world is not what the player looks at.
 bool IsWorldCovered(const std::vector<Piece>& screen) {
@@ -78,6 +81,24 @@ void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& scree
     for (const int label : cut) {
         if (worded.contains(label))
             faults.push_back(fmt::format("{}: its board is cut by the screen's edge", labels.canvases[label]->Path()));
+    }
+}
+
+/// A label whose words show while the point that it stands over lies off the screen by more than a tag's height: a sign
+/// behind the camera, or the name of someone out of sight, drawn at the edge as if it named what stands there.
+void CheckLabelsOverTheirPlace(const WorldLabels& labels, Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::set<int> reported;
+    for (const Piece& piece : labels.pieces) {
+        if (piece.kind != Kind::Text || reported.contains(piece.label)) continue;
+        const Object& canvas = *labels.canvases[piece.label];
+        const Vec3 place = camera->WorldToScreen(canvas.Position());
+        const float reach = kTagHeightsOffScreen * (piece.whole.max.y - piece.whole.min.y);
+        const Area near{ScreenArea().min - reach, ScreenArea().max + reach};
+        if (place.z > 0 && Holds(near, {Vec2(place), Vec2(place)})) continue;
+        reported.insert(piece.label);
+        faults.push_back(fmt::format("{}: shows though the place that it names is off the screen", canvas.Path()));
     }
 }
 
@@ -206,6 +227,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckPictures(labels.pieces, audited, faults);
     CheckLabelsApart(labels, audited, faults);
     CheckLabelsUncut(labels, screen, faults);
+    CheckLabelsOverTheirPlace(labels, faults);
     CheckWorldEffects(labels, faults);
 }
 

@@ -141,6 +141,13 @@ std::vector<Area> HudFade::TagsInTheWay(const Camera& camera) const {
     return inTheWay;
 }
 
+bool HudFade::IsPlaceInView(const Camera& camera, float reach) const {
+    const Vec3 place = camera.WorldToScreen(Owner().Position());
+    const Vec2 low(-reach);
+    const Vec2 high = Vec2(Screen::Size()) + reach;
+    return place.z > 0 && place.x >= low.x && place.y >= low.y && place.x <= high.x && place.y <= high.y;
+}
+
 bool HudFade::IsBehindAnother(const Camera& camera) const {
     const float distance = glm::distance(Owner().Position(), camera.Owner().Position());
     return std::ranges::any_of(*kTags, [&](const HudFade* other) {
@@ -155,13 +162,16 @@ void HudFade::LateUpdate() {
         shown_ = {};
         return;
     }
-    // A tag by the screen's edge slides in, so that the whole name shows; one wholly off the screen stays put.
+    // A tag by the screen's edge slides in, so that the whole name shows; one wholly off the screen stays put, and one
+    // over a place out of sight fades, as a sign behind the camera would come in huge at the screen's foot.
     shape->SetAnchoredPosition(rest_);
     shown_ = ScreenAreaOf(*shape, *camera);
     const Vec2 push = IntoScreen(shown_);
     const float pixelsPerUnit = (shown_.max.x - shown_.min.x) / std::max(shape->PreferredWidth(), 1.0f);
-    const bool reachable = glm::length(push) < shown_.max.x - shown_.min.x;
-    if (reachable && push != Vec2(0) && pixelsPerUnit > 0) {
+    const bool placeInView = IsPlaceInView(*camera, shown_.max.y - shown_.min.y);
+    const bool reachable = placeInView && glm::length(push) < shown_.max.x - shown_.min.x;
+    const bool cutByEdge = push != Vec2(0);
+    if (slidesIn && reachable && cutByEdge && pixelsPerUnit > 0) {
         shape->SetAnchoredPosition(rest_ + push / pixelsPerUnit);
         shown_ = Moved(shown_, push);
     }
@@ -180,7 +190,7 @@ void HudFade::LateUpdate() {
         shape->SetAnchoredPosition(shape->AnchoredPosition() + *clear / pixelsPerUnit);
         shown_ = Moved(shown_, *clear);
     }
-    const bool hidden = !clear || IsBehindAnother(*camera);
+    const bool hidden = !clear || !placeInView || (cutByEdge && !slidesIn) || IsBehindAnother(*camera);
     const float step = kFadesPerSecond * Time::RealDelta();
     fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);
 }

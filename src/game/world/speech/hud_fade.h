@@ -20,11 +20,16 @@ public:
     static HudFade& AddTo(Object& tag, ui::Rect& shape);
 
     Ref<ui::Rect> shape;
+    /// A name slides in from the screen's edge to show whole; a sign's words belong over their post, and fade there.
+    bool slidesIn = true;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// Whether the point that the tag stands over lies in front of the camera, and on the screen or less than `reach`
+    /// screen pixels off it.
+    bool IsPlaceInView(const Camera& camera, float reach) const;
     /// Whether a tag nearer the camera, which shows, lies over this one.
     bool IsBehindAnother(const Camera& camera) const;
     /// Where the other tags that show lie on the screen, with a gap around each: those that stay where they are, and

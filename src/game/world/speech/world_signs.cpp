@@ -36,7 +36,7 @@ Object& BuildSignpostWords(Object& parent, Vec3 foot, std::string text) {
     ui::Text& label = BuildWorldLabel(words);
     label.SetText(std::move(text));
     label.color = theme::kGold;
-    HudFade::AddTo(words, label.Owner().Get<ui::Rect>());
+    HudFade::AddTo(words, label.Owner().Get<ui::Rect>()).slidesIn = false;
     return words;
 }
 

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/audit/pieces.h"
+#include "engine/ui/system/inspect.h"
+#include "engine/ui/system/shown.h"
+#include "engine/ui/ui.h"
+#include "game/world/speech/hud_fade.h"
+#include "playtest/plays/story/start_at.h"
+
+namespace wt::playtest {
+namespace {
+
+/// Where the words of a label show on the screen, in pixels; nothing while they are not drawn.
+std::optional<Area> ShownWords(const Object& label) {
+    for (const ui::audit::Piece& piece : ui::audit::CollectWorldLabels().pieces) {
+        if (piece.kind == ui::audit::Kind::Text && piece.Owner().IsInside(label)) return piece.whole;
+    }
+    return std::nullopt;
+}
+
+/// The words over the signpost that stands nearest that point of the map.
+const HudFade& SignNear(Vec2 point) {
+    const HudFade* nearest = nullptr;
+    const auto away = [&](const HudFade& sign) {
+        return glm::distance(Vec2(sign.Owner().Position().x, sign.Owner().Position().z), point);
+    };
+    for (const HudFade* sign : Scenes::FindAll<HudFade>()) {
+        if (!sign->slidesIn && (!nearest || away(*sign) < away(*nearest))) nearest = sign;
+    }
+    if (!nearest) throw std::runtime_error("no sign on the map");
+    return *nearest;
+}
+
+// Seen from beyond it, past the catch, the sign that points on to the bridge lies at the screen's foot or behind the
+// camera: its words stay over their post, whole, or fade; they never come in from the edge, huge.
+TEST(SignWords, StayOverTheirPostOrFade) {
+    Driver game{{.profile = "first-badge"}};
+    game.Boot();
+    const Vec2 sign(-1.2f, -8.6f);
+    for (const float z : {-4.6f, -3.4f}) {
+        SCOPED_TRACE(z);
+        StartAt(game, 0, {0, -6.5f});
+        game.GoTo({0, z});
+        game.Wait(1);
+        const HudFade& words = SignNear(sign);
+        for (const std::string& fault : ui::AuditLayout())
+            EXPECT_FALSE(fault.starts_with(words.Owner().Path())) << fault;
+        const std::optional<Area> shown = ShownWords(words.Owner());
+        if (!shown || words.Owner().Get<ui::Group>().alpha == 0) continue;
+        const float post = Camera::Main()->WorldToScreen(words.Owner().Position()).x;
+        EXPECT_NEAR(ui::MiddleOf(*shown).x, post, 1) << "the words have moved off their post";
+        EXPECT_TRUE(ui::Holds(ui::ScreenArea(), *shown)) << "the screen's edge cuts the words";
+    }
+}
+
+}  // namespace
+}  // namespace wt::playtest
