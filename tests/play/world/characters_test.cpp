@@ -374,6 +374,10 @@ TEST_F(Characters, ABallIsKeptAtOnceCanBeDoubledAndNeverComesBack) {
     game.GoTo({-8, 0});
     game.Until("RewardPopup");
     EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), before + 1);
+    // Before the plain claim comes, the popup says that its close button keeps the ball.
+    EXPECT_FALSE(game.Sees("RewardPopup/Claim"));
+    EXPECT_TRUE(game.Sees("KeepNote") &&
+                game.Sees("\"It's in your bag already: closing keeps it. The ad finds one more.\""));
     game.TapWhenReady("ClaimX2");
     game.TapWhenReady("WatchAd");
     game.Gone("RewardPopup");

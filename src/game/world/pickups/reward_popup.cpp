@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kPlainClaimDelaySeconds = 2;
 constexpr const char* kBallPlacement = "BallInMap_Reward_Popup";
+constexpr const char* kKeptBall = "It's in your bag already: closing keeps it. The ad finds one more.";
 
 void ReportOffer(std::string_view find, const char* placement) {
     const int map = DataManager::InstanceTransformDataRuntime().currentWorldID + 1;
@@ -37,6 +38,8 @@ void RewardPopup::Init(int itemID, CollectableDataRuntime& find) {
     // A chest is not in the bag, so closing on it would throw it away.
     closeBtn->SetActive(!isChest);
     find.isCollected = !isChest;
+    keepNote->SetText(isBall ? kKeptBall : "");
+    keepNote->Owner().SetActive(isBall);
 
     if (isChest) {
         descriptionTxt->SetText("Open the box to earn resources to power up your team!");

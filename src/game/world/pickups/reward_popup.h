@@ -18,6 +18,7 @@ public:
     Ref<Object> claimBtn;
     Ref<Object> claimX2Btn;
     Ref<Object> closeBtn;
+    Ref<ui::Text> keepNote;  ///< What closing does with a find that is in the bag already.
 
     kit::Widget Layout();
 

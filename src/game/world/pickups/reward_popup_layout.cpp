@@ -20,7 +20,8 @@ Widget RewardPopup::Layout() {
                      .Into(adsImg, "Icon"),
                  // Its room is kept, so that the window does not grow when it comes.
                  Stack(Button("Claim").Width(520).OnClick(this, &RewardPopup::OnClick_Claim).Into(claimBtn))
-                     .Size(520, theme::kButtonHeight))
+                     .Size(520, theme::kButtonHeight),
+                 Note("").Name("KeepNote").Into(keepNote))
         .Into(closeBtn, "Close")
         .WaitsUnderTaps();
 }
