@@ -173,6 +173,22 @@ TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
     EXPECT_TRUE(AuditLayout().empty()) << Faults();
 }
 
+TEST_F(Audit, NamePlatesKeepApart) {
+    auto& shop = Add<Box>(canvas, {200, 70}, {-100, 0});
+    AddText(shop, "Shop");
+    auto& market = Add<Box>(canvas, {240, 70}, {122, 0});
+    AddText(market, "Market");
+    EXPECT_TRUE(HasFault("the name plate touches")) << "end to end" << Faults();
+
+    RectOf(market).SetAnchoredPosition({160, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    // A badge on a plate of its own, as a day's chip on its card, is part of the card.
+    auto& badge = Add<Box>(market, {120, 50}, {0, 60});
+    AddText(badge, "Day 1");
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+}
+
 /// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
 class WorldAudit : public Audit {
 protected:

@@ -272,8 +272,8 @@ TEST_F(BagTest, TheMapHoldsItsCityPicturesOnlyWhileItIsShown) {
     }
 }
 
-// The map opens on the whole of the player's city, title and all, on a window of any shape; no neighbour peeks in
-// above or below it, nor anything under the way back.
+// The map opens on the whole of the player's city, title and all, in the middle of a window of any shape; no
+// neighbour peeks in above or below it, nor anything under the way back.
 class MapWindow : public testing::TestWithParam<IVec2> {};
 
 TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
@@ -298,6 +298,10 @@ TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
         EXPECT_LE(shown.max.x, view.max.x);
         EXPECT_LE(shown.max.y, view.max.y);
     }
+    // In the middle of the view, rather than pinned to its foot under a band of sky on a tall window.
+    const float above = view.max.y - area("City0/Ribbon").max.y;
+    const float below = area("City0").min.y - view.min.y;
+    EXPECT_NEAR(above, below, 0.02f * (view.max.y - view.min.y));
     const Object& neighbour = *game.Find("BagMapPanel")->FindDeep("City1");
     EXPECT_FALSE(neighbour.Get<ui::Rect>().WorldArea().Overlaps(view));
     EXPECT_FALSE(area("BagMapPanel/Back").Overlaps(view));
@@ -306,7 +310,8 @@ TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MapWindow, testing::Values(IVec2(540, 960), IVec2(720, 960), IVec2(540, 1260)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
-// However far it is dragged or zoomed out, the map shows no border past its cities.
+// However far it is dragged or zoomed out, the map shows no border past its cities: past the first and the last, at
+// most the sky that lets a view show either city in its middle.
 TEST_F(BagTest, TheMapStaysWithinItsCities) {
     for (const char* step : {"Bag", "Map"}) TapAndLand(step);
     Input::Feed::Wheel(-20);
@@ -328,9 +333,9 @@ TEST_F(BagTest, TheMapStaysWithinItsCities) {
         }
         EXPECT_LE(left, view.min.x + 1);
         EXPECT_GE(right, view.max.x - 1);
-        EXPECT_LE(area("City0").min.y, view.min.y + 1);
-        // Past the last city, only its title and a strip of sky, in pixels.
-        EXPECT_GE(area(fmt::format("City{}", last), "Ribbon").max.y + 30, view.max.y);
+        const float half = (view.max.y - view.min.y) / 2;
+        EXPECT_LE(area("City0").min.y, view.min.y + half);
+        EXPECT_GE(area(fmt::format("City{}", last), "Ribbon").max.y, view.max.y - half);
     }
 }
 

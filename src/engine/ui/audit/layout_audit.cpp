@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/audit/band_checks.h"
 #include "engine/ui/audit/effect_checks.h"
+#include "engine/ui/audit/label_checks.h"
 #include "engine/ui/audit/list_checks.h"
 #include "engine/ui/audit/scene_checks.h"
 #include "engine/ui/audit/text_checks.h"
@@ -77,6 +78,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckScreenEffects(pieces, faults);
     audit::CheckListEnds(pieces, faults);
     audit::CheckPanelBands(pieces, faults);
+    audit::CheckTouchingLabels(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
     audit::CheckBubbles(pieces, faults);

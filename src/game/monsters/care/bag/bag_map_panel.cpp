@@ -24,7 +24,8 @@ constexpr float kTitleRise = 70;   // How far a city's title stands above its pl
 constexpr float kLabelText = 36;   // Readable at the scale that shows a whole city in a narrow window.
 constexpr float kLabelInset = 24;  // From the picture's edge to the nearest name, clear of its frame.
 constexpr int kLabelTries = 3;
-constexpr float kLabelGap = 48;  // From the marker's point to a name moved below it, clear of the brightest glow.
+constexpr float kLabelGap = 48;     // From the marker's point to a name moved below it, clear of the brightest glow.
+constexpr float kLabelsApart = 16;  // Between two names side by side, so that they do not read as one.
 
 /// Canvas units to a world unit, along x and z.
 Vec2 MapFactors(int world) {
@@ -53,15 +54,23 @@ Vec2 PlateSize(int world) {
     return MapCatalogue().cities[world].pictureSize * MapFactors(world) + kFrame;
 }
 
+/// The middle of a city with its title, which a view that shows the city puts in its own middle.
+Vec2 CityFocus(int world) {
+    return {0, CityCenter(world).y + kTitleRise / 2};
+}
+
 /// The cities' extent on the sheet, from its middle, with the last city's title and some sky above it. It is at least
-/// as wide as a view of `viewWidth` units, so that a wide window shows a whole city, title and all, rather than zooming
-/// in until the city fills its width.
-Area CitiesArea(float viewWidth = 0) {
-    float halfWidth = viewWidth / 2;
+/// as wide as a view of `view` units, so that a wide window shows a whole city, title and all, rather than zooming in
+/// until the city fills its width; and it reaches far enough past the first and the last city that such a view at
+/// `scale` can show either of them in its middle rather than pinned to its edge, with all the sky on one side.
+Area CitiesArea(Vec2 view = Vec2(0), float scale = 1) {
+    float halfWidth = view.x / 2;
     for (int world = 0; world < CityCount(); ++world) halfWidth = std::max(halfWidth, PlateSize(world).x / 2);
     const int last = CityCount() - 1;
-    return {{-halfWidth, CityCenter(0).y - PlateSize(0).y / 2},
-            {halfWidth, CityCenter(last).y + PlateSize(last).y / 2 + kTitleRise + theme::kMargin}};
+    const float halfView = view.y / scale / 2;
+    return {{-halfWidth, std::min(CityCenter(0).y - PlateSize(0).y / 2, CityFocus(0).y - halfView)},
+            {halfWidth, std::max(CityCenter(last).y + PlateSize(last).y / 2 + kTitleRise + theme::kMargin,
+                                 CityFocus(last).y + halfView)}};
 }
 
 Widget Clouds(Vec2 size) {
@@ -161,12 +170,36 @@ void BagMapPanel::SetupMap() {
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
     playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
     PlaceLabels(world);
-    mapTramsform->shown = CitiesArea(mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size().x);
     // The whole of the player's city, title and all, at the largest scale that the view holds.
     const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size();
     const Vec2 city = PlateSize(world) + Vec2(0, 2 * kTitleRise);
-    const float fit = std::min({view.x / city.x, view.y / city.y, mapTramsform->maxScale});
-    mapTramsform->LookAt({0, CityCenter(world).y + kTitleRise}, std::max(fit, mapTramsform->minScale));
+    const float fit =
+        std::max(std::min({view.x / city.x, view.y / city.y, mapTramsform->maxScale}), mapTramsform->minScale);
+    mapTramsform->shown = CitiesArea(view, fit);
+    mapTramsform->LookAt(CityFocus(world), fit);
+}
+
+/// Slides an area sideways by `dx`, as far as the picture, from its middle, allows; returns how far it went.
+float Slide(Area& area, float dx, Vec2 picture) {
+    const float moved = std::clamp(dx, -picture.x - area.min.x, picture.x - area.max.x);
+    area.min.x += moved;
+    area.max.x += moved;
+    return moved;
+}
+
+/// Two names that would touch step apart sideways, each half the way, or one the whole way at the picture's edge.
+void SpreadApart(std::vector<Area>& areas, Vec2 picture) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            const Area reach{areas[i].min - kLabelsApart, areas[i].max + kLabelsApart};
+            if (!reach.Overlaps(areas[j])) continue;
+            Area& left = areas[i].min.x + areas[i].max.x <= areas[j].min.x + areas[j].max.x ? areas[i] : areas[j];
+            Area& right = &left == &areas[i] ? areas[j] : areas[i];
+            const float need = left.max.x + kLabelsApart - right.min.x;
+            const float moved = Slide(right, need / 2, picture);
+            Slide(left, moved - need, picture);
+        }
+    }
 }
 
 /// Each name stands on its place, inside the picture. One that the marker's picture would cover moves clear of it:
@@ -186,9 +219,11 @@ void BagMapPanel::PlaceLabels(int world) {
         const Vec2 home = glm::clamp(LabelHome(world, places[i]), -picture + half, picture - half);
         areas.push_back({home - half, home + half});
     }
+    SpreadApart(areas, picture);
     const auto meetsAnother = [&](const Area& spot, std::size_t self) {
         for (std::size_t i = 0; i < areas.size(); ++i) {
-            if (i != self && spot.Overlaps(areas[i])) return true;
+            const Area reach{spot.min - kLabelsApart, spot.max + kLabelsApart};
+            if (i != self && reach.Overlaps(areas[i])) return true;
         }
         return false;
     };
