@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/storage/prefs.h"
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
@@ -158,6 +159,24 @@ TEST_F(BallSort, ALockedBallThemeIsBoughtWithThePanelsOwnGold) {
     EXPECT_EQ(Board().currentBallTheme.id, "Youths");
     EXPECT_EQ(Prefs::GetInt("gold"), 10);
     EXPECT_EQ(Board().levelIndex, 3);
+}
+
+// A tab of a few themes ends its panel under their last row, rather than over an empty half.
+TEST_F(BallSort, TheThemePanelEndsUnderItsLastRow) {
+    OpenBallSort(game, 3);
+    game.Tap("Themes");
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Balls", "ScrollViewBall"}, {"Tubes", "ScrollViewTube"}, {"Background", "ScrollViewBG"}};
+    for (const auto& [tab, list] : tabs) {
+        SCOPED_TRACE(tab);
+        game.TapWhenReady(fmt::format("ThemeManager/{}", tab));
+        game.Wait(0.2f);
+        Object& view = *game.Find(fmt::format("ThemeManager/{}", list));
+        const Area panel = view.Parent()->Get<ui::Rect>().WorldArea();
+        const Area last = view.FindDeep("Content")->Children().back()->Get<ui::Rect>().WorldArea();
+        EXPECT_GE(last.min.y, panel.min.y);
+        EXPECT_LT(last.min.y - panel.min.y, (last.max.y - last.min.y) / 4);
+    }
 }
 
 }  // namespace

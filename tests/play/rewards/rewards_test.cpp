@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/storage/prefs.h"
+#include "engine/ui/system/shown.h"
+#include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"
@@ -111,6 +113,29 @@ TEST_F(Rewards, TheItemShopTakesItsPriceOrItsAds) {
         EXPECT_EQ(User().bag.GetItemCount(2), owned);
     }
     EXPECT_EQ(User().adsWatchedBikes[1], 0) << "zeroed with the grant, while its popup is still up";
+}
+
+// A card is as tall as what it shows: a shelf keeps no band for a loan's time that none of its cards shows, and a
+// shelf that shows one has room for it over the price.
+TEST_F(Rewards, ItemShopCardsAreAsTallAsWhatTheyShow) {
+    using Payment = ShopItemDataSO::PaymentType;
+    OpenShop({0,
+              {{false, BagAssetType::Item, {{1, 2, false, Payment::Coin, 30}}},
+               {false, BagAssetType::Equipment, {{EquipmentID::Bicycle, 60, false, Payment::Coin, 30}}}}});
+    game.Wait(0.5f);
+    const auto card = [&](const char* name) -> ShopItemUI& { return game.Find(name)->Get<ShopItemUI>(); };
+    const auto priceTop = [&](const char* name) {
+        return game.Find(name)->FindDeep("Buy")->Get<ui::Rect>().WorldArea().max.y;
+    };
+
+    ShopItemUI& ball = card("ShopBuyItem_Item_1");
+    const float band = (ball.nameTxt->InkArea().min.y - priceTop("ShopBuyItem_Item_1")) / ui::DesignScale();
+    EXPECT_LT(band, 40) << "units between the name and the price";
+
+    ShopItemUI& bike = card("ShopBuyItem_Equipment_1");
+    ASSERT_TRUE(bike.ammountOrExpiredTxt->Owner().IsActiveInHierarchy());
+    EXPECT_GE(bike.ammountOrExpiredTxt->InkArea().min.y, priceTop("ShopBuyItem_Equipment_1"));
+    EXPECT_GE(bike.nameTxt->InkArea().min.y, bike.ammountOrExpiredTxt->InkArea().max.y);
 }
 
 }  // namespace

@@ -55,7 +55,11 @@ kit::Widget DailyRewardItemUI::Layout(bool grand) {
         .Pad(12, 20)
         .Wide()
         .Into(skin)
-        .With(Plate(theme::kInk.WithAlpha(0.45f)).Fill().With(Icon("check", 170)).Into(imageHaveClaimed))
+        // A taken day turns mint under a wash that lets its gift show faintly, with a tick over it.
+        .With(Plate(theme::Pale(theme::kGo, 0.8f).WithAlpha(0.6f), theme::kRadius - theme::kOutline)
+                  .Fill(theme::kOutline)
+                  .With(Icon("check", 150))
+                  .Into(imageHaveClaimed))
         .OnClick(this, &DailyRewardItemUI::OnClick_ClaimItem);
 }
 
@@ -75,7 +79,9 @@ void DailyRewardItemUI::SetStatus(Status newStatus) {
     status_ = newStatus;
     imageHaveClaimed->SetActive(status_ == Status::Claimed);
     imageCanClaim->SetActive(status_ == Status::CanClaim);
-    skin->SetColor(status_ == Status::CanClaim ? theme::kGold : theme::kPaper);
+    skin->SetColor(status_ == Status::CanClaim  ? theme::kGold
+                   : status_ == Status::Claimed ? theme::Pale(theme::kGo, 0.55f)
+                                                : theme::kPaper);
 }
 
 void DailyRewardItemUI::OnClick_ClaimItem() {

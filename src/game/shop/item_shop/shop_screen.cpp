@@ -20,6 +20,10 @@ using EquipmentType = EquipmentAsset::EquipmentType;
 using PaymentType = ShopItemDataSO::PaymentType;
 
 constexpr int kBikeLessonDone = 2;
+constexpr float kCardWidth = 296;
+constexpr float kCardHeight = 380;  // Picture, two lines of name and the price, with no note.
+constexpr float kNoteHeight = 72;   // A loan's time, under its name.
+constexpr float kCardGap = 2;
 // Each by `BagAssetType`.
 constexpr const char* kKindNames[] = {"Item", "Equipment", "Egg", "Coin", "Diamond", "Food"};
 constexpr Color kKindColors[] = {theme::kTeal, theme::kInfo, theme::kPink, theme::kGold, theme::kAd, theme::kOrange};
@@ -38,14 +42,14 @@ bool SuitsThePlayer(int equipmentId) {
 kit::Widget ShopItemUI::Layout() {
     using namespace kit;
     return Card(Stack(Glow(240), Icon({}, 160).Into(itemImg)).Size(160), Label("", 34).Wide().Height(84).Into(nameTxt),
-                Note("").Wide().Height(72).Into(ammountOrExpiredTxt), Spacer(),
+                Note("").Wide().Height(kNoteHeight).Into(ammountOrExpiredTxt), Spacer(),
                 ButtonOf(theme::kGo, Caption("", 44).Into(costTxt), Caption("", 44).Into(adsTxt))
                     .Name("Buy")
                     .Wide()
                     .Height(96)
                     .OnClick(this, &ShopItemUI::OnClick_BuyItem)
                     .Into(priceTag))
-        .Gap(2)
+        .Gap(kCardGap)
         .Pad(14)
         .Into(backgroundImg)
         .OnClick(this, &ShopItemUI::OnClick_BuyItem)
@@ -164,7 +168,8 @@ void ShopItemUI::OnAdWatched() {
 
 kit::Widget ShopItemPanel::Layout(const char* title, Color color) {
     using namespace kit;
-    return Panel(Ribbon(title, color), Grid(3, {296, 440}).Gap(16).Align(Anchor::Top).Into(shopItemHolderTransform))
+    return Panel(Ribbon(title, color),
+                 Grid(3, {kCardWidth, kCardHeight}).Gap(16).Align(Anchor::Top).Into(shopItemHolderTransform))
         .Wide();
 }
 
@@ -176,6 +181,11 @@ void ShopItemPanel::Init(const ShopItemDataSO::ShopItemListDataConfig& list) {
         card.InitData(entry, list.bagAssetType, list.isMonster, static_cast<int>(cards_.size()));
         cards_.emplace_back(card);
     }
+    // The cards are as tall as the tallest needs, so that no card keeps an empty band for a note that none shows.
+    const bool notes =
+        std::ranges::any_of(cards_, [](const auto& card) { return card->ammountOrExpiredTxt->Owner().IsActive(); });
+    shopItemHolderTransform->Get<ui::Layout>().cell = {kCardWidth, kCardHeight + (notes ? kNoteHeight + kCardGap : 0)};
+    shopItemHolderTransform->Get<ui::Rect>().MarkDirty();
 }
 
 void ShopItemPanel::RefreshPanel() {

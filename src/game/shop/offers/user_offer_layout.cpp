@@ -95,13 +95,15 @@ Widget UserOfferScreen::Layout() {
         OnClick_CloseAllUserOfferScreen();
     };
     constexpr int kSlideCount = std::size(kSlides);
+    constexpr float kOverGear = theme::kMargin + (theme::kTap - 112) / 2;  // The middle of the settings button.
     const Widget pager =
         Column(Row(Each(kSlideCount, [this](int) { return Disc(kWhite, 28).Into(pageDots_); })).Gap(18),
                Caption("Swipe for more"));
     const Widget carousel =
         Layer(Dim(), Layer(Stack(Each(kSlideCount, slide)).Size(0).At(Anchor::Center).Into(root)).Clip(),
-              Title("Special Offers").At(Anchor::Center, 0, 765), pager.At(Anchor::Center, 0, -760),
-              CloseButton().At(Anchor::Center, 440, 765).OnClick(close));
+              Ribbon("Special Offers", theme::kGold).At(Anchor::Center, 0, 765), pager.At(Anchor::Center, 0, -760),
+              // Over the home screen's settings button, which it hides whole, rather than beside a menu button's dot.
+              CloseButton().At(Anchor::TopRight, -kOverGear, -kOverGear).OnClick(close));
     return Layer(carousel.Name("Carousel").WaitsUnderTaps().Hidden().Into(blackPanel), Each(OfferID::Count, alone));
 }
 

@@ -44,9 +44,11 @@ Widget OpenButton(const char* name, Color color, const Sprite& sprite, Ref<ui::B
 }
 
 Widget SizeCard(const PackRow& row, int size, Color color, const Widget& button) {
-    const Widget amount = Caption(fmt::format("x{}", row.data1), 48).At(Anchor::Bottom, 0, 4);
+    constexpr float kAmountText = 48;
+    const Widget amount = Caption(fmt::format("x{}", row.data1), kAmountText).At(Anchor::Bottom, 0, 4);
     const Widget pile = Heap(IconOf(row), size, 190).At(Anchor::Center, 0, 20);
-    return Card(Showcase(color, 340, pile).With(amount).Grow(), button.Wide().Height(116))
+    // The twinkles keep above the count, or one reads as part of the number.
+    return Card(Showcase(color, 340, pile, kAmountText + 24).With(amount).Grow(), button.Wide().Height(116))
         .Gap(12)
         .Pad(14, 14, 14, 14 + theme::kLip)
         .With(size == kPackSizes - 1 ? Chip("BEST").Turn(-8).At(Anchor::TopRight, 8, 10) : Widget());

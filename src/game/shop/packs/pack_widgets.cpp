@@ -87,12 +87,12 @@ Widget Hero(const Pack& pack, float side, UIOfferType::TypeOfUI place) {
     return Trio(IconOf(pack.rows[0]), IconOf(pack.rows[2]), IconOf(pack.rows[1]), side * 0.95f).Bob(8);
 }
 
-Widget Showcase(Color color, float raysDiameter, const Widget& picture) {
+Widget Showcase(Color color, float raysDiameter, const Widget& picture, float sparkleFoot) {
     const Widget backdrop = Plate(theme::Pale(color, 0.45f)).Fill().Do([color](Object& object) {
         object.Get<ui::Box>().bottomColor = color;
     });
     return Stack(backdrop, Layer(Rays(raysDiameter, kWhite.WithAlpha(0.7f))).Clip(), Glow(raysDiameter * 0.6f), picture,
-                 Sparkles(5));
+                 Sparkles(5).Fill(0, 0, 0, sparkleFoot));
 }
 
 Widget Contents(const std::vector<PackRow>& rows, int perLine, float slotSide) {

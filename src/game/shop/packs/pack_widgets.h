@@ -13,8 +13,8 @@ Sprite IconOf(const PackRow& row);
 kit::Widget Heap(const Sprite& icon, int size, float side);
 /// The pack's star: its ride turning on the stage, its monster, or a pile of what it holds.
 kit::Widget Hero(const Pack& pack, float side, UIOfferType::TypeOfUI place = UIOfferType::TypeOfUI::Offer);
-/// A lit, coloured window around a picture. Give it a size.
-kit::Widget Showcase(Color color, float raysDiameter, const kit::Widget& picture);
+/// A lit, coloured window around a picture. Give it a size. Its twinkles keep `sparkleFoot` units clear of its foot.
+kit::Widget Showcase(Color color, float raysDiameter, const kit::Widget& picture, float sparkleFoot = 0);
 /// The rows as slots, in centred lines.
 kit::Widget Contents(const std::vector<PackRow>& rows, int perLine, float slotSide);
 /// Named "Buy"; it shows the store's price.
