@@ -33,6 +33,12 @@ protected:
         EXPECT_TRUE(Atmosphere::World().fog.enabled);
     }
 
+    /// Whether confetti falls over the podium.
+    bool Confetti() {
+        const Object* confetti = game.Find("Podium/Confetti");
+        return confetti && confetti->IsActiveInHierarchy();
+    }
+
     void WatchAd(const char* button) {
         game.TapWhenReady(button);
         game.TapWhenReady("RaceCanvas/WatchAd");
@@ -74,6 +80,8 @@ TEST_P(EveryRace, OpponentsFinishTheHardestTrackAndThirdPlaceStillWins) {
     EXPECT_EQ(Racing().places, arrived);
     Race(game);
     EXPECT_EQ(Racing().PlayerPlace(), 3);
+    game.Until("MonsterRaceOutroPanel");
+    EXPECT_TRUE(Confetti());
     WatchAd("MonsterRaceOutroPanel/Prize x3");
     game.Until("MonsterRaceIntroPanel");
     EXPECT_EQ(DataManager::InstanceUserData().diamond, diamonds + 3 * 2);
@@ -118,6 +126,8 @@ TEST_F(MonsterRace, StartingOverAndLosingKeepTheTrackAndPayNothing) {
     for (const std::string wayOn : {"Retry", "Home"}) {
         StartRace(game);
         game.TapWhenReady("MonsterRaceLosePanel/Continue");
+        game.Until("MonsterRaceOutroPanel");
+        EXPECT_FALSE(Confetti()) << "confetti would mock a loss";
         game.TapWhenReady("MonsterRaceOutroPanel/" + wayOn);
     }
     ExpectBackInTown();

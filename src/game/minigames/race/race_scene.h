@@ -56,6 +56,8 @@ public:
     void OutroGame();
     void RestartRace();
 
+    /// Whether the race that has ended was won.
+    bool IsWon() const { return _isWin; }
     const LevelRaceData& CurrentLevelRaceData() const { return _currentLevelRaceData; }
     const ModuleRaceDataSO& CurrentModuleRaceDataSO() const;
     const RaceMonsterUnlockData& CurrentRaceMonsterUnlockData() const { return raceMonsterDatas.at(Level()); }

@@ -80,6 +80,8 @@ void FinishModuleRace::Init(const Object* previousModule) {
 
 void FinishModuleRace::StartAwardCenemory() {
     placeHolder->SetActive(true);
+    // Confetti is for a win: it would mock a player who lost.
+    placeHolder->Find("Confetti")->SetActive(MonsterRaceScene::Instance()->IsWon());
     const auto& racing = MonstersRacingController::Instance();
     const std::array steps = {firstPlacePos, secondPlacePos, thirdPlacePos};
     for (int lane = 0; lane < kLanes; ++lane) {
