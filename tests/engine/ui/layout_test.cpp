@@ -93,6 +93,44 @@ TEST_F(Layouts, TextShrinksToFitButNoFurtherThanItsLeastSize) {
     EXPECT_TRUE(text.Overflows());
 }
 
+/// Content of a fixed size that counts how often a layout asks for it.
+class CountedBox : public Component, public Measurable {
+public:
+    int asked = 0;
+    Vec2 size{100, 40};
+
+    float PreferredWidth() override { return ++asked, size.x; }
+    float PreferredHeight(float /*width*/) override { return ++asked, size.y; }
+};
+
+TEST_F(Layouts, APassMeasuresEachPartOnceHoweverDeepTheNesting) {
+    // Rows in columns in rows, eight deep, as a shop's branches nest: measured afresh at each level, the leaves would
+    // be asked dozens of times, and a wider tree multiplies that.
+    constexpr int kDepth = 8;
+    Object* level = &Add<Layout>(canvas).Owner();
+    for (int depth = 1; depth < kDepth; ++depth) {
+        auto& inner = Add<Layout>(level);
+        inner.kind = depth % 2 ? Layout::Kind::Row : Layout::Kind::Column;
+        inner.gap = Vec2(4);
+        AddRect(level, {20, 20});
+        level = &inner.Owner();
+    }
+    auto& first = Add<CountedBox>(level);
+    auto& second = Add<CountedBox>(level);
+    runtime.Step();
+    EXPECT_LE(first.asked, 2);
+    EXPECT_LE(second.asked, 2);
+
+    // A change shows in the next pass, through every level.
+    const float before = RectOf(canvas.Owner().Child(0)).Size().y;
+    first.size = {100, 140};
+    first.asked = 0;
+    RectOf(first).MarkDirty();
+    runtime.Step();
+    EXPECT_LE(first.asked, 2);
+    EXPECT_EQ(RectOf(canvas.Owner().Child(0)).Size().y, before + 100);
+}
+
 class ScrollsOnEnable : public Component {
 public:
     Ref<ScrollView> view;

@@ -9,6 +9,24 @@ namespace wt::ui {
 /// The topmost rectangles whose layout is out of date.
 class LayoutQueue {
 public:
+    /// While it lives, measures are kept: nothing that a layout reads changes during one.
+    class Pass {
+    public:
+        Pass() : queue_(Runtime::Get<LayoutQueue>()) {
+            ++queue_.passes_;
+            ++queue_.open_;
+        }
+        ~Pass() { --queue_.open_; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        LayoutQueue& queue_;
+    };
+
+    /// The pass under way, or 0.
+    std::uint32_t Open() const { return open_ > 0 ? passes_ : 0; }
+
     LayoutQueue() {
         Runtime::On(Phase::Layout).Connect([this] { Flush(); });
     }
@@ -19,6 +37,7 @@ public:
 
     void Flush() {
         if (pending_.empty() || std::exchange(flushing_, true)) return;
+        const Pass pass;
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             Rect* rect = pending_[i].Get();
             if (!rect) continue;
@@ -34,6 +53,8 @@ public:
 private:
     std::vector<Ref<Rect>> pending_;
     bool flushing_ = false;
+    std::uint32_t passes_ = 0;
+    int open_ = 0;
 };
 
 void FlushLayout() {
@@ -166,22 +187,38 @@ void Rect::MarkDirty() {
 
 void Rect::Rebuild() {
     if (InFlow() && IsActive()) return ParentRect()->Rebuild();
+    const LayoutQueue::Pass pass;
     for (Rect* rect : Owner().FindAllInChildren<Rect>()) {
         rect->FollowParent();
         if (rect == this || !rect->InFlow()) rect->Arrange();
     }
 }
 
+bool Rect::KeepsMeasures() {
+    const std::uint32_t pass = Runtime::Get<LayoutQueue>().Open();
+    if (measured_.pass != pass) measured_ = {.pass = pass};
+    return pass != 0;
+}
+
 float Rect::PreferredWidth() {
     if (wanted_.x >= 0) return wanted_.x;
     auto* content = Owner().TryGet<Measurable>();
-    return content ? content->PreferredWidth() : 0;
+    if (!content) return 0;
+    if (!KeepsMeasures()) return content->PreferredWidth();
+    if (!measured_.width) measured_.width = content->PreferredWidth();
+    return *measured_.width;
 }
 
 float Rect::PreferredHeight(float width) {
     if (wanted_.y >= 0) return wanted_.y;
     auto* content = Owner().TryGet<Measurable>();
-    return content ? content->PreferredHeight(width) : 0;
+    if (!content) return 0;
+    if (!KeepsMeasures()) return content->PreferredHeight(width);
+    if (!measured_.height || measured_.heightFor != width) {
+        measured_.height = content->PreferredHeight(width);
+        measured_.heightFor = width;
+    }
+    return *measured_.height;
 }
 
 void Rect::Place(Vec2 corner, Vec2 size) {

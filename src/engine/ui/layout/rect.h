@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
@@ -72,7 +75,8 @@ public:
     /// Lays it and its subtree out now, even while inactive.
     void Rebuild();
 
-    // For layouts.
+    // For layouts. Within a layout pass each answer is kept, since a layout asks its children again at every level
+    // above them.
 
     float PreferredWidth();
     float PreferredHeight(float width);
@@ -105,6 +109,17 @@ private:
     Vec2 anchorPoint_{0};  // In the parent's coordinates, as last worked out.
     bool ignoreLayout_ = false;
     bool queued_ = false;
+
+    /// What the content said in one layout pass.
+    struct Measured {
+        std::uint32_t pass = 0;
+        std::optional<float> width;
+        float heightFor = 0;
+        std::optional<float> height;
+    };
+    Measured measured_;
+    /// Forgets what is kept from an earlier pass; false outside a pass, when nothing is kept.
+    bool KeepsMeasures();
 };
 
 /// Does every layout that is pending. It happens by itself once a frame.
