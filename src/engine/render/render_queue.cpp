@@ -25,10 +25,18 @@ RenderQueue::RenderQueue(const View& cameraView) : view(cameraView) {
 }
 
 bool RenderQueue::IsVisible(const Bounds& worldBounds) const {
+    return InsideEveryPlane(worldBounds, 1);
+}
+
+bool RenderQueue::Contains(const Bounds& worldBounds) const {
+    return InsideEveryPlane(worldBounds, -1);
+}
+
+bool RenderQueue::InsideEveryPlane(const Bounds& worldBounds, float corner) const {
     const Vec4 center(worldBounds.Center(), 1);
     const Vec3 half = worldBounds.Size() / 2.0f;
     return !worldBounds.IsEmpty() && std::ranges::all_of(planes_, [&](Vec4 plane) {
-        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+        return glm::dot(plane, center) + corner * glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
 }
 

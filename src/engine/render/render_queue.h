@@ -59,6 +59,8 @@ public:
     const View view;
 
     bool IsVisible(const Bounds& worldBounds) const;
+    /// Wholly in view.
+    bool Contains(const Bounds& worldBounds) const;
     bool IsVisible(Vec3 center, float radius) const;
 
     /// Draws a list whose points lie in the xy plane of `world`: world canvases and world text.
@@ -74,6 +76,9 @@ public:
     const std::vector<FlatDraw>& Flats() const { return flats_; }
 
 private:
+    /// With `corner` 1, the box's corner furthest inside each plane is inside it; with -1, its nearest one is.
+    bool InsideEveryPlane(const Bounds& worldBounds, float corner) const;
+
     std::array<Vec4, 6> planes_;
     std::vector<MeshDraw> meshes_;
     std::vector<FlatDraw> flats_;

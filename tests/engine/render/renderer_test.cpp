@@ -93,15 +93,38 @@ TEST_F(Drawing, JointsMirrorsTintAndAlphaShow) {
     EXPECT_NEAR(At(spot).b, 0.75f, 0.01f);
 }
 
+/// One quad at each of those x, as a map combines its pieces.
+MeshRenderer& AddCombined(std::span<const float> xs) {
+    Mesh row;
+    for (const float x : xs) row.Append(Primitives::Quad(), Compose({x, 0, 0}, kNoRotation));
+    Object& object = Object::Create("Row");
+    return object.Add<MeshRenderer>(Share(row), Material::Unlit(kRed));
+}
+
+MeshRenderer::Piece PieceAt(float x, std::uint32_t first) {
+    return {.run = {first, 6}, .bounds = {{x - 0.5f, -0.5f, 0}, {x + 0.5f, 0.5f, 0}}};
+}
+
+TEST_F(Drawing, OnlyThePiecesOfACombinedMeshThatAreInViewAreDrawn) {
+    // The view is a few units wide at the quads: those from -1 to 1 show, and those at 30 lie far beyond its edge.
+    const std::array xs{-30.0f, -1.0f, 0.0f, 30.0f, 1.0f};
+    MeshRenderer& row = AddCombined(xs);
+    for (std::uint32_t i = 0; i < xs.size(); ++i) row.pieces.push_back(PieceAt(xs[i], 6 * i));
+    EXPECT_EQ(At({-1, 0, 0}), kRed);
+    EXPECT_EQ(At({1, 0, 0}), kRed);
+    EXPECT_EQ(Renderer::Stats().triangles, 6);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2) << "neighbours in view share a call";
+
+    row.Owner().SetPosition({-30, 0, 0});
+    EXPECT_EQ(At({0, 0, 0}), kRed);
+    EXPECT_EQ(At({-1, 0, 0}), kBlue);
+    EXPECT_EQ(Renderer::Stats().triangles, 2) << "the pieces move with their owner";
+}
+
 TEST_F(Drawing, APieceOfOneMeshFadesOnItsOwn) {
-    Mesh pair;
-    pair.Append(Primitives::Quad(), Compose({-2, 0, 0}, kNoRotation));
-    pair.Append(Primitives::Quad(), Compose({2, 0, 0}, kNoRotation));
-    MeshRenderer& cards = AddCard(kZero, kRed);
-    cards.mesh = Share(pair);
-    const auto pieceAt = [](float x, std::uint32_t first) {
-        return MeshRenderer::Fade{.run = {first, 6}, .bounds = {{x - 0.5f, -0.5f, 0}, {x + 0.5f, 0.5f, 0}}};
-    };
+    const std::array xs{-2.0f, 2.0f};
+    MeshRenderer& cards = AddCombined(xs);
+    const auto pieceAt = [](float x, std::uint32_t first) { return MeshRenderer::Fade{PieceAt(x, first)}; };
     cards.fades = {pieceAt(-2, 0), pieceAt(2, 6)};
     EXPECT_EQ(At({2, 0, 0}), kRed);
     EXPECT_EQ(Renderer::Stats().drawCalls, 1) << "nothing fades, so the mesh stays one call";

@@ -34,33 +34,59 @@ void MeshRenderer::Submit(RenderQueue& queue) {
 
     const bool fading = instances.empty() && std::ranges::any_of(fades, [](const Fade& f) { return f.alpha < 1; });
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
-        const SubMesh run = mesh->SubMeshAt(subMesh);
-        if (run.indexCount == 0) continue;
+        if (mesh->SubMeshAt(subMesh).indexCount == 0) continue;
         const Material& surface = subMesh < std::ssize(subMaterials) ? subMaterials[subMesh] : material;
-        MeshDraw draw{.mesh = mesh,
-                      .subMesh = subMesh,
-                      .material = surface,
-                      .world = world,
-                      .tint = tint.WithAlpha(tint.a * alpha),
-                      .uvScaleOffset = {textureScale, textureOffset},
-                      .joints = joints,
-                      .instances = visible,
-                      .distance = queue.view.DistanceTo(bounds.Center()),
-                      .order = sortingOrder + (surface.shading == Shading::Water ? kWaterOrder : 0)};
-        fading ? AddWithFades(queue, draw, run) : queue.Add(std::move(draw));
+        const MeshDraw draw{.mesh = mesh,
+                            .subMesh = subMesh,
+                            .material = surface,
+                            .world = world,
+                            .tint = tint.WithAlpha(tint.a * alpha),
+                            .uvScaleOffset = {textureScale, textureOffset},
+                            .joints = joints,
+                            .instances = visible,
+                            .distance = queue.view.DistanceTo(bounds.Center()),
+                            .order = sortingOrder + (surface.shading == Shading::Water ? kWaterOrder : 0)};
+        for (const SubMesh run : RunsInView(queue, world, bounds, subMesh)) {
+            if (fading) {
+                AddWithFades(queue, draw, run);
+                continue;
+            }
+            MeshDraw shown = draw;
+            shown.part = run;
+            queue.Add(std::move(shown));
+        }
     }
 }
 
+std::vector<SubMesh> MeshRenderer::RunsInView(const RenderQueue& queue, const Mat4& world, const Bounds& bounds,
+                                              int subMesh) const {
+    const SubMesh whole = mesh->SubMeshAt(subMesh);
+    if (pieces.empty() || !instances.empty() || queue.Contains(bounds)) return {whole};
+    std::vector<SubMesh> runs;
+    for (const Piece& piece : pieces) {
+        if (piece.subMesh != subMesh || !queue.IsVisible(piece.bounds.Transformed(world))) continue;
+        SubMesh* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->firstIndex + last->indexCount == piece.run.firstIndex) {
+            last->indexCount += piece.run.indexCount;
+        } else {
+            runs.push_back(piece.run);
+        }
+    }
+    return runs;
+}
+
 void MeshRenderer::AddWithFades(RenderQueue& queue, const MeshDraw& whole, SubMesh run) const {
+    const std::uint32_t end = run.firstIndex + run.indexCount;
     std::uint32_t next = run.firstIndex;
-    const auto addSolid = [&](std::uint32_t end) {
-        if (end <= next) return;
+    const auto addSolid = [&](std::uint32_t until) {
+        if (until <= next) return;
         MeshDraw solid = whole;
-        solid.part = SubMesh{next, end - next};
+        solid.part = SubMesh{next, until - next};
         queue.Add(std::move(solid));
     };
     for (const Fade& fade : fades) {
-        if (fade.subMesh != whole.subMesh || fade.alpha >= 1) continue;
+        const bool within = fade.run.firstIndex >= run.firstIndex && fade.run.firstIndex < end;
+        if (fade.subMesh != whole.subMesh || fade.alpha >= 1 || !within) continue;
         addSolid(fade.run.firstIndex);
         next = fade.run.firstIndex + fade.run.indexCount;
         const Bounds bounds = fade.bounds.Transformed(whole.world);
@@ -71,7 +97,7 @@ void MeshRenderer::AddWithFades(RenderQueue& queue, const MeshDraw& whole, SubMe
         faded.distance = queue.view.DistanceTo(bounds.Center());
         queue.Add(std::move(faded));
     }
-    addSolid(run.firstIndex + run.indexCount);
+    addSolid(end);
 }
 
 Bounds MeshRenderer::WorldBounds() {

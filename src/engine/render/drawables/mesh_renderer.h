@@ -34,11 +34,19 @@ public:
     /// When not empty, the mesh is drawn once at each of these poses (relative to the owner) in a single call.
     std::vector<Mat4> instances;
 
-    /// A run of triangles that fades on its own, such as one piece of a combined mesh. Not for instances.
-    struct Fade {
+    /// A run of triangles, such as one piece of a combined mesh. Not for instances.
+    struct Piece {
         int subMesh = 0;
         SubMesh run;    ///< Within that sub-mesh.
         Bounds bounds;  ///< Of those triangles, relative to the owner.
+    };
+    /// When not empty, only the pieces in view are drawn, those in view next to one another in one call; a mesh that
+    /// spreads over several screens then costs only what shows. In the order of their runs, which do not overlap, and
+    /// together the whole mesh.
+    std::vector<Piece> pieces;
+
+    /// A piece that fades on its own.
+    struct Fade : Piece {
         float alpha = 1;
     };
     /// In the order of their runs, which do not overlap. Each one below alpha 1 costs a draw call or two.
@@ -49,7 +57,10 @@ public:
 
 private:
     const Bounds& RestBounds();
-    /// The sub-mesh in pieces: solid runs between the faded ones, and each faded one sorted by its own place.
+    /// The runs of the sub-mesh that `queue`'s camera may see, neighbours joined.
+    std::vector<SubMesh> RunsInView(const RenderQueue& queue, const Mat4& world, const Bounds& bounds,
+                                    int subMesh) const;
+    /// The run in pieces: solid runs between the faded ones, and each faded one sorted by its own place.
     void AddWithFades(RenderQueue& queue, const MeshDraw& whole, SubMesh run) const;
 
     MeshPtr measured_;

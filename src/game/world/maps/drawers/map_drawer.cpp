@@ -5,8 +5,9 @@
 namespace wt {
 namespace {
 
-/// One sub-mesh for each material. Each tall piece adds its run of triangles to `fades`, when there are any.
-Mesh CombineMesh(const MeshGroups::Group& group, std::vector<MeshRenderer::Fade>* fades) {
+/// One sub-mesh for each material. Each piece adds its run of triangles to the renderer's pieces, which are drawn only
+/// in view, and each tall piece also to its fades when `tallPiecesFade`.
+Mesh CombineMesh(const MeshGroups::Group& group, MeshRenderer& renderer, bool tallPiecesFade) {
     std::size_t vertices = 0;
     std::size_t indices = 0;
     for (const auto& member : group.members) {
@@ -23,11 +24,12 @@ Mesh CombineMesh(const MeshGroups::Group& group, std::vector<MeshRenderer::Fade>
             const auto firstIndex = static_cast<std::uint32_t>(mesh.indices.size());
             const std::size_t firstVertex = mesh.vertices.size();
             subMeshes == 1 ? mesh.Append(*source, pose) : mesh.AppendSubMesh(*source, subMesh, pose);
-            if (!fades) continue;
+            const SubMesh run{firstIndex, static_cast<std::uint32_t>(mesh.indices.size()) - firstIndex};
+            if (run.indexCount == 0) continue;
             Bounds bounds;
             for (std::size_t i = firstVertex; i < mesh.vertices.size(); ++i) bounds.Add(mesh.vertices[i].position);
-            const SubMesh run{firstIndex, static_cast<std::uint32_t>(mesh.indices.size()) - firstIndex};
-            if (CanHideThePlayer(bounds)) fades->push_back({subMesh, run, bounds});
+            renderer.pieces.push_back({subMesh, run, bounds});
+            if (tallPiecesFade && CanHideThePlayer(bounds)) renderer.fades.push_back({{subMesh, run, bounds}});
         }
         mesh.EndSubMesh();
     }
@@ -72,14 +74,16 @@ void MapDrawer::DrawMeshDefault(const MeshGroups& groups, std::string_view objec
         // A kept object may have been a greedy mesh, which stood at its layer's offset.
         renderer.Owner().SetLocalPose(kZero, kNoRotation, kOne);
         renderer.SetActive(true);
+        renderer.pieces.clear();
         renderer.fades.clear();
-        group.materials->Show(CombineMesh(group, tallPiecesFade ? &renderer.fades : nullptr), kZero, renderer);
+        group.materials->Show(CombineMesh(group, renderer, tallPiecesFade), kZero, renderer);
     }
 }
 
 void MapDrawer::ClearCombined() {
     for (const Ref<MeshRenderer>& renderer : combined_) {
         renderer->mesh = nullptr;
+        renderer->pieces.clear();
         renderer->fades.clear();
         renderer->SetActive(false);
     }

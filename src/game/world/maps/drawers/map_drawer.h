@@ -55,8 +55,8 @@ public:
     const std::vector<Ref<MeshRenderer>>& Combined() const { return combined_; }
 
 protected:
-    /// Gives each group an object, a kept one if there is one. With `tallPiecesFade`, each piece of a combined mesh
-    /// that could hide the player becomes one of its renderer's fades.
+    /// Gives each group an object, a kept one if there is one, which draws only the pieces in view. With
+    /// `tallPiecesFade`, each piece of a combined mesh that could hide the player becomes one of its renderer's fades.
     void DrawMeshDefault(const MeshGroups& groups, std::string_view objectName, bool tallPiecesFade = false);
     /// Hides those objects and drops their meshes.
     void ClearCombined();
