@@ -11,6 +11,9 @@
 #include "game/core/util/singleton.h"
 
 namespace wt {
+namespace ui {
+class KeepInView;
+}
 
 class BasicMovementState;
 class BattleState;
@@ -120,6 +123,8 @@ public:
     static constexpr float kAtHand = 4.0f;
     /// Marks a person or a pick-up that the interface may not hide while it stands within `kAtHand` of the player.
     static void KeepAtHandInView(Object& thing);
+    /// Those marks, on or off, whose things still exist.
+    static std::vector<ui::KeepInView*> AtHandMarks();
     void BuyRideEquipmentImmediately(int vehicleID);
     /// Notes the player's position in the transform record.
     void SaveTFDataRuntime();

@@ -1,7 +1,6 @@
 // The gameplay manager's care of the avatar and the follower.
 
 #include "engine/scene/pool.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -43,11 +42,13 @@ void KeepInView(Object& body, bool kept) {
     body.GetOrAdd<ui::KeepInView>().SetEnabled(kept);
 }
 
+/// Every mark of a person or pick-up at hand, kept rather than searched for: the walking camera looks at them in every
+/// frame, and each change of skin repoints them.
+const PerRun<std::vector<Ref<ui::KeepInView>>> kAtHandMarks;
+
 /// The marks of what stands near the player follow the avatar, which a change of skin replaces.
 void RepointAtHandMarks() {
-    for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>(Search::All)) {
-        if (mark->within > 0) GameplayManager::KeepAtHandInView(mark->Owner());
-    }
+    for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) GameplayManager::KeepAtHandInView(mark->Owner());
 }
 
 Object& BodyOf(PlayerController& player) {
@@ -162,9 +163,16 @@ void GameplayManager::KeepAtHandInView(Object& thing) {
     GameplayManager* game = Instance().Get();
     PlayerController* avatar = game ? game->player.Get() : nullptr;
     auto& mark = thing.GetOrAdd<ui::KeepInView>();
-    mark.within = kAtHand;
+    if (std::exchange(mark.within, kAtHand) == 0) kAtHandMarks->emplace_back(mark);
     mark.near = avatar ? &avatar->Owner() : nullptr;
     mark.SetEnabled(avatar != nullptr);
+}
+
+std::vector<ui::KeepInView*> GameplayManager::AtHandMarks() {
+    std::erase_if(*kAtHandMarks, [](const Ref<ui::KeepInView>& mark) { return !mark; });
+    std::vector<ui::KeepInView*> marks;
+    for (const Ref<ui::KeepInView>& mark : *kAtHandMarks) marks.push_back(mark.Get());
+    return marks;
 }
 
 void GameplayManager::ChangeMonster() {

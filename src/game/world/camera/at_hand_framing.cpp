@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/render/view/camera.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
@@ -21,7 +20,7 @@ constexpr float kFramingMargin = 24;  // Screen pixels between the group and a c
 /// Where the people and pick-ups within reach stand, other than the player's own.
 std::vector<Vec3> AtHand(Vec3 player) {
     std::vector<Vec3> near;
-    for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>()) {
+    for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
         const Vec3 at = mark->Owner().Position();
         if (mark->within > 0 && mark->IsActiveAndEnabled() && glm::distance(at, player) <= GameplayManager::kAtHand)
             near.push_back(at);
