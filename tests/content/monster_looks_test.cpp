@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/anim/models.h"
 #include "engine/core/run/runtime.h"
@@ -16,6 +19,10 @@ constexpr int kFamilies = 40;
 constexpr int kPortraitPixels = 64;
 /// Cells a side of the coarse picture in which two portraits are compared: what is left of a monster across a room.
 constexpr int kGlancePixels = 12;
+/// Cells of the grid up a model's height in which two of its pieces count as touching.
+constexpr float kGridCells = 100;
+/// Metres within which two corners of a mesh are one.
+constexpr float kSameSpot = 0.0005f;
 /// Cells a side of the square in which two outlines are compared after each is stretched to fill it.
 constexpr int kBoxPixels = 32;
 
@@ -104,6 +111,104 @@ float GreyShare(const Mesh& mesh) {
         total += area;
     }
     return grey / std::max(total, 1e-9f);
+}
+
+/// Disjoint sets of a mesh's corners.
+class Pieces {
+public:
+    explicit Pieces(std::size_t corners) : parent_(corners) { std::iota(parent_.begin(), parent_.end(), 0); }
+    int Root(int i) {
+        while (parent_[i] != i) {
+            i = parent_[i] = parent_[parent_[i]];
+        }
+        return i;
+    }
+    void Join(int a, int b) { parent_[Root(a)] = Root(b); }
+
+private:
+    std::vector<int> parent_;
+};
+
+/// Pieces of a mesh that no other piece reaches: each run of triangles joined by shared corners is a piece, and two
+/// pieces touch when their surfaces pass through one cell of a grid a hundredth of the model's height across, or two
+/// neighbouring cells. Returns the centres of the pieces apart from the largest.
+std::vector<Vec3> LoosePieces(const Mesh& mesh) {
+    const Bounds bounds = mesh.CalculateBounds();
+    const float cell = std::max(bounds.Size().y, 1e-3f) / kGridCells;
+    const auto key = [](glm::ivec3 c) { return (static_cast<std::int64_t>(c.x) * 4096 + c.y) * 4096 + c.z; };
+    Pieces pieces(mesh.vertices.size());
+    // Corners within half a millimetre join, so that faceted shapes, whose faces keep their own corners, stay one
+    // piece.
+    std::unordered_map<std::int64_t, int> spots, cells;
+    const auto mark = [&](std::unordered_map<std::int64_t, int>& where, glm::ivec3 at, int corner) {
+        const auto [found, added] = where.try_emplace(key(at), corner);
+        if (!added) {
+            pieces.Join(corner, found->second);
+        }
+    };
+    for (int i = 0; i < static_cast<int>(mesh.vertices.size()); ++i) {
+        mark(spots, glm::round((mesh.vertices[i].position - bounds.min) / kSameSpot), i);
+    }
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const int corner = static_cast<int>(mesh.indices[i]);
+        pieces.Join(corner, static_cast<int>(mesh.indices[i + 1]));
+        pieces.Join(corner, static_cast<int>(mesh.indices[i + 2]));
+        // Samples a cell apart: a cell the triangle only grazes is next to a marked one, which the neighbours cover.
+        const Vec3 a = mesh.vertices[corner].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                   c = mesh.vertices[mesh.indices[i + 2]].position;
+        const float longest = std::max({glm::length(b - a), glm::length(c - a), glm::length(c - b)});
+        const int steps = 1 + static_cast<int>(longest / cell);
+        for (int u = 0; u <= steps; ++u) {
+            for (int v = 0; u + v <= steps; ++v) {
+                const Vec3 at =
+                    a + (b - a) * (static_cast<float>(u) / steps) + (c - a) * (static_cast<float>(v) / steps);
+                mark(cells, glm::floor((at - bounds.min) / cell), corner);
+            }
+        }
+    }
+    // Joins go both ways, so each cell looks only at the neighbours that come after it.
+    for (const auto& [spot, corner] : cells) {
+        for (int dx = 0; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const bool later = dx > 0 || dy > 0 || (dy == 0 && dz > 0);
+                    const auto next = later ? cells.find(spot + key({dx, dy, dz})) : cells.end();
+                    if (next != cells.end()) {
+                        pieces.Join(corner, next->second);
+                    }
+                }
+            }
+        }
+    }
+    std::map<int, std::pair<int, Vec3>> sizes;  // by root: corners and the sum of their positions
+    for (int i = 0; i < static_cast<int>(mesh.vertices.size()); ++i) {
+        auto& [count, sum] = sizes[pieces.Root(i)];
+        ++count;
+        sum += mesh.vertices[i].position;
+    }
+    const auto largest = std::max_element(sizes.begin(), sizes.end(), [](const auto& one, const auto& other) {
+        return one.second.first < other.second.first;
+    });
+    std::vector<Vec3> loose;
+    for (auto piece = sizes.begin(); piece != sizes.end(); ++piece) {
+        if (piece != largest) {
+            loose.push_back(piece->second.second / static_cast<float>(piece->second.first));
+        }
+    }
+    return loose;
+}
+
+TEST(MonsterShapes, NoPartFloatsFree) {
+    const Runtime run;
+    for (int family = 0; family < kFamilies; ++family) {
+        for (int stage = 0; stage < 3; ++stage) {
+            for (const Vec3& at : LoosePieces(*Models::GetMesh(Body(family, stage)))) {
+                const Vec3 cm = at * 100.0f;
+                ADD_FAILURE() << fmt::format("{}: a piece floats free about {:.0f}, {:.0f}, {:.0f} cm",
+                                             Body(family, stage), cm.x, cm.y, cm.z);
+            }
+        }
+    }
 }
 
 TEST(MonsterColours, NoBodyIsGrey) {
