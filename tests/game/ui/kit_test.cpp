@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/system/inspect.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/services/rating/button_scale.h"
 #include "game/ui/audio/audio_settings.h"
@@ -84,6 +85,29 @@ TEST_F(KitTest, IntoFindsObjectsComponentsPartsAndLists) {
     EXPECT_EQ(price->GetText(), "25");
     EXPECT_EQ(slots.size(), 3u);
     EXPECT_THROW(Row().Into(verb, "Missing").BuildIn(frame), std::out_of_range);
+}
+
+// A few rows end their panel just under them; more than the room holds fill it and scroll.
+TEST_F(KitTest, AListPanelEndsUnderItsLastRowWithinItsRoom) {
+    for (const int rows : {3, 30}) {
+        SCOPED_TRACE(rows);
+        Object& page = Column(ListPanel(ScrollList(Each(rows, [](int) { return Plate(kWhite).Wide().Height(100); }))))
+                           .Fill()
+                           .BuildIn(frame);
+        runtime.Run(0.1f);
+        const Area room = page.FindDeep("ListRoom")->Get<ui::Rect>().WorldArea();
+        const Area panel = page.FindDeep("ListRoom")->Child(0).Get<ui::Rect>().WorldArea();
+        const Area last = page.FindDeep("Content")->Children().back()->Get<ui::Rect>().WorldArea();
+        EXPECT_FLOAT_EQ(panel.max.y, room.max.y);
+        if (rows == 3) {
+            EXPECT_GT(last.min.y, panel.min.y);
+            EXPECT_LT(last.min.y - panel.min.y, 100 * ui::DesignScale());
+        } else {
+            EXPECT_FLOAT_EQ(panel.min.y, room.min.y);
+        }
+        page.Destroy();
+        runtime.Step();
+    }
 }
 
 TEST_F(KitTest, TabsTellOfTapsButNotOfSelectionByCode) {

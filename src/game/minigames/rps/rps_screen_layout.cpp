@@ -118,9 +118,8 @@ Widget RPSNoticePopup::Layout(Kind kind) {
 Widget RPSScreen::Layout() {
     using Kind = RPSNoticePopup::Kind;
     const Widget lobby = Page({.title = "Card Duel", .color = kFelt, .onBack = [this] { OnClick_Back(); }}, Fan(),
-                              Panel(Label("Pick a card that beats your rival's, and double your bet!").Wide(),
-                                    Rules(110), ScrollList().Into(betList, "Content"))
-                                  .Grow());
+                              ListPanel(Label("Pick a card that beats your rival's, and double your bet!").Wide(),
+                                        Rules(110), ScrollList().Into(betList, "Content")));
     return Layer(lobby.Name("Bets").Into(rpsBettingPanel), Make<RPSBattlePanel>().Hidden().Into(rpsBattlePanel),
                  Make<RPSNoticePopup>(Kind::Betting).Into(rpsBettingPopup),
                  Make<RPSNoticePopup>(Kind::Win).Into(rpsWinPopup), Make<RPSNoticePopup>(Kind::Lose).Into(rpsLosePopup))

@@ -124,6 +124,10 @@ Widget Panel(Children children) {
         .Pad(theme::kMargin, theme::kMargin, theme::kMargin, theme::kMargin + theme::kLip);
 }
 
+Widget ListPanel(Children children) {
+    return Widget("ListRoom").Grow().With(Panel(children).Fill().Add<EndsUnderItsList>());
+}
+
 Widget Well(Children children) {
     return Boxed(Column(children), theme::kSand, theme::kRadius).Name("Well").Pad(theme::kGap).Do([](Object& object) {
         auto& box = object.Get<ui::Box>();

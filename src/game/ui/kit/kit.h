@@ -43,6 +43,9 @@ Widget Space(float length);
 
 /// Cream, with an ink outline and a shadow.
 Widget Panel(Children children);
+/// A panel in the room that is left, around a scrolling list: it ends under the list's last row rather than over an
+/// empty band, and a list too long for the room fills it and scrolls.
+Widget ListPanel(Children children);
 /// A hollow in a panel.
 Widget Well(Children children);
 /// A raised tile, white until tinted. It has a `Skin`.
@@ -178,6 +181,7 @@ template <class... W> Widget ScrollGrid(int columns, Vec2 cell, const W&... w) {
     return ScrollGrid(columns, cell, Children{w...});
 }
 template <class... W> Widget Panel(const W&... w) { return Panel(Children{w...}); }
+template <class... W> Widget ListPanel(const W&... w) { return ListPanel(Children{w...}); }
 template <class... W> Widget Well(const W&... w) { return Well(Children{w...}); }
 template <class... W> Widget Card(const W&... w) { return Card(Children{w...}); }
 template <class... W> Widget Pill(const W&... w) { return Pill(Children{w...}); }

@@ -1,5 +1,6 @@
 #include "game/ui/kit/parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/screen.h"
@@ -30,6 +31,20 @@ void DesignFrame::Fit() {
     const float scale = std::min(canvas.x / theme::kWidth, canvas.y / theme::kHeight);
     Owner().SetLocalScale(scale);
     Owner().Get<ui::Rect>().SetSize(canvas / scale);
+}
+
+void EndsUnderItsList::LateUpdate() {
+    auto* view = Owner().FindInChildren<ui::ScrollView>();
+    if (!view || !view->content || !Owner().Parent()) return;
+    ui::Rect& panel = Owner().Get<ui::Rect>();
+    ui::Rect& content = *view->content;
+    // What the panel holds besides the list: its padding and the rest of its column.
+    const float rest = panel.Size().y - view->Owner().Get<ui::Rect>().Size().y;
+    const float rows = content.Owner().Get<ui::Layout>().PreferredHeight(content.Size().x);
+    const float foot = std::max(Owner().Parent()->Get<ui::Rect>().Size().y - rows - rest, 0.0f);
+    if (std::abs(foot - foot_) < 0.5f) return;
+    foot_ = foot;
+    panel.Stretch({0, 0, 0, foot});
 }
 
 void Pulsing::Update() {

@@ -26,6 +26,13 @@ class DesignFrame : public Component {
     void Fit();
 };
 
+/// Makes its panel, stretched over its parent, end under the last row of the first shown scrolling list in it.
+class EndsUnderItsList : public Component {
+    void LateUpdate() override;
+
+    float foot_ = -1;  ///< The room left under the panel; -1 until it is placed.
+};
+
 class Pulsing : public Component {
 public:
     explicit Pulsing(float amount) : amount_(amount) {}

@@ -119,7 +119,8 @@ Widget MonopolyShopPanel::Layout() {
                 Panel(Grid(3, {300, 480}, Each(kSlotCount, slot)).Gap(18),
                       Row(IconButton("back").Name("Previous").OnClick(this, &MonopolyShopPanel::OnClick_PrevPage),
                           Label("", theme::kTextLarge).Width(180).Into(pageNumTxt),
-                          IconButton("next").Name("Next").OnClick(this, &MonopolyShopPanel::OnClick_NextPage)))
+                          IconButton("next").Name("Next").OnClick(this, &MonopolyShopPanel::OnClick_NextPage))
+                          .Into(pager))
                     .Pad(24, 40)
                     .Wide(),
                 Spacer(),

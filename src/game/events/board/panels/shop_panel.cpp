@@ -108,10 +108,11 @@ void MonopolyShopPanel::OnDisable() {
 
 void MonopolyShopPanel::ReloadShop() {
     for (int i = 0; i < kSlotCount; ++i) {
-        shopCards[i]->InitShopCard(Tables().monopolyShopConfigs.at(i));
+        shopCards[i]->InitShopCard(Tables().monopolyShopConfigs.at(curPage * kSlotCount + i));
         SpringIn(shopCards[i], 0.4f, static_cast<float>(i) * 0.1f);
     }
     pageNumTxt->SetText(fmt::format("{}/{}", curPage + 1, maxPage));
+    pager->SetActive(maxPage > 1);
 }
 
 void MonopolyShopPanel::UpdateTime(DateTime now) {

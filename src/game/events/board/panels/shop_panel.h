@@ -37,6 +37,7 @@ public:
     static constexpr int kRestockPrice = 3000;
 
     Ref<ui::Text> pageNumTxt, winterCoinTxt, resetTimeTxt;
+    Ref<Object> pager;  ///< The page arrows and number; hidden while one page holds the whole stock.
     std::vector<Ref<MonopolyShopCard>> shopCards;
     int curPage = -1;
     int maxPage = -1;

@@ -104,18 +104,12 @@ Widget ThemeManager::Layout(UIController* owner) {
         AudioManager::Instance()->PlaySoundBtnClick();
         clickTab(static_cast<ThemeKind>(tab));
     });
-    return Layer(
-               Wallpaper(theme::kPink),
-               Column(topBar.Name("TopBar").Height(theme::kTap).Wide(), tabs.Into(tabs_),
-                      Widget("ListRoom")
-                          .Grow()
-                          .Into(listRoom_)
-                          .With(Panel(list("ScrollViewBall", ThemeKind::Ball), list("ScrollViewTube", ThemeKind::Tube),
-                                      list("ScrollViewBG", ThemeKind::Background))
-                                    .Fill()
-                                    .Into(listPanel_)),
-                      shop.Into(canBuy), Caption("").Wide().Height(theme::kTap).Into(hint_).Into(nonBuy))
-                   .Fill(theme::kMargin))
+    return Layer(Wallpaper(theme::kPink),
+                 Column(topBar.Name("TopBar").Height(theme::kTap).Wide(), tabs.Into(tabs_),
+                        ListPanel(list("ScrollViewBall", ThemeKind::Ball), list("ScrollViewTube", ThemeKind::Tube),
+                                  list("ScrollViewBG", ThemeKind::Background)),
+                        shop.Into(canBuy), Caption("").Wide().Height(theme::kTap).Into(hint_).Into(nonBuy))
+                     .Fill(theme::kMargin))
         .Hidden();
 }
 

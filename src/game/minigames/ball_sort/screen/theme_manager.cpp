@@ -47,19 +47,6 @@ void ThemeManager::OnEnable() {
     clickTab(tab_);
 }
 
-// The panel ends under the last row of the shown list, rather than leaving an empty half under a few themes; a long
-// list fills the room and scrolls.
-void ThemeManager::LateUpdate() {
-    Object& content = *grid(tab_).content;
-    const float chrome = listPanel_->Size().y - grid(tab_).view->Get<ui::Rect>().Size().y;
-    const float rows = content.Get<ui::Layout>().PreferredHeight(content.Get<ui::Rect>().Size().x);
-    const float wanted = rows + chrome;
-    const float foot = std::max(listRoom_->Size().y - wanted, 0.0f);
-    if (std::abs(foot - panelFoot_) < 0.5f) return;
-    panelFoot_ = foot;
-    listPanel_->Stretch({0, 0, 0, foot});
-}
-
 void ThemeManager::Start() {
     for (const ThemeKind kind : kKinds) loadList(kind);
 }

@@ -74,7 +74,6 @@ private:
 
     void OnEnable() override;
     void Start() override;
-    void LateUpdate() override;
 
     std::vector<std::string> ids(ThemeKind kind) const;
     int chosenIndex(ThemeKind kind) const;
@@ -90,8 +89,6 @@ private:
     ThemeKind tab_ = ThemeKind::Ball;
     Ref<kit::TabBar> tabs_;
     Ref<ui::Text> tabName_, gold_, hint_;
-    Ref<ui::Rect> listRoom_, listPanel_;
-    float panelFoot_ = -1;  ///< The room left under the panel, in units; -1 until it is placed.
 };
 
 }  // namespace wt::ballsort
