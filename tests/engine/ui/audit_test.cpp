@@ -348,6 +348,44 @@ TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
     EXPECT_TRUE(AuditLayout().empty()) << "one cut by the screen's edge is walking in or out" << Faults();
 }
 
+// The label over a fighter hides what lies under it, as all labels drawn on top do: the body of another figure that
+// stands about as near is a fault, its own body and the distance far behind are not.
+TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
+    const auto figure = [](const char* name, Vec3 at) -> Object& {
+        Object& body = Object::Create(name);
+        body.SetPosition(at);
+        body.AddChild("Model").Add<MeshRenderer>(Share(Primitives::Box())).joints = {Mat4(1)};
+        return body;
+    };
+    Object& fighter = figure("Fighter", {-2, 0, 0});
+    auto& mark = fighter.Add<KeepInView>();
+    Object& other = figure("Other", {2, 0, 0});
+    AddLabel("1474 / 1474", {-2, 0.5f, 0}).SetParent(&fighter, Keep::WorldPose);
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << "over its own body" << Faults();
+
+    const struct {
+        Vec3 at;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {{-1.2f, 1, 0}, true, "another's head under it"},
+        {{-1.2f, 1, 0.5f}, true, "one a step behind"},
+        {{-0.55f, 1, 0}, false, "one beside its end"},
+        {{-8, 4, 30}, false, "one far down the same line of sight"},
+    };
+    for (const auto& c : cases) {
+        other.SetPosition(c.at);
+        runtime.Step();
+        EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model"), c.fault)
+            << c.what << Faults();
+    }
+    other.SetPosition({-1.2f, 1, 0});
+    mark.SetEnabled(false);
+    runtime.Step();
+    EXPECT_FALSE(HasFault("lies over the figure")) << "a passer-by's name gives way by itself" << Faults();
+}
+
 TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbout) {
     // A touch pad under the whole screen, as the joystick's is, lies under the target too: it is not counted.
     auto& pad = Add<Button>(canvas);

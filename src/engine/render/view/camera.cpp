@@ -58,9 +58,7 @@ IVec2 Camera::PixelSize() const {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const View view = Optics(*this);
-    const Vec3 local = glm::conjugate(view.rotation) * (point - view.position);
-    return {Vec2(view.pixels) / 2.0f + Vec2(local) * view.PixelsPerUnit(local.z), local.z};
+    return Optics(*this).ToScreen(point);
 }
 
 Area Camera::WorldToScreen(const Bounds& bounds) const {

@@ -17,4 +17,9 @@ float View::PixelsPerUnit(float distance) const {
     return pixels.y / (2 * halfHeight * (orthographic ? 1 : std::max(std::abs(distance), kNearest)));
 }
 
+Vec3 View::ToScreen(Vec3 point) const {
+    const Vec3 local = glm::conjugate(rotation) * (point - position);
+    return {Vec2(pixels) / 2.0f + Vec2(local) * PixelsPerUnit(local.z), local.z};
+}
+
 }  // namespace wt

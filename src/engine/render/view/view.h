@@ -31,6 +31,8 @@ struct View {
     float DistanceTo(Vec3 point) const { return glm::dot(point - position, Forward()); }
     /// How many pixels one world unit covers at that distance.
     float PixelsPerUnit(float distance) const;
+    /// Pixels from the bottom left; z is the distance in front of the camera, negative behind it.
+    Vec3 ToScreen(Vec3 point) const;
 };
 
 }  // namespace wt

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/bubble.h"
 #include "engine/ui/audit/effect_checks.h"
+#include "engine/ui/audit/figure_checks.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/controls.h"
 #include "engine/ui/graphics/graphic.h"
@@ -226,6 +227,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckTexts(labels.pieces, audited, faults);
     CheckPictures(labels.pieces, audited, faults);
     CheckLabelsApart(labels, audited, faults);
+    CheckLabelsOffFigures(labels, audited, faults);
     CheckLabelsUncut(labels, screen, faults);
     CheckLabelsOverTheirPlace(labels, faults);
     CheckWorldEffects(labels, faults);

@@ -1,0 +1,103 @@
+#include "engine/ui/audit/figure_checks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/run/runtime.h"
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/screen_outline.h"
+#include "engine/render/view/view.h"
+#include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/system/canvas.h"
+#include "engine/ui/text/text.h"
+
+namespace wt::ui::audit {
+namespace {
+
+/// Units of the design on each side of a cell of a figure's outline.
+constexpr float kCellUnits = 4;
+/// Units of the design by which a label may reach into another figure's outline, as over the tip of an ear.
+constexpr float kFigureSlackUnits = 6;
+/// A figure this many times as far from the camera as the label stands far behind it, as a racer far down the track
+/// does: the label hides it as it hides the rest of the distance.
+constexpr float kFarBehind = 1.5f;
+/// A label fainter than this is on its way out, giving way to the figure.
+constexpr float kFaintestLabel = 0.5f;
+
+struct Figure {
+    Object* owner;
+    ScreenOutline outline;
+    float distance;  ///< From the camera, along its view.
+};
+
+/// Posed models: those that hang on joints, as monsters and people do, and not the still props of a place.
+std::vector<Figure> Figures(const Camera& camera) {
+    std::vector<Figure> figures;
+    for (Drawable* drawable : Runtime::Get<RenderWorld>().Enabled()) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(drawable);
+        if (!renderer || !renderer->mesh || !IsOnLayers(renderer->Owner(), camera.layerMask)) continue;
+        if (renderer->joints.empty() && renderer->beforeDraw) renderer->beforeDraw();
+        if (renderer->joints.empty() || !renderer->instances.empty()) continue;
+        if (renderer->alpha * renderer->tint.a <= 0) continue;
+        ScreenOutline outline = OutlineOf(camera, *renderer, kCellUnits * DesignScale());
+        const float distance = camera.ToView().DistanceTo(renderer->Owner().Position());
+        if (!outline.IsEmpty()) figures.push_back({&renderer->Owner(), std::move(outline), distance});
+    }
+    return figures;
+}
+
+/// The nearest of the canvas's parents that holds a figure: the one that the label hangs over. Null for a label that
+/// belongs to no figure, such as a number that hops up from a hit, and for one over a figure that the screen is not
+/// about, such as a passer-by, whose name gives way to others as it can.
+const Object* FigureOfLabel(const Object& canvas, const std::vector<Figure>& figures) {
+    for (const Object* at = canvas.Parent(); at; at = at->Parent()) {
+        if (std::ranges::none_of(figures, [&](const Figure& f) { return f.owner->IsInside(*at); })) continue;
+        const auto* mark = at->TryGet<KeepInView>();
+        return mark && mark->IsActiveAndEnabled() && !mark->near ? at : nullptr;
+    }
+    return nullptr;
+}
+
+/// The label's words, to tell apart labels of one kind.
+std::string WordsOf(const WorldLabels& labels, int label) {
+    std::string words;
+    for (const Piece& piece : labels.pieces) {
+        if (piece.label != label || piece.kind != Kind::Text) continue;
+        if (!words.empty()) words += " ";
+        words += TextOf(*piece.element)->PlainText();
+    }
+    return words;
+}
+
+}  // namespace
+
+void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera || labels.pieces.empty()) return;
+    const std::vector<Figure> figures = Figures(*camera);
+    std::vector<const Object*> owners;
+    for (const Object* canvas : labels.canvases) owners.push_back(FigureOfLabel(*canvas, figures));
+    const float slack = kFigureSlackUnits * DesignScale();
+    std::set<std::pair<int, const Object*>> met;
+    for (const Piece& piece : labels.pieces) {
+        const Object* own = owners[piece.label];
+        if (!own || piece.kind == Kind::Other || !audited[piece.index]) continue;
+        if (piece.element->alpha * piece.element->graphic->color.a < kFaintestLabel) continue;
+        if (!labels.canvases[piece.label]->Get<WorldCanvas>().alwaysOnTop) continue;
+        const Area inner{piece.area.min + slack, piece.area.max - slack};
+        if (inner.IsEmpty()) continue;
+        for (const Figure& figure : figures) {
+            if (figure.owner->IsInside(*own) || figure.distance > kFarBehind * labels.distances[piece.label]) continue;
+            if (!figure.outline.Covers(inner)) continue;
+            if (!met.insert({piece.label, figure.owner}).second) continue;
+            faults.push_back(fmt::format("{} \"{}\": lies over the figure {}", labels.canvases[piece.label]->Path(),
+                                         WordsOf(labels, piece.label), figure.owner->Path()));
+        }
+    }
+}
+
+}  // namespace wt::ui::audit
