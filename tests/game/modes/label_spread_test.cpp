@@ -23,7 +23,8 @@ struct Case {
 TEST(SpreadLabels, LiftsEachLabelJustClearOfThoseBelowIt) {
     const Case cases[] = {
         {"none", {}, {}},
-        {"apart side by side", {At(0, 0), At(100, 0)}, {0, 0}},
+        {"apart side by side", {At(0, 0), At(104, 0)}, {0, 0}},
+        {"side by side, touching", {At(0, 0), At(100, 0)}, {0, 24}},
         {"apart one over the other", {At(0, 0), At(0, 24)}, {0, 0}},
         {"one on the other", {At(0, 0), At(0, 0)}, {0, 24}},
         {"the lower stays, whatever the order", {At(10, 30), At(0, 20)}, {14, 0}},
@@ -66,8 +67,11 @@ TEST(SpreadLabels, StepsAsideRatherThanRiseWhereThereIsRoom) {
         std::vector<Vec2> moves;
     };
     const SideCase cases[] = {
-        {"a neighbour a third over it steps off its side", {At(0, 0), At(70, 5)}, {-1000, 1000}, {{0, 0}, {30, 0}}},
-        {"to its left when that is the side it leans to", {At(0, 0), At(-70, 5)}, {-1000, 1000}, {{0, 0}, {-30, 0}}},
+        {"a neighbour a third over it steps just off its side",
+         {At(0, 0), At(70, 5)},
+         {-1000, 1000},
+         {{0, 0}, {34, 0}}},
+        {"to its left when that is the side it leans to", {At(0, 0), At(-70, 5)}, {-1000, 1000}, {{0, 0}, {-34, 0}}},
         {"stepping aside would still cover, so it rises", {At(0, 0), At(10, 5)}, {-1000, 1000}, {{0, 0}, {0, 19}}},
         {"no room at the screen's edge, so it rises", {At(0, 0), At(70, 5)}, {-1000, 190}, {{0, 0}, {0, 19}}},
     };
@@ -100,9 +104,38 @@ TEST(SpreadLabels, StepsOffTheFacesOfOtherFighters) {
     };
     for (const FaceCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Vec2> moves = SpreadLabels(labels, kGap, {}, {.step = 30, .across = c.across}, c.faces);
+        const std::vector<Vec2> moves =
+            SpreadLabels(labels, kGap, {}, {.step = 30, .across = c.across}, {.faces = c.faces});
         EXPECT_FLOAT_EQ(moves[0].x, c.firstMove.x);
         EXPECT_FLOAT_EQ(moves[0].y, c.firstMove.y);
+    }
+}
+
+// A label keeps off the bodies of the other fighters: it hangs under its own fighter's feet rather than climb over one
+// that stands behind, unless one stands in front there too, where it would read as theirs.
+TEST(SpreadLabels, KeepsOffTheOtherFightersBodiesOrHangsUnderItsOwnFeet) {
+    const Area label = At(0, 100);
+    const Area own{{20, 40}, {80, 98}};
+    const Area behind{{10, 110}, {90, 170}};  // Its head would sit under the label.
+    const Area inFront{{0, -40}, {100, 20}};
+    struct BodyCase {
+        const char* what;
+        std::vector<Area> bodies;  // The first is the label's own fighter's.
+        Vec2 move;
+    };
+    const BodyCase cases[] = {
+        {"nobody in the way", {own}, {0, 0}},
+        {"one behind: under its feet", {own, behind}, {0, -84}},
+        {"one behind and one in front: over the one behind", {own, behind, inFront}, {0, 74}},
+    };
+    for (const BodyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> of(c.bodies.size(), -1);
+        of[0] = 0;
+        const std::vector<Vec2> moves =
+            SpreadLabels(std::span(&label, 1), kGap, {}, {}, {.bodies = c.bodies, .bodyOf = of});
+        EXPECT_FLOAT_EQ(moves[0].x, c.move.x);
+        EXPECT_FLOAT_EQ(moves[0].y, c.move.y);
     }
 }
 

@@ -29,6 +29,9 @@ struct BarShape {
 namespace {
 
 constexpr float kTowerShadowDelaySeconds = 0.12f;
+/// Where the row of statuses stands over the bar, and the height of an icon in it, in the canvas's units.
+constexpr Vec2 kStatusRow{30, 42};
+constexpr float kStatusSide = 72;
 
 constexpr BarShape kTurnBar{{244, 54}, {32, -27}, {-118, -27}, 1, 32};
 // Ten monsters share the screen in a tower fight, so each bar is small there: a taller and wider bar keeps both
@@ -43,7 +46,7 @@ Color HealthColor(float share) {
 }  // namespace
 
 Widget MonsterSkillQueuePanel::Layout() {
-    return Disc(theme::kCream, 72)
+    return Disc(theme::kCream, kStatusSide)
         .With(Icon({}, 68).Into(icon))
         .With(Caption("", 36).At(Anchor::BottomRight, 6, -8).Into(countTxt));
 }
@@ -101,10 +104,11 @@ Widget MonsterCanvas::Layout() {
                            .Size(244, 54)
                            .Into(monsterHealthBar)
                            .With(Caption("", 32).Fill(16, 0, 10, 0).Into(healthText));
-    const Widget content = Stack(
-        bar.At(Anchor::Center, 32, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27).Into(levelTag_),
-        StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18), Row().Gap(6).At(Anchor::Center, 30, 42).Into(queue),
-        Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
+    const Widget content =
+        Stack(bar.At(Anchor::Center, 32, -27), LevelTag(levelTxt).At(Anchor::Center, -118, -27).Into(levelTag_),
+              StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18),
+              Row().Gap(6).At(Anchor::Center, kStatusRow.x, kStatusRow.y).Into(queue),
+              Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
     return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>().Do([](Object& canvas) {
         auto& world = canvas.Get<ui::WorldCanvas>();
         world.leastTextUnits = theme::kTextLeast;
@@ -152,7 +156,7 @@ Vec3 MonsterCanvas::ToastPoint() const {
     constexpr float kToastHalfHeight = 48;  // In the canvas's units.
     const Vec3 origin = Owner().Position() + kUp * kRaise;
     if (!inTower_) return origin;
-    const float top = offset_.y + kTowerLabel.max.y * content_->LocalScale().y + kToastHalfHeight;
+    const float top = offset_.y + TowerLabel().max.y * content_->LocalScale().y + kToastHalfHeight;
     return origin + Owner().Up() * (top * Owner().WorldScale().y);
 }
 
@@ -167,7 +171,15 @@ std::optional<MonsterCanvas::ScreenLabel> MonsterCanvas::LabelOnScreen(const Cam
     const Vec3 aside = camera.WorldToScreen(origin + camera.Owner().Right() * unit);
     const float pixels = glm::distance(Vec2(at), Vec2(aside));
     const float scale = content_->LocalScale().x * pixels;
-    return ScreenLabel{{Vec2(at) + kTowerLabel.min * scale, Vec2(at) + kTowerLabel.max * scale}, pixels};
+    const Area label = TowerLabel();
+    return ScreenLabel{{Vec2(at) + label.min * scale, Vec2(at) + label.max * scale}, pixels};
+}
+
+Area MonsterCanvas::TowerLabel() const {
+    Area label = kTowerLabel;
+    // The statuses stand on the bar, and reach over the stage marks.
+    if (!skills.empty()) label.max.y = std::max(label.max.y, kStatusRow.y + kStatusSide / 2);
+    return label;
 }
 
 void MonsterCanvas::AddSkill(int id, bool hideTurn) {

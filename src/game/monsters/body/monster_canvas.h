@@ -57,7 +57,8 @@ public:
     std::vector<Ref<Object>> levelIcons;
     std::vector<Ref<MonsterSkillQueuePanel>> skills;  ///< In order of arrival.
 
-    /// What a tower fight's label covers, in the canvas's units before the fight's scale, around its origin.
+    /// What a tower fight's label covers, in the canvas's units before the fight's scale, around its origin, while it
+    /// shows no status.
     static constexpr Area kTowerLabel{{-200, -82}, {257, 46}};
 
     /// Its origin is the top of the bar.
@@ -85,6 +86,8 @@ public:
     std::optional<ScreenLabel> LabelOnScreen(const Camera& camera) const;
 
 private:
+    /// `kTowerLabel`, with the row of statuses over it.
+    Area TowerLabel() const;
     /// Sizes the bar and the tag for the kind of battle.
     void Shape(const BarShape& shape);
 

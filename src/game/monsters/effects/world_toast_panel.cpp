@@ -135,6 +135,10 @@ Routine WorldToastPanel::IEHop() {
     // It rises at a steady pace, and higher at once when a fighter's label comes into its way.
     for (; age_ < kSeconds; age_ += Time::Delta()) {
         Place();
+        // With no room left under the bars, it goes at once rather than slide under them.
+        const Camera* camera = Camera::Main();
+        const Area at = camera ? ScreenArea(*camera) : Area{};
+        if (std::ranges::any_of(*bars, [&](const Area& bar) { return bar.Overlaps(at); })) break;
         co_await NextFrame();
     }
     Tweens::Kill(label);

@@ -23,6 +23,10 @@ public:
     Ref<ui::Text> toastTxt;
 
     void Show(std::string text);
+    /// Screen areas, in pixels, of the interface's bars: a toast that comes under one goes at once rather than slide
+    /// under it. Whoever fills it keeps it up to date.
+    static inline PerRun<std::vector<Area>> bars;
+
     /// Lifts each toast on show that meets one of those screen areas, in pixels, by a line or more until it clears
     /// them: a fighter may walk its label into a number's hop.
     static void MakeWay(const Camera& camera, std::span<const Area> labels);

@@ -8,9 +8,9 @@
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/system/shown.h"
 #include "game/core/time/timer.h"
+#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/picker/tower_field.h"
-#include "game/modes/tower/rules/label_spread.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/rules/tower_rules.h"
 #include "game/modes/tower/screen/tower_screen.h"
@@ -84,21 +84,6 @@ void Halt(MonsterBattleTower& fighter) {
     animator.OnBattleMode(true);
     animator.OnBattleIdle();
     fighter.curTimeAttack = std::max(fighter.curTimeAttack, kReadySeconds);
-}
-
-/// Where the fighter's face lies on the screen, in pixels: the middle of the upper half of the box round its model,
-/// which is loose round ears, limbs and tails. Empty when some of it lies behind the camera.
-Area FaceOnScreen(const Camera& camera, Object& fighter) {
-    constexpr float kBeside = 0.3f;  // Shares of the box: each side beside the face, and above and below it.
-    constexpr float kAbove = 0.15f;
-    constexpr float kBelow = 0.5f;
-    Bounds bounds;
-    for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
-    const Area box = camera.WorldToScreen(bounds);
-    if (box.IsEmpty()) return {};
-    const Vec2 size = box.max - box.min;
-    return {{box.min.x + size.x * kBeside, box.min.y + size.y * kBelow},
-            {box.max.x - size.x * kBeside, box.max.y - size.y * kAbove}};
 }
 
 /// Takes back a shot that has not been let go yet; false when there is none.
@@ -179,6 +164,7 @@ void TowerBattleController::StartBattle() {
 
 void TowerBattleController::EndBattle() {
     WorldToastPanel::keepClearOf->clear();
+    WorldToastPanel::bars->clear();
     for (Side* side : {&enemyMonsters, &playerMonsters}) side->clear();
     Ceasefire();
     monsterDetails.clear();
@@ -248,51 +234,19 @@ void TowerBattleController::Act(MonsterBattleTower& fighter) {
 }
 
 void TowerBattleController::LateUpdate() {
-    constexpr float kGapUnits = 8;  // Of the screen's design between two labels, so that their outlines stay apart.
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const float gap = kGapUnits * ui::DesignScale();
     VirtualCamera& eye = *Stage().cameraController->camGameplayTower;
     if (!aim_) aim_ = eye.Owner().LocalRotation();
     FitTheArenaAcross(eye, *aim_, *camera);
-    std::vector<Ref<MonsterCanvas>> canvases;
-    std::vector<Area> labels;
-    std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
-    std::vector<float> ranks;
-    std::vector<Area> faces;
-    for (const Side* side : {&enemyMonsters, &playerMonsters}) {
-        for (const auto& fighter : *side) {
-            const Ref<MonsterCanvas>& canvas = fighter.monster->monsterCanvas;
-            const auto place = canvas->LabelOnScreen(*camera);
-            if (!place) continue;
-            faces.push_back(FaceOnScreen(*camera, fighter.monster->Owner()));
-            Area label = place->area;
-            // Kept inside the screen, for a fighter near its edge.
-            const float inward = std::max(gap - label.min.x, 0.0f) -
-                                 std::max(label.max.x - static_cast<float>(camera->PixelSize().x) + gap, 0.0f);
-            label.min.x += inward;
-            label.max.x += inward;
-            canvases.push_back(canvas);
-            labels.push_back(label);
-            shifts.emplace_back(inward, place->pixels);
-            // A label that was lifted keeps its turn after the one under it, or two fighters side by side would
-            // swap places with every step.
-            ranks.push_back(label.min.y + canvas->Offset().y * place->pixels);
+    // The fallen too, while they sink out of sight.
+    std::vector<MonsterController*> fighters;
+    for (const auto* slots : {&Stage().currentMonsterEnemyCurs, &monsterDetails}) {
+        for (const Ref<MonsterController>& monster : *slots) {
+            if (monster) fighters.push_back(monster.Get());
         }
     }
-    // A label may step aside by some of its width rather than rise into a column over the heap, or to keep off the
-    // face of another fighter.
-    constexpr float kSidestepShare = 0.4f;
-    const float width = labels.empty() ? 0 : labels[0].max.x - labels[0].min.x;
-    const towers::Sidestep aside{kSidestepShare * width, {gap, static_cast<float>(camera->PixelSize().x) - gap}};
-    const std::vector<Vec2> moves = towers::SpreadLabels(labels, gap, ranks, aside, faces);
-    std::vector<Area>& taken = *WorldToastPanel::keepClearOf;
-    taken.clear();
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        canvases[i]->SetOffset((Vec2(shifts[i].x, 0) + moves[i]) / shifts[i].y);
-        taken.push_back({labels[i].min + moves[i], labels[i].max + moves[i]});
-    }
-    WorldToastPanel::MakeWay(*camera, taken);
+    PlaceFighterLabels(*camera, fighters);
 }
 
 Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {

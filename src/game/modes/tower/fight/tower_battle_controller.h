@@ -86,7 +86,7 @@ public:
 
 private:
     void Update() override;
-    /// Lifts the labels over the fighters' heads so that none covers another.
+    /// Fits the view to the screen, and places the labels over the fighters so that none covers another or a body.
     void LateUpdate() override;
 
     /// -1 for an enemy.

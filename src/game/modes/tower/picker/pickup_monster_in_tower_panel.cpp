@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/picker/tower_field.h"
@@ -248,6 +249,16 @@ void PickupMonsterInTowerPanel::ChangeTypeMonster(TowerType tab) {
     noCards_->SetActive(monsterCards.empty());
     cardRoot->Owner().Get<ui::ScrollView>().SetOffset({0, 0});
     cardRoot->SetCount(static_cast<int>(monsterCards.size()));
+}
+
+void PickupMonsterInTowerPanel::LateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::vector<MonsterController*> fighters;
+    for (const Ref<MonsterController>& enemy : Stage().currentMonsterEnemyCurs) fighters.push_back(enemy.Get());
+    for (const Ref<MonsterController>& placed : monsterPlayer) fighters.push_back(placed.Get());
+    std::erase(fighters, nullptr);
+    PlaceFighterLabels(*camera, fighters);
 }
 
 void PickupMonsterInTowerPanel::Update() {

@@ -44,6 +44,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// Keeps the labels over the monsters on the field off one another and off the others' bodies.
+    void LateUpdate() override;
 
     void InitMonsterCards();
     void ChangeTypeMonster(TowerType tab);

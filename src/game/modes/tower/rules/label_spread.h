@@ -14,13 +14,35 @@ struct Sidestep {
     Vec2 across{-1e9f, 1e9f};
 };
 
+/// What else the labels keep off, in screen areas. Each list is empty, or holds one entry for each label where not
+/// said otherwise.
+struct Surroundings {
+    /// Of the fighters: a label steps aside to spare another's face where it can.
+    std::span<const Area> faces;
+    /// Bands across the fighters' bodies: a label keeps off the others', and may hang under its own fighter's feet
+    /// to do so. `bodyOf` gives the label of each band's fighter.
+    std::span<const Area> bodies;
+    std::span<const int> bodyOf;
+    /// Whether each label hung under its fighter last time: it changes sides only for a clear gain, or two fighters
+    /// that pass each other would make their labels flap.
+    std::span<const bool> wasBelow;
+    /// The interface's bars and buttons, and what lies past the screen's top and bottom: no label goes under them
+    /// while it has another place.
+    std::span<const Area> fixed;
+};
+
 /// How far each of the fighters' labels (screen areas, y up) must move so that no two overlap, with `gap` between
-/// them. The lowest label on the screen, the nearest fighter's, stays; each one above it rises past those below it
-/// that it would cover, or steps aside by `aside.step` where that spares it more rise than half the step, or keeps it
-/// off one of the other fighters' `faces` (one for each label, when given). `ranks`, when given, take the place of the
-/// labels' lower edges in that order: the lowest rank stays. The moves come in the order of `labels`; each rise is 0
-/// or more.
+/// them. The lowest label on the screen, the nearest fighter's, is placed first; each one above it rises past those
+/// below it that it would cover, or steps aside by `aside.step`, or hangs under its fighter's feet, where that keeps it
+/// off another fighter's body or face, or spares it enough rise. `ranks`, when given, take the place of the labels'
+/// lower edges in that order: the lowest rank is placed first. The moves come in the order of `labels`; a label moves
+/// down only to hang under its fighter.
 std::vector<Vec2> SpreadLabels(std::span<const Area> labels, float gap, std::span<const float> ranks = {},
-                               Sidestep aside = {}, std::span<const Area> faces = {});
+                               Sidestep aside = {}, const Surroundings& around = {});
+
+/// Whether the label hangs under its fighter after that move.
+inline bool IsBelow(Vec2 move) {
+    return move.y < 0;
+}
 
 }  // namespace wt::towers
