@@ -204,12 +204,13 @@ TEST_F(BattleTest, ASurrenderDuringTheLastBlowIsOneDefeat) {
 TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     StartSparring({.team = {{0, 0}, {1, 0}}, .enemies = kTough});
     const int coins = User().coin;
+    const auto& slots = BattleState::Screen().pickupPanel->playerCards;
     game.TapWhenReady("Slot3/Plus");
     EXPECT_FALSE(game.Sees("Slot4/Plus"));
     game.TapWhenReady("PayCoins");
     EXPECT_EQ(User().coin, coins - 60);
 
-    BattleState::Screen().pickupPanel->playerCards[3]->costType = MonsterCardPickup::CostType::Ads;
+    slots[3]->costType = MonsterCardPickup::CostType::Ads;
     User().adsWatchedCount = 9;  // Past a target that has since been lowered.
     for (const char* button : {"Slot4/Plus", "PayAds", "WatchAd"}) game.TapWhenReady(button);
     game.Until("Slot5/Plus");
@@ -219,8 +220,10 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     game.Wait(0.5f);
     FightUntil(game, "Cards/MonsterCardSelection");
     EXPECT_EQ(Stage().playerIds.size(), 4u);
-    EXPECT_EQ(User().monsterLineup.size(), 4u);
-    EXPECT_EQ(User().monsterLineup.front().id, 1);
+    ASSERT_EQ(User().monsterLineup.size(), 4u);
+    // Saved in the order of the slots, the one put back and picked again first.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(User().monsterLineup[i].uniqueID, slots[i]->uniqueId) << "slot " << i;
+    EXPECT_EQ(User().monsterLineup.front().id, 0);
 }
 
 /// The line that a strong hit earns cheers only for the player's own monster, and says whose the opponent's is.

@@ -150,7 +150,7 @@ void PickupPanel::SelectCard(MonsterCardPickup& gridCard) {
     const MonsterLineUpDataRuntime picked{gridCard.id, gridCard.level, gridCard.uniqueId};
     gridCard.MoveTo(slot.Owner().Position(), kSelectSeconds, [this, &slot, picked, index = place->first] {
         slot.Init(picked.id, picked.level, picked.uniqueID);
-        if (!IsTutorial()) DataManager::InstanceUserData().AddMonsterLineup(picked);
+        if (!IsTutorial()) SaveLineUp();
         MoveToGridEnd(index);
         RefreshHeaders();
         HoldGrid(false);
@@ -178,12 +178,25 @@ void PickupPanel::UnselectCard(MonsterCardPickup& slot) {
     slot.MoveTo(cardList->PlaceOf(0), kUnselectSeconds, [this, &slot] {
         monsterCards.front() = slot.uniqueId;
         cardList->Rebind();
-        DataManager::InstanceUserData().RemoveMonsterLineup(slot.uniqueId);
+        const int putBack = slot.uniqueId;
         slot.Clear();
+        IsTutorial() ? DataManager::InstanceUserData().RemoveMonsterLineup(putBack) : SaveLineUp();
         RefreshHeaders();
         HoldGrid(false);
         canAction = true;
     });
+}
+
+// The saved line-up is the slots as they stand, in their order, so that the next battle opens with this one's
+// team as the player left it, and a monster put in where another was taken out leads where it was put. It is
+// written at once: a game closed on this screen still has the team next time.
+void PickupPanel::SaveLineUp() const {
+    std::vector<MonsterLineUpDataRuntime>& saved = DataManager::InstanceUserData().monsterLineup;
+    saved.clear();
+    for (const auto& slot : playerCards) {
+        if (!slot->CanFill()) saved.push_back({slot->id, slot->level, slot->uniqueId});
+    }
+    DataManager::Instance()->SaveDataRuntimeAsync();
 }
 
 void PickupPanel::RefreshHeaders() {

@@ -55,6 +55,7 @@ private:
     /// The grid holds still while a card flies from or to it, so that its card is not handed to another place.
     void HoldGrid(bool held);
     void RefreshHeaders();
+    void SaveLineUp() const;
 
     bool canAction = true;  // False while a card is flying.
 };
