@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/data/saves/saved_records.h"
 #include "game/core/data/saves/simple_data_save.h"
+#include "game/core/flow/calm_moment.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "vendors/vendors.h"
 
@@ -103,7 +104,14 @@ void Driver::Gone(std::string_view target, float seconds) {
 }
 
 void Driver::Boot() {
-    Until([] { return GameplayManager::Instance() && GameplayManager::Instance()->isStartGame; }, "the game to start");
+    const auto offered = [] { return GameplayManager::Instance() && GameplayManager::Instance()->isStartGame; };
+    const auto waits = [] { return GameplayManager::Instance() && GameplayManager::Instance()->OpeningOfferWaits(); };
+    Until([&] { return offered() || waits(); }, "the game to start");
+    // A calm start brings the offers up in a moment. One that starts with something under way, a box or a challenge,
+    // leaves them for its first calm moment, after whatever the test does next.
+    constexpr int kBusyLooks = 20;
+    int busy = 0;
+    Until([&] { return offered() || (busy = IsCalmAtHome() ? 0 : busy + 1) > kBusyLooks; }, "the opening offers");
     // Past the first city the offers greet every start. To look at them, wait for "Carousel" instead of booting.
     if (!Sees("Carousel")) return;
     Step();

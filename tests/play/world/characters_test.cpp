@@ -28,6 +28,7 @@
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/npc_name_panel.h"
+#include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/start_at.h"
 #include "playtest/plays/story/story.h"
 #include "playtest/screens/tours.h"
@@ -279,6 +280,29 @@ TEST_F(Characters, AWaitingTrainerWhoWonChallengesAgainOnlyOnceThePlayerHasWalke
     EXPECT_FALSE(IsChallenging(posy));
     game.GoTo({body.x, body.z});
     EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(posy); }, 2));
+}
+
+// A game closed on the panel of a battle lost to a walking trainer starts again beside them, inside their box: the
+// home screen comes first, and the trainer challenges again once the player steps.
+TEST_F(Characters, ATrainerWhoWonBeforeAQuitLetsTheNextStartBeginAtHome) {
+    constexpr int kErik = 6;
+    StartAt(game, 0, {-13, 3.5f});
+    for (auto& foe : Character(kErik).data.monsters) foe.monster_level = 40;  // Too strong for the player.
+    Challenge(game, kErik);
+    ASSERT_EQ(Fight(game), BattleResult::Defeated);
+    game.Restart();
+    game.Boot();
+
+    const NpcController& erik = Character(kErik);
+    EXPECT_TRUE(Overlaps(erik)) << "the start is inside his box";
+    EXPECT_FALSE(game.TryUntil([&] { return IsChallenging(erik); }, 6)) << "a challenge before a step";
+    EXPECT_TRUE(game.CanTap("\"Upgrade\""));
+    game.TapWhenReady("\"Upgrade\"");
+    game.TapWhenReady("UpgradeScreen/Back");
+    game.Until("Joystick");
+    EXPECT_FALSE(IsChallenging(erik));
+    game.Stick({1, 0}, 0.3f);
+    EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(erik); }, 3));
 }
 
 TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen) {

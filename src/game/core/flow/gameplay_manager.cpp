@@ -6,6 +6,7 @@
 #include "engine/platform/device_facts.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/saves/record_repair.h"
+#include "game/core/flow/calm_moment.h"
 #include "game/core/time/time_counter.h"
 #include "game/core/time/timer.h"
 #include "game/shop/offers/user_offer_screen.h"
@@ -18,6 +19,7 @@
 namespace wt {
 namespace {
 
+/// Of time at ease on the home screen before the opening offer comes up.
 constexpr float kOpeningOfferDelaySeconds = 0.5f;
 
 }  // namespace
@@ -45,7 +47,7 @@ void GameplayManager::Start() {
     GuiManager::Instance()->ShowUnopenedBox();
     GuiManager::Instance()->BuildScreensAhead();
 
-    Timer::Schedule(this, kOpeningOfferDelaySeconds, [this] { ShowOpeningOffer(); });
+    StartRoutine(IEOpeningOffer());
     SetPvPHallShown(place.currentIndoorID == kPvPHallRoom);
     CheckTutFood();
 }
@@ -53,9 +55,16 @@ void GameplayManager::Start() {
 void GameplayManager::Update() {
     if (cState) cState->OnUpdate();
     TrackPosition();
+    NoteFirstStep();
     LeadToNextLesson();
     GuiManager::Instance()->homeScreen->OnCheckShopNotify();
     CheckNetwork();
+}
+
+void GameplayManager::NoteFirstStep() {
+    constexpr float kLeastSteer = 0.1f;  // Of the joystick's reach.
+    if (stepped_ || !IsRoaming()) return;
+    stepped_ = glm::length(GuiManager::Instance()->homeScreen->PlayerInput()) > kLeastSteer;
 }
 
 void GameplayManager::CheckStartState(int vehicleID) {
@@ -75,7 +84,16 @@ void GameplayManager::InitDaily() {
     user.subpackClaimed = false;
 }
 
-void GameplayManager::ShowOpeningOffer() {
+// The offers wait for a calm moment on the home screen: a start beside a trainer, a line or a lesson comes first,
+// and the sheet never lands under a finger that was on its way to something else.
+Routine GameplayManager::IEOpeningOffer() {
+    offerWaits_ = UserOfferScreen::IsOpen();
+    if (offerWaits_) {
+        co_await UntilCalmAtHome(kOpeningOfferDelaySeconds);
+    } else {
+        co_await Seconds(kOpeningOfferDelaySeconds);
+    }
+    offerWaits_ = false;
     Log::Debug("Check Point 2 ");
     GuiManager::Instance()->userOfferScreen->ShowOpenOffer(true, DataManager::InstanceUserOffer().userType);
     isStartGame = true;

@@ -144,6 +144,12 @@ public:
     void ReloadAdditiveScene();
     /// From the start of a travel fade until the player stands in the new place.
     bool IsTravelling() const { return travelling_; }
+    /// Walking, riding or surfing in the world: in none of the modes that take the screen.
+    bool IsRoaming() const;
+    /// Whether the player has steered since the game started. Until then, those who would challenge them wait.
+    bool HasStepped() const { return stepped_; }
+    /// Whether the opening offer is due, and waits for a calm moment on the home screen.
+    bool OpeningOfferWaits() const { return offerWaits_; }
     void SetupLightGameplay(bool on);
 
     // Story
@@ -172,9 +178,9 @@ private:
     void InitDaily();
     void ChangeCurrentState();
     void CheckNetwork();
-    void ShowOpeningOffer();
+    Routine IEOpeningOffer();
     void TrackPosition();
-    bool IsRoaming() const;
+    void NoteFirstStep();
 
     void PlaceAtStart();
     void Travel(void (GameplayManager::*arrive)());
@@ -192,6 +198,8 @@ private:
     IState* cState = nullptr;
     bool travelling_ = false;
     bool tracksPosition_ = true;
+    bool stepped_ = false;
+    bool offerWaits_ = false;
     Ref<Object> lessonLead_;  // Whom the tutorial arrow leads the player to for the opening's lessons.
 };
 

@@ -66,8 +66,12 @@ void UserOfferScreen::OnDestroy() {
     *UserOfferPopup::BuyBallCallback = nullptr;
 }
 
+bool UserOfferScreen::IsOpen() {
+    return !DataManager::InstanceOtherDataRuntime().tutCatch && GameplayManager::IsOfferTutPoint();
+}
+
 void UserOfferScreen::ShowOpenOffer(bool isStartGame, UserType userType) {
-    if (DataManager::InstanceOtherDataRuntime().tutCatch || !GameplayManager::IsOfferTutPoint()) return;
+    if (!IsOpen()) return;
     if (isStartGame) return ShowAllUserOffer();
     if (std::exchange(openOfferCount, 0) > 0) return;
     ShowNext(SequenceOf(userType), Scan::Open);

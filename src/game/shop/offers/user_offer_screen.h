@@ -28,6 +28,8 @@ public:
 
     /// The carousel when the game starts; otherwise the next offer of the sequence.
     void ShowOpenOffer(bool isStartGame, UserType userType);
+    /// Whether offers are shown yet: not before the story has come to them, nor during the catch lesson.
+    static bool IsOpen();
     /// The next offer of the sequence, at most once per cool-down.
     void ShowReoffer(UserType userType);
     /// The offer of a story checkpoint. An unknown id shows nothing.

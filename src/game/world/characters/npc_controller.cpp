@@ -193,21 +193,37 @@ void NpcController::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(kPlayerTag)) return;
     playerInside_ = true;
     OnViewChanged(true);  // At a start inside the trigger, this contact may come before the culling volume's.
+    Meet(other);
+}
 
+void NpcController::Meet(Collider& other) {
     GameplayManager& game = *GameplayManager::Instance();
     auto* visitor = other.Owner().TryGet<PlayerController>();
     if (player) player = visitor;  // A change of costume swaps the avatar where it stands.
     // One whom a character walks away by force is met by no other on the way.
     if (!game.canBattle || game.IsTravelling() || !visitor || visitor->forceUpdateInput) return;
+    // A game that starts beside a challenger, as after a quit on the panel of a battle lost to them, gives the player
+    // the home screen first: the challenge comes once they step.
+    if (!player && Challenges() && !game.HasStepped()) {
+        if (!std::exchange(waitsForStep_, true)) StartRoutine(IEMeetAfterFirstStep(Ref<Collider>(&other)));
+        return;
+    }
     if (!player && !OnPlayerEnter(*visitor, other)) return;
     if (std::exchange(catched, true)) return;
     game.canBattle = false;
     game.TryHideFirstTut();
 }
 
+Routine NpcController::IEMeetAfterFirstStep(Ref<Collider> other) {
+    co_await Until([] { return GameplayManager::Instance()->HasStepped(); });
+    waitsForStep_ = false;
+    if (playerInside_ && other) Meet(*other);
+}
+
 void NpcController::OnDisable() {
     // Hidden triggers raise no leave; one who is still inside when they come back raises a fresh entry.
     playerInside_ = false;
+    waitsForStep_ = false;
     GameplayManager::ReleaseWorld(this);  // A scene of this character cut short.
 }
 

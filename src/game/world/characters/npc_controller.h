@@ -79,6 +79,9 @@ protected:
     virtual void OnPlayerExit() = 0;
     /// While true, the player's leaving frees neither them nor the other characters: a push goes on past the edge.
     virtual bool IsPushingPlayer() const { return false; }
+    /// Whether meeting the player starts a battle that waits for them: such a character lets one who has not yet
+    /// stepped since the game started stand where they are.
+    virtual bool Challenges() const { return false; }
     virtual void OnViewChanged(bool inView) = 0;
     void Update() override;
     void OnDisable() override;
@@ -105,6 +108,9 @@ protected:
 private:
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
+    /// Reacts to the player inside the trigger, unless another character has them.
+    void Meet(Collider& other);
+    Routine IEMeetAfterFirstStep(Ref<Collider> other);
     void InitIn(const NPCDataConfig& record, PlaceDataRuntime& place);
     void WalkPath();
     void WalkToTarget();
@@ -119,7 +125,8 @@ private:
     float mtime = 0;  // Seconds still to wait at this point of the path.
     bool catched = false;
     bool playerInside_ = false;
-    bool winRecorded_ = false;  // In the battle under way.
+    bool waitsForStep_ = false;  // The player started the game inside the trigger, and has yet to step.
+    bool winRecorded_ = false;   // In the battle under way.
 };
 
 }  // namespace wt

@@ -14,7 +14,8 @@ void StartAt(Driver& game, int world, Vec2 point) {
 }
 
 void CloseOffers(Driver& game) {
-    game.Wait(0.5f);
+    // The opening offers wait for a calm moment, and come up at most once a start.
+    game.Until([&] { return GameplayManager::Instance()->isStartGame; }, "the opening offers' turn");
     game.Until([&] { return !game.TapIfReady("Close") && game.CanTap("Joystick"); }, "the home screen");
 }
 

@@ -75,6 +75,11 @@ void NpcTrainer::SpawnCharacterController() {
     if (surfing) Body().StartSurfing();
 }
 
+// In the opening's battle lesson the story leads, and its trainer challenges at once.
+bool NpcTrainer::Challenges() const {
+    return !Flags().tutBattle;
+}
+
 void NpcTrainer::Notice() {
     Freeze(player);
     Freeze(character);

@@ -11,6 +11,7 @@ namespace wt {
 class NpcTrainer : public NpcPerson {
 protected:
     void SpawnCharacterController() override;
+    bool Challenges() const override;
     /// The name tag of one who has yet to be beaten.
     virtual void ShowChallengerName() = 0;
     /// The warning sign, the alarm and the music, with both standing still.
