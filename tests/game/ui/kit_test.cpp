@@ -311,6 +311,11 @@ TEST_F(KitTest, ATitleBannerMakesItsEntranceEachTimeItsPanelIsShown) {
         runtime.Run(title.timeBetween + 0.1f);
         EXPECT_EQ(showing(), title.anim2);
     }
+    EXPECT_TRUE(title.Owner().FindDeep("Sparkles"));
+    const Object& loss = Make<TitlePanel>("Defeated", theme::kNight, TitlePanel::kBannerScale,
+                                          TitlePanel::kQuickEntranceSeconds, TitlePanel::Mood::Sober)
+                             .BuildIn(frame);
+    EXPECT_FALSE(loss.FindDeep("Sparkles")) << "a loss does not twinkle";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ RigPtr BannerRig() {
 
 }  // namespace
 
-Widget TitlePanel::Layout(std::string title, Color color, float scale, float delaySeconds) {
+Widget TitlePanel::Layout(std::string title, Color color, float scale, float delaySeconds, Mood mood) {
     timeShow = delaySeconds;
     const auto animate = [this](Object& banner) {
         skeletonAnimation = banner.Add<Animator>(BannerRig());
@@ -37,7 +37,8 @@ Widget TitlePanel::Layout(std::string title, Color color, float scale, float del
         });
     };
     const Vec2 room = kRoom * scale;
-    return Stack(Stack(Ribbon(std::move(title), color).Scale(scale), Sparkles()).Size(room.x, room.y).Do(animate))
+    const Widget twinkles = mood == Mood::Cheerful ? Sparkles() : Widget();
+    return Stack(Stack(Ribbon(std::move(title), color).Scale(scale), twinkles).Size(room.x, room.y).Do(animate))
         .Size(room.x, room.y);
 }
 

@@ -20,11 +20,16 @@ public:
     /// The banner's animator. Unset, the first animator among the panel's children is taken.
     Ref<Animator> skeletonAnimation;
 
-    static constexpr float kWindowScale = 1;  ///< A ribbon as large as a window's title.
+    static constexpr float kWindowScale = 1;      ///< A ribbon as large as a window's title.
+    static constexpr float kBannerScale = 1.35f;  ///< The large banner over a result.
     static constexpr float kQuickEntranceSeconds = 0.1f;
 
+    /// A win or a gift twinkles; a loss or an ending does not.
+    enum class Mood { Cheerful, Sober };
+
     /// `scale` is the ribbon's against the ribbon of a window's title.
-    kit::Widget Layout(std::string title, Color color, float scale = 1.35f, float delaySeconds = kQuickEntranceSeconds);
+    kit::Widget Layout(std::string title, Color color, float scale = kBannerScale,
+                       float delaySeconds = kQuickEntranceSeconds, Mood mood = Mood::Cheerful);
 
 private:
     void OnEnable() override;

@@ -64,15 +64,17 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
         Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
             Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));
     // The twinkles go behind the tiles, or they would hide the letters of their labels.
-    const Widget panel = Panel()
-                             .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
-                             .With(reward ? Sparkles(9) : Widget())
-                             .With(Each(kRewardSlots, slot))
-                             .With(Make<TitlePanel>(reward ? "You received" : "Time is up",
-                                                    reward ? theme::kOrange : theme::kNight, TitlePanel::kWindowScale)
-                                       .At(Anchor::Top, 0, 70))
-                             .With(buttons.At(Anchor::Bottom, 0, kButtonsLift))
-                             .Into(rectPanel);
+    const Widget panel =
+        Panel()
+            .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
+            .With(reward ? Sparkles(9) : Widget())
+            .With(Each(kRewardSlots, slot))
+            .With(Make<TitlePanel>(reward ? "You received" : "Time is up", reward ? theme::kOrange : theme::kNight,
+                                   TitlePanel::kWindowScale, TitlePanel::kQuickEntranceSeconds,
+                                   reward ? TitlePanel::Mood::Cheerful : TitlePanel::Mood::Sober)
+                      .At(Anchor::Top, 0, 70))
+            .With(buttons.At(Anchor::Bottom, 0, kButtonsLift))
+            .Into(rectPanel);
     return Layer(Dim(),
                  reward ? Rays(1700, theme::kOrange.WithAlpha(0.8f))
                               .Do([](Object& rays) { rays.Get<ui::Image>().additive = true; })

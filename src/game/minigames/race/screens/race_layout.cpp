@@ -191,7 +191,9 @@ Widget MonsterRaceOutroPanel::Layout() {
     using Self = MonsterRaceOutroPanel;
     const Widget header =
         Stack(Make<TitlePanel>("2nd place!", theme::kGo, TitlePanel::kWindowScale).Into(winRigbon).Into(textPlace),
-              Make<TitlePanel>("Try again!", theme::kDanger, TitlePanel::kWindowScale).Into(loseRigbon));
+              Make<TitlePanel>("Try again!", theme::kDanger, TitlePanel::kWindowScale,
+                               TitlePanel::kQuickEntranceSeconds, TitlePanel::Mood::Sober)
+                  .Into(loseRigbon));
     const Widget stars = Row(Star(starPoints[0], 190), Star(starPoints[1], 240), Star(starPoints[2], 190));
     const Widget reward =
         Column(Prize("coin", moneyReward, textGold), Prize("diamond", diamondReward, textDiamond),

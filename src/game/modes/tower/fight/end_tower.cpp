@@ -70,7 +70,10 @@ Widget EndTower::Layout() {
                                winButtons.Into(winUI), loseButtons.Into(loseUI));
     return Layer(Dim(), Rays(1300).At(Anchor::Center, 0, 560).Into(winUI),
                  Column(Make<TitlePanel>("Victory!", theme::kGold).Into(winUI),
-                        Make<TitlePanel>("Defeated", theme::kNight).Into(loseUI), sheet.Width(980).PopIn())
+                        Make<TitlePanel>("Defeated", theme::kNight, TitlePanel::kBannerScale,
+                                         TitlePanel::kQuickEntranceSeconds, TitlePanel::Mood::Sober)
+                            .Into(loseUI),
+                        sheet.Width(980).PopIn())
                      .Gap(44)
                      .At(Anchor::Center));
 }

@@ -20,8 +20,9 @@ Widget Sheet(Children children) {
     return Panel(children).Width(kSheetWidth).Pad(28, 32, 28, 40).At(Anchor::Bottom, 0, theme::kMargin).PopIn();
 }
 
-Widget Banner(const char* title, Color color) {
-    return Make<TitlePanel>(title, color).At(Anchor::Top, 0, -130);
+Widget Banner(const char* title, Color color, TitlePanel::Mood mood = TitlePanel::Mood::Cheerful) {
+    return Make<TitlePanel>(title, color, TitlePanel::kBannerScale, TitlePanel::kQuickEntranceSeconds, mood)
+        .At(Anchor::Top, 0, -130);
 }
 
 Widget RewardRow(const char* icon, Ref<EndgameRewardPanel>& row, bool giftBox = false) {
@@ -132,7 +133,7 @@ Widget TrainerWinPanel::GiftBoxLayout() {
 Widget DefeatedPanel::Layout() {
     return Layer(Wallpaper(theme::kNight),
                  Stack(Glow(1000, theme::kMuted), Preview(900)).Size(900).At(Anchor::Center, 0, 180),
-                 Banner("Defeated", theme::kDanger),
+                 Banner("Defeated", theme::kDanger, TitlePanel::Mood::Sober),
                  Sheet({Paragraph("Don't give up! Feed your monsters to make them stronger, then try again.", 46),
                         Make<RankPointCounter>().Into(pvpRankPoint),
                         Button("Home").Width(520).OnClick(this, &DefeatedPanel::OnClick_Home)}));
