@@ -205,15 +205,19 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     StartSparring({.team = {{0, 0}, {1, 0}}, .enemies = kTough});
     const int coins = User().coin;
     const auto& slots = BattleState::Screen().pickupPanel->playerCards;
-    game.TapWhenReady("Slot3/Plus");
-    EXPECT_FALSE(game.Sees("Slot4/Plus"));
+    slots[3]->costType = MonsterCardPickup::CostType::Ads;
+    game.Until("Slot3/Buy");
+    EXPECT_EQ(slots[2]->priceText->GetText(), "60") << "the button says what the slot costs";
+    game.TapWhenReady("Slot3/Buy");
+    EXPECT_FALSE(game.Sees("Slot4/Buy"));
     game.TapWhenReady("PayCoins");
     EXPECT_EQ(User().coin, coins - 60);
 
-    slots[3]->costType = MonsterCardPickup::CostType::Ads;
     User().adsWatchedCount = 9;  // Past a target that has since been lowered.
-    for (const char* button : {"Slot4/Plus", "PayAds", "WatchAd"}) game.TapWhenReady(button);
-    game.Until("Slot5/Plus");
+    game.Until("Slot4/Buy");
+    EXPECT_EQ(slots[3]->priceText->GetText(), "Unlock");
+    for (const char* button : {"Slot4/Buy", "PayAds", "WatchAd"}) game.TapWhenReady(button);
+    game.Until("Slot5/Buy");
     EXPECT_EQ(User().adsWatchedCount, 0);
 
     game.TapWhenReady("Slot1");

@@ -29,7 +29,7 @@ void TourTrainerBattle(Driver& game, const Look& look) {
     game.Wait(1.5f);
     look("versus");
     LookAt(game, look, "Ready", "line-up");
-    game.Tap("Slot3/Plus");
+    game.Tap("Slot3/Buy");
     LookAt(game, look, "PayCoins", "new-slot");
     game.Tap("UnlockSlotPopUp/Close");
     LookAt(game, look, "Cards/MonsterCardSelection", "choose");

@@ -15,6 +15,8 @@ public:
     PickUpAction action = PickUpAction::Select;
     CostType costType = CostType::Free;
     Ref<UnlockSlotPopUp> unlockSlotPopup;
+    Ref<ui::Text> priceText;  ///< On the unlock button: the price, or "Unlock".
+    Ref<ui::Image> priceIcon;
     int curMaxAds = 0;
     int curDiamondCost = 0;
     int curGoldCost = 0;
@@ -25,6 +27,8 @@ public:
     bool CanFill() const { return !card->IsActive(); }
     void OnClick_Event() override;
     void OnClick_UnlockMonsterCardSlot();
+    /// Writes what opening the slot costs on its unlock button.
+    void ShowPrice();
     /// Opens the slot for good.
     void UnlockHihi();
 };

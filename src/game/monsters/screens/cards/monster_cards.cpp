@@ -103,6 +103,16 @@ void MonsterCardPickup::OnClick_UnlockMonsterCardSlot() {
     unlockSlotPopup->SetActive(true);
 }
 
+void MonsterCardPickup::ShowPrice() {
+    if (!priceText) return;
+    const bool paid = costType == CostType::Gold || costType == CostType::Diamond;
+    priceIcon->SetActive(costType != CostType::Free);
+    if (costType != CostType::Free) {
+        priceIcon->sprite = costType == CostType::Gold ? "coin" : costType == CostType::Diamond ? "diamond" : "ad";
+    }
+    priceText->SetText(paid ? std::to_string(costType == CostType::Gold ? curGoldCost : curDiamondCost) : "Unlock");
+}
+
 void MonsterCardPickup::UnlockHihi() {
     SetCardUnlocked();
     AudioManager::Instance()->PlaySoundSFX("unlock");

@@ -51,13 +51,16 @@ Widget MonsterCardPickup::Layout(PickUpAction tapAction) {
     const Widget tappable = place.OnClick(this, &MonsterCardPickup::OnClick_Event).Into(button);
     if (action == PickUpAction::Select) return tappable;
 
-    const Widget unlock = Stack(IconButton("plus", theme::kGo, 84)
-                                    .Name("Plus")
-                                    .At(Anchor::Bottom, 0, 4)
-                                    .OnClick(this, &MonsterCardPickup::OnClick_UnlockMonsterCardSlot))
-                              .Name("Unlock")
-                              .Fill()
-                              .OnClick(this, &MonsterCardPickup::OnClick_UnlockMonsterCardSlot);
+    // The price on the button says what a tap does; the slot all round it takes the tap too.
+    const Widget price = ButtonOf(theme::kGo, {Icon({}, 40).Into(priceIcon), Caption("", 36).Into(priceText)})
+                             .Name("Buy")
+                             .Size(kWidth - 12, 84)
+                             .Gap(4)
+                             .Pad(6, 4, 6, 4 + theme::kLip)
+                             .At(Anchor::Bottom, 0, 4)
+                             .OnClick(this, &MonsterCardPickup::OnClick_UnlockMonsterCardSlot);
+    const Widget unlock =
+        Stack(price).Name("Unlock").Fill().OnClick(this, &MonsterCardPickup::OnClick_UnlockMonsterCardSlot);
     return tappable.With(unlock.Into(buyBtn).Hidden());
 }
 

@@ -102,6 +102,7 @@ void PickupPanel::ShowLineUp(const Cards& slots, bool displayOnly) {
             slot.RefreshMonsterInfo(entry.uniqueID);
         }
         filled || user.IsMonsterSlotUnlocked(i) ? slot.SetCardUnlocked() : slot.SetCardLocked(displayOnly);
+        slot.ShowPrice();
     }
 }
 
@@ -210,7 +211,9 @@ void PickupPanel::RefreshHeaders() {
 }
 
 void PickupPanel::RefreshUnlockedMonsterSlot(int slotIndex) {
-    if (slotIndex + 1 < std::ssize(playerCards)) playerCards[slotIndex + 1]->SetCardLocked(false);
+    if (slotIndex + 1 >= std::ssize(playerCards)) return;
+    playerCards[slotIndex + 1]->SetCardLocked(false);
+    playerCards[slotIndex + 1]->ShowPrice();
 }
 
 void PickupPanel::OnClick_Ready() {
