@@ -19,7 +19,7 @@ constexpr int kFamilies = 40;
 constexpr int kPortraitPixels = 64;
 /// Cells a side of the coarse picture in which two portraits are compared: what is left of a monster across a room.
 constexpr int kGlancePixels = 12;
-/// Cells of the grid up a model's height in which two of its pieces count as touching.
+/// Cells of the grid along a model's longest side in which two of its pieces count as touching.
 constexpr float kGridCells = 100;
 /// Metres within which two corners of a mesh are one.
 constexpr float kSameSpot = 0.0005f;
@@ -130,11 +130,12 @@ private:
 };
 
 /// Pieces of a mesh that no other piece reaches: each run of triangles joined by shared corners is a piece, and two
-/// pieces touch when their surfaces pass through one cell of a grid a hundredth of the model's height across, or two
+/// pieces touch when their surfaces pass through one cell of a grid a hundredth of the model's longest side, or two
 /// neighbouring cells. Returns the centres of the pieces apart from the largest.
 std::vector<Vec3> LoosePieces(const Mesh& mesh) {
     const Bounds bounds = mesh.CalculateBounds();
-    const float cell = std::max(bounds.Size().y, 1e-3f) / kGridCells;
+    const Vec3 size = bounds.Size();
+    const float cell = std::max({size.x, size.y, size.z, 1e-3f}) / kGridCells;
     const auto key = [](glm::ivec3 c) { return (static_cast<std::int64_t>(c.x) * 4096 + c.y) * 4096 + c.z; };
     Pieces pieces(mesh.vertices.size());
     // Corners within half a millimetre join, so that faceted shapes, whose faces keep their own corners, stay one
@@ -198,15 +199,16 @@ std::vector<Vec3> LoosePieces(const Mesh& mesh) {
     return loose;
 }
 
-TEST(MonsterShapes, NoPartFloatsFree) {
+TEST(BodyShapes, NoPartFloatsFree) {
+    // Scenery is left out: a prop may be a heap of stones, or a flat lawn a city wide.
     const Runtime run;
-    for (int family = 0; family < kFamilies; ++family) {
-        for (int stage = 0; stage < 3; ++stage) {
-            for (const Vec3& at : LoosePieces(*Models::GetMesh(Body(family, stage)))) {
-                const Vec3 cm = at * 100.0f;
-                ADD_FAILURE() << fmt::format("{}: a piece floats free about {:.0f}, {:.0f}, {:.0f} cm",
-                                             Body(family, stage), cm.x, cm.y, cm.z);
-            }
+    for (const std::string& name : Models::List()) {
+        const bool body = name.starts_with("monsters/") || name.starts_with("people/") || name.starts_with("mounts/") ||
+                          name.starts_with("items/");
+        for (const Vec3& at : body ? LoosePieces(*Models::GetMesh(name)) : std::vector<Vec3>{}) {
+            const Vec3 cm = at * 100.0f;
+            ADD_FAILURE() << fmt::format("{}: a piece floats free about {:.0f}, {:.0f}, {:.0f} cm", name, cm.x, cm.y,
+                                         cm.z);
         }
     }
 }
