@@ -45,6 +45,7 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
         {vale, "ball 1 ", "ball 0 ", "id 0 is taken"},
         {vale, "ball 0 -8 0", "ball 0 -6 0", "in this trigger and in that of line"},
         {vale, "ball 0 -8 0", "ball 0 -8 -5", "cannot get here"},
+        {"rooms/clover_vale.map", "ball 0 1.7 2.3", "ball 0 2.3 2.3", "by a side wall"},
         {vale, "put windmill", "put rock 0 -23.4\n    put windmill", "between its post and a player"},
         {vale, "-23.4 push=south", "-23.4 push=east", "cannot be pushed out"},
         {vale, "box=-2.5,-25,2.5", "box=-1,-25,2.5", "walk round"},

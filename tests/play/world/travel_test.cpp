@@ -104,8 +104,10 @@ class RoomView : public testing::TestWithParam<IVec2> {};
 // Beyond the side walls lies only the yard. Walking up to a wall, the frame keeps to the room, as far as the player
 // can still be seen between the home screen's button columns.
 TEST_P(RoomView, BesideASideWallTheFrameKeepsToTheRoomAndThePlayerToTheMiddle) {
-    // Of the screen's width, beyond a wall's inner face at the player's depth: the wall and its footing.
-    constexpr float kMostOutside = 0.2f;
+    // Of the screen's width, beyond a wall's inner face at the player's depth: the wall and its footing, and as much
+    // of the yard as keeps the player within 0.55 of the frame's half width from its middle, however wide the room
+    // camera has opened to take in whoever stands at hand.
+    constexpr float kMostOutside = (1 - 0.55f) / 2;
     constexpr float kPlayerSpan = 0.3f;  // From the middle of the screen, as a share of its width.
     DriverOptions options{.profile = "all-unlocked"};
     options.game.size = GetParam();

@@ -27,6 +27,7 @@ void TourTowers(Driver& game, const Look& look);
 void TourTowerDefeat(Driver& game, const Look& look);
 void TourAtHand(Driver& game, const Look& look);
 void TourHomeLessons(Driver& game, const Look& look);
+void TourRooms(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     // clang-format off
@@ -55,6 +56,7 @@ const std::vector<Tour>& AllTours() {
         {"race", TourRace},
         {"atHand", TourAtHand, "after-tutorial"},
         {"lessons", TourHomeLessons},
+        {"rooms", TourRooms},
     };
     // clang-format on
     return tours;

@@ -121,7 +121,10 @@ public:
     void ChangeMonster();
     /// How near the player a person or a pick-up stands when it is what the player is about to meet or take.
     static constexpr float kAtHand = 4.0f;
-    /// Marks a person or a pick-up that the interface may not hide while it stands within `kAtHand` of the player.
+    /// The same in a room, which is hardly wider than the screen: all that is in it, from its door, is as good as met.
+    static constexpr float kAtHandIndoors = 6.5f;
+    /// Marks a person or a pick-up that the interface may not hide while it stands within `kAtHand` of the player,
+    /// or `kAtHandIndoors` in a room.
     static void KeepAtHandInView(Object& thing);
     /// Those marks, on or off, whose things still exist.
     static std::vector<ui::KeepInView*> AtHandMarks();

@@ -10,6 +10,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/ui/gui_manager.h"
+#include "game/world/maps/indoor_map_controller.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/looks.h"
@@ -163,7 +164,8 @@ void GameplayManager::KeepAtHandInView(Object& thing) {
     GameplayManager* game = Instance().Get();
     PlayerController* avatar = game ? game->player.Get() : nullptr;
     auto& mark = thing.GetOrAdd<ui::KeepInView>();
-    if (std::exchange(mark.within, kAtHand) == 0) kAtHandMarks->emplace_back(mark);
+    const float within = thing.FindInParents<IndoorMapController>() ? kAtHandIndoors : kAtHand;
+    if (std::exchange(mark.within, within) == 0) kAtHandMarks->emplace_back(mark);
     mark.near = avatar ? &avatar->Owner() : nullptr;
     mark.SetEnabled(avatar != nullptr);
 }

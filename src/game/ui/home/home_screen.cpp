@@ -23,24 +23,27 @@ void SetUnlocked(ui::Button& button, Object& lock, bool unlocked) {
     lock.SetActive(!unlocked);
 }
 
-/// The shown buttons of a column, each in screen pixels.
-std::vector<Area> ShownButtons(const Object& column) {
+/// The shown buttons of a column that reach between those heights, each in screen pixels.
+std::vector<Area> ShownButtons(const Object& column, float bottom, float top) {
     std::vector<Area> areas;
     for (Object* button : column.Children()) {
-        if (button->IsActiveInHierarchy()) areas.push_back(button->Get<ui::Rect>().WorldArea());
+        if (!button->IsActiveInHierarchy()) continue;
+        const Area area = button->Get<ui::Rect>().WorldArea();
+        if (area.max.y >= bottom && area.min.y <= top) areas.push_back(area);
     }
     return areas;
 }
 
 }  // namespace
 
-std::pair<float, float> HomeScreen::ClearBetweenColumns() const {
+std::pair<float, float> HomeScreen::ClearBetweenColumns(float bottom, float top) const {
     std::pair<float, float> clear(0, static_cast<float>(Screen::Size().x));
     if (!mainPanel->IsActiveInHierarchy()) return clear;
-    for (const Area& button : ShownButtons(*shopBtn->Owner().Parent()))
+    for (const Area& button : ShownButtons(*shopBtn->Owner().Parent(), bottom, top))
         clear.first = std::max(clear.first, button.max.x);
     for (const Object* column : {upgradeBtn->Owner().Parent(), fishingBtn->Owner().Parent()}) {
-        for (const Area& button : ShownButtons(*column)) clear.second = std::min(clear.second, button.min.x);
+        for (const Area& button : ShownButtons(*column, bottom, top))
+            clear.second = std::min(clear.second, button.min.x);
     }
     return clear;
 }

@@ -69,8 +69,9 @@ public:
     void JoystickOff();
     void ShowMainPanel(bool show);
     /// The stretch of the screen between the button columns down its sides, in pixels from its left edge; the whole
-    /// width while they are hidden.
-    std::pair<float, float> ClearBetweenColumns() const;
+    /// width while they are hidden. Only the buttons that reach between `bottom` and `top`, in pixels from the
+    /// screen's foot, narrow it, as the door button low in a corner leaves the middle of the screen clear.
+    std::pair<float, float> ClearBetweenColumns(float bottom = -1e9f, float top = 1e9f) const;
     /// Hides the joystick and the top bar for the length of a jump.
     void ShowJumpingPanel(bool show);
     void OnCheckShopNotify();

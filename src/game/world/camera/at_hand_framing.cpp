@@ -22,21 +22,21 @@ std::vector<Vec3> AtHand(Vec3 player) {
     std::vector<Vec3> near;
     for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
         const Vec3 at = mark->Owner().Position();
-        if (mark->within > 0 && mark->IsActiveAndEnabled() && glm::distance(at, player) <= GameplayManager::kAtHand)
+        if (mark->within > 0 && mark->IsActiveAndEnabled() && glm::distance(at, player) <= mark->within)
             near.push_back(at);
     }
     return near;
 }
 
-/// From the leftmost to the rightmost screen pixel of the things at those feet, as the camera shows them.
-std::pair<float, float> ScreenSpan(const Camera& camera, const std::vector<Vec3>& feet) {
-    std::pair<float, float> span(1e9f, -1e9f);
+/// The screen box, in pixels, round the things at those feet, as the camera shows them.
+Area ScreenSpan(const Camera& camera, const std::vector<Vec3>& feet) {
+    Area span{Vec2(1e9f), Vec2(-1e9f)};
     const Vec3 side = camera.Owner().Right() * kFramedHalfWidth;
     for (const Vec3& foot : feet) {
         for (const Vec3& point :
              {foot - side, foot + side, foot + kUp * kFramedHeight - side, foot + kUp * kFramedHeight + side}) {
-            const float x = camera.WorldToScreen(point).x;
-            span = {std::min(span.first, x), std::max(span.second, x)};
+            const Vec2 seen(camera.WorldToScreen(point));
+            span = {glm::min(span.min, seen), glm::max(span.max, seen)};
         }
     }
     return span;
@@ -51,11 +51,17 @@ std::optional<AtHandView> ViewAtHand(const Camera& camera, Vec3 player) {
     const auto game = GameplayManager::Instance();
     if (game->monster && game->monster->Owner().IsActiveInHierarchy())
         group.push_back(game->monster->Owner().Position());
-    const auto [left, right] = GuiManager::Instance()->homeScreen->ClearBetweenColumns();
-    const auto [low, high] = ScreenSpan(camera, group);
+    const Area span = ScreenSpan(camera, group);
+    const auto [left, right] = GuiManager::Instance()->homeScreen->ClearBetweenColumns(span.min.y, span.max.y);
     const float pixelsPerUnit =
         std::abs(camera.WorldToScreen(player + camera.Owner().Right()).x - camera.WorldToScreen(player).x);
-    return AtHandView{low, high, left, right, std::max(pixelsPerUnit, 1.0f)};
+    return AtHandView{span.min.x, span.max.x, left, right, std::max(pixelsPerUnit, 1.0f)};
+}
+
+float AtHandView::Within() const {
+    if (Fill() >= 1) return Aside();
+    const float past = std::min(low - (left + kFramingMargin), 0.0f) + std::max(high - (right - kFramingMargin), 0.0f);
+    return past / pixelsPerUnit;
 }
 
 float AtHandView::Fill() const {

@@ -18,6 +18,9 @@ struct AtHandView {
 
     /// Units along x that the view must move for the group's middle to meet the gap's.
     float Aside() const { return ((low + high) - (left + right)) / 2 / pixelsPerUnit; }
+    /// The least that the view must move along x, in units, for the group to lie within the gap, less a margin by
+    /// each column; as `Aside` when the group is wider than that.
+    float Within() const;
     /// How many times the group is wider than the gap, less a margin by each column.
     float Fill() const;
 };

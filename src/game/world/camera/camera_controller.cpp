@@ -11,6 +11,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/at_hand_framing.h"
+#include "game/world/maps/indoor_map_controller.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -108,27 +109,50 @@ void CameraController::WidenForHook(bool aiming) {
     basicMovementCam->fieldOfView += widening_ - before;
 }
 
+namespace {
+
+/// The degrees to add to a view of `fieldOfView` degrees so that it takes in `fill` times as much across.
+float WideningFor(float fieldOfView, float fill) {
+    const float widest = std::tan(glm::radians(fieldOfView) / 2) * fill;
+    return glm::degrees(2 * std::atan(widest)) - fieldOfView;
+}
+
+/// Moves `value` a step of the way to `target`, within [`least`, `most`], and gives how far it went.
+float StepToward(float& value, float target, float least, float most, float step) {
+    const float before = value;
+    value = Lerp(value, std::clamp(target, least, most), step);
+    return value - before;
+}
+
+}  // namespace
+
 // The camera steers by what it shows: it moves the group's middle toward the gap's, and widens by as much as the group
-// is wider than the gap, a little each frame, so that it settles without overshooting.
+// is wider than the gap, a little each frame, so that it settles without overshooting. In a room, the room's own
+// framing aims across it, and the room camera only widens, at most until the room is as wide as the gap.
 void CameraController::FrameAtHand(Vec3 player) {
     const Camera* camera = Camera::Main();
+    const bool outdoors = basicMovementCam->IsActiveAndEnabled();
+    const bool indoors = inHouseCam->IsActiveAndEnabled();
     float aside = 0;
     float framing = 0;
-    if (const auto view =
-            camera && basicMovementCam->IsActiveAndEnabled() ? ViewAtHand(*camera, player) : std::nullopt) {
-        aside = aside_ + view->Aside();
-        const float fieldOfView = glm::radians(basicMovementCam->fieldOfView);
-        const float widest = std::tan(fieldOfView / 2) * view->Fill();
-        framing = framing_ + glm::degrees(2 * std::atan(widest)) - basicMovementCam->fieldOfView;
+    float roomFraming = 0;
+    if (const auto view = camera && (outdoors || indoors) ? ViewAtHand(*camera, player) : std::nullopt) {
+        if (outdoors) {
+            aside = aside_ + view->Aside();
+            framing = framing_ + WideningFor(basicMovementCam->fieldOfView, view->Fill());
+        } else {
+            // No wider than lets the room fill the gap, so that the yard beyond a wall shows only under a column.
+            const float gap = (view->right - view->left) / view->pixelsPerUnit;
+            const float roomFill = IndoorMapController::CurrentRoomSize->x / std::max(gap, 0.01f);
+            roomFraming = roomFraming_ + WideningFor(inHouseCam->fieldOfView, std::min(view->Fill(), roomFill));
+        }
     }
     const float step = std::min(1.0f, kFramingRate * Time::Delta());
-    const float asideBefore = aside_;
-    const float framingBefore = framing_;
-    aside_ = Lerp(aside_, std::clamp(aside, -kMostAside, kMostAside), step);
-    framing_ = Lerp(framing_, std::clamp(framing, 0.0f, kMostFramingDegrees), step);
-    basicMovementCam->followOffset.x += aside_ - asideBefore;
-    basicMovementCam->lookAtOffset.x += aside_ - asideBefore;
-    basicMovementCam->fieldOfView += framing_ - framingBefore;
+    const float moved = StepToward(aside_, aside, -kMostAside, kMostAside, step);
+    basicMovementCam->followOffset.x += moved;
+    basicMovementCam->lookAtOffset.x += moved;
+    basicMovementCam->fieldOfView += StepToward(framing_, framing, 0, kMostFramingDegrees, step);
+    inHouseCam->fieldOfView += StepToward(roomFraming_, roomFraming, 0, kMostFramingDegrees, step);
 }
 
 void CameraController::LateUpdate() {

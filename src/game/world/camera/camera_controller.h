@@ -64,9 +64,10 @@ private:
     void FrameAtHand(Vec3 player);
 
     Vec3 lastPlayerPosition_{0};
-    float widening_ = 0;  // Degrees added to the walking camera's view.
-    float aside_ = 0;     // Units the walking camera has moved along x, toward whoever stands at hand.
-    float framing_ = 0;   // Degrees added to the walking camera's view, to take them in as well.
+    float widening_ = 0;     // Degrees added to the walking camera's view.
+    float aside_ = 0;        // Units the walking camera has moved along x, toward whoever stands at hand.
+    float framing_ = 0;      // Degrees added to the walking camera's view, to take them in as well.
+    float roomFraming_ = 0;  // The same for the room camera.
 };
 
 }  // namespace wt

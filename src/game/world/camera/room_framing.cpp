@@ -28,7 +28,9 @@ std::optional<float> AimAtHandX(const Camera& eye, Vec3 player, float roomHalfWi
     const float middle = static_cast<float>(eye.PixelSize().x) / 2;
     const float aimed = SeenAt(eye, middle, player).x;
     const RoomGap gap{(view->left - middle) / view->pixelsPerUnit, (view->right - middle) / view->pixelsPerUnit};
-    return RoomAimAtHandX(player.x, aimed + view->Aside(), roomHalfWidth, gap, frameHalfWidth);
+    // In a room, which is hardly wider than the gap, the view moves no more than it must, keeping what stood clear of
+    // the columns clear of them.
+    return RoomAimAtHandX(player.x, aimed + view->Within(), roomHalfWidth, gap, frameHalfWidth);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ constexpr float kAreaRadius = 0.7f;
 constexpr float kDoorRadius = 0.5f;
 constexpr float kPickUpRadius = 0.25f;
 constexpr float kCastLength = 2;
+/// A room is hardly wider than a phone's screen, whose button columns hide its sides: a pick-up stands this far in
+/// from a side wall, where the camera can show it between them without showing the yard beyond the wall.
+constexpr float kPickUpFromSideWall = 1.2f;
 constexpr float kStep = 0.125f;
 
 /// The ground on which one thing claims the player.
@@ -143,6 +146,18 @@ void CheckSpawner(const Placed<FoodSpawnerDataConfig>& spawner, const WalkMap& w
     }
 }
 
+template <class PickUp>
+void CheckAwayFromSideWalls(const Place& place, const PickUp& pickUp) {
+    if (place.kind != PlaceKind::Room) return;
+    const float inner = place.room.size.x / 2 - kPickUpFromSideWall;
+    if (std::abs(pickUp.At().x) > inner) {
+        pickUp.where.Fail(
+            "a pick-up by a side wall shows only under the home screen's buttons: keep it within x = "
+            "+-{}",
+            inner);
+    }
+}
+
 template <class Items, class GetId>
 void CheckUniqueIds(const Items& items, const GetId& idOf) {
     std::map<int, int> lines;
@@ -182,6 +197,8 @@ void CheckPlacement(const Place& place, const WalkMap& walk) {
     for (const auto& spawner : place.spawners) CheckSpawner(spawner, walk);
     const WalkMap::Reach reach = walk.Flood(ArrivalSpot(place), {}, Crossings(place));
     for (const auto& character : place.characters) CheckCharacter(place, character, walk, reach);
+    for (const auto& ball : place.balls) CheckAwayFromSideWalls(place, ball);
+    for (const auto& chest : place.chests) CheckAwayFromSideWalls(place, chest);
 }
 
 }  // namespace wt::content

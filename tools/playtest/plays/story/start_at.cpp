@@ -13,6 +13,14 @@ void StartAt(Driver& game, int world, Vec2 point) {
     CloseOffers(game);
 }
 
+void EnterRoom(Driver& game, int room) {
+    GameplayManager& world = *GameplayManager::Instance();
+    world.TargetRoomIndex = room;
+    world.LoadTargetRoomMap();
+    game.Until("HomeScreen/Exit");
+    game.Until([&] { return game.CanTap("Joystick"); }, "the room");
+}
+
 void CloseOffers(Driver& game) {
     // The opening offers wait for a calm moment, and come up at most once a start.
     game.Until([&] { return GameplayManager::Instance()->isStartGame; }, "the opening offers' turn");

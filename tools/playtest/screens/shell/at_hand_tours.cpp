@@ -17,7 +17,6 @@ namespace wt::playtest {
 namespace {
 
 constexpr float kSettleSeconds = 1.2f;
-constexpr float kEnteringSeconds = 3;
 
 /// Where the player walks up to someone or something: from `from` to `to`, points (x, z) of a city, or of a room
 /// that the player enters from `from`.
@@ -45,13 +44,6 @@ constexpr Meeting kMeetings[] = {
     {"baker-pet", 0, {0, 0}, {1, -0.4f}, 2},
     {"potter-chest", 1, {0, 0}, {-0.9f, -0.9f}, 11},
 };
-
-void EnterRoom(Driver& game, int room) {
-    GameplayManager& world = *GameplayManager::Instance();
-    world.TargetRoomIndex = room;
-    world.LoadTargetRoomMap();
-    game.Wait(kEnteringSeconds);
-}
 
 void Meet(Driver& game, const Look& look, const Meeting& meeting) {
     StartAt(game, meeting.world, meeting.from);

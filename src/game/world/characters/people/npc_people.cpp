@@ -93,6 +93,9 @@ void NpcPerson::SpawnCompanion(int stage, Vec3 offsetFromPath) {
     monster->Owner().SetPosition(patrolPath->GetCurrentPoint().Position() +
                                  OffsetBeside(offsetFromPath, monster->bodyRadius));
     monster->Owner().SetRotation(LookRotation(-kForward));
+    // In a room, a pet is as much someone the player meets as its owner is. Outdoors only the owner counts, so that
+    // the walking camera is not drawn to a pet at the edge of its reach.
+    if (room_ >= 0) GameplayManager::KeepAtHandInView(monster->Owner());
 }
 
 void NpcPerson::ShowName(Color color, const Sprite& icon) {

@@ -18,8 +18,10 @@ constexpr float kSeam = 0.025f;
 constexpr Color kTimber = Color::Hex(0xA9714B);
 constexpr Color kCream = Color::Hex(0xFFF6E3);
 constexpr Color kDaylight = Color::Hex(0xFFEFB8);
-/// The ground that the house stands in: wide enough to fill every view of it, a step below the floor.
+/// The ground that the house stands in, a step below the floor: patches of lawn as far as most views reach, and plain
+/// ground beyond, to the far edge of the widest view, which takes in the whole room with whoever stands at hand.
 constexpr float kYardMargin = 14;
+constexpr float kGroundMargin = 30;
 constexpr float kYardTop = -0.3f;
 constexpr float kYardPatch = 2.2f;
 constexpr float kPathStep = 0.95f;
@@ -61,7 +63,7 @@ void AddDisc(Mesh& mesh, Vec2 center, float radius, int sides, float height, Col
 void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     constexpr float kShades[] = {1, 0.985f, 1.012f, 0.992f, 1.006f};
     const Vec2 size = room.size + 2 * kYardMargin;
-    AddSlab(mesh, Vec2(0), size, kYardTop - 0.004f, theme.ground);
+    AddSlab(mesh, Vec2(0), room.size + 2 * kGroundMargin, kYardTop - 0.004f, theme.ground);
     // Patches of a slightly other green, scattered rather than in a checker.
     const IVec2 patches = glm::ceil(size / kYardPatch);
     for (int row = 0; row < patches.y; ++row) {
