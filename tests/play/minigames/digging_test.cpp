@@ -5,11 +5,13 @@
 #include <numeric>
 
 #include "engine/render/screen.h"
+#include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/pit/digging_gameplay_manager.h"
+#include "game/world/player/looks.h"
 #include "game/world/player/player_controller.h"
 #include "playtest/plays/story/start_at.h"
 #include "support/service_spy.h"
@@ -227,6 +229,28 @@ TEST_F(Digging, RandomPlayNeverLeavesTheQuarry) {
         game.Monkey(15);
         game.Wait(6);
     }
+}
+
+// From the pit's camera, high behind the digger, a back shows only a hat: whichever way the digger heads or digs, the
+// body turns far enough round to show a face in profile, and the heading itself is kept.
+TEST_F(Digging, TheDiggerNeverShowsTheCameraOnlyTheirBack) {
+    constexpr float kMostTurnedAway = 82;  // Degrees from facing the camera, about y.
+    const auto degreesFromTheCamera = [](const Object& thing) {
+        const Vec3 toCamera = Normalized(Flat(-Camera::Main()->Owner().Forward()));
+        return glm::degrees(std::acos(std::clamp(glm::dot(toCamera, Normalized(Flat(thing.Forward()))), -1.0f, 1.0f)));
+    };
+    EnterQuarry(game);
+    ClimbIntoPit(game);
+    const PlayerController& player = *GameplayManager::Instance()->player;
+    const Object& body = player.skinColor->Owner();
+    const Vec2 headings[] = {{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+    for (const Vec2& heading : headings) {
+        SCOPED_TRACE(testing::PrintToString(heading));
+        game.Stick(Normalized(heading), 0.3f);
+        game.Wait(1);
+        EXPECT_LE(degreesFromTheCamera(body), kMostTurnedAway);
+    }
+    EXPECT_GT(degreesFromTheCamera(player.Owner()), 150) << "the last stride was away from the camera";
 }
 
 TEST_F(Digging, TheFirstSiteOfTheGridHoldsTheRelic) {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/pictures/shapes.h"
+#include "engine/render/view/camera.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/digging/digging_state.h"
@@ -18,6 +19,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/movement/player_animator.h"
 #include "game/world/movement/world_layers.h"
+#include "game/world/player/looks.h"
 #include "game/world/player/player_controller.h"
 
 namespace wt {
@@ -31,6 +33,10 @@ constexpr float kRungSeconds = 0.25f;
 constexpr float kFeetBelowRung = 0.4f;
 constexpr float kHopSeconds = 0.5f;
 constexpr float kLessonSeconds = 2;
+/// Of the body's facing from the camera's: past this the face has gone and only the hat and back would show.
+constexpr float kMostTurnedAway = 80;
+constexpr float kBodyTurnRate = 720;  // Degrees a second.
+constexpr float kStraightAway = 170;  // Degrees.
 
 DiggingGameplayManager& Pit() {
     return *DiggingGameplayManager::Instance();
@@ -108,6 +114,10 @@ Routine DiggingControllerForPlayer::IEShowTheBones() {
 
 void DiggingControllerForPlayer::OnDisable() {
     CollectRewardPopup::continueDigging->Disconnect(this, &DiggingControllerForPlayer::ContinueDigging);
+    // Out of the pit the body faces where the player heads.
+    bodyTurn_ = 0;
+    if (playerController && playerController->skinColor)
+        playerController->skinColor->Owner().SetLocalRotation(kNoRotation);
     const auto gui = GuiManager::Instance();
     if (!Owner().IsActiveInHierarchy() || !gui) return;
 
@@ -136,6 +146,26 @@ void DiggingControllerForPlayer::Update() {
         StartDigging(lastObject.Get());
         HoldShovel(true);
     }
+}
+
+void DiggingControllerForPlayer::LateUpdate() {
+    TurnBodyToTheCamera();
+}
+
+void DiggingControllerForPlayer::TurnBodyToTheCamera() {
+    const Camera* eye = Camera::Main();
+    if (!eye) return;
+    const Vec3 toCamera = Normalized(Flat(-eye->Owner().Forward()));
+    const Vec3 heading = Normalized(Flat(Owner().Forward()));
+    // Degrees from facing the camera to the heading, about y, from -180 to 180.
+    const float away = glm::degrees(std::atan2(glm::cross(toCamera, heading).y, glm::dot(toCamera, heading)));
+    // Near straight away the side is noise, and the body keeps the way it turned.
+    if (std::abs(away) < kStraightAway) turnSide_ = away > 0 ? 1.0f : -1.0f;
+    const float past = std::max(std::abs(away) - kMostTurnedAway, 0.0f);
+    const float wanted = IsClimbing() ? 0 : -turnSide_ * past;
+    const float step = kBodyTurnRate * Time::Delta();
+    bodyTurn_ += std::clamp(wanted - bodyTurn_, -step, step);
+    playerController->skinColor->Owner().SetLocalRotation(AngleAxis(bodyTurn_, kUp));
 }
 
 void DiggingControllerForPlayer::Walk() {

@@ -45,9 +45,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnAnimationEvent(std::string_view name, int value) override;
 
     void Walk();
+    /// Turns the body, apart from the digger's heading, so that it never turns further from the camera than a
+    /// profile, which the camera high behind shows as a face rather than a hat.
+    void TurnBodyToTheCamera();
     void StopDigging();
     void HoldShovel(bool inHand);
     void CheckNearbyObjects();
@@ -65,6 +69,8 @@ private:
     bool swinging_ = false;
     bool showingBones_ = false;
     Tween turn_;
+    float bodyTurn_ = 0;  // Degrees about y, of the body against the digger's heading.
+    float turnSide_ = 1;  // Which way the body turns when the digger faces straight away from the camera.
 };
 
 }  // namespace wt

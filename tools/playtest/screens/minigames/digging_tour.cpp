@@ -41,6 +41,9 @@ void TourDigging(Driver& game, const Look& look) {
     ClimbIntoPit(game);
     WalkInQuarry(game, {-1.5f, -4.6f});
     LookAfter(game, look, 3, "deep");
+    // Turned away from the camera, after a stride towards the ladder.
+    game.Stick({0, 1}, 0.3f);
+    LookAfter(game, look, 0.3f, "facing-away");
 
     user()->currentDiggingMap = {-1};
     StartAt(game, 1, {-14, 4});
