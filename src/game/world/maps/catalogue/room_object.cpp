@@ -19,9 +19,9 @@ constexpr Color kTimber = Color::Hex(0xA9714B);
 constexpr Color kCream = Color::Hex(0xFFF6E3);
 constexpr Color kDaylight = Color::Hex(0xFFEFB8);
 /// The ground that the house stands in, a step below the floor: patches of lawn as far as most views reach, and plain
-/// ground beyond, to the far edge of the widest view, which takes in the whole room with whoever stands at hand.
+/// ground beyond to the horizon, which the room camera widened on a tall screen shows behind the top bar.
 constexpr float kYardMargin = 14;
-constexpr float kGroundMargin = 30;
+constexpr float kGroundMargin = 200;
 constexpr float kYardTop = -0.3f;
 constexpr float kYardPatch = 2.2f;
 constexpr float kPathStep = 0.95f;
