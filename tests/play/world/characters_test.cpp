@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
@@ -23,6 +24,7 @@
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/characters/people/npc_people.h"
 #include "game/world/characters/walking/meeting_distance.h"
+#include "game/world/creation/choices.h"
 #include "game/world/movement/follower_steering.h"
 #include "game/world/pickups/collectables.h"
 #include "game/world/pickups/food.h"
@@ -93,6 +95,23 @@ TEST_F(Characters, PeopleAndPickUpsBesideThePlayerShowBetweenTheHomeScreensButto
         }
     }
     EXPECT_TRUE(hidden.empty()) << testing::PrintToString(hidden);
+}
+
+TEST_F(Characters, AfterAChangeOfSkinEveryoneAtHandIsKeptBesideTheNewAvatar) {
+    const Object* before = &GameplayManager::Instance()->player->Owner();
+    const bool first = User().currentSkinID == creation::kFirstSkin[creation::kMale];
+    User().currentSkinID = creation::kFirstSkin[first ? creation::kFemale : creation::kMale];
+    GameplayManager::Instance()->ChangeCharacter();
+    const Object* avatar = &GameplayManager::Instance()->player->Owner();
+    ASSERT_NE(avatar, before);
+    int marks = 0;
+    for (const ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>(Search::All)) {
+        if (mark->within == 0) continue;
+        ++marks;
+        EXPECT_EQ(mark->near.Get(), avatar) << mark->Owner().Path();
+        EXPECT_TRUE(mark->IsEnabled()) << mark->Owner().Path();
+    }
+    EXPECT_GT(marks, 10) << "every person and pick-up of the town";
 }
 
 TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
