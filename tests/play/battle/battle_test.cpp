@@ -11,6 +11,7 @@
 #include "game/monsters/screens/hud/battle_bark_ui.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
+#include "game/monsters/screens/results/result_panels.h"
 #include "game/world/speech/word_writing.h"
 #include "support/service_spy.h"
 
@@ -255,6 +256,32 @@ TEST_F(BattleTest, TheNarratorSaysWhoseMonsterLandsAStrongHit) {
         game.Tap("Pause");
         game.TapWhenReady("Run away");
         game.Wait(3);
+    }
+}
+
+TEST_F(BattleTest, ADefeatSaysWhichElementWasTooStrongOrElseToFeedTheTeam) {
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "struck by a strong element" : "nothing said of elements");
+        // Only a ranked battle can be given up; its panel gives the same advice.
+        StartSparring({.team = {{10, 40}}, .enemies = {{15, 40}}, .isPvP = true});
+        AwaitTurn();
+        if (struck) {
+            Mine().chealth = Mine().healthStat = 100000;
+            Mine().SetDodge(0);
+            Mine().GetDamage(1, 1.5f, false);
+        }
+        game.Tap("Pause");
+        game.TapWhenReady("Surrender");
+        game.Until([] { return ShownResult() == BattleResult::Defeated; }, "the defeat panel");
+        const std::string advice = BattleState::Screen().defeatedPanel->adviceTxt->GetText();
+        if (struck) {
+            EXPECT_EQ(advice,
+                      fmt::format("{} is strong against {}. Bring another element, or feed your team.",
+                                  MonsterController::TypeColor(Foe().type), MonsterController::TypeColor(Mine().type)));
+        } else {
+            EXPECT_EQ(advice, "Don't give up! Feed your monsters to make them stronger, then try again.");
+        }
+        LeaveBattle(game);
     }
 }
 

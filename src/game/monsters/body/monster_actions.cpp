@@ -213,6 +213,7 @@ void MonsterController::RemarkOnElements(float couterValue) {
     } else {
         // Only the player's own monster is cheered on.
         const bool foe = Battle().isOpponent(attacker);
+        if (foe) Battle().foeEdge = {attacker.type, type};
         BattleState::Bark(foe ? "Counter1FoeDescription" : "Counter1Description",
                           {attacker.GetOwnedNameColor(), types[0], types[1]});
     }

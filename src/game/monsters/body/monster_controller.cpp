@@ -149,7 +149,11 @@ std::string MonsterController::GetOwnedNameColor() const {
 }
 
 std::string MonsterController::GetMonsterTypeColor() const {
-    return fmt::format("<color=orange>{}</color>", ConfigTables::GetTypeName(type));
+    return TypeColor(type);
+}
+
+std::string MonsterController::TypeColor(int element) {
+    return fmt::format("<color=orange>{}</color>", ConfigTables::GetTypeName(element));
 }
 
 void MonsterController::Toast(std::string text) const {

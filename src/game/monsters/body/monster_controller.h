@@ -96,6 +96,8 @@ public:
     /// The coloured name with whose it is: "The wild ..." or the trainer's, for the opponent's monster.
     std::string GetOwnedNameColor() const;
     std::string GetMonsterTypeColor() const;
+    /// An element's name as the battle's lines colour it.
+    static std::string TypeColor(int element);
 
     void SetDodge(float dodgeRate) { dodge_.Restart(dodgeRate); }
     void SetCrit();

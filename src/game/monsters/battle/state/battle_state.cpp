@@ -59,6 +59,7 @@ void BattleState::PreLoadData(Ref<BattleOpponent> opponent, BattleMode battleMod
 
 void BattleState::OnBegin() {
     cachedMessage = {};
+    foeEdge.reset();
     canRevive = true;
     isWin = endBattle = isStopped_ = false;
     damageBonus = DamageBonus::kPlain;

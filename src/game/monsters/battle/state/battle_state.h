@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/lifetime/signal.h"
 #include "game/core/data/enemy_data_config.h"
 #include "game/core/data/ids.h"
@@ -35,6 +37,8 @@ public:
     bool canRevive = false;
     /// The pairs of elements, attacker first, that have been remarked on in this battle.
     std::array<std::array<bool, Element::Count>, Element::Count> cachedMessage{};
+    /// The opponent's element and the player's, when the opponent's was strong against it: the tip of a defeat.
+    std::optional<std::array<int, 2>> foeEdge;
     bool isPvP = false;
 
     void PreLoadData(Ref<BattleOpponent> opponent, BattleMode battleMode, const EnemyDataConfig& data, bool mayRun);

@@ -1,10 +1,12 @@
 #include "game/monsters/screens/results/result_panels.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/ui/ui.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/tables/config_tables.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/events/gift_box/gift_box_panel.h"
 #include "game/monsters/battle/arena/battle_controller.h"
@@ -203,6 +205,7 @@ void TrainerWinPanel::Leave(int boxCount) {
 
 void DefeatedPanel::Enable() {
     StartPreview(0, 0);
+    ShowAdvice();
     pvpRankPoint->SetActive(BattleState::Current().isPvP);
     if (!BattleState::Current().isPvP) return;
 
@@ -211,6 +214,14 @@ void DefeatedPanel::Enable() {
     const int loss = std::min(Random::Range(351, 500), std::max(points, 0));
     pvpRankPoint->Show(points, -loss, 1.333f);
     if (loss > 0) user.UpdatePlayerRankPoint(-loss);
+}
+
+void DefeatedPanel::ShowAdvice() {
+    const std::optional<std::array<int, 2>>& edge = BattleState::Current().foeEdge;
+    if (!edge) return adviceTxt->SetText(ConfigTables::GetDialogText("DefeatAdvice"));
+    const std::string text = ConfigTables::GetDialogText("DefeatAdviceElements");
+    adviceTxt->SetText(fmt::format(fmt::runtime(text), MonsterController::TypeColor((*edge)[0]),
+                                   MonsterController::TypeColor((*edge)[1])));
 }
 
 void DefeatedPanel::OnClick_Home() {

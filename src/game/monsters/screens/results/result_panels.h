@@ -70,6 +70,7 @@ private:
 class DefeatedPanel : public Component {
 public:
     Ref<RankPointCounter> pvpRankPoint;
+    Ref<ui::Text> adviceTxt;
 
     kit::Widget Layout();
 
@@ -79,6 +80,8 @@ public:
 
 private:
     void OnDisable() override;
+    /// Why the battle went wrong where the elements say so, else to feed the team.
+    void ShowAdvice();
 };
 
 }  // namespace wt

@@ -134,8 +134,7 @@ Widget DefeatedPanel::Layout() {
     return Layer(Wallpaper(theme::kNight),
                  Stack(Glow(1000, theme::kMuted), Preview(900)).Size(900).At(Anchor::Center, 0, 180),
                  Banner("Defeated", theme::kDanger, TitlePanel::Mood::Sober),
-                 Sheet({Paragraph("Don't give up! Feed your monsters to make them stronger, then try again.", 46),
-                        Make<RankPointCounter>().Into(pvpRankPoint),
+                 Sheet({Paragraph("", 46).Into(adviceTxt), Make<RankPointCounter>().Into(pvpRankPoint),
                         Button("Home").Width(520).OnClick(this, &DefeatedPanel::OnClick_Home)}));
 }
 
