@@ -224,6 +224,42 @@ TEST_F(UpgradeTest, AFeedOrEvolveButtonThatIsOffSaysWhatIsMissing) {
     EXPECT_EQ(game.TextOf("Toast"), Cub().IsFoodCost() ? "Not Enough Food" : "Not Enough Golds");
 }
 
+// Where a price alone leaves it open, a line says what the buttons ask for: whether a full bar evolves now, and what
+// that costs against what the purse holds; and that a level is fed with coins.
+TEST_F(UpgradeTest, ALineSaysWhatTheButtonsAskFor) {
+    struct Case {
+        int level;
+        bool full;
+        int coins;
+        const char* says;  ///< Nothing: no line.
+    };
+    const int gate = Cub().EvoLevel() - 1;
+    const Case cases[] = {
+        {gate, true, 0, "costs"},
+        {gate, true, 100000, "evolve now"},
+        {4, false, 100000, "coins"},  // A level paid in coins.
+        {5, false, 100000, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Cub().level = c.level;
+        Cub().progress = c.full ? Cub().MaxProgress() : 0;
+        User().coin = c.coins;
+        User().diamond = 0;
+        OpenCub();
+        game.Wait(1);
+        if (c.says) {
+            EXPECT_NE(game.TextOf("TroughNote").find(c.says), std::string::npos) << game.TextOf("TroughNote");
+            if (c.full) {
+                EXPECT_NE(game.TextOf("TroughNote").find(fmt::format("Lv.{}", gate + 2)), std::string::npos);
+            }
+        } else {
+            EXPECT_FALSE(game.Sees("TroughNote"));
+        }
+        game.Tap("Back");
+    }
+}
+
 TEST_F(UpgradeTest, TapsOnFeedAllThatRunOnOverTheAdButtonInItsPlaceWatchNoAd) {
     const ServiceSpy spy;
     Cub().level = 5;

@@ -160,6 +160,8 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     FollowPointer(game, "UpgradeScreen");
     FollowPointer(game, "Token");
     EXPECT_FALSE(Flags().tutUpgrade);
+    game.Until("TroughNote");  // Once fed, the lesson says whom to see next.
+    EXPECT_NE(game.TextOf("TroughNote").find(Character(kDoctor).data.name), std::string::npos);
     game.TapWhenReady("UpgradeScreen/Back");
     game.Wait(0.5f);
     EXPECT_EQ(LedTo(), Body(kDoctor)) << "back to the doctor";

@@ -16,4 +16,8 @@ public:
     Ref<Object> own;
 };
 
+/// Marks a part of the interface that shows what a screen is about, such as the monster on the upgrade screen's stand:
+/// a lesson's hint keeps off it, and the layout audit fails on a bubble that lies over it.
+class KeepClear : public Component {};
+
 }  // namespace wt::ui

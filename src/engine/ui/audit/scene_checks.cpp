@@ -213,6 +213,12 @@ void CheckBubbles(const std::vector<Piece>& screen, Faults& faults) {
             faults.push_back(fmt::format("{}: lies over what it points at, {}", name, bubble->target->Path()));
         if (const Piece* control = ControlUnder(screen, *bubble, area, target))
             faults.push_back(fmt::format("{}: lies over the control {}", name, control->Name()));
+        for (KeepClear* subject : Scenes::FindAll<KeepClear>()) {
+            auto* shape = subject->Owner().TryGet<Rect>();
+            if (shape && IsShown(screen, subject->Owner().Parent() ? *subject->Owner().Parent() : subject->Owner()) &&
+                Meets(shape->WorldArea(), area, SlackPixels()))
+                faults.push_back(fmt::format("{}: lies over {}", name, subject->Owner().Path()));
+        }
         if (IsWorldCovered(screen)) continue;
         if (const std::string mark = MarkUnder(area); !mark.empty())
             faults.push_back(fmt::format("{}: lies over {}", name, mark));

@@ -24,6 +24,7 @@ class DiggingState;
 class FishingState;
 class FoodTutorial;
 class MonsterController;
+class NpcController;
 class PlayerController;
 class RunningState;
 class SkillLightEffect;
@@ -171,6 +172,8 @@ public:
     void SpawnFoodTutorial();
     /// Points the player's tutorial arrow at whoever the opening sends them to next, while they walk free.
     void LeadToNextLesson();
+    /// Whom the opening sends the player to next in the city shown; null for nobody.
+    const NpcController* NextLessonCharacter() const;
     void CheckRanking();
 
 private:

@@ -25,7 +25,7 @@ StoryPoint Parse(std::string_view point) {
 
 /// Once the starter is fed, the doctor who hands over the map; once the map is read, the wild monster that the first
 /// catch is made on. Null when the opening sends the player to nobody in the city shown.
-NpcController* NextLessonCharacter(const MainMapController& city) {
+NpcController* NextLessonCharacterIn(const MainMapController& city) {
     const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     if (other.tutFood || other.tutUpgrade || !(other.tutMap || other.tutCatch) || GameplayManager::IsInHouse()) {
         return nullptr;
@@ -84,7 +84,7 @@ void GameplayManager::LeadToNextLesson() {
     if (!player) return;  // Before the player is made.
     ArrowInside& arrow = *player->arrowInsidePlayer;
     const NpcController* next = canBattle && !travelling_ && !isOnDiggingProgress && IsRoaming()
-                                    ? NextLessonCharacter(*worldMapController->mainMapController)
+                                    ? NextLessonCharacterIn(*worldMapController->mainMapController)
                                     : nullptr;
     Object* lead = next ? &next->character->Owner() : nullptr;
     if (lead == lessonLead_.Get() && arrow.target.Get() == lead) return;
@@ -94,6 +94,11 @@ void GameplayManager::LeadToNextLesson() {
         player->TurnOffArrowInside();
     }
     lessonLead_ = lead;
+}
+
+const NpcController* GameplayManager::NextLessonCharacter() const {
+    if (!worldMapController || !worldMapController->mainMapController) return nullptr;
+    return NextLessonCharacterIn(*worldMapController->mainMapController);
 }
 
 void GameplayManager::CheckTutFood() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/audit/bubble.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
@@ -34,8 +35,8 @@ std::vector<Area> Joined(std::vector<Area> first, const std::vector<Area>& secon
 }
 
 /// The areas of the texts of the screen beneath the overlay, in world units: those of the target, and the others; and
-/// those of the other buttons, such as the target's neighbours in a column, and of the player, whom the hint had best
-/// not hide.
+/// those of the other buttons, such as the target's neighbours in a column, of the player and of what is marked
+/// `KeepClear`, which the hint had best not hide.
 struct TextAreas {
     std::vector<Area> own;
     std::vector<Area> others;
@@ -89,6 +90,12 @@ TextAreas TextsBeneath(const Object& overlay, const Object* target) {
     if (const std::optional<Area> player = PlayerOnScreen()) {
         texts.controls.push_back(*player);
         texts.usable.push_back(*player);
+    }
+    for (const ui::KeepClear* subject : Scenes::FindAll<ui::KeepClear>()) {
+        const Object& shown = subject->Owner();
+        if (shown.IsInside(overlay) || !shown.TryGet<ui::Rect>()) continue;
+        texts.controls.push_back(shown.Get<ui::Rect>().WorldArea());
+        texts.usable.push_back(shown.Get<ui::Rect>().WorldArea());
     }
     return texts;
 }

@@ -74,8 +74,15 @@ void TourHomeLessons(Driver& game, const Look& look) {
     Flags().tutUpgrade = true;
     home.CheckUpgradeFood();
     LookAfter(game, look, kSettleSeconds, "upgrade");
+    // The lesson goes on in the upgrade screen: one feed, then a line that says where to go next.
+    game.Tap(gui.tut->focus->Owner());
+    LookAfter(game, look, kSettleSeconds + 1, "feed");
+    game.Tap(gui.tut->focus->Owner());
+    game.Until("TroughNote");
+    LookAfter(game, look, kSettleSeconds, "fed");
+    game.TapWhenReady("UpgradeScreen/Back");
+    game.Until("MainPanel");
     gui.tut->Hide();
-    Flags().tutUpgrade = false;
     home.JoystickOn();
 
     gui.tut->Show(home.towerBtn, {}, "Unlock more new towers!", 0.85f);

@@ -1,5 +1,6 @@
 // The upgrade panel's three ways to fill the bar: one unit, all that is needed, or an ad.
 
+#include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
 #include "game/monsters/care/upgrade/upgrade_monster_panel.h"
@@ -9,6 +10,7 @@
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/characters/npc_controller.h"
 
 namespace wt {
 
@@ -17,6 +19,12 @@ using namespace care;
 namespace {
 
 constexpr float kHopSeconds = 0.5f;
+
+/// Once the lesson's feed has landed: whom the opening sends the player to next.
+std::string LeadOnLine() {
+    const NpcController* next = GameplayManager::Instance()->NextLessonCharacter();
+    return next ? fmt::format("Well fed! Now head back and see {}.", next->data.name) : "Well fed! Now head back out.";
+}
 constexpr float kDiveSeconds = 0.5f;
 
 const Template<ui::Image>& TokenTemplate() {
@@ -46,7 +54,10 @@ void UpgradeMonsterPanel::OnClick_Feedx1() {
     if (fills) CheckFeedButtons();
 
     OtherDataRuntime& flags = Flags();
-    if (!flags.tutFood && flags.tutUpgrade && ++flags.tutUpgradeCount >= 1) flags.tutUpgrade = false;
+    if (!flags.tutFood && flags.tutUpgrade && ++flags.tutUpgradeCount >= 1) {
+        flags.tutUpgrade = false;
+        leadOnOwed_ = true;
+    }
     FirebaseManager::Instance()->ReportOnce(&FirstOpenEvent::theFirstFeedX1, "QRV_CP10");
     Analytics::LogEvent("RewardDetail_Upgrade");
 }
@@ -61,6 +72,7 @@ void UpgradeMonsterPanel::AfterSingleFeed(bool levelled) {
     ShowProgressMade(levelled);
     if (feedCount == 0) {
         Upgrades().OnWhenFeed();
+        if (std::exchange(leadOnOwed_, false)) leadOn_ = LeadOnLine();
         // Feed all, tapped while these were in the air, feeds what is left now that they have landed.
         if (std::exchange(feedAllOwed_, false) && Held() >= GetRemainingResource()) {
             StartRoutine(ie_feedxN());
@@ -177,6 +189,7 @@ void UpgradeMonsterPanel::AfterGrant(bool levelled) {
 
 void UpgradeMonsterPanel::OnDisable() {
     SettleFeeds();
+    leadOn_.clear();
 }
 
 void UpgradeMonsterPanel::SettleFeeds() {

@@ -1,3 +1,4 @@
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/ui.h"
 #include "game/monsters/body/stage_marks.h"
 #include "game/monsters/care/care_widgets.h"
@@ -16,6 +17,8 @@ using namespace care;
 namespace {
 
 constexpr float kPanelHeight = 1090;
+/// Round the monster on its stand, in the middle of the showcase: what a lesson's hint keeps off.
+constexpr Vec2 kSubjectSize{420, 380};
 
 /// Stays in colour while it is locked.
 void NeverGrey(Object& button) {
@@ -84,7 +87,12 @@ Widget UpgradeMonsterPanel::Portrait() {
                                .Gap(44);
     // The stars of a level-up fly out from behind the monster, so that they never hide its face.
     return Stack(Burst("star", 36, 1100).At(Anchor::Center, -100, -80).Into(levelUpEffect),
-                 Showcase(680, kMonsterZoom).At(Anchor::Bottom, -100, -14),
+                 Showcase(680, kMonsterZoom)
+                     .At(Anchor::Bottom, -100, -14)
+                     .With(Widget("Subject")
+                               .Size(kSubjectSize.x, kSubjectSize.y)
+                               .At(Anchor::Center, 0, 40)
+                               .Add<ui::KeepClear>()),
                  Row(Icon({}, 84).Into(genIcon), Title("").Into(nameTxt), StageMarks(levelIcons, 76))
                      .Gap(16)
                      .At(Anchor::Top),
@@ -113,6 +121,7 @@ Widget UpgradeMonsterPanel::Trough() {
                            .Do([this](Object&) { progressBar->label->SetFontSize(theme::kTextBody); })
                            .With(Widget("FeedPoint").Size(0).Into(feedPos));
     return Panel(Row(level, Column(bar, Label("", 36).Into(evoTxt)).Gap(10)),
+                 Note("").Name("TroughNote").Wide().Into(troughNote).Hidden(),
                  Row(CostButton("Feed", theme::kGo, "x1<sprite=0>")
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx1)
                          .OnRefused(this, &UpgradeMonsterPanel::OnRefused_Feed)

@@ -127,6 +127,7 @@ void UpgradeMonsterPanel::SetFill(float ratio) {
 void UpgradeMonsterPanel::UpdateButtons() {
     const bool evolves = data->CanUpgrade() && data->CanEvo();
     evoBtn->SetActive(evolves);
+    UpdateNote();
     if (data->CanUpgrade() && !evolves) return UpdateFeedButtons();
 
     CheckFeedButtons();
@@ -135,6 +136,28 @@ void UpgradeMonsterPanel::UpdateButtons() {
     evoCostText->sprites = {cost.coin > 0 ? "coin" : "diamond"};
     evoCostText->SetText(fmt::format("{}<sprite=0>", cost.coin > 0 ? cost.coin : cost.diamond));
     evoBtn->interactable = CanAfford(cost);
+}
+
+void UpgradeMonsterPanel::UpdateNote() {
+    std::string note = leadOn_;
+    if (!note.empty()) {
+        troughNote->color = theme::kInk;
+    } else if (evoBtn->IsActive()) {
+        const auto cost = DataManager::GetEvoCost(data->id, data->level);
+        const bool paysCoins = cost.coin > 0;
+        troughNote->sprites = {paysCoins ? "coin" : "diamond"};
+        const int reached = data->EvoLevel() + 1;
+        note = CanAfford(cost)
+                   ? fmt::format("The bar is full: evolve now to reach Lv.{}.", reached)
+                   : fmt::format("The bar is full: evolving to Lv.{} costs {}<sprite=0>, you have {}.", reached,
+                                 paysCoins ? cost.coin : cost.diamond, paysCoins ? User().coin : User().diamond);
+    } else if (data->CanUpgrade() && !data->IsFoodCost()) {
+        troughNote->sprites = {"coin"};
+        note = "This level is fed with coins<sprite=0>, not apples.";
+    }
+    if (leadOn_.empty()) troughNote->color = theme::kInkSoft;
+    troughNote->SetText(note);
+    troughNote->Owner().SetActive(!note.empty());
 }
 
 void UpgradeMonsterPanel::OnRefused_Feed() {

@@ -28,6 +28,9 @@ public:
     Ref<Object> feedPos;  ///< Rides on the end of the bar's fill.
     Ref<ui::Button> feedx1Btn, feedx10Btn, levelUpBtn, evoBtn;
     Ref<ui::Text> feedx1Txt, feedx10Txt, evoCostText;
+    /// Says in words what the buttons ask for, where their prices alone leave it open, or where the feeding lesson
+    /// sends the player once it is done.
+    Ref<ui::Text> troughNote;
 
     kit::Widget Layout();
 
@@ -77,6 +80,9 @@ private:
     void SetFill(float ratio);
     void UpdateButtons();
     void UpdateFeedButtons();
+    /// Where the feeding lesson sends the player; else a full bar that evolves now, with what that costs, or a level
+    /// fed with coins rather than apples.
+    void UpdateNote();
     /// Keeps the feed buttons away while paid feed is still in the air.
     void CheckFeedButtons();
     void UpdateSkills();
@@ -106,6 +112,8 @@ private:
     std::vector<Feed> feeds;
     bool levelUpOwed_ = false;  // The ad was watched and the bar is still filling.
     bool feedAllOwed_ = false;  // Feed all was tapped while single feeds were still in the air.
+    bool leadOnOwed_ = false;   // The feeding lesson's one feed is in the air; once it lands, the lesson leads on.
+    std::string leadOn_;        // Where the lesson sends the player, until they leave the screen.
     Tween progressFillTweener;
 };
 
