@@ -22,6 +22,10 @@ Sprite Reward::Icon() const {
     return AssetManager::GetRewardIcon(kind, id);
 }
 
+const std::string& Reward::Name() const {
+    return AssetManager::GetRewardName(kind, id);
+}
+
 void Reward::Grant(std::string_view placement) const {
     constexpr float kCountUpSeconds = 0.5f;
     UserDataRuntime& user = DataManager::InstanceUserData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Reward {
     bool IsCurrency() const;
     bool CanBeGranted() const { return kind <= BagAssetType::Food; }
     Sprite Icon() const;
+    /// As the bag and the reward popups name it.
+    const std::string& Name() const;
     void Grant(std::string_view placement = "") const;
 };
 

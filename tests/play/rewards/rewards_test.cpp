@@ -6,6 +6,7 @@
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/events/gift_box/gift_box_controller.h"
+#include "game/events/gift_box/gift_box_panel.h"
 #include "game/shop/item_shop/shop_screen.h"
 #include "game/ui/gui_manager.h"
 #include "playtest/plays/modes/battle.h"
@@ -64,6 +65,21 @@ TEST_F(Rewards, ABoxGrantsOnceAndIsCountedOnce) {
     OpenGiftBox(game);
     EXPECT_EQ(worth(), before + GiftBoxController::OfKind(0).items[0].Amount);
     EXPECT_TRUE(game.CanTap("Joystick"));
+}
+
+TEST_F(Rewards, AnOpenedBoxNamesEachItemUnderItsTile) {
+    for (const int boxes : {1, 10}) {
+        GuiManager::Instance()->ShowOpenBoxScreen(0, false, false, boxes);
+        game.TapWhenReady("GiftBoxPanel/Open");
+        game.Until("GiftBoxPanel/Continue");
+        const GiftBoxPanel& panel = *GuiManager::Instance()->giftBoxScreen;
+        for (int i = 0; i < boxes; ++i) {
+            const std::string& name = panel.itemNames[i]->GetText();
+            EXPECT_FALSE(name.empty()) << "tile " << i << " of " << boxes;
+            EXPECT_TRUE(game.Sees(fmt::format("\"{}\"", name))) << name;
+        }
+        game.TapWhenReady("GiftBoxPanel/Continue");
+    }
 }
 
 TEST_F(Rewards, TheDailyRewardFollowsTheCalendarAndStartsOverAfterAWeek) {

@@ -21,6 +21,9 @@ constexpr float kBurstSeconds = 1.5f;
 constexpr float kItemGapSeconds = 0.15f;
 constexpr float kLastFlightSeconds = 0.85f;
 constexpr float kLoneItemScale = 1.45f;
+constexpr float kTileSide = 180;
+constexpr float kTileGap = 20;
+constexpr float kNameHeight = 80;  // Two lines of a long name.
 
 void Burst(Object& object) {
     auto& sparks = object.Add<ui::Particles>();
@@ -35,15 +38,28 @@ void Burst(Object& object) {
 kit::Widget GiftBoxPanel::Layout() {
     using namespace kit;
     const auto landings = [this](int) {
-        return Row(Each(kSlots / 2, [this](int) { return Widget("Landing").Size(180).Into(endPos); })).Gap(20);
+        return Row(Each(kSlots / 2, [this](int) { return Widget("Landing").Size(kTileSide).Into(endPos); }))
+            .Gap(kTileGap);
     };
-    const auto slot = [this](int) { return Slot({}, {}, 180).At(Anchor::Center).Hidden().Into(giftBoxItems); };
+    // Each item is named under its tile, as the reward popups name theirs.
+    const auto slot = [this](int) {
+        return Slot({}, {}, kTileSide)
+            .With(Caption("", theme::kTextSmall)
+                      .Name("ItemName")
+                      .Size(kTileSide + kTileGap, kNameHeight)
+                      .Align(Anchor::Top)
+                      .At(Anchor::Bottom, 0, -kNameHeight - 4)
+                      .Into(itemNames))
+            .At(Anchor::Center)
+            .Hidden()
+            .Into(giftBoxItems);
+    };
     return Layer(Wallpaper(theme::kAd), Rays(1500).At(Anchor::Center, 0, -150),
                  Make<TitlePanel>("Gift Box", theme::kOrange, TitlePanel::kWindowScale)
                      .At(Anchor::Center, 0, 800)
                      .Into(title),
                  Preview(900).At(Anchor::Center, 0, -130), Widget("Start").At(Anchor::Center, 0, -120).Into(startPos),
-                 Column(Each(2, landings)).At(Anchor::Center, 0, 470), Each(kSlots, slot),
+                 Column(Each(2, landings)).Gap(kNameHeight + 24).At(Anchor::Center, 0, 470), Each(kSlots, slot),
                  Widget("Burst").At(Anchor::Center, 0, -120).Do(Burst).Hidden().Into(openFx),
                  Title("It's all yours!").At(Anchor::Center, 0, -610).PopIn().Into(rewardTxt),
                  Row(ButtonOf(theme::kGo, Caption("Open", theme::kTextTitle).Into(openText),
@@ -123,6 +139,7 @@ Routine GiftBoxPanel::IEOpen() {
         slot.Owner().SetLocalScale(count == 1 ? kLoneItemScale : 1);
         slot.SetActive(true);
         slot.Show(reward.Icon(), fmt::format("x{}", reward.amount));
+        itemNames[i]->SetText(reward.Name());
         Jump(slot.Owner(), Owner().ToLocal(Vec3(endPos[i]->Get<ui::Rect>().WorldCenter(), 0)));
         co_await Seconds(kItemGapSeconds);
     }

@@ -8,7 +8,8 @@ namespace wt {
 
 namespace ui {
 class Particles;
-}
+class Text;
+}  // namespace ui
 
 /// Opens gift boxes: the box on the preview stage bursts, and its items fly out and are granted one by one.
 class GiftBoxPanel : public Component {
@@ -25,6 +26,7 @@ public:
     Ref<ui::Particles> openFx;
     std::vector<Ref<Object>> endPos;
     std::vector<Ref<kit::ItemSlot>> giftBoxItems;
+    std::vector<Ref<ui::Text>> itemNames;  ///< Under each slot's tile.
 
     kit::Widget Layout();
 
