@@ -324,6 +324,29 @@ TEST_F(Characters, ATrainerWhoWonBeforeAQuitLetsTheNextStartBeginAtHome) {
     EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(erik); }, 3));
 }
 
+// A game closed beside a trainer already beaten starts again inside their box: the talk button is there at once, as it
+// is for one who walks in, and not only after walking out and back.
+TEST_F(Characters, ABeatenTrainerBesideTheStartOffersTalkAtOnce) {
+    constexpr int kJasmine = 3;
+    StartAt(game, 0, {0, -6});
+    Challenge(game, kJasmine);
+    SettleBattle(game, true);
+    HearOut(game);
+    game.TapIfReady("GiftBoxPanel/Open");
+    game.TapIfReady("GiftBoxPanel/Continue");
+    // A step south of her post, inside the sphere in which a beaten trainer talks.
+    DataManager::InstanceTransformDataRuntime() = {.worldPos = {0, 0, -2.9f}, .currentWorldID = 0};
+    GameplayManager::Instance()->StopTrackingPosition();
+    game.Restart();
+    game.Boot();
+
+    ASSERT_TRUE(Overlaps(Character(kJasmine))) << "the start is inside her box";
+    EXPECT_TRUE(game.TryUntil([&] { return game.CanTap("Talk"); }, 3)) << "no talk before a step";
+    game.TapWhenReady("Talk");
+    HearOut(game);
+    EXPECT_FALSE(InBattle());
+}
+
 TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen) {
     StartAt(game, 0, {14, -8});
     EXPECT_FALSE(game.GoTo({14, -14}));

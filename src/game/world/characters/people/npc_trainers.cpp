@@ -75,9 +75,10 @@ void NpcTrainer::SpawnCharacterController() {
     if (surfing) Body().StartSurfing();
 }
 
-// In the opening's battle lesson the story leads, and its trainer challenges at once.
+// In the opening's battle lesson the story leads, and its trainer challenges at once. One already beaten only talks,
+// so its talk button is there from the start.
 bool NpcTrainer::Challenges() const {
-    return !Flags().tutBattle;
+    return !Flags().tutBattle && !FIGHTED();
 }
 
 void NpcTrainer::Notice() {
