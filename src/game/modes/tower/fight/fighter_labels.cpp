@@ -91,7 +91,8 @@ std::vector<Area> ClosedToLabels(const std::vector<Area>& bars) {
 
 }  // namespace
 
-void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const> fighters) {
+void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const> fighters,
+                        std::span<Object* const> bystanders) {
     const float gap = kGapUnits * ui::DesignScale();
     const float screenWidth = static_cast<float>(camera.PixelSize().x);
     std::vector<MonsterCanvas*> canvases;
@@ -122,6 +123,12 @@ void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const
         // places with every step.
         ranks.push_back(label.min.y + canvas.Offset().y * place->pixels);
         wasBelow[canvases.size() - 1] = towers::IsBelow(canvas.Offset());
+    }
+    for (Object* bystander : bystanders) {
+        if (!bystander || !bystander->IsActiveInHierarchy()) continue;
+        const std::vector<Area> body = BodyOnScreen(camera, *bystander);
+        bodies.insert(bodies.end(), body.begin(), body.end());
+        bodyOf.insert(bodyOf.end(), body.size(), -1);
     }
     const float width = labels.empty() ? 0 : labels[0].max.x - labels[0].min.x;
     const towers::Sidestep aside{kSidestepShare * width, {gap, screenWidth - gap}};
