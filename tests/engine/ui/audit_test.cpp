@@ -36,10 +36,9 @@ TEST_F(Audit, TextMayNotLieOverOrUnderAPicture) {
     const Case cases[] = {
         {"Relic Of The Pass", {0, 0}, false, true},  // a name printed over the picture
         {"Relic Of The Pass", {0, 0}, true, true},   // a name that the picture hides
-        {"x500", {110, -125}, false, false},         // a count in its corner, as on a store's tile
-        {"Lv.12", {110, -125}, false, false},       {"x500", {0, 0}, false, true},  // a count across its middle
-        {"Ride", {110, -125}, false, true},                                         // a word is no count
-        {"Below it", {0, -190}, false, false},
+        {"x500", {110, -125}, false, true},          // a bare count in its corner: it needs a chip of its own
+        {"Lv.12", {110, -125}, false, true},        {"x500", {0, 0}, false, true},  // a count across its middle
+        {"Ride", {110, -125}, false, true},         {"Below it", {0, -190}, false, false},
     };
     for (const Case& c : cases) {
         Object& group = AddRect(canvas, Vec2(1080)).Owner();

@@ -19,36 +19,9 @@ constexpr float kPictureMargin = 0.08f;
 /// Cells of a picture's outline that a text may cover where the paint fades out at its edge.
 constexpr int kLeastPaintedCells = 2;
 constexpr float kPaintedAlpha = 0.5f;
-/// The share of a picture that a count in its corner may cover, as on an item's tile.
-constexpr float kBadgeShare = 0.35f;
 
 std::string_view Letters(const Piece& text) {
     return TextOf(*text.element)->PlainText();
-}
-
-float AreaOf(const Area& area) {
-    const Vec2 size = glm::max(area.max - area.min, 0.0f);
-    return size.x * size.y;
-}
-
-/// A quantity, a level, a number in a list or a price, such as "x500", "Lv.12", "#007", "1.2K" or "3/10".
-bool IsCount(std::string_view text) {
-    for (const std::string_view level : {"Lv.", "LV.", "#"}) {
-        if (text.starts_with(level)) text.remove_prefix(level.size());
-    }
-    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
-           std::ranges::all_of(text, [](char c) {
-               return (c >= '0' && c <= '9') || std::string_view("xX.,/+-%KMB ").find(c) != std::string_view::npos;
-           });
-}
-
-/// A count at the edge of a picture, as a store shows how many of an item there are: the picture still reads.
-bool IsCornerCount(const Piece& text, const Piece& picture) {
-    if (!IsCount(Letters(text))) return false;
-    const Area& art = picture.whole;
-    const Area middle{glm::mix(art.min, art.max, 0.25f), glm::mix(art.min, art.max, 0.75f)};
-    return AreaOf(Intersect(text.area, art)) <= kBadgeShare * AreaOf(art) &&
-           !Holds(middle, {MiddleOf(text.area), MiddleOf(text.area)});
 }
 
 /// A picture that fills its parent, such as a card's face, is the ground that the parent's content is meant to lie on.
@@ -90,8 +63,7 @@ bool IsPaintedIn(const Piece& picture, const Area& region) {
 void CheckOverPicture(const std::vector<Piece>& pieces, const Piece& text, const Piece& picture, Faults& faults) {
     if (!IsPaintedIn(picture, text.area)) return;
     const Area shared = Intersect(text.area, picture.area);
-    if (IsPlateBetween(pieces, text, picture, shared) || IsCornerCount(text, picture) || IsFaceOf(picture, text))
-        return;
+    if (IsPlateBetween(pieces, text, picture, shared) || IsFaceOf(picture, text)) return;
     faults.push_back(fmt::format("{}: \"{}\" lies {} the picture {}", text.Name(), Letters(text),
                                  text.index > picture.index ? "over" : "under", picture.Name()));
 }

@@ -164,7 +164,7 @@ Widget MonopolyMissionPanel::Layout() {
 
 Widget MonopolyDiceOfferPanel::Layout() {
     const Action close = CallGui(&MonopolyGUI::OnClick_CloseDiceOfferPanel);
-    const Widget amount = Title(std::to_string(freeDiceValue)).FontSize(theme::kTextHuge).At(Anchor::BottomRight);
+    const Widget amount = Chip(std::to_string(freeDiceValue), theme::kNight, theme::kTextHuge).At(Anchor::BottomRight);
     const Widget free = Window(
         {.title = "Out of dice", .onClose = close}, Hero("winter_dice", 420).With(amount.Into(diceValueTxt)),
         Paragraph(fmt::format("Immediately get the rewards of {} dices or make a purchase", freeDiceValue)),

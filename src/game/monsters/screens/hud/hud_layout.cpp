@@ -87,7 +87,7 @@ Widget EnemyCardElement::Layout() {
     return Stack(Plate(theme::kInk.WithAlpha(0.3f), 26).Fill(8),
                  Layer(tile(kWhite).Into(backgroundImg), Icon({}, 116).At(Anchor::Top, 0, -2).Into(icon),
                        Icon({}, 50).At(Anchor::TopLeft, -10, 10).Into(typeIcon),
-                       Caption("", theme::kTextBadge).Size(124, 44).At(Anchor::Bottom, 0, 2).Into(levelText))
+                       Chip("", theme::kNight, theme::kTextBadge).At(Anchor::Bottom, 0, 2).Into(levelText))
                      .Into(iconPanel)
                      .Hidden(),
                  tile(theme::kMuted).With(Icon("fainted", 96)).Into(diedPanel).Hidden())
