@@ -64,8 +64,12 @@ const DailyRewardDataRuntime& Daily() {
 /// modes, the training) is their own choice, made where a newcomer finds it.
 class Story : public testing::Test {
 protected:
-    /// Every line said on the way could be read: none came under a cover or went before a reader had the time.
-    void TearDown() override { EXPECT_THAT(speech_.Unread(), testing::IsEmpty()); }
+    /// Every line said on the way could be read: none came under a cover or went before a reader had the time. And no
+    /// gift's popup came after the last words that send the player on.
+    void TearDown() override {
+        EXPECT_THAT(speech_.Unread(), testing::IsEmpty());
+        EXPECT_THAT(speech_.OutOfOrder(), testing::IsEmpty());
+    }
 
     void PlayCloverVale(std::string_view starter) {
         NewGame(game, starter);

@@ -103,10 +103,23 @@ void Driver::Gone(std::string_view target, float seconds) {
     Until([&] { return !Sees(target); }, fmt::format("{} to go", target), seconds);
 }
 
+void Driver::Start() {
+    Until(
+        [] {
+            const auto game = GameplayManager::Instance();
+            return game && (game->isStartGame || game->OpeningOfferWaits());
+        },
+        "the game to start");
+}
+
 void Driver::Boot() {
+    Start();
+    // The "You received" popup that the last run left open comes first: read, and closed, as a player does.
+    if (Sees("CollectRewardPopup/Continue")) {
+        TapWhenReady("CollectRewardPopup/Continue");
+        Gone("CollectRewardPopup");
+    }
     const auto offered = [] { return GameplayManager::Instance() && GameplayManager::Instance()->isStartGame; };
-    const auto waits = [] { return GameplayManager::Instance() && GameplayManager::Instance()->OpeningOfferWaits(); };
-    Until([&] { return offered() || waits(); }, "the game to start");
     // A calm start brings the offers up in a moment. One that starts with something under way, a box or a challenge,
     // leaves them for its first calm moment, after whatever the test does next.
     constexpr int kBusyLooks = 20;

@@ -61,8 +61,10 @@ public:
     void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kPatienceSeconds);
     void Until(std::string_view target, float seconds = kPatienceSeconds);
     void Gone(std::string_view target, float seconds = kPatienceSeconds);
-    /// Through the boot screen, until the game's first state has begun.
+    /// Through the boot screen, until the game's first state has begun. A "You received" popup that the last run left
+    /// open shows again first: `Boot` reads it and goes on, as a player does; `Start` leaves it up.
     void Boot();
+    void Start();
 
     // Eyes
 

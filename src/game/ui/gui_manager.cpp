@@ -218,6 +218,13 @@ void GuiManager::ShowUnopenedBox() {
     giftBoxScreen->Show(kind, false, false, user.unopenedBoxCount);
 }
 
+void GuiManager::ShowLeftOverReward() {
+    // Under an opening box it could not be closed; it waits for a start without one.
+    if (giftBoxScreen->IsActive()) return;
+    // The map's pointer, which comes after that popup, waits for it to close again.
+    collectionPopup->ShowLeftOver([] { Instance()->homeScreen->ResumeMapTut(); });
+}
+
 void GuiManager::ShowInternetCheckingScreen() {
     internetCheckingScreen->SetActive(true);
 }

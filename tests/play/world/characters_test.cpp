@@ -20,6 +20,7 @@
 #include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/rewards/collect_reward_popup.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/characters/people/npc_people.h"
@@ -140,6 +141,45 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
         game.Boot();
         EXPECT_TRUE(story.hasPrize());
         EXPECT_TRUE(Character(story.trainer).FIGHTED());
+    }
+}
+
+/// The first row of the "You received" popup.
+std::string ReceivedRow() {
+    return GuiManager::Instance()->collectionPopup->items.front()->amountText->GetText();
+}
+
+TEST_F(Characters, AGiftsPopupLeftOpenByAQuitComesBackAtTheNextStartUntilClosed) {
+    struct Case {
+        Vec2 start;
+        int trainer;
+        std::string row;
+        std::function<bool()> hasPrize;
+    };
+    const Case cases[] = {
+        {{-15.4f, 25.2f}, 11, "Grove Ticket", [] { return User().bag.GetItemCount(ItemID::Ticket_0) == 1; }},
+        {{1.5f, 8}, 9, "Pufflet", [] { return User().bag.GetMonsterDexData(20) != nullptr; }},
+        {{14, 10.8f}, 24, "Bicycle", [] { return User().bag.GetEquipment(EquipmentID::Bicycle) != nullptr; }},
+    };
+    for (const Case& gift : cases) {
+        SCOPED_TRACE(gift.trainer);
+        StartAt(game, 0, gift.start);
+        Challenge(game, gift.trainer);
+        SettleBattle(game, true);
+        game.Until("CollectRewardPopup/Continue");
+        EXPECT_THAT(ReceivedRow(), testing::HasSubstr(gift.row));
+        game.Restart();
+        game.Start();
+        EXPECT_TRUE(gift.hasPrize());
+        game.Until("CollectRewardPopup/Continue", 5);
+        EXPECT_THAT(ReceivedRow(), testing::HasSubstr(gift.row)) << "what was got, shown again";
+        game.TapIfReady("Carousel/Close");
+        game.TapWhenReady("CollectRewardPopup/Continue");
+        game.Gone("CollectRewardPopup");
+        game.Restart();
+        game.Start();
+        game.Wait(1);
+        EXPECT_FALSE(game.Sees("CollectRewardPopup")) << "once closed, it is seen";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/flow/gameplay_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/rewards/collect_reward_popup.h"
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/pickups/food.h"
@@ -169,8 +170,14 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     EXPECT_EQ(LedTo(), Body(kDoctor)) << "back to the doctor, after a restart";
     EXPECT_FALSE(game.GoTo({0, -13}));
     EXPECT_EQ(LedTo(), nullptr) << "while the doctor talks";
-    HearOut(game);
-    QuitAndComeBack(game);
+    // A quit on the map's popup: the next start shows it again, and the lesson follows once it is closed.
+    game.Until("CollectRewardPopup/Continue");
+    game.Restart();
+    game.Start();
+    game.Until("CollectRewardPopup/Continue", 5);
+    EXPECT_EQ(GuiManager::Instance()->collectionPopup->items.front()->amountText->GetText(), "Town Map");
+    EXPECT_FALSE(game.Sees("TutUI/Hint")) << "the map's pointer waits for the popup";
+    game.TapWhenReady("CollectRewardPopup/Continue");
     ExpectPointer(game, "map");
 
     FollowPointer(game, "BagScreen");
@@ -212,7 +219,6 @@ TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     QuitAndComeBack(game);
     EXPECT_FALSE(game.GoTo({0, -13}));
     HearOut(game);
-    game.TapWhenReady("\"Continue\"");
     // The map's name rises past the bag button for a moment, under whatever is there.
     game.Until("ReceiveItemPool");
     game.Gone("ReceiveItemPool");

@@ -45,6 +45,7 @@ void GameplayManager::Start() {
     ChangeCurrentState();
     cState->OnBegin();
     GuiManager::Instance()->ShowUnopenedBox();
+    GuiManager::Instance()->ShowLeftOverReward();
     GuiManager::Instance()->BuildScreensAhead();
 
     StartRoutine(IEOpeningOffer());

@@ -91,11 +91,17 @@ public:
     // Tutorial pointers. `done` runs when the player leaves the screen that was pointed to.
     void CheckUpgradeFood();
     void ShowMapTut();
+    /// Points at the map again once its giver is passed, while its lesson is due and no popup is up.
+    void ResumeMapTut();
     void ShowDailyTut(Action done);
     void ShowAchievementTut(Action done);
     void ShowShopTut(Action done);
     void ShowBikeTut();
+    /// The egg's fly-up and popup, and the lesson's pointer at the bag when it has not begun.
     void ShowEggTut(int id);
+    /// Marks the egg lesson begun; false when it already was.
+    bool BeginEggTut();
+    void PointAtEggs();
     void OnClick_HideTutMove();
     /// A line under the joystick for a lesson out in the world, such as picking up apples; empty hides it.
     void ShowLessonHint(const std::string& text);
@@ -149,7 +155,6 @@ private:
 
     void RefreshLocks();
     void RefreshDots();
-    void ResumeMapTut();
     void PointAtMap();
     /// After a moment, hides the joystick and points at `button`; the tap brings the joystick back and runs `onTap`.
     void PointAt(Ref<ui::Button> button, std::string text, float pivot, Action onTap = {});

@@ -71,7 +71,10 @@ void HomeScreen::ShowMapTut() {
 
 // The map is handed over only once, and its pointer is the only way into the bag, so it must outlast a restart.
 void HomeScreen::ResumeMapTut() {
-    if (IsMapTutPending() && HasPassedMapGiver()) PointAtMap();
+    if (!IsMapTutPending() || !HasPassedMapGiver()) return;
+    // The map's popup, which the last run left open, shows again first, and its close comes back here.
+    if (!DataManager::InstanceUserData().receivedOnScreen.empty()) return;
+    PointAtMap();
 }
 
 void HomeScreen::PointAtMap() {
@@ -108,10 +111,17 @@ void HomeScreen::ShowBikeTut() {
 void HomeScreen::ShowEggTut(int id) {
     ShowReceiveItem(id);
     GuiManager::Instance()->collectionPopup->Show({{false, id, 1, BagAssetType::Item}});
+    if (BeginEggTut()) PointAtEggs();
+}
 
+bool HomeScreen::BeginEggTut() {
     int& step = DataManager::InstanceOtherDataRuntime().tutEgg;
-    if (step != 0) return;
+    if (step != 0) return false;
     step = 1;
+    return true;
+}
+
+void HomeScreen::PointAtEggs() {
     Timer::Schedule(this, kPointerDelaySeconds,
                     [this] { GuiManager::Instance()->tut->Show(bagBtn, {}, {}, kCentred); });
 }

@@ -61,7 +61,10 @@ void CollectRewardItem::Hide() {
 }
 
 void CollectRewardPopup::Show(const std::vector<Item>& rows) {
-    if (purpose_ == Purpose::Reward) *callBack = nullptr;
+    if (purpose_ == Purpose::Reward) {
+        *callBack = nullptr;
+        DataManager::InstanceUserData().receivedOnScreen = rows;
+    }
     // A fade-out still under way would hide this showing.
     Tweens::Kill(groupReward);
     groupReward->interactable = false;
@@ -92,6 +95,8 @@ void CollectRewardPopup::OnClick_Coutinue() {
 }
 
 void CollectRewardPopup::Close() {
+    // Seen: a quit during the fade-out does not bring it back.
+    if (purpose_ == Purpose::Reward) DataManager::InstanceUserData().receivedOnScreen.clear();
     const auto game = GameplayManager::Instance();
     if (game && game->isOnDiggingProgress) {
         game->player->getInput = true;
@@ -101,6 +106,13 @@ void CollectRewardPopup::Close() {
     groupReward->interactable = false;
     groupReward->alpha = 1;
     Tweens::Fade(groupReward, 0, kFadeSeconds).Unscaled().OnComplete([this] { OnClosed(); });
+}
+
+void CollectRewardPopup::ShowLeftOver(Action closed) {
+    const std::vector<Item> rows = DataManager::InstanceUserData().receivedOnScreen;
+    if (rows.empty()) return;
+    Show(rows);
+    *callBack = std::move(closed);
 }
 
 void CollectRewardPopup::OnClosed() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/data/ids.h"
+#include "game/core/data/records/rewards/received_row.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
@@ -24,12 +25,7 @@ public:
 /// Shows what the player has received. It grants nothing, and leaves the world's speed alone.
 class CollectRewardPopup : public Component {
 public:
-    struct Item {
-        bool isMonster = false;
-        int data0 = 0;  ///< The id; not read for a currency.
-        int data1 = 0;  ///< The amount, a monster's level from 0, or an equipment's minutes of use (0 is for ever).
-        BagAssetType bagAssetType = BagAssetType::Item;
-    };
+    using Item = ReceivedRow;
 
     enum class Purpose {
         Reward,
@@ -52,8 +48,10 @@ public:
 
     kit::Widget Layout(Purpose purpose = Purpose::Reward);
 
-    /// Rows beyond the last slot are left out.
+    /// Rows beyond the last slot are left out. A reward's rows are kept in the save until the popup closes.
     void Show(const std::vector<Item>& rows);
+    /// Those of a popup that was up when the game was left, if any, with `closed` to run once it closes.
+    void ShowLeftOver(Action closed);
     void OnClick_Coutinue();
     void Close();
     void GetInfoToDoubleIt(int coin, int diamond, int apple);

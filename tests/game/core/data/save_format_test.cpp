@@ -18,7 +18,7 @@ TEST(SaveFormat, User) {
     ExpectFormat<UserDataRuntime>(
         R"({"characterInfo":{"MonsterList":[{}]},"unlockedMonsters":[{}],"monsterLineup":[{}],)"
         R"("bag":{"monsterDex":[{}],"itemDatas":[{}],"equipmentDatas":[{}]},"eggBag":{"eggs":[{}],)"
-        R"("eggPieces":[{}]}})",
+        R"("eggPieces":[{}]},"receivedOnScreen":[{}]})",
         R"({"uniqueMonsterCode":20,"isPassNPCCheckpoint":false,"userName":"","coin":0,"food":0,"diamond":0,)"
         R"("currentMonsterFollow":-1,"fishingProgress":0,"isMale":false,"firstMonsterFollow":-1,"foodIn":0,)"
         R"("foodOut":0,"coinIn":0,"coinOut":0,"diamondIn":0,"diamondOut":0,"currentColorID":0,"currentHatID":-1,)"
@@ -55,7 +55,8 @@ TEST(SaveFormat, User) {
         R"("totalDiceUsedToday":0},"monopolyFirstEvent":{"isCompleteMonopolyTut":false,"isShowOfferToday":false,)"
         R"("firstRollOnDay":false,"firstOpenMonopoly":false,"firstRoundDone":false,"firstOpenMonopolyOnDay":false},)"
         R"("diceIn":0,"diceOut":0,"winterCoinIn":0,"winterCoinOut":0},"monsterSaveLineupTower":[-1,-1,-1,-1,)"
-        R"(-1],"amountMonsterLineupTower":0,"unopenedBoxKind":-1,"unopenedBoxCount":0})");
+        R"(-1],"amountMonsterLineupTower":0,"unopenedBoxKind":-1,"unopenedBoxCount":0,)"
+        R"("receivedOnScreen":[{"isMonster":false,"data0":0,"data1":0,"bagAssetType":0}]})");
 }
 
 TEST(SaveFormat, World) {

@@ -30,8 +30,13 @@ void SettleBattle(Driver& game, bool win) {
 
 void HearOut(Driver& game) {
     game.Until("DialogBark");
-    game.Gone("DialogBark");
-    game.Until("MainPanel");
+    // A gift's popup comes before the last words: read, and closed, as a player does.
+    game.Until(
+        [&] {
+            game.TapIfReady("CollectRewardPopup/Continue");
+            return !game.Sees("DialogBark") && game.Sees("MainPanel");
+        },
+        "the end of the speech");
 }
 
 }  // namespace wt::playtest

@@ -1,5 +1,6 @@
 #include "game/core/data/saves/record_repair.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/diagnostics/log.h"
@@ -63,6 +64,34 @@ void TakeOffUnknownOutfits(UserDataRuntime& user) {
     user.currentSkinID = fallback;
 }
 
+/// A left-over "You received" row names something that the tables know, in an amount that play could give.
+bool IsShowable(const ReceivedRow& row) {
+    if (row.data1 < 0) return false;
+    if (row.isMonster) {
+        const auto& species = ConfigTables::MonsterRawDatas();
+        const auto found = std::ranges::find(species, row.data0, &MonsterDataConfig::id);
+        return found != species.end() && row.data1 < std::max<int>(1, static_cast<int>(found->foods.size()));
+    }
+    switch (row.bagAssetType) {
+        case BagAssetType::Item: return ConfigTables::IsItemsAsset(row.data0);
+        case BagAssetType::Equipment: return ConfigTables::IsEquipmentAsset(row.data0);
+        case BagAssetType::Badges: return row.data0 >= 0 && row.data0 < std::ssize(AssetManager::Badges());
+        case BagAssetType::Egg: return row.data0 == EggID::EggGreen;
+        case BagAssetType::Coin:
+        case BagAssetType::Diamond:
+        case BagAssetType::Food:
+        case BagAssetType::WinterCoin: return true;
+    }
+    return false;
+}
+
+/// What cannot be shown again is left out: the gift itself lies in the bag already.
+void ForgetUnshowableRows(UserDataRuntime& user) {
+    const auto dropped = std::erase_if(user.receivedOnScreen, [](const ReceivedRow& row) { return !IsShowable(row); });
+    if (dropped > 0)
+        Log::Warning("the save holds {} unknown rows of a \"You received\" popup; they are left out", dropped);
+}
+
 }  // namespace
 
 void RepairUserData(UserDataRuntime& user) {
@@ -70,6 +99,7 @@ void RepairUserData(UserDataRuntime& user) {
     RepairMonsters(user);
     TakeOffUnknownOutfits(user);
     KeepAmounts(user);
+    ForgetUnshowableRows(user);
     RepairWinterEvent(user.xmasEventData);
 }
 

@@ -16,7 +16,8 @@ struct XmasEventDataRuntime;
 void RepairRecords(SavedRecords& records);
 
 /// Amounts and counts are not negative; outfits that do not exist are taken off, and a player whose look is unknown
-/// gets their first skin. The monsters and the winter event are repaired as below.
+/// gets their first skin; rows of a "You received" popup that name nothing known are left out. The monsters and the
+/// winter event are repaired as below.
 void RepairUserData(UserDataRuntime& user);
 
 /// Keeps monster codes unique, forgets monsters of a species that the tables lack, keeps levels within their

@@ -119,7 +119,10 @@ void NpcDynamic::ToTargetDone() {
     }
     Facing();
     Body().HideWarningSign();
-    if (phase == Phase::Passing) {
+    if (phase == Phase::Passing && missionType == MissionType::Complete_fight_tut_1) {
+        SayAroundGift(
+            doneTutContents, [this] { HandOverMap(); }, [this] { LetPass(); });
+    } else if (phase == Phase::Passing) {
         SayAll(doneTutContents, [this] { LetPass(); });
     } else {
         SayAll(tutContents, [this] { StartRoutine(IEBlock()); });
@@ -143,10 +146,16 @@ void NpcDynamic::LetPass() {
         DataManager::InstanceOtherDataRuntime().tutCameraGym2 = true;
         GuiManager::Instance()->tut->Show(Home().towerBtn, {}, "Unlock more new towers!", 0.85f);
     } else if (missionType == MissionType::Complete_fight_tut_1) {
-        ShowReward({false, ItemID::Map, 1}, [] { Home().ShowMapTut(); });
-        FirebaseManager::Instance()->ReportOnce(&FirstOpenEvent::firstTalkToDrMark, "QRV_CP11");
+        Home().ShowMapTut();
     }
     EndInteractive(missionType != MissionType::Find_artifact);
+}
+
+void NpcDynamic::HandOverMap() {
+    // Passed from here on: a restart under the popup or the last words finds the way open and the map's lesson due.
+    CanPassNPC() = true;
+    ShowReward({false, ItemID::Map, 1});
+    FirebaseManager::Instance()->ReportOnce(&FirstOpenEvent::firstTalkToDrMark, "QRV_CP11");
 }
 
 void NpcDynamic::TurnBack() {

@@ -195,6 +195,18 @@ void NpcPerson::SayAll(const Lines& lines, Action done) {
     Body().ShowTutDialog(WhileHere(std::move(done)), lines);
 }
 
+void NpcPerson::SayAroundGift(const Lines& lines, Action showGift, Action done) {
+    Lines before = lines;
+    const Lines last{before.empty() ? Lines() : Lines{before.back()}};
+    if (!before.empty()) before.pop_back();
+    const auto giveThenEnd = [this, showGift = std::move(showGift), last, done = std::move(done)] {
+        showGift();
+        SayAll(last, done);
+    };
+    if (before.empty()) return giveThenEnd();
+    SayAll(before, giveThenEnd);
+}
+
 void NpcPerson::OfferTalk(Collider& other) {
     Home().barkUI->ShowTalkBtn(*this, other);
 }

@@ -50,6 +50,9 @@ protected:
     /// Says one of the lines, or all of them in order. `done` is dropped if the character has gone by then.
     void SayOne(const Lines& lines, Action done);
     void SayAll(const Lines& lines, Action done);
+    /// Says all the lines, with the gift's popup before the last of them: the words that hand it over come first, and
+    /// the last words, which send the player on, wait for the popup to close. So the way on is the last thing read.
+    void SayAroundGift(const Lines& lines, Action showGift, Action done);
     void OfferTalk(Collider& other);
     /// A line of small talk, after which both may move again.
     void Chat(Action done);
@@ -107,6 +110,8 @@ private:
     bool IsFirstRoadKeeper() const;
     void OpenGate();
     void LetPass();
+    /// The doctor's map, before his last words.
+    void HandOverMap();
     void TurnBack();
     Routine IEBlock();
 

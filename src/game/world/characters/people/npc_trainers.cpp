@@ -149,22 +149,10 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
         Freeze(player, false);
         // The first badge starts the towers' lesson, under which an offer could not be closed.
         EndInteractive(!showGift || giftType != GiftType::Badges || world_ != 0);
+        if (std::exchange(towerLessonNext_, false)) GuiManager::Instance()->tut->Show(Home().towerBtn);
     };
     if (!showGift) return SayOne(isWin ? loseContents : winContents, finish);
-    // An item's popup comes before the last line, the one that says where to go next: the line waits for it to close,
-    // rather than the popup coming over the line straight after it.
-    if (!ItemOf(giftType) || doneTutContents.size() < 2)
-        return SayAll(doneTutContents, [showGift, finish] {
-            showGift();
-            finish();
-        });
-    Lines before = doneTutContents;
-    const Lines last{before.back()};
-    before.pop_back();
-    SayAll(before, [this, showGift, finish, last] {
-        showGift();
-        SayAll(last, finish);
-    });
+    SayAroundGift(doneTutContents, showGift, finish);
 }
 
 Action NpcTrainerNormal::PayPrize() {
@@ -186,15 +174,15 @@ Action NpcTrainerNormal::PayPrize() {
     return [this, opensTower] { ShowBadge(opensTower); };
 }
 
-void NpcTrainerNormal::ShowBadge(bool opensTower) const {
+void NpcTrainerNormal::ShowBadge(bool opensTower) {
     constexpr std::array kMapDone{&FirstOpenEvent::map1Done, &FirstOpenEvent::map2Done, &FirstOpenEvent::map3Done};
     if (world_ < std::ssize(kMapDone)) {
         FirebaseManager::Instance()->ReportOnce(kMapDone[world_], fmt::format("AF_Map_Done_{}", world_ + 1));
     }
-    const CollectRewardPopup::Item badge{false, world_, 1, BagAssetType::Badges};
-    if (!opensTower) return ShowReward(badge);
+    ShowReward({false, world_, 1, BagAssetType::Badges});
+    if (!opensTower) return;
     Home().towerLockObj->SetActive(false);
-    ShowReward(badge, [] { GuiManager::Instance()->tut->Show(Home().towerBtn); });
+    towerLessonNext_ = true;
 }
 
 void NpcTrainerFollow::Init(const NPCDataConfig& record) {
@@ -260,7 +248,7 @@ void NpcTrainerFollow::AfterBattle(bool isWin) {
         SayOne(loseContents, [this] { Finish(); });
     } else {
         GameplayManager::HoldWorld(this);
-        SayOne(loseContents, showPrize);
+        showPrize();
     }
     NoteWin();
 }
@@ -289,9 +277,20 @@ bool NpcTrainerFollow::IsStoryPoint(std::string_view point) const {
     return ID_NAME() == GameplayManager::ConvertToNpcID(point);
 }
 
+Action NpcTrainerFollow::SayLast(Action then) {
+    return [this, then = std::move(then)] { SayOne(loseContents, then); };
+}
+
+Action NpcTrainerFollow::HandOver(const CollectRewardPopup::Item& row, Action then) {
+    return [this, row, then = std::move(then)] {
+        SayAroundGift(
+            loseContents, [row] { ShowReward(row); }, then);
+    };
+}
+
 Action NpcTrainerFollow::GrantMissionReward() {
     switch (missionType) {
-        case MissionType::Intro_bike: return [this] { StartRoutine(IEShowBike()); };
+        case MissionType::Intro_bike: return SayLast([this] { StartRoutine(IEShowBike()); });
         case MissionType::Tut_rod: return GrantRod();
         case MissionType::Gift_Monster: return GrantMonster();
         case MissionType::Tut_bike:
@@ -302,50 +301,59 @@ Action NpcTrainerFollow::GrantMissionReward() {
             break;
         case MissionType::BeginJumping: DataManager::InstanceUserData().grapplingHookUnlocked = true; break;
         default:
-            if (IsStoryPoint(GameplayManager::DAILY_TUT_POINT)) return [this] { ShowDailyTutorial(); };
+            if (IsStoryPoint(GameplayManager::DAILY_TUT_POINT)) return SayLast([this] { ShowDailyTutorial(); });
     }
-    return [this] { Finish(); };
+    return SayLast([this] { Finish(); });
 }
 
 Action NpcTrainerFollow::GrantBike() {
     Bag().AddEquipment(EquipmentID::Bicycle, true, kBikeLoan);
-    return [this] {
-        ReportOnce(Flags().Bike_receive, "Bike_receive");
-        ShowReward(LoanRow(EquipmentID::Bicycle, kBikeLoan), [] { Home().ShowBikeTut(); });
+    const Action show = HandOver(LoanRow(EquipmentID::Bicycle, kBikeLoan), [this] {
         Finish(false);
         Flags().tutCameraGym1 = true;
+        Home().ShowBikeTut();
+    });
+    return [show] {
+        ReportOnce(Flags().Bike_receive, "Bike_receive");
+        show();
     };
 }
 
 Action NpcTrainerFollow::GrantRod() {
     Bag().AddEquipment(EquipmentID::FishingRod, true, kRodLoan);
     DataManager::InstanceUserData().UpdateEquipmentSlot(EquipmentID::FishingRod);
-    return [this] {
+    const Action show = HandOver(LoanRow(EquipmentID::FishingRod, kRodLoan), [this] { Finish(); });
+    return [show] {
         Home().ShowReciveEquipment(EquipmentID::FishingRod);
-        ShowReward(LoanRow(EquipmentID::FishingRod, kRodLoan));
-        Finish();
+        show();
     };
 }
 
 Action NpcTrainerFollow::GrantMonster() {
     const IVec2 gift(monsterGiftId);
     DataManager::InstanceUserData().AddMonster(gift.x, gift.y);
-    return [this, gift] {
-        Home().ShowMonster(gift.x, gift.y);
-        ShowReward({true, gift.x, gift.y}, [unlocks = IsStoryPoint(GameplayManager::ACHIEVEMENT_TUT_POINT)] {
+    const Action show =
+        HandOver({true, gift.x, gift.y}, [this, unlocks = IsStoryPoint(GameplayManager::ACHIEVEMENT_TUT_POINT)] {
+            Finish();
             if (!unlocks) return;
             Flags().tutCameraLegend = true;
             Home().ShowAchievementTut({});
         });
-        Finish();
+    return [show, gift] {
+        Home().ShowMonster(gift.x, gift.y);
+        show();
     };
 }
 
 Action NpcTrainerFollow::GrantEgg() {
     Bag().AddItem(ItemID::Egg_Fire_Epic, 1);
     return [this] {
-        Home().ShowEggTut(ItemID::Egg_Fire_Epic);
-        Finish();
+        const bool lesson = Home().BeginEggTut();
+        Home().ShowReceiveItem(ItemID::Egg_Fire_Epic);
+        HandOver({false, ItemID::Egg_Fire_Epic, 1}, [this, lesson] {
+            Finish();
+            if (lesson) Home().PointAtEggs();
+        })();
     };
 }
 

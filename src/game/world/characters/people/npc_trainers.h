@@ -43,7 +43,10 @@ private:
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
     /// The gift.
     Action PayPrize() override;
-    void ShowBadge(bool opensTower) const;
+    void ShowBadge(bool opensTower);
+
+    /// The first badge opens the towers: their lesson follows the leader's last words.
+    bool towerLessonNext_ = false;
 };
 
 /// Watches a stretch of the way, and walks up to a player who enters it. Its prize is its mission's.
@@ -67,8 +70,12 @@ private:
     /// The mission's, and the story's checkpoint.
     Action PayPrize() override;
     void NoteWin();
-    /// Grants the mission's prize, and returns what shows it and ends the encounter.
+    /// Grants the mission's prize, and returns what shows it, says the last words and ends the encounter.
     Action GrantMissionReward();
+    /// The last words, which name the way on, then `then`.
+    Action SayLast(Action then);
+    /// The prize's popup, then the last words, then `then`.
+    Action HandOver(const CollectRewardPopup::Item& row, Action then);
     Action GrantBike();
     Action GrantRod();
     Action GrantMonster();

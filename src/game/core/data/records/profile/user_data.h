@@ -14,6 +14,7 @@
 #include "game/core/data/records/profile/user_bag_data.h"
 #include "game/core/data/records/profile/user_egg_data.h"
 #include "game/core/data/records/profile/user_monster_data.h"
+#include "game/core/data/records/rewards/received_row.h"
 #include "game/core/data/records/rewards/xmas_event_data.h"
 
 namespace wt {
@@ -84,6 +85,9 @@ struct UserDataRuntime {
     /// A gift box that was shown, and so already paid for, but not yet opened: it is owed across a restart.
     int unopenedBoxKind = -1;
     int unopenedBoxCount = 0;
+    /// The rows of a "You received" popup that is up. The gift is already in the bag; a game left before the popup was
+    /// closed shows them again at the next start, so that the player sees what they got.
+    std::vector<ReceivedRow> receivedOnScreen;
     int characterRank = -1;
     XmasEventDataRuntime xmasEventData;
     std::array<int, kTowerSlots> monsterSaveLineupTower = {-1, -1, -1, -1, -1};
@@ -235,6 +239,7 @@ struct UserDataRuntime {
         field("amountMonsterLineupTower", amountMonsterLineupTower);
         field("unopenedBoxKind", unopenedBoxKind);
         field("unopenedBoxCount", unopenedBoxCount);
+        field("receivedOnScreen", receivedOnScreen);
     }
 
 private:
