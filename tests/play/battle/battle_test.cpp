@@ -2,9 +2,7 @@
 
 #include "battle_fixture.h"
 #include "engine/render/view/light.h"
-#include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/effects/skill_light_effect.h"
@@ -41,19 +39,6 @@ TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
     game.KillAndRestart();
     game.Boot();
     EXPECT_EQ(User().coin, coins + 3 * reward);
-}
-
-// Each monster's level and health hang over its head and over nobody else: the trainer stands behind the monsters, and
-// the label of the one in front must not hide the trainer's legs.
-TEST_F(BattleTest, NeitherMonstersLabelLiesOverTheOtherOrTheTrainer) {
-    StartSparring({.team = {{10, 40}}, .enemies = {{0, 30}}});
-    AwaitTurn();
-    // The audit looks at the labels over what a screen is about.
-    for (MonsterController* monster : {&Mine(), &Foe()}) monster->Owner().GetOrAdd<ui::KeepInView>();
-    game.Wait(0.1f);
-    std::vector<std::string> faults = ui::AuditLayout();
-    std::erase_if(faults, [](const std::string& fault) { return fault.find("lies over the figure") == fault.npos; });
-    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(BattleTest, TapsOnAttackThatRunOnIntoTheWinPanelLeaveItUp) {

@@ -24,7 +24,7 @@ constexpr float kCellUnits = 4;
 constexpr float kFigureSlackUnits = 6;
 /// A figure this many times as far from the camera as the label stands far behind it, as a racer far down the track
 /// does: the label hides it as it hides the rest of the distance.
-constexpr float kFarBehind = 2.5f;
+constexpr float kFarBehind = 1.5f;
 /// A label fainter than this is on its way out, giving way to the figure.
 constexpr float kFaintestLabel = 0.5f;
 

@@ -91,8 +91,7 @@ std::vector<Area> ClosedToLabels(const std::vector<Area>& bars) {
 
 }  // namespace
 
-void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const> fighters,
-                        std::span<Object* const> bystanders) {
+void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const> fighters) {
     const float gap = kGapUnits * ui::DesignScale();
     const float screenWidth = static_cast<float>(camera.PixelSize().x);
     std::vector<MonsterCanvas*> canvases;
@@ -123,12 +122,6 @@ void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const
         // places with every step.
         ranks.push_back(label.min.y + canvas.Offset().y * place->pixels);
         wasBelow[canvases.size() - 1] = towers::IsBelow(canvas.Offset());
-    }
-    for (Object* bystander : bystanders) {
-        if (!bystander || !bystander->IsActiveInHierarchy()) continue;
-        const std::vector<Area> body = BodyOnScreen(camera, *bystander);
-        bodies.insert(bodies.end(), body.begin(), body.end());
-        bodyOf.insert(bodyOf.end(), body.size(), -1);
     }
     const float width = labels.empty() ? 0 : labels[0].max.x - labels[0].min.x;
     const towers::Sidestep aside{kSidestepShare * width, {gap, screenWidth - gap}};

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "engine/anim/camera/virtual_camera.h"
-#include "engine/render/view/camera.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
-#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/monsters/battle/arena/battle_ball.h"
 #include "game/monsters/battle/arena/battle_camera_controller.h"
 #include "game/monsters/battle/state/battle_events.h"
@@ -118,21 +116,6 @@ void BattleController::EndBattle() {
     currentMonsterEnemyCurs.clear();
     currentMonsterPlayerCurs.clear();
     if (towerBattleController) towerBattleController->EndBattle();
-}
-
-void BattleController::LateUpdate() {
-    // A tower fight places its own.
-    const Camera* camera = Camera::Main();
-    if (!camera || !currentMonsterEnemyCurs.empty() || !currentMonsterPlayerCurs.empty()) return;
-    std::vector<MonsterController*> fighters;
-    for (const Ref<MonsterController>* monster : {&currentMonsterPlayer, &currentMonsterEnemy}) {
-        if (*monster) fighters.push_back(monster->Get());
-    }
-    if (fighters.empty()) return;
-    std::vector<Object*> bystanders;
-    if (currentPlayer) bystanders.push_back(&currentPlayer->Owner());
-    if (currentEnemy) bystanders.push_back(&currentEnemy->Owner());
-    PlaceFighterLabels(*camera, fighters, bystanders);
 }
 
 void BattleController::RunAwayInBattle() {

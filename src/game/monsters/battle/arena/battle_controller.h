@@ -96,8 +96,6 @@ public:
 
 private:
     void Awake() override { ShowStage(false); }
-    /// Keeps the two monsters' labels off each other and off the monsters and the people on the field.
-    void LateUpdate() override;
     void ShowStage(bool shown);
     void OnInitData();
     void SpawnTrainer();
