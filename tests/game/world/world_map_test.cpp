@@ -6,11 +6,13 @@
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/world/camera/camera_controller.h"
 #include "game/world/maps/battle_map_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/piece_drawers.h"
 #include "game/world/maps/indoor_map_controller.h"
+#include "game/world/maps/layout/map_keys.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 
@@ -101,24 +103,35 @@ TEST(WorldMap, NoPatchOfIceOrWetSandLiesBare) {
 TEST(WorldMap, SceneryLeavesRoomForCharactersInEveryView) {
     constexpr int kMostTriangles = 17000;
     constexpr int kMostDrawCalls = 110;
-    const Vec3 cameraOffset(0, 9.5f, -9);
     Runtime runtime;
     Screen::SetWindowSize({90, 160});
+    // As the walking camera sees the player.
     auto& camera = Object::Create("Camera").Add<Camera>();
-    camera.fieldOfView = 42;
+    camera.fieldOfView = walking_view::kFieldOfView;
     for (const WorldTextAssetData& world : WorldTextAssetDataSO::Get().worldTextAssetDatas) {
         const MapLayoutDataConfig layout = ReadMapLayout(world.mapMainTextAsset);
         Object& city = Object::Create("City");
         MapTileDrawer::Build(city).DrawMapTile(layout);
         city.Add<MapDecorDrawer>().DrawMapDecor(layout);
         MapLayoutDataSO::Get().SpawnWater(layout, city);
-        // The characters stand all over the city, and so make good samples of where a player goes.
-        for (const NPCDataConfig& npc : layout.npcDatas) {
-            camera.Owner().SetPosition(npc.localPosition + cameraOffset);
-            camera.Owner().LookAt(npc.localPosition);
+        // The characters and the places to play stand all over the city, and so make good samples of where a player
+        // goes.
+        std::vector<std::pair<Vec3, std::string>> spots;
+        for (const NPCDataConfig& npc : layout.npcDatas)
+            spots.emplace_back(npc.localPosition, fmt::format("character {}", npc.id));
+        for (const MapLayoutDecorGODataConfig& decor : layout.mapDecorGODatas) {
+            if (decor.key == map_keys::kBarrier) spots.emplace_back(decor.localPosition, "a laser gate");
+        }
+        for (const SpecialAreaDataConfig& area : layout.specialAreaDatas) {
+            spots.emplace_back(area.localPosition,
+                               fmt::format("the area at {} {}", area.localPosition.x, area.localPosition.z));
+        }
+        for (const auto& [spot, what] : spots) {
+            camera.Owner().SetPosition(spot + walking_view::kOffset);
+            camera.Owner().LookAt(spot + walking_view::kAim);
             Renderer::DrawFrame();
-            EXPECT_LE(Renderer::Stats().triangles, kMostTriangles) << world.mapName << ", at character " << npc.id;
-            EXPECT_LE(Renderer::Stats().drawCalls, kMostDrawCalls) << world.mapName << ", at character " << npc.id;
+            EXPECT_LE(Renderer::Stats().triangles, kMostTriangles) << world.mapName << ", at " << what;
+            EXPECT_LE(Renderer::Stats().drawCalls, kMostDrawCalls) << world.mapName << ", at " << what;
         }
         Demolish(city);
     }

@@ -34,7 +34,7 @@ constexpr float kWideningRate = 4;  // A second.
 // While someone or something stands at hand, the walking camera moves over and, where they need it, widens its view, so
 // that they, the player and the follower all show between the home screen's button columns.
 constexpr float kMostAside = 3;  // Units along x.
-constexpr float kMostFramingDegrees = 16;
+constexpr float kMostFramingDegrees = walking_view::kMostWidening;
 constexpr float kFramingRate = 3;  // A second, for both.
 
 }  // namespace

@@ -9,6 +9,15 @@ namespace wt {
 class CameraDirector;
 class VirtualCamera;
 
+/// How the walking camera sees the player in a city: from `kOffset` behind and above them, aimed at `kAim` from their
+/// feet, over `kFieldOfView` degrees, which widen by up to `kMostWidening` to frame someone at hand beside them.
+namespace walking_view {
+inline constexpr float kFieldOfView = 42;
+inline constexpr float kMostWidening = 16;
+inline const Vec3 kOffset{0, 8.2f, -8};
+inline const Vec3 kAim{0, 0.4f, 0.5f};
+}  // namespace walking_view
+
 /// The world's camera rig. At most one of its virtual cameras is on; blend times are seconds.
 class CameraController : public Component {
 public:

@@ -10,18 +10,18 @@
 namespace wt {
 namespace {
 
-constexpr float kFieldOfView = 42;
+constexpr float kFieldOfView = walking_view::kFieldOfView;
 constexpr float kRunningFieldOfView = 72;
 constexpr float kFollowDamping = 0.3f;  // Seconds.
 constexpr int kIntroPriority = 10;
 
-const Vec3 kOutdoorOffset{0, 8.2f, -8};
+const Vec3 kOutdoorOffset = walking_view::kOffset;
 const Vec3 kIndoorOffset{0, 8.6f, -8};
 const Vec3 kPitOffset{0, 9, -7.6f};         // Low enough to show the face of someone bent over a dig.
 const Vec3 kRunningOffset{0, 4.6f, -3.5f};  // High, to see the player over the follower at their heels.
 const Vec3 kTourOffset{0, 7, -9};
 /// The player stands a little below the middle, to show more of the way ahead.
-const Vec3 kWalkingAim{0, 0.4f, 0.5f};
+const Vec3 kWalkingAim = walking_view::kAim;
 const Vec3 kRunningAim{0, 1.3f, 1.6f};
 const Vec3 kCullingSize{16, 40, 26};
 
