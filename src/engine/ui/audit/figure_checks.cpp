@@ -7,6 +7,8 @@
 
 #include "engine/core/run/runtime.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/render_world.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/screen_outline.h"
@@ -73,7 +75,55 @@ std::string WordsOf(const WorldLabels& labels, int label) {
     return words;
 }
 
+/// Whether the figure belongs to what the screen is about: the player or the follower, not someone at hand.
+bool IsKept(const Figure& figure) {
+    for (const Object* at = figure.owner; at; at = at->Parent()) {
+        const auto* mark = at->TryGet<KeepInView>();
+        if (mark && mark->IsActiveAndEnabled() && !mark->near) return true;
+    }
+    return false;
+}
+
+/// Where a picture of the world is drawn on the screen; empty when it is not drawn.
+Area DrawnArea(const Camera& camera, SpriteRenderer& sprite) {
+    RenderQueue queue(camera.ToView());
+    sprite.Submit(queue);
+    Area area{Vec2(1e9f), Vec2(-1e9f)};
+    for (const FlatDraw& flat : queue.Flats()) {
+        for (const FlatVertex& vertex : flat.vertices) {
+            const Vec2 point(camera.WorldToScreen(vertex.position));
+            area = {glm::min(area.min, point), glm::max(area.max, point)};
+        }
+    }
+    return area;
+}
+
 }  // namespace
+
+void CheckSignsOffFigures(Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::vector<SpriteRenderer*> signs;
+    for (Drawable* drawable : Runtime::Get<RenderWorld>().Enabled()) {
+        auto* sprite = dynamic_cast<SpriteRenderer*>(drawable);
+        if (sprite && sprite->alwaysOnTop && sprite->color.a > 0 && IsOnLayers(sprite->Owner(), camera->layerMask))
+            signs.push_back(sprite);
+    }
+    if (signs.empty()) return;
+    std::vector<Figure> kept = Figures(*camera);
+    std::erase_if(kept, [](const Figure& figure) { return !IsKept(figure); });
+    const float slack = kFigureSlackUnits * DesignScale();
+    for (SpriteRenderer* sign : signs) {
+        const Area area = DrawnArea(*camera, *sign);
+        const Area inner{area.min + slack, area.max - slack};
+        if (inner.IsEmpty()) continue;
+        for (const Figure& figure : kept) {
+            if (sign->Owner().IsInside(*figure.owner) || !figure.outline.Covers(inner)) continue;
+            faults.push_back(
+                fmt::format("{}: is drawn over the figure {}", sign->Owner().Path(), figure.owner->Path()));
+        }
+    }
+}
 
 void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults) {
     const Camera* camera = Camera::Main();

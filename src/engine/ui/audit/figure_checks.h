@@ -10,4 +10,8 @@ namespace wt::ui::audit {
 /// the screen the label hides, unless it stands far behind. Only the pieces that `audited` accepts are looked at.
 void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults);
 
+/// Pictures of the world drawn on top, such as the signs over someone who is about to fight, that lie over the body
+/// of a figure that the screen is about, the player's or the follower's, and hide it.
+void CheckSignsOffFigures(Faults& faults);
+
 }  // namespace wt::ui::audit

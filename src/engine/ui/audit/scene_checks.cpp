@@ -234,6 +234,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckPictures(labels.pieces, audited, faults);
     CheckLabelsApart(labels, audited, faults);
     CheckLabelsOffFigures(labels, audited, faults);
+    CheckSignsOffFigures(faults);
     CheckLabelsUncut(labels, screen, faults);
     CheckLabelsOverTheirPlace(labels, faults);
     CheckWorldEffects(labels, faults);

@@ -15,11 +15,16 @@ public:
     static Warning& Build(Object& body, float height);
 
     Ref<SpriteRenderer> picture;
+    /// Off for a sign of a row, which rises as one.
+    bool risesOverPlayer = true;
 
     void SetCharacterSign(CharacterSign sign);
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
+
+    Vec3 rest_{0};  ///< Over the body, before it rises clear of the player.
 };
 
 /// A row of signs that appear one by one while a wild monster loses its patience.
@@ -34,9 +39,11 @@ public:
     void StopWarning();
 
 private:
-    void Update() override;
+    void LateUpdate() override;
     void OnDisable() override { StopWarning(); }
     Routine IEReveal(Action done);
+
+    Vec3 rest_{0};
 };
 
 }  // namespace wt

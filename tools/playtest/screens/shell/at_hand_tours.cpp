@@ -36,6 +36,8 @@ constexpr Meeting kMeetings[] = {
     {"granny-right", 0, {-3.4f, 8.2f}, {-5.2f, 8.2f}},
     {"granny-far", 0, {-7.4f, -1.6f}, {-7.4f, -1}},
     {"ball", 0, {-4, 0}, {-5.8f, 0}},
+    // Into a wild monster from behind it, whose signs would stand over the player's head.
+    {"wild", 0, {-6.8f, 1.1f}, {-5.6f, 1}},
     {"trainer-far", 0, {0, -14}, {0, -12.6f}},
     {"digger", 1, {-12.6f, -5.4f}, {-14.8f, -5.4f}},
     {"chest", 1, {-14.4f, 5.2f}, {-14.4f, 6}},
