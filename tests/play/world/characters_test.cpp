@@ -565,7 +565,8 @@ TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {
     game.Until([&] { return apples().empty(); }, "the rest to go", 20);
 }
 
-// A name that would lie over the home screen's buttons moves out from under them and stays readable.
+// A name that would lie over the home screen's buttons moves out from under them, stays readable and keeps off the
+// names around it, such as the card duel's stall's behind it seen from the grass south of the fountain.
 TEST(NameLabels, MoveOutFromUnderTheHomeScreenBars) {
     Driver game{{.profile = "after-tutorial"}};
     game.Boot();
@@ -575,16 +576,19 @@ TEST(NameLabels, MoveOutFromUnderTheHomeScreenBars) {
         }
         return nullptr;
     };
-    // Far up the street, under the top bar; beside the player, where the right column reaches over her head.
-    for (const Vec2& spot : {Vec2(-7.4f, -1), Vec2(-5, 5.5f), Vec2(-9.6f, 8.2f)}) {
+    // Far up the street, under the top bar; beside the player, where the right column reaches over her head; from the
+    // grass, with the stall's name moved down from under the top bar.
+    for (const Vec2& spot : {Vec2(-7.4f, -1), Vec2(-5, 5.5f), Vec2(-9.6f, 8.2f), Vec2(-9, -0.5f), Vec2(-8, -1.5f),
+                             Vec2(-9, 0.5f), Vec2(-7, 0)}) {
         SCOPED_TRACE(testing::PrintToString(spot));
         StartAt(game, 0, spot);
         game.Wait(1.5f);
         const NpcNamePanel* granny = tagOf("Granny Pip");
         ASSERT_NE(granny, nullptr);
         EXPECT_EQ(granny->Owner().Get<ui::Group>().alpha, 1);
+        // Another name that touches hers may come first in the fault.
         for (const std::string& fault : ui::AuditLayout()) {
-            EXPECT_FALSE(fault.starts_with(granny->Owner().Path())) << fault;
+            EXPECT_EQ(fault.find(granny->Owner().Path()), std::string::npos) << fault;
         }
     }
 }
