@@ -383,6 +383,13 @@ TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
     mark.SetEnabled(false);
     runtime.Step();
     EXPECT_FALSE(HasFault("lies over the figure")) << "a passer-by's name gives way by itself" << Faults();
+
+    // Unmarked: a label over a figure that the screen is not about is let be, a visitor's name tag is not.
+    mark.Remove();
+    runtime.Step();
+    EXPECT_FALSE(HasFault("lies over the figure")) << Faults();
+    fighter.Find("Tag")->Get<WorldCanvas>().movesClearOfInterface = true;
+    EXPECT_TRUE(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model")) << Faults();
 }
 
 TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbout) {

@@ -52,14 +52,17 @@ std::vector<Figure> Figures(const Camera& camera) {
     return figures;
 }
 
-/// The nearest of the canvas's parents that holds a figure: the one that the label hangs over. Null for a label that
-/// belongs to no figure, such as a number that hops up from a hit, and for one over a figure that the screen is not
-/// about, such as a passer-by, whose name gives way to others as it can.
+/// The nearest of the canvas's parents that holds a figure: the one that the label hangs over, when it is what the
+/// screen is about, or the name tag of a passer-by, such as a visitor strolling through a hall, which may not stand on
+/// others' bodies either. Null for a label that belongs to no figure, such as a number that hops up from a hit, for
+/// another label over a figure that the screen is not about, and for one over someone who is only kept in view while
+/// at hand, whose name gives way to others as it can.
 const Object* FigureOfLabel(const Object& canvas, const std::vector<Figure>& figures) {
     for (const Object* at = canvas.Parent(); at; at = at->Parent()) {
         if (std::ranges::none_of(figures, [&](const Figure& f) { return f.owner->IsInside(*at); })) continue;
         const auto* mark = at->TryGet<KeepInView>();
-        return mark && mark->IsActiveAndEnabled() && !mark->near ? at : nullptr;
+        if (!mark) return canvas.Get<WorldCanvas>().movesClearOfInterface ? at : nullptr;
+        return mark->IsActiveAndEnabled() && !mark->near ? at : nullptr;
     }
     return nullptr;
 }

@@ -16,12 +16,15 @@ namespace {
 
 constexpr float kFadesPerSecond = 6;
 constexpr float kUnderHudAlpha = 0;
-constexpr float kShowingAlpha = 0.5f;  // A tag fainter than this gives way to none.
-constexpr float kEdgeMargin = 8;       // Screen pixels between a tag pushed in from the edge and the edge.
-constexpr float kBarMargin = 10;       // Screen pixels between a tag moved out from under a bar and the bar.
-constexpr float kLongestMove = 260;    // Screen pixels beyond the tag's own size; further, it would name someone else.
-constexpr float kTagGap = 24;          // Screen pixels between a moved tag and another, so that the two read apart.
-constexpr int kMostMoves = 3;          // Out from under one bar may lead under another.
+constexpr float kShowingAlpha = 0.5f;   // A tag fainter than this gives way to none.
+constexpr float kEdgeMargin = 8;        // Screen pixels between a tag pushed in from the edge and the edge.
+constexpr float kBarMargin = 10;        // Screen pixels between a tag moved out from under a bar and the bar.
+constexpr float kLongestMove = 260;     // Screen pixels beyond the tag's own size; further, it would name someone else.
+constexpr float kTagGap = 24;           // Screen pixels between a moved tag and another, so that the two read apart.
+constexpr int kMostMoves = 3;           // Out from under one bar may lead under another.
+constexpr float kBodyHalfWidth = 0.3f;  // Units to either side of a person's middle.
+constexpr float kBodyShare = 0.85f;     // Of the height of a person's tag over their feet, that their body takes up.
+constexpr float kFarBehind = 1.5f;      // Times as far from the camera as the tag: the tag hides them as the distance.
 
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
@@ -141,6 +144,28 @@ std::vector<Area> HudFade::TagsInTheWay(const Camera& camera) const {
     return inTheWay;
 }
 
+std::vector<Area> HudFade::PeopleInTheWay(const Camera& camera) const {
+    const Vec3 eye = camera.Owner().Position();
+    const float distance = glm::distance(Owner().Position(), eye);
+    const Vec3 side = camera.Owner().Right() * kBodyHalfWidth;
+    std::vector<Area> people;
+    for (const HudFade* other : *kTags) {
+        const Object* body = other->Owner().Parent();
+        if (other == this || !other->namesPerson || !body) continue;
+        if (glm::distance(body->Position(), eye) > kFarBehind * distance) continue;
+        const Vec3 feet = body->Position();
+        const Vec3 top = glm::mix(feet, other->Owner().Position(), kBodyShare);
+        Area area{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec3& point : {feet - side, feet + side, top - side, top + side}) {
+            const Vec3 seen = camera.WorldToScreen(point);
+            if (seen.z <= 0) continue;
+            area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
+        }
+        if (!area.IsEmpty()) people.push_back(area);
+    }
+    return people;
+}
+
 bool HudFade::IsPlaceInView(const Camera& camera, float reach) const {
     const Vec3 place = camera.WorldToScreen(Owner().Position());
     const Vec2 low(-reach);
@@ -181,16 +206,19 @@ void HudFade::LateUpdate() {
     // One that has to move keeps clear of the other names too, where it can, rather than give way to them or read as
     // one with them. Of two that move, the one further from the camera gives way.
     moved_ = clear && *clear != Vec2(0);
+    const std::vector<Area> people = keepsOffPeople ? PeopleInTheWay(*camera) : std::vector<Area>();
     if (moved_) {
         std::vector<Area> parts = *hud;
         std::ranges::copy(TagsInTheWay(*camera), std::back_inserter(parts));
+        std::ranges::copy(people, std::back_inserter(parts));
         clear = ClearOf(shown_, parts).value_or(*clear);
     }
     if (clear && *clear != Vec2(0) && pixelsPerUnit > 0) {
         shape->SetAnchoredPosition(shape->AnchoredPosition() + *clear / pixelsPerUnit);
         shown_ = Moved(shown_, *clear);
     }
-    const bool hidden = !clear || !placeInView || (cutByEdge && !slidesIn) || IsBehindAnother(*camera);
+    const bool overSomeone = std::ranges::any_of(people, [&](const Area& body) { return body.Overlaps(shown_); });
+    const bool hidden = !clear || !placeInView || (cutByEdge && !slidesIn) || overSomeone || IsBehindAnother(*camera);
     const float step = kFadesPerSecond * Time::RealDelta();
     fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);
 }

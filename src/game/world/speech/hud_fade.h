@@ -22,6 +22,11 @@ public:
     Ref<ui::Rect> shape;
     /// A name slides in from the screen's edge to show whole; a sign's words belong over their post, and fade there.
     bool slidesIn = true;
+    /// A name in a crowd, as over a visitor of the duel hall or the player there, fades where it would lie over
+    /// someone else who wears a tag, and one that moves out from under the bars keeps off them.
+    bool keepsOffPeople = false;
+    /// Whether it hangs over the head of a person, its parent, rather than over a stall or a sign.
+    bool namesPerson = false;
 
 private:
     void OnEnable() override;
@@ -35,6 +40,8 @@ private:
     /// Where the other tags that show lie on the screen, with a gap around each: those that stay where they are, and
     /// those nearer the camera.
     std::vector<Area> TagsInTheWay(const Camera& camera) const;
+    /// Where the others who wear a tag stand on the screen, from their feet to below their tags, but those far behind.
+    std::vector<Area> PeopleInTheWay(const Camera& camera) const;
 
     Ref<ui::Group> fade_;
     Area shown_;          ///< Where it lay on the screen in the last frame.
