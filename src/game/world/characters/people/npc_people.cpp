@@ -208,6 +208,8 @@ void NpcPerson::SayAroundGift(const Lines& lines, Action showGift, Action done) 
 }
 
 void NpcPerson::OfferTalk(Collider& other) {
+    // The pet makes room for whoever walks up, rather than stand in their body while they make up their mind.
+    StepCompanionAside(other.Owner().Position());
     Home().barkUI->ShowTalkBtn(*this, other);
 }
 
