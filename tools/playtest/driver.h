@@ -93,8 +93,11 @@ public:
     void TapWhenReady(std::string_view target, float seconds = kPatienceSeconds);
     /// Taps it when it can be tapped at this moment.
     bool TapIfReady(std::string_view target);
-    /// Taps one point on and on, five times a second as an impatient finger does, until `done` or for `seconds`.
-    void Mash(Vec2 point, float seconds, const std::function<bool()>& done = {});
+    static constexpr float kImpatientTapSeconds = 0.2f;
+    /// Taps one point on and on, by default five times a second as an impatient finger does, until `done` or for
+    /// `seconds`.
+    void Mash(Vec2 point, float seconds, const std::function<bool()>& done = {},
+              float betweenTaps = kImpatientTapSeconds);
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release();

@@ -115,7 +115,8 @@ void Driver::Tap(Object& object) {
         return button && button->IsSettling();
     };
     // A button that has just come under the finger shows that it is not live yet, and a player waits for it.
-    TryUntil([&] { return !isSettling(); }, static_cast<float>(2 * ui::PointerRouter::kRunSeconds));
+    constexpr float kFrameSeconds = 0.05f;
+    TryUntil([&] { return !isSettling(); }, ui::PointerRouter::kRestSeconds + kFrameSeconds);
     if (const auto point = ui::TapPointOf(object)) return Tap(Screen::ToWindow(*point));
     auto* rect = object.TryGet<ui::Rect>();
     const Object* cover = rect ? ui::HitAt(rect->WorldCenter()) : nullptr;
@@ -146,11 +147,10 @@ bool Driver::TapIfReady(std::string_view target) {
     return true;
 }
 
-void Driver::Mash(Vec2 point, float seconds, const std::function<bool()>& done) {
-    constexpr float kBetweenTaps = 0.2f;
+void Driver::Mash(Vec2 point, float seconds, const std::function<bool()>& done, float betweenTaps) {
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !(done && done());) {
         Tap(point);
-        Wait(kBetweenTaps);
+        Wait(betweenTaps);
     }
 }
 

@@ -41,22 +41,28 @@ TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
     EXPECT_EQ(User().coin, coins + 3 * reward);
 }
 
-TEST_F(BattleTest, TapsOnAttackThatRunOnIntoTheWinPanelLeaveItUp) {
+// Taps on Attack that go on into the win panel, quick or at the pace of the turns, leave it up.
+class AttackTapsGoingOn : public BattleTest, public testing::WithParamInterface<float> {};
+
+TEST_P(AttackTapsGoingOn, LeaveTheWinPanelUp) {
+    const float betweenTaps = GetParam();
     const ServiceSpy spy;
     const SparringPartner& partner = StartSparring({.team = {{30, 70}}, .enemies = {{0, 2}}});
     AwaitTurn();
     const Vec2 attack = game.TapPoint("AttackPanel/Attack");
-    game.Mash(attack, 60, [] { return ShownResult() != BattleResult::None; });
+    game.Mash(
+        attack, 60, [] { return ShownResult() != BattleResult::None; }, betweenTaps);
     ASSERT_EQ(ShownResult(), BattleResult::TrainerBeaten);
-    game.Mash(attack, 3);
+    game.Mash(attack, 3 * betweenTaps, {}, betweenTaps);
     EXPECT_EQ(ShownResult(), BattleResult::TrainerBeaten);
     EXPECT_TRUE(partner.outcomes.empty());
     EXPECT_TRUE(spy.Names("ads").empty());
 
-    game.Wait(1);
     LeaveBattle(game);
     EXPECT_EQ(partner.outcomes, std::vector{true});
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, AttackTapsGoingOn, testing::Values(Driver::kImpatientTapSeconds, 1.8f));
 
 TEST_F(BattleTest, ATrainersBoxRowOffersMoreBoxesAndItsOwnOpensOnTheWayOut) {
     SparringPartner& partner = StartSparring({.enemies = {{0, 3}}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/system/pointer_router.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
@@ -260,7 +261,12 @@ TEST_F(UpgradeTest, ALineSaysWhatTheButtonsAskFor) {
     }
 }
 
-TEST_F(UpgradeTest, TapsOnFeedAllThatRunOnOverTheAdButtonInItsPlaceWatchNoAd) {
+// Taps on Feed all that go on, quick or at a steady pace, after Level up has taken its place watch no ad: the finger
+// was feeding, not asking for one.
+class FeedAllUnderTaps : public UpgradeTest, public testing::WithParamInterface<float> {};
+
+TEST_P(FeedAllUnderTaps, WatchNoAdOfTheLevelUpButtonInItsPlace) {
+    const float betweenTaps = GetParam();
     const ServiceSpy spy;
     Cub().level = 5;
     Cub().progress = 0;
@@ -269,17 +275,20 @@ TEST_F(UpgradeTest, TapsOnFeedAllThatRunOnOverTheAdButtonInItsPlaceWatchNoAd) {
     OpenCub();
     game.Until("FeedAll");
     const Vec2 feedAll = game.TapPoint("FeedAll");
-    game.Mash(feedAll, 20, [&] { return game.Sees("LevelUp"); });
+    game.Mash(
+        feedAll, 20, [&] { return game.Sees("LevelUp"); }, betweenTaps);
     ASSERT_TRUE(game.Sees("LevelUp"));
-    game.Mash(feedAll, 2);
+    game.Mash(feedAll, 3 * betweenTaps, {}, betweenTaps);
     EXPECT_EQ(Cub().level, 6);
     EXPECT_FALSE(game.Sees("WatchAd"));
     EXPECT_TRUE(spy.Names("ads").empty());
 
-    game.Wait(1);  // A finger at rest may take the button that is there now.
+    game.Wait(ui::PointerRouter::kRestSeconds);  // A finger at rest may take the button that is there now.
     game.Tap(feedAll);
     game.Until("WatchAd");
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, FeedAllUnderTaps, testing::Values(Driver::kImpatientTapSeconds, 1.5f, 2.0f));
 
 TEST_F(UpgradeTest, ReleasingTheFollowerPaysOnceAndFeedingGoesOn) {
     OpenCub();

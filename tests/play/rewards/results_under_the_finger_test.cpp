@@ -56,31 +56,37 @@ std::vector<Result> Results() {
 }
 
 TEST(ResultsUnderTheFinger, KeepTheirButtonsUntilTheFingerRests) {
-    for (const Result& result : Results()) {
-        SCOPED_TRACE(result.name);
-        Driver game{{.profile = "all-unlocked"}};
-        BootToHome(game);
-        result.place(game);
-        // Where the button comes up.
-        result.show();
-        game.Until([&] { return Reachable(game, result.button); }, result.button);
-        const Vec2 spot = game.TapPoint(result.button);
-        result.hide();
-        game.Wait(1);
+    // An impatient finger, and one that taps on at a steady pace, as it does at a button that comes back each time.
+    for (const float betweenTaps : {Driver::kImpatientTapSeconds, 1.8f}) {
+        for (const Result& result : Results()) {
+            SCOPED_TRACE(fmt::format("{}, a tap every {} s", result.name, betweenTaps));
+            Driver game{{.profile = "all-unlocked"}};
+            BootToHome(game);
+            result.place(game);
+            // Where the button comes up.
+            result.show();
+            game.Until([&] { return Reachable(game, result.button); }, result.button);
+            const Vec2 spot = game.TapPoint(result.button);
+            result.hide();
+            game.Wait(1);
 
-        // The result comes while the finger taps on at that spot, and the finger goes on.
-        int taps = 0;
-        game.Mash(spot, 30, [&] {
-            if (++taps == 3) result.show();
-            return taps > 3 && Reachable(game, result.button);
-        });
-        game.Mash(spot, 1);
-        if (!Reachable(game, result.button)) {
-            ADD_FAILURE() << "a tap meant for what stood there took the result's button";
-            continue;
+            // The result comes while the finger taps on at that spot, and the finger goes on.
+            int taps = 0;
+            game.Mash(
+                spot, 30,
+                [&] {
+                    if (++taps == 3) result.show();
+                    return taps > 3 && Reachable(game, result.button);
+                },
+                betweenTaps);
+            game.Mash(spot, 3 * betweenTaps, {}, betweenTaps);
+            if (!Reachable(game, result.button)) {
+                ADD_FAILURE() << "a tap meant for what stood there took the result's button";
+                continue;
+            }
+            game.TapWhenReady(result.button);
+            game.Gone(result.button);
         }
-        game.TapWhenReady(result.button);
-        game.Gone(result.button);
     }
 }
 

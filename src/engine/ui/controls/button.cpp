@@ -25,10 +25,11 @@ void Button::Click() {
 bool Button::IsSettling() const {
     if (!WaitsUnderTaps()) return false;
     const PointerRouter::Touch& last = Runtime::Get<PointerRouter>().LastPress();
-    if (Time::RealNow() - last.at >= PointerRouter::kRunSeconds || last.meant.Get() == this) return false;
-    if (shownAt_ <= last.meantSince) return false;
-    const Area area = TapArea();
-    return area.Overlaps(Area{last.position, last.position + 1e-3f});
+    // Only a button that came up after the finger last meant something else.
+    if (last.meant.Get() == this || shownAt_ <= last.meantSince) return false;
+    const double now = Time::RealNow();
+    if (now - shownAt_ >= kReflexSeconds && now - last.at >= PointerRouter::kRestSeconds) return false;
+    return TapArea().Overlaps(Area{last.position, last.position + 1e-3f});
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

@@ -24,17 +24,21 @@ public:
     /// Runs the handlers, whatever state it is in.
     void Click();
     bool IsHeld() const { return held_; }
-    /// For what a result or a change of state puts on the screen: shown under a finger that is tapping on and on at
-    /// something else, it waits for the finger to rest (see `IsSettling`). So it does inside a `TapGuard`, as it
+    /// For what a result or a change of state puts on the screen: shown under a finger that was tapping at something
+    /// else, it waits for the finger to rest (see `IsSettling`). So it does inside a `TapGuard`, as it
     /// stood when it was last shown.
     bool WaitsUnderTaps() const { return guarded_; }
     /// Its rectangle, enlarged to `kLeastTapSide` canvas units each way, in screen pixels.
     Area TapArea() const;
 
-    /// It has been shown under a finger that is tapping on and on at something else, such as a result panel's button
-    /// over the attack that was tapped: it takes no taps until the finger rests a moment, and shows that it is not
-    /// live yet.
-    bool IsSettling() const;
+    /// A tap this soon after a button came up was not aimed at it: nobody reads a new button so fast.
+    static constexpr double kReflexSeconds = 1;
+
+    /// It came up where the finger last tapped at something else, such as a result panel's button over the attack
+    /// that was tapped, or an ad's button in place of the feed that was. It takes no taps and shows that it is not live
+    /// until it has stood `kReflexSeconds` and the finger has left that spot alone for `PointerRouter::kRestSeconds`:
+    /// a finger that taps on at a steady pace is still tapping at what stood there.
+    bool IsSettling() const override;
     bool IsUsable() const override { return interactable && !IsSettling() && GroupsAllow(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -23,6 +23,8 @@ public:
     /// Whether a player would call it a control.
     virtual bool IsControl() const { return true; }
     virtual bool IsUsable() const { return IsControl() && GroupsAllow(); }
+    /// It waits for a finger that was tapping at something else to rest, and takes none of its presses meanwhile.
+    virtual bool IsSettling() const { return false; }
     /// No group above it has switched its controls off.
     bool GroupsAllow() const;
 

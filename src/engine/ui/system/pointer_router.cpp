@@ -12,6 +12,8 @@ namespace {
 
 /// The pointer may wander this share of the screen's width and still tap.
 constexpr float kDragThreshold = 0.02f;
+/// Presses closer than this, in canvas units, fall on one spot: half the least side of a tap area.
+constexpr float kSpotUnits = 63;
 
 bool IsLive(const Ref<PointerHandler>& handler) {
     return handler && handler->IsActiveAndEnabled();
@@ -47,7 +49,7 @@ void PointerRouter::Press() {
     if (auto* view = hit_ ? hit_->FindInParents<ScrollView>() : nullptr) view->OnPointerDown(event_);
     pressed_ = hit_ ? PressHandlerOf(*hit_) : nullptr;
     if (pressed_ && !pressed_->GroupsAllow()) pressed_ = nullptr;
-    Remember(pressed_ && pressed_->IsUsable() ? pressed_.Get() : nullptr);
+    Remember(pressed_ && pressed_->IsUsable() ? pressed_.Get() : nullptr, pressed_ && pressed_->IsSettling());
     if (pressed_) pressed_->OnPointerDown(event_);
 }
 
@@ -55,16 +57,25 @@ void PointerRouter::PassOn(PointerHandler& control) {
     if (Time::RealNow() - last_.at < kRunSeconds) last_.meant = control;
 }
 
-void PointerRouter::Remember(PointerHandler* taker) {
+bool PointerRouter::IsOnTheLastSpot() const {
+    const float unit =
+        std::min(static_cast<float>(Screen::Width()) / 1080, static_cast<float>(Screen::Height()) / 1920);
+    return glm::distance(event_.position, last_.position) < kSpotUnits * unit;
+}
+
+void PointerRouter::Remember(PointerHandler* taker, bool refusedWhileSettling) {
     const double now = Time::RealNow();
-    const bool inRun = now - last_.at < kRunSeconds;
+    // A press that nothing took, on the spot that the finger has been tapping at a steady pace, or that a settling
+    // button refused, still means what the finger was tapping at.
+    const bool steady = IsOnTheLastSpot() && now - last_.at < kRestSeconds;
+    const bool goesOn = refusedWhileSettling || steady || now - last_.at < kRunSeconds;
     if (taker) {
         last_ = {.at = now, .position = event_.position, .meant = taker, .meantSince = now};
     } else {
         last_ = {.at = now,
                  .position = event_.position,
-                 .meant = inRun ? last_.meant : nullptr,
-                 .meantSince = inRun ? last_.meantSince : now};
+                 .meant = goesOn ? last_.meant : nullptr,
+                 .meantSince = goesOn ? last_.meantSince : now};
     }
 }
 

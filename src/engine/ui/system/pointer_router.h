@@ -8,16 +8,19 @@ namespace wt::ui {
 class PointerRouter {
 public:
     /// The latest press, and the control that the finger meant by it: the one that took it, or, when it took none,
-    /// what the press before meant if that came soon before. A finger tapping on and on means the first control.
+    /// what the press before meant if that came soon before, or on the same spot at a steady pace. A finger tapping on
+    /// and on means the first control.
     struct Touch {
-        double at = -1e9;  ///< Real seconds.
-        Vec2 position{0};
+        double at = -1e9;      ///< Real seconds.
+        Vec2 position{-1e9f};  ///< Off every screen until the first press.
         Ref<PointerHandler> meant;
         double meantSince = -1e9;  ///< When the control that it means took a press.
     };
 
     /// Presses less than this apart are one run of taps, which means what its first tap did.
     static constexpr double kRunSeconds = 0.45;
+    /// A finger that taps one spot at a steady pace has rested there once it has left it alone this long.
+    static constexpr float kRestSeconds = 2.5f;
 
     PointerRouter();
     const Touch& LastPress() const { return last_; }
@@ -31,7 +34,8 @@ private:
     void Release();
     void Scroll(float notches);
 
-    void Remember(PointerHandler* taker);
+    bool IsOnTheLastSpot() const;
+    void Remember(PointerHandler* taker, bool refusedWhileSettling);
 
     PointerEvent event_;
     Touch last_;
