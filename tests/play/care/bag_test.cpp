@@ -206,7 +206,7 @@ TEST_F(BagTest, TheWheelZoomsTheMapAroundThePlayer) {
 
 // The map opens round the player but shows no border past the cities: at the south edge the city's title is in sight.
 TEST_F(BagTest, TheMapShowsThePlayerAndTheCitysTitleFromEitherEnd) {
-    for (const Vec2& place : {Vec2(0, -24), Vec2(0, 20)}) {
+    for (const Vec2& place : {Vec2(0, -24.6f), Vec2(0, 20)}) {
         SCOPED_TRACE(place.y);
         StartAt(game, 0, place);
         for (const char* step : {"Bag", "Map"}) TapAndLand(step);
@@ -279,7 +279,7 @@ class MapWindow : public testing::TestWithParam<IVec2> {};
 TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
     Driver game{{.game = {.size = GetParam()}, .profile = "all-unlocked"}};
     BootToHome(game);
-    StartAt(game, 0, {0, -24});
+    StartAt(game, 0, {0, -24.6f});
     for (const char* step : {"Bag", "Map"}) {
         game.TapWhenReady(step);
         game.Wait(1);

@@ -364,27 +364,44 @@ TEST_F(Characters, ATrainerWhoWonBeforeAQuitLetsTheNextStartBeginAtHome) {
     EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(erik); }, 3));
 }
 
-// A game closed beside a trainer already beaten starts again inside their box: the talk button is there at once, as it
-// is for one who walks in, and not only after walking out and back.
-TEST_F(Characters, ABeatenTrainerBesideTheStartOffersTalkAtOnce) {
-    constexpr int kJasmine = 3;
+constexpr int kJasmine = 3;
+constexpr Vec2 kJasminePost{0, -2.2f};
+
+/// Beats Jasmine, and starts the game again with the player a `distance` south of her post.
+void BeatJasmineAndStartSouthOfHer(Driver& game, float distance) {
     StartAt(game, 0, {0, -6});
     Challenge(game, kJasmine);
     SettleBattle(game, true);
     HearOut(game);
     game.TapIfReady("GiftBoxPanel/Open");
     game.TapIfReady("GiftBoxPanel/Continue");
-    // A step south of her post, inside the sphere in which a beaten trainer talks.
-    DataManager::InstanceTransformDataRuntime() = {.worldPos = {0, 0, -2.9f}, .currentWorldID = 0};
+    DataManager::InstanceTransformDataRuntime() = {.worldPos = {kJasminePost.x, 0, kJasminePost.y - distance},
+                                                   .currentWorldID = 0};
     GameplayManager::Instance()->StopTrackingPosition();
     game.Restart();
     game.Boot();
+}
 
-    ASSERT_TRUE(Overlaps(Character(kJasmine))) << "the start is inside her box";
+// A game closed beside a trainer already beaten starts again inside the sphere where they talk: the talk button is
+// there at once, as it is for one who walks in, and not only after walking out and back.
+TEST_F(Characters, ABeatenTrainerBesideTheStartOffersTalkAtOnce) {
+    BeatJasmineAndStartSouthOfHer(game, 1.3f);
+    ASSERT_TRUE(Overlaps(Character(kJasmine))) << "the start is in her sphere";
     EXPECT_TRUE(game.TryUntil([&] { return game.CanTap("Talk"); }, 3)) << "no talk before a step";
     game.TapWhenReady("Talk");
     HearOut(game);
     EXPECT_FALSE(InBattle());
+}
+
+// One who walks up to a trainer already beaten is offered talk about where the challenge came before, and need not
+// walk into the trainer's body for it.
+TEST_F(Characters, ABeatenTrainerOffersTalkWhereTheChallengeCameBefore) {
+    BeatJasmineAndStartSouthOfHer(game, 3);
+    const auto distance = [] { return glm::distance(Vec2(PlayerPosition().x, PlayerPosition().z), kJasminePost); };
+    ASSERT_FALSE(game.CanTap("Talk"));
+    while (!game.CanTap("Talk") && distance() > 0.5f) game.Stick({0, 1}, 0.05f);
+    EXPECT_TRUE(game.CanTap("Talk"));
+    EXPECT_GT(distance(), 1.2f) << "talk only when the player stands in her";
 }
 
 TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen) {

@@ -239,7 +239,8 @@ TEST(OpeningLessons, TheFoodLessonResumesWithItsHintAndItsPointersAfterARestart)
     EXPECT_FALSE(game.GoTo({0, -13}));
     HearOut(game);
     game.Until("LessonHint");
-    PickAnApple(game);
+    // The way to the doctor may lead over apples; one at least is left for after the restart.
+    if (Scenes::Find<FoodTutorial>()->foods.size() > 1) PickAnApple(game);
     const std::string hint = game.TextOf("LessonHint");
     const std::size_t left = Scenes::Find<FoodTutorial>()->foods.size();
     const int food = DataManager::InstanceUserData().food;

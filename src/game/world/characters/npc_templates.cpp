@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/world/characters/npc_monsters.h"
 #include "game/world/characters/people/npc_trainers.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/movement/world_layers.h"
 
 namespace wt {
@@ -27,21 +28,27 @@ Kind& BuildCharacter(Object& root) {
 }
 
 template <class Kind>
-void BuildWatcher(Object& root) {
+NpcPerson& BuildWatcher(Object& root) {
     NpcPerson& npc = BuildCharacter<Kind>(root);
     npc.triggerBox = root.AddChild<BoxCollider>("Box");
     npc.triggerBox->SetTrigger();
+    return npc;
+}
+
+// Its box meets a challenger; once beaten it talks in its sphere, which no record sizes.
+void BuildWalkingTrainer(Object& root) {
+    BuildWatcher<NpcTrainerFollow>(root).trigger->SetRadius(kBeatenTrainerTalkRadius);
 }
 
 }  // namespace
 
 const Template<NpcController>& NpcController::Prefab(NPCType type) {
     static const std::array<Template<NpcController>, 6> byType{{
-        {"Gatekeeper", BuildWatcher<NpcDynamic>},
+        {"Gatekeeper", [](Object& root) { BuildWatcher<NpcDynamic>(root); }},
         {"Talker", BuildCharacter<NpcStatic>},
         {"ChargingMonster", BuildCharacter<NpcMonsterFollow>},
         {"WaitingMonster", BuildCharacter<NpcMonsterNormal>},
-        {"WalkingTrainer", BuildWatcher<NpcTrainerFollow>},
+        {"WalkingTrainer", BuildWalkingTrainer},
         {"WaitingTrainer", BuildCharacter<NpcTrainerNormal>},
     }};
     return byType.at(static_cast<std::size_t>(type));

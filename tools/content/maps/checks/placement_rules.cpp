@@ -1,10 +1,11 @@
 #include "content/maps/checks/checks.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/maps/layout/map_keys.h"
 
 namespace wt::content {
 namespace {
 
-/// The talk sphere of a walking trainer, and a waiting monster's trigger, which their templates set.
+/// A waiting monster's trigger, which its template sets.
 constexpr float kTemplateRadius = 0.8f;
 constexpr float kAreaRadius = 0.7f;
 constexpr float kDoorRadius = 0.5f;
@@ -25,7 +26,8 @@ struct Claim {
 Claim ClaimOf(const PlacedCharacter& character) {
     Claim claim{character.where, {FirstTrigger(character)}};
     if (character.record.npcType == NPCType::Dynamic) return claim;
-    const float radius = character.box ? kTemplateRadius : claim.zones[0].radius;
+    // A walking trainer's sphere, for talk once beaten; a gatekeeper has returned above.
+    const float radius = character.box ? kBeatenTrainerTalkRadius : claim.zones[0].radius;
     const auto& points = character.waypoints;
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) {

@@ -12,6 +12,10 @@ namespace wt {
 /// other's on screen.
 inline constexpr float kArmsLength = 1.0f;
 
+/// How near a walking trainer already beaten offers talk, centre to centre along the ground, in units: about where one
+/// still unbeaten would have met the player, well before the two bodies touch.
+inline constexpr float kBeatenTrainerTalkRadius = 1.5f;
+
 /// Whether one who walks up to a person at `person` has come to arm's length.
 bool IsWithinArmsLength(Vec3 walker, Vec3 person);
 
