@@ -109,7 +109,7 @@ TEST_F(BattleTest, TheLessonsLeadThroughTheFirstFightAndTheFirstCatch) {
     StartSparring({.enemies = {{0, 0}}});
     ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
     LeaveBattle(game);
-    EXPECT_TRUE(User().monsterLineup.empty());
+    EXPECT_FALSE(User().monsterLineup.empty()) << "the team that the lesson picked is the next battle's";
     EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), 1);
     other.tutFood = false;
 

@@ -8,6 +8,10 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/battle/state/battle_state.h"
+#include "game/monsters/screens/battle_screen.h"
+#include "game/monsters/screens/cards/monster_card_pickup.h"
+#include "game/monsters/screens/pickup/pickup_panel.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/rewards/collect_reward_popup.h"
@@ -122,6 +126,16 @@ void FollowPointerNotingTheHint(Driver& game, std::string_view leadsTo, std::vec
     FollowPointer(game, leadsTo);
 }
 
+/// The unique ids of the team's slots that hold a monster, in slot order: the team that the last battle was fought
+/// with, once it has begun.
+std::vector<int> TeamShown() {
+    std::vector<int> team;
+    for (const auto& slot : BattleState::Screen().pickupPanel->playerCards) {
+        if (!slot->CanFill()) team.push_back(slot->uniqueId);
+    }
+    return team;
+}
+
 class Opening : public testing::TestWithParam<const char*> {};
 
 // The people of the opening, by their ids on the first map.
@@ -139,6 +153,8 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
 
     game.Until("BattleScreen");
     ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+    const std::vector<int> lessonTeam = TeamShown();
+    ASSERT_FALSE(lessonTeam.empty());
     LeaveBattle(game);
     game.Until("DialogBark");
     QuitAndComeBack(game);
@@ -194,7 +210,8 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     Challenge(game, kWildMonster);
     EXPECT_EQ(LedTo(), nullptr) << "in the battle";
     QuitAndComeBack(game);
-    game.Until("BattleScreen");
+    game.Until("PickupPanel/Ready");
+    EXPECT_EQ(TeamShown(), lessonTeam) << "the team that the lesson's battle was won with";
     ASSERT_EQ(Fight(game), BattleResult::Caught);
     QuitAndComeBack(game);
     EXPECT_EQ(DataManager::InstanceUserData().unlockedMonsters.Count(), 2);

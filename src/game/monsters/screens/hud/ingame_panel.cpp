@@ -18,6 +18,7 @@
 #include "game/monsters/screens/hud/damage_bonus_panel.h"
 #include "game/monsters/screens/hud/enemy_card_element.h"
 #include "game/monsters/screens/hud/monster_skill_panel.h"
+#include "game/monsters/screens/pickup/pickup_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/tutorial/tut_ui.h"
@@ -80,7 +81,9 @@ void IngamePanel::ShowAttackBtns(bool show) {
 void IngamePanel::OnClick_NormalAtk() {
     if (!takesOrders_) return;
     AudioManager::Instance()->PlaySoundSFX("attack_click");
-    Other().tutBattle = false;
+    // The battle lesson keeps its picks off the saved line-up while it leads; once it is over, the team that it
+    // picked is the one that the next battle starts with.
+    if (std::exchange(Other().tutBattle, false)) BattleState::Screen().pickupPanel->SaveLineUp();
     BattleState& battle = BattleState::Current();
     battle.damageBonus == DamageBonus::kPerfect ? battle.SpecialAttack() : battle.NormalAttack();
 }

@@ -43,6 +43,8 @@ public:
 
     /// The owned monster at a place of the grid, or null where it is empty.
     const UserMonsterDataRuntime* MonsterAt(int place) const;
+    /// Writes the slots as they stand as the saved line-up, at once.
+    void SaveLineUp() const;
 
 private:
     void OnEnable() override;
@@ -55,7 +57,6 @@ private:
     /// The grid holds still while a card flies from or to it, so that its card is not handed to another place.
     void HoldGrid(bool held);
     void RefreshHeaders();
-    void SaveLineUp() const;
 
     bool canAction = true;  // False while a card is flying.
 };
