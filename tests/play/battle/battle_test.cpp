@@ -100,6 +100,19 @@ TEST_F(BattleTest, AnEscapeBringsTheBallsBackAndACatchJoinsTheCollection) {
     EXPECT_EQ(User().GetUnlockedMonstersCount(26), hares + 1);
 }
 
+TEST_F(BattleTest, ABallIsSpentWhenItLandsSoAQuitWhileItFliesKeepsIt) {
+    StartSparring({.enemies = {{26, 4}}, .wild = true});
+    FightUntil(game, "NormalBall");
+    const int balls = User().bag.GetItemCount(ItemID::Ball_0);
+    game.TapWhenReady("NormalBall");
+    game.Gone("NormalBall");
+    game.Wait(0.3f);
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), balls);
+    game.Restart();
+    game.Boot();
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), balls);
+}
+
 TEST_F(BattleTest, TheLessonsLeadThroughTheFirstFightAndTheFirstCatch) {
     OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     other.tutBattle = other.tutFood = other.tutCatch = other.tutSuperCrit = other.tutSkill = true;

@@ -186,6 +186,7 @@ TEST_F(Offers, BallsBoughtMidCatchCanBeThrownAtOnce) {
     Buy("BallsOffer");
     EXPECT_FALSE(*UserOfferPopup::BuyBallCallback);
     game.TapWhenReady("EpicBall");
+    ASSERT_EQ(Fight(game), BattleResult::Caught);
     EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_2), 49);
 }
 

@@ -118,8 +118,11 @@ void BattleState::CatchMode() {
     BeginCatch(wild.level, wild.rarity, MonsterCatchRateConfig::Get());
 }
 
-void BattleState::ThrowCatchBall(int ballLevel) {
-    const auto showOutcome = [](bool caught) { Screen().ShowMonsterWinPanel(caught); };
+void BattleState::ThrowCatchBall(int ballLevel, Action landed) {
+    const auto showOutcome = [landed = std::move(landed)](bool caught) {
+        if (landed) landed();
+        Screen().ShowMonsterWinPanel(caught);
+    };
     battleController->ThrowCatchBall(Throw(ballLevel), showOutcome, ballLevel - 1);
 }
 

@@ -97,7 +97,8 @@ public:
     // Catching
 
     void CatchMode();
-    void ThrowCatchBall(int ballLevel);
+    /// Throws a ball of that level; `landed` runs when it lands, before its outcome shows.
+    void ThrowCatchBall(int ballLevel, Action landed = {});
 
 private:
     /// Runs a step of the loop after scaled seconds, unless the battle has ended by then.

@@ -100,15 +100,15 @@ void CatchPanel::OnClick_EpicBall() {
     SpendAndThrow(BallLevel::Epic);
 }
 
+// The ball leaves the bag as it lands, so that a game closed while it flies still has it.
 void CatchPanel::SpendAndThrow(int ballLevel) {
-    DataManager::InstanceUserData().bag.AddItem(ItemOf(ballLevel), -1);
-    Throw(ballLevel);
+    Throw(ballLevel, [ballLevel] { DataManager::InstanceUserData().bag.AddItem(ItemOf(ballLevel), -1); });
 }
 
-void CatchPanel::Throw(int ballLevel) {
+void CatchPanel::Throw(int ballLevel, Action landed) {
     AudioManager::Instance()->PlaySoundBtnSelect();
     panel2->SetActive(false);
-    BattleState::Current().ThrowCatchBall(ballLevel);
+    BattleState::Current().ThrowCatchBall(ballLevel, std::move(landed));
 }
 
 }  // namespace wt

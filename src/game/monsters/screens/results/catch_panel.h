@@ -34,7 +34,7 @@ private:
     void OnEnable() override;
     void ShowBalls(bool shown);
     void SpendAndThrow(int ballLevel);
-    void Throw(int ballLevel);
+    void Throw(int ballLevel, Action landed = {});
 };
 
 }  // namespace wt
