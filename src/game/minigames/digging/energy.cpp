@@ -83,7 +83,7 @@ void EnergyBar::Build(Object& scene) {
     Object& sign = scene.AddChild("EnergyBar");
     sign.SetLocalScale(kBarScale);
     sign.Add<ui::Rect>();
-    sign.Add<ui::WorldCanvas>();
+    sign.Add<ui::WorldCanvas>().leastTextUnits = theme::kTextLeast;
     auto& bar = sign.Add<EnergyBar>();
     Row(Icon("energy", 64), Bar(theme::kGold).Size(190, 48).Into(bar.staminaEnergyBar)).Gap(0).BuildIn(sign);
 }

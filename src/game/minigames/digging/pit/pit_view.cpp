@@ -25,8 +25,8 @@ Color Shaded(Color color, float light) {
 
 Color EarthColor(int layer) {
     constexpr Color kStrata[kLayers] = {
-        Color::Hex(0xEBB86E), Color::Hex(0xDE955A), Color::Hex(0xCF7355), Color::Hex(0xD9A98A), Color::Hex(0xA9B58A),
-        Color::Hex(0x86B3B0), Color::Hex(0x86A0CF), Color::Hex(0x9B8BD0), Color::Hex(0xC080BC), Color::Hex(0xE0808A)};
+        Color::Hex(0xEBB86E), Color::Hex(0xDE955A), Color::Hex(0xCF7355), Color::Hex(0xD9A98A), Color::Hex(0xA3C46E),
+        Color::Hex(0x62C2B2), Color::Hex(0x6F9DEB), Color::Hex(0x9B84DC), Color::Hex(0xC080BC), Color::Hex(0xE0808A)};
     return kStrata[std::clamp(layer, 0, kLayers - 1)];
 }
 
