@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/run/runtime.h"
 #include "engine/io/storage/prefs.h"
 #include "engine/render/pictures/sprite_atlas.h"
@@ -139,9 +141,8 @@ TEST_F(Offers, TheCarouselGreetsAStartAndASwipeOverAButtonBuysNothing) {
     EXPECT_TRUE(game.CanTap("Joystick"));
 }
 
-// The offers beside the middle one peek in by one sliver in every shape of the window, not by a strip of cut words.
-TEST(Carousel, TheNeighbouringOffersPeekInByTheSameSliverInEveryWindow) {
-    std::vector<float> peeks;
+/// Opens the carousel of offers in each shape of the window and hands it on.
+void InEveryWindow(const std::function<void(Driver&, UserOfferScreen&)>& look) {
     for (const IVec2& window : {IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}}) {
         DriverOptions options{.profile = "all-unlocked"};
         options.game.size = window;
@@ -150,6 +151,14 @@ TEST(Carousel, TheNeighbouringOffersPeekInByTheSameSliverInEveryWindow) {
         UserOfferScreen& screen = *GuiManager::Instance()->userOfferScreen;
         screen.ShowAllUserOffer();
         game.Wait(1);
+        look(game, screen);
+    }
+}
+
+// The offers beside the middle one peek in by one sliver in every shape of the window, not by a strip of cut words.
+TEST(Carousel, TheNeighbouringOffersPeekInByTheSameSliverInEveryWindow) {
+    std::vector<float> peeks;
+    InEveryWindow([&](Driver&, UserOfferScreen& screen) {
         float peek = 0;
         for (const Ref<UserOfferPopup>& slide : screen.userOfferPopupsSecondVersion) {
             if (!slide || !ui::IsVisible(slide->Owner()) || slide->Owner().LocalScale().x == 1) continue;
@@ -157,9 +166,31 @@ TEST(Carousel, TheNeighbouringOffersPeekInByTheSameSliverInEveryWindow) {
             peek = std::max(peek, std::max(0.0f, shown.max.x - shown.min.x) / ui::DesignScale());
         }
         peeks.push_back(peek);
-    }
+    });
     EXPECT_GT(peeks[0], 30) << "a sliver says there are more";
     for (const float peek : peeks) EXPECT_NEAR(peek, peeks[0], 8);
+}
+
+// An offer with two lines of goods is as clear of the carousel's ribbon as one with a single line: its own title
+// hangs whole beneath it rather than tucking under its foot.
+TEST(Carousel, EachOffersTitleHangsClearBeneathTheCarouselsRibbon) {
+    InEveryWindow([](Driver& game, UserOfferScreen& screen) {
+        const Object* heading = game.Find("Carousel/Ribbon");
+        ASSERT_TRUE(heading);
+        const float foot = heading->Get<ui::Rect>().WorldArea().min.y;
+        for (size_t page = 0; page < screen.userOfferPopupsSecondVersion.size(); ++page) {
+            for (const Ref<UserOfferPopup>& slide : screen.userOfferPopupsSecondVersion) {
+                if (!ui::IsVisible(slide->Owner()) || slide->Owner().LocalScale().x != 1) continue;
+                const Object* title = slide->Owner().FindDeep("Ribbon");
+                ASSERT_TRUE(title);
+                const float gap = (foot - title->Get<ui::Rect>().WorldArea().max.y) / ui::DesignScale();
+                EXPECT_GT(gap, 24) << slide->Owner().name << " in a window of " << wt::Screen::Size().x << "x"
+                                   << wt::Screen::Size().y;
+            }
+            screen.FromRightToLeft();
+            game.Wait(1);
+        }
+    });
 }
 
 TEST_F(Offers, TalksWalkTheSequenceOncePerCoolDown) {

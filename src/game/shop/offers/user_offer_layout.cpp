@@ -14,6 +14,8 @@ using enum ShopProductNames;
 
 constexpr float kSlideWidth = 760;
 constexpr float kPictureHeight = 520;
+/// A slide whose goods take two lines shows a shorter picture, so that its title hangs clear under the carousel's.
+constexpr float kShortPictureHeight = 420;
 constexpr int kSlides[] = {OfferID::Starter, OfferID::Dragon,   OfferID::Halloween,
                            OfferID::Fox,     OfferID::Reindeer, OfferID::RemoveAds};
 
@@ -62,9 +64,11 @@ Widget UserOfferPopup::Layout(int offerID, Form form) {
         });
     }
     const Pack& pack = OfferPack(product_);
-    const Widget display = Display(pack, kPictureHeight);
-    if (form == Form::Alone)
-        return Popup(*this, {.title = pack.title, .color = pack.color, .onClose = close}, display, buy);
+    if (form == Form::Alone) {
+        return Popup(*this, {.title = pack.title, .color = pack.color, .onClose = close}, Display(pack, kPictureHeight),
+                     buy);
+    }
+    const Widget display = Display(pack, ContentLines(pack) > 1 ? kShortPictureHeight : kPictureHeight);
 
     _popupPanelScale = kOne;
     _referenceAspect = 9.0f / 21;  // The frame already shrinks it on a narrow screen.

@@ -112,12 +112,25 @@ Widget BuyButton(ShopProductNames product) {
     return Button(Store::PriceText(product)).Name("Buy");
 }
 
+namespace {
+
+/// Four goods go two by two, so that no line holds one alone.
+int PerLine(const Pack& pack) {
+    return pack.rows.size() == 4 ? 2 : 3;
+}
+
+}  // namespace
+
+int ContentLines(const Pack& pack) {
+    const int perLine = PerLine(pack);
+    return (static_cast<int>(pack.rows.size()) + perLine - 1) / perLine;
+}
+
 Widget Display(const Pack& pack, float height) {
-    const int perLine = pack.rows.size() == 4 ? 2 : 3;
     return std::vector<Widget>{
         Showcase(pack.color, height * 1.5f, Hero(pack, HeroSide(height))).Wide().Height(height),
         Paragraph(pack.blurb),
-        Contents(pack.rows, perLine, 170),
+        Contents(pack.rows, PerLine(pack), 170),
     };
 }
 

@@ -19,6 +19,8 @@ kit::Widget Showcase(Color color, float raysDiameter, const kit::Widget& picture
 kit::Widget Contents(const std::vector<PackRow>& rows, int perLine, float slotSide);
 /// Named "Buy"; it shows the store's price.
 kit::Widget BuyButton(ShopProductNames product);
+/// How many lines of slots `Display` lays the pack's goods out in.
+int ContentLines(const Pack& pack);
 /// A popup's picture, blurb and contents.
 kit::Widget Display(const Pack& pack, float height);
 /// Paints the pack's star ahead, when it is a monster, as large as `Hero` shows it at `side` units on the canvas of
