@@ -120,7 +120,7 @@ TEST(Speech, AGiftsPopupComesBeforeTheLineThatSaysWhereToGoNext) {
     EXPECT_THAT(speech.Unread(), testing::IsEmpty());
 }
 
-TEST(Speech, ATapShowsTheWholeLineAndTheNextTapMovesOn) {
+TEST(Speech, ATapShowsTheWholeLineAndTheNextTapMovesOnAsItsMarkSays) {
     Driver game{{.profile = "after-tutorial"}};
     BootToHome(game);
     const NPCDataConfig doctor = Cast(1);
@@ -129,9 +129,11 @@ TEST(Speech, ATapShowsTheWholeLineAndTheNextTapMovesOn) {
     Say(doctor.doneTutContents, ended);
     const ui::Text& text = *Bubble().barkText;
     game.Until([&] { return text.visibleCharacters > 0; }, "the first letters");
+    EXPECT_FALSE(game.Sees("BarkUI/More")) << "no mark to move on while the line is typed";
     game.Tap("BarkUI/Skip");
     game.Wait(0.1f);
     EXPECT_EQ(text.visibleCharacters, -1) << "the whole line at once";
+    EXPECT_TRUE(game.Sees("BarkUI/More"));
     EXPECT_EQ(text.GetText(), ConfigTables::GetDialogText(doctor.doneTutContents[0]));
     game.Tap("BarkUI/Skip");
     game.Wait(0.2f);

@@ -104,6 +104,7 @@ void BarkUI::Open(ObjectArg follow) {
 void BarkUI::ShowBark(std::string text, ObjectArg follow) {
     Log::Debug("ShowBark");
     Open(follow);
+    dialogPanel->more->SetActive(false);
     barkText->SetText(std::move(text));
     wordWriting->ShowTextAnimator({});
     Timer::Schedule(this, kBarkSeconds, [this] { dialogPanel->SetActive(false); });
@@ -127,6 +128,7 @@ Routine BarkUI::IESay(std::vector<std::string> keys, Action done) {
     for (const std::string& key : keys) {
         const std::string line = ConfigTables::GetDialogText(key);
         lineDone_ = false;
+        dialogPanel->more->SetActive(false);
         barkText->SetText("");
         skipBtn->SetActive(true);
         // A screen, popup or change of scene that is still closing over the bubble would hide the words.
@@ -135,7 +137,9 @@ Routine BarkUI::IESay(std::vector<std::string> keys, Action done) {
         barkText->SetText(line);
         wordWriting->ShowTextAnimator([this] { lineDone_ = true; });
         co_await Until([this] { return lineDone_; });
+        dialogPanel->more->SetActive(true);
         co_await IERead(ReadingSeconds(line));
+        dialogPanel->more->SetActive(false);
         skipBtn->SetActive(false);
     }
     dialogPanel->SetActive(false);

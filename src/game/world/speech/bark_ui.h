@@ -17,6 +17,8 @@ public:
     static constexpr float kWordsSize = 44;
 
     Ref<ui::Rect> body;
+    /// The mark that a tap moves on, shown once a line is typed out.
+    Ref<ui::Rect> more;
 
     kit::Widget Layout();
     void SetFollow(ObjectArg point);

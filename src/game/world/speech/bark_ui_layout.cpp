@@ -13,6 +13,7 @@ namespace {
 constexpr float kSecondsPerLetter = 0.04f;
 constexpr float kTailSide = 44;
 constexpr float kTailTop = 36;  // Above the point that is followed.
+constexpr float kMoreSide = 56;
 
 void AddTypewriter(Object& text) {
     auto& writer = text.Add<WordWriting>();
@@ -34,8 +35,17 @@ Widget DialogBark::Layout() {
         return Plate(color, 6).Size(side).Turn(45).At(Anchor::Center, 0, kTailTop + 3);
     };
     const Widget words = Label("", kWordsSize).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
+    // In the bubble's lower right corner, below the words.
+    const Widget moreMark = Icon("next", kMoreSide)
+                                .Tint(theme::kInfo)
+                                .Turn(-90)
+                                .Bob(6)
+                                .Name("More")
+                                .At(Anchor::BottomRight, 16, -20)
+                                .Into(more)
+                                .Hidden();
     return Stack(tail(theme::kInk, kTailSide + 2 * theme::kOutline),
-                 Panel(words)
+                 Panel(Stack(words, moreMark))
                      .Do(PaintFlat)
                      .Pad(40, 26)
                      .Radius(44)
