@@ -213,6 +213,28 @@ TEST(BodyShapes, NoPartFloatsFree) {
     }
 }
 
+TEST(BodyShapes, ASwimmerTrailsItsTail) {
+    // A tail that rises from the rump, seen from the front and above in a portrait, reads as the back of a body that
+    // dives nose first.
+    const Runtime run;
+    for (const std::string& name : Models::List()) {
+        const ModelPtr model = Models::Get(name);
+        const int tail = model->FindJoint("tail");
+        if (model->rigName != "swimmer" || tail < 0) continue;
+        Vec3 sum{0};
+        int count = 0;
+        for (const Vertex& vertex : model->mesh->vertices) {
+            if (model->joints[vertex.joint].name.starts_with("tail")) {
+                sum += vertex.position - model->joints[tail].pivot;
+                ++count;
+            }
+        }
+        const Vec3 mean = sum / static_cast<float>(count);
+        EXPECT_LT(mean.y, -mean.z) << fmt::format("{}: its tail rises {:.0f} cm and reaches back only {:.0f} cm", name,
+                                                  mean.y * 100, -mean.z * 100);
+    }
+}
+
 TEST(MonsterColours, NoBodyIsGrey) {
     const Runtime run;
     for (int family = 0; family < kFamilies; ++family) {
