@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "engine/anim/model/clip_pictures.h"
@@ -47,6 +48,37 @@ void PaintHats(Folder& folder) {
     }
 }
 
+struct Mount {
+    std::string_view model;
+    std::string_view state;  ///< Empty for one that does not move.
+};
+
+/// What each of a person's riding states carries them on, as the player's rides stand at the player's own origin, and
+/// the mount's state that keeps time with the rider's. The seat that these share is shown alone.
+// clang-format off
+const std::map<std::string_view, Mount> kMounts = {
+    {"Swim", {"mounts/surf_board", ""}},
+    {"on_bicycle", {"mounts/bicycle", "parked"}},
+    {"pedal", {"mounts/bicycle", "roll"}},
+    {"on_scooter", {"mounts/scooter", "parked"}},
+    {"kick", {"mounts/scooter", "roll"}},
+    {"Riding Dragon", {"mounts/dragon", "Take 002"}},
+    {"in_saddle", {"mounts/fox", "stand"}},
+    {"gallop", {"mounts/fox", "gallop"}},
+};
+// clang-format on
+
+/// A strip of the clip; a rider's is shown on their mount, without which a seated rider seems to crouch in the air.
+Bitmap PaintClip(ModelInstance& instance, const std::string& clip) {
+    const auto mount = instance.GetModel().rigName == "person" ? kMounts.find(clip) : kMounts.end();
+    if (mount == kMounts.end()) return Strip(PhotographClip(instance, clip, kClipFrames, kClipFramePixels));
+    ModelInstance& ride = Models::Spawn(mount->second.model, instance.Owner());
+    const ClipCompanion companion{&ride, mount->second.state};
+    Bitmap strip = Strip(PhotographClip(instance, clip, kClipFrames, kClipFramePixels, {&companion, 1}));
+    Demolish(ride.Owner());
+    return strip;
+}
+
 /// Every clip of every rig, on the first model that has the rig.
 void PaintClips(Folder& folder) {
     std::set<std::string> rigs{""};
@@ -55,8 +87,7 @@ void PaintClips(Folder& folder) {
         if (!rigs.insert(model->rigName).second) continue;
         ModelInstance& instance = Models::Spawn(name);
         for (const Clip& clip : instance.animator->GetRig()->clips) {
-            folder.Add(fmt::format("{}-{}", model->rigName, clip.name),
-                       [&] { return Strip(PhotographClip(instance, clip.name, kClipFrames, kClipFramePixels)); });
+            folder.Add(fmt::format("{}-{}", model->rigName, clip.name), [&] { return PaintClip(instance, clip.name); });
         }
         instance.SetActive(false);
     }
