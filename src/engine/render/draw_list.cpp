@@ -10,6 +10,8 @@ namespace {
 
 /// How many batches back a thing looks for one to join.
 constexpr std::size_t kBatchLookBack = 24;
+/// A region narrower than this, in uv, counts as this wide when working out how large its whole picture is shown.
+constexpr float kLeastUvSpan = 1e-3f;
 const std::array<Vec2, 4> kCorners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
 
 Area Union(const Area& a, const Area& b) {
@@ -126,6 +128,7 @@ void DrawList::AddSliced(const Quad& quad, Vec2 size, const Sprite& sprite, Colo
 void DrawList::AddRegion(const Quad& quad, const TextureRegion& region, Color color) {
     if (color.a <= 0) return;
     Batch* batch = BatchFor(region.texture ? FlatMode::Picture : FlatMode::Solid, region.texture, AreaOf(quad));
+    if (batch && region.texture && region.texture->GetFormat() == Texture::Format::Target) NotePicture(quad, region);
     if (batch) AddQuad(*batch, [&](Vec2 corner) { return MakeVertex(quad.At(corner), region.UvAt(corner), color); });
 }
 
@@ -173,6 +176,21 @@ void DrawList::Clear() {
 
 bool DrawList::Hides(const Area& area) const {
     return Intersection(largestOpaque_, area) == area;
+}
+
+Vec2 DrawList::ShownSize(const Texture& picture) const {
+    const auto noted = std::ranges::find(shownPictures_, &picture, &ShownPicture::first);
+    return noted == shownPictures_.end() ? Vec2(0) : noted->second;
+}
+
+void DrawList::NotePicture(const Quad& quad, const TextureRegion& region) {
+    const Vec2 whole = quad.Size() / glm::max(glm::abs(region.uvBottomRight - region.uvTopLeft), Vec2(kLeastUvSpan));
+    const auto noted = std::ranges::find(shownPictures_, region.texture.get(), &ShownPicture::first);
+    if (noted == shownPictures_.end()) {
+        shownPictures_.emplace_back(region.texture.get(), whole);
+    } else {
+        noted->second = glm::max(noted->second, whole);
+    }
 }
 
 DrawList::Batch* DrawList::BatchFor(FlatMode mode, const TexturePtr& texture, Area area) {

@@ -137,6 +137,9 @@ public:
     const std::vector<Batch>& Batches() const { return batches_; }
     /// Whether one opaque fill or box hides all of `area`, so that nothing behind the list need be drawn.
     bool Hides(const Area& area) const;
+    /// The most pixels along each side that a whole camera's picture would cover at the largest that the list shows
+    /// of it; zero where the list does not show it.
+    Vec2 ShownSize(const Texture& picture) const;
 
 private:
     Batch* BatchFor(FlatMode mode, const TexturePtr& texture, Area area);
@@ -144,10 +147,13 @@ private:
     std::uint32_t Pack(Color color) const;
     void AddGlyphLayer(Batch& batch, std::span<const GlyphQuad> glyphs, const GlyphStyle& style, bool outline) const;
     void NoteOpaque(const Quad& quad, float inset);
+    void NotePicture(const Quad& quad, const TextureRegion& region);
 
     std::vector<Batch> batches_;
     std::vector<Area> clips_;
     Area largestOpaque_;
+    using ShownPicture = std::pair<const Texture*, Vec2>;
+    std::vector<ShownPicture> shownPictures_;
 };
 
 }  // namespace wt

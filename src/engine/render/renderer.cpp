@@ -57,14 +57,24 @@ std::vector<RenderQueue> GatherScreenViews() {
     return queues;
 }
 
-TextureSet TexturesShown(const DrawList& overlay, std::span<const RenderQueue> queues) {
+TextureSet TexturesShown(std::span<const RenderQueue> queues) {
     TextureSet shown;
-    for (const DrawList::Batch& batch : overlay.Batches()) shown.insert(batch.texture.get());
     for (const RenderQueue& queue : queues) {
         for (const MeshDraw& draw : queue.Meshes()) shown.insert(draw.material.texture.get());
         for (const FlatDraw& draw : queue.Flats()) shown.insert(draw.texture.get());
     }
     return shown;
+}
+
+/// A camera's picture that only the interface shows is drawn at the size it is shown; one that the world shows too,
+/// at its full size.
+void FitPictures(const DrawList& overlay, const TextureSet& inWorld) {
+    for (const Camera* camera : Runtime::Get<RenderWorld>().cameras) {
+        auto* picture = dynamic_cast<RenderTexture*>(camera->target.get());
+        const Vec2 shown = picture ? overlay.ShownSize(*picture) : Vec2(0);
+        if (shown == Vec2(0)) continue;
+        picture->FitTo(inWorld.contains(picture) ? Vec2(picture->FullSize()) : shown);
+    }
 }
 
 /// Draws the game area, and returns it. A still picture waits for every sprite to be painted.
@@ -89,7 +99,9 @@ const TexturePtr& DrawPicture(bool still = false) {
     const std::vector<RenderQueue> queues = hidden ? std::vector<RenderQueue>() : GatherScreenViews();
 
     device.stats = {};
-    const TextureSet shown = TexturesShown(overlay, queues);
+    TextureSet shown = TexturesShown(queues);
+    FitPictures(overlay, shown);
+    for (const DrawList::Batch& batch : overlay.Batches()) shown.insert(batch.texture.get());
     for (const Camera* camera : std::vector(Runtime::Get<RenderWorld>().cameras)) {
         if (!camera->target || !shown.contains(camera->target.get())) continue;
         const RenderQueue queue = Gather(*camera);

@@ -162,6 +162,31 @@ TEST_F(Drawing, ARenderTextureShowsUprightAndClearInTheOverlay) {
     EXPECT_EQ(AtPixel({32, 10}), kBlue);
 }
 
+TEST_F(Drawing, ARenderTextureIsDrawnAtTheSizeTheOverlayShowsItNoLarger) {
+    Camera& stage = AddCamera(kBlack);
+    const auto picture = std::make_shared<RenderTexture>(64, 64);
+    stage.target = picture;
+    stage.backdrop = Backdrop::Transparent;
+    camera.layerMask = 0;
+    AddCard({0, 4, 0}, kRed).Owner().SetLocalScale(3);
+    float shown = 64;
+    Renderer::PaintOverlay().Connect([&](DrawList& list) {
+        list.AddRegion(Quad::FromCorners({0, 0}, Vec2(shown)), {picture});
+    });
+    // Each row: the pixels it is shown at, and the side it is then drawn at. It grows at once, never past its own
+    // size, and shrinks only by two steps of a quarter octave, so a showing that wavers over one step keeps its size.
+    const std::pair<float, int> kShowings[] = {{64, 64}, {32, 32}, {36, 38}, {30, 38}, {20, 23}, {3, 16}, {200, 64}};
+    for (const auto& [pixels, side] : kShowings) {
+        shown = pixels;
+        Renderer::DrawFrame();
+        EXPECT_EQ(picture->Size(), IVec2(side)) << "shown at " << pixels;
+        EXPECT_EQ(picture->FullSize(), IVec2(64));
+    }
+    shown = 32;
+    EXPECT_EQ(AtPixel({16, 27}), kRed) << "the smaller picture still shows the whole view";
+    EXPECT_EQ(AtPixel({16, 5}), kBlue);
+}
+
 TEST_F(Drawing, BoxesAreRoundedOutlinedAndClipped) {
     Renderer::PaintOverlay().Connect([](DrawList& list) {
         list.PushClip({{0, 0}, {90, 50}});

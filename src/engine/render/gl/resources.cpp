@@ -60,6 +60,11 @@ void Resources::Bind(const MeshPtr& mesh) {
 
 void Resources::Bind(const TexturePtr& texture) {
     TextureCopy& copy = textures_[texture];
+    // A camera's picture that is drawn at a new size is made afresh; it holds nothing that outlasts a frame.
+    if (copy.texture && copy.size != texture->Size()) {
+        Delete(copy);
+        copy = {};
+    }
     if (!copy.texture) copy = Create(*texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.revision == texture->Revision()) return;
@@ -68,9 +73,9 @@ void Resources::Bind(const TexturePtr& texture) {
 }
 
 Resources::TextureCopy Resources::Create(const Texture& texture) {
-    TextureCopy copy{.revision = texture.Revision()};
-    const TextureOptions& options = texture.Options();
     const IVec2 size = texture.Size();
+    TextureCopy copy{.revision = texture.Revision(), .size = size};
+    const TextureOptions& options = texture.Options();
     const std::vector<std::uint32_t> blank(texture.Bytes().empty() ? size.x * size.y : 0);
     glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -83,6 +88,11 @@ Resources::TextureCopy Resources::Create(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     return copy;
+}
+
+void Resources::Delete(const TextureCopy& copy) {
+    glDeleteFramebuffers(1, &copy.framebuffer);
+    glDeleteTextures(1, &copy.texture);
 }
 
 GLuint Resources::FramebufferOf(const TexturePtr& target) {
@@ -142,8 +152,7 @@ void Resources::DropUnused() {
     });
     std::erase_if(textures_, [](const auto& entry) {
         if (!entry.first.expired()) return false;
-        glDeleteFramebuffers(1, &entry.second.framebuffer);
-        glDeleteTextures(1, &entry.second.texture);
+        Delete(entry.second);
         return true;
     });
 }

@@ -40,6 +40,7 @@ private:
         GLuint texture = 0;
         GLuint framebuffer = 0;
         std::uint32_t revision = 0;
+        IVec2 size{0};
     };
     struct WorkBuffers {
         IVec2 size;
@@ -49,6 +50,7 @@ private:
     };
 
     static TextureCopy Create(const Texture& texture);
+    static void Delete(const TextureCopy& copy);
     static WorkBuffers Create(IVec2 size, bool multisampled);
 
     std::map<std::pair<const char*, std::string>, Program> programs_;

@@ -1,12 +1,16 @@
 #include "engine/render/pictures/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/io/storage/content.h"
 
 namespace wt {
 namespace {
+
+constexpr float kFitStepsPerOctave = 4;
+constexpr int kFitSteps = 8;
 
 int BytesPerTexel(Texture::Format format) {
     return format == Texture::Format::Color ? 4 : format == Texture::Format::Mask ? 1 : 0;
@@ -67,6 +71,20 @@ IVec2 Texture::RowsChangedSince(std::uint32_t revision) const {
     while (rows.x < rows.y && rowRevisions_[rows.x] <= revision) ++rows.x;
     while (rows.x < rows.y && rowRevisions_[rows.y - 1] <= revision) --rows.y;
     return rows;
+}
+
+void Texture::Resize(IVec2 size) {
+    size_ = glm::max(size, IVec2(1));
+    rowRevisions_.assign(size_.y, revision_);
+}
+
+void RenderTexture::FitTo(Vec2 pixels) {
+    const float share = std::max(pixels.x / fullSize_.x, pixels.y / fullSize_.y);
+    // The most steps down whose size still covers the pixels; the small slack keeps an exact step from rounding up.
+    const float stepsDown = share > 0 ? std::floor(-std::log2(share) * kFitStepsPerOctave + 1e-3f) : kFitSteps;
+    const int wanted = static_cast<int>(std::clamp(stepsDown, 0.0f, static_cast<float>(kFitSteps)));
+    if (wanted < step_ || wanted >= step_ + 2) step_ = wanted;
+    Resize(IVec2(glm::round(Vec2(fullSize_) * std::exp2(-step_ / kFitStepsPerOctave))));
 }
 
 }  // namespace wt

@@ -47,6 +47,10 @@ public:
     /// The first row changed after `revision`, and the one past the last.
     IVec2 RowsChangedSince(std::uint32_t revision) const;
 
+protected:
+    /// For a texture whose texels live only on the graphics device, which makes its copy afresh.
+    void Resize(IVec2 size);
+
 private:
     void Write(Format format, IVec2 corner, IVec2 size, std::span<const std::uint8_t> bytes);
 
@@ -58,10 +62,22 @@ private:
     std::uint32_t revision_ = 0;
 };
 
-/// What a camera draws into: `std::make_shared<RenderTexture>(512, 512)`.
+/// What a camera draws into: `std::make_shared<RenderTexture>(512, 512)`. Shown on the interface smaller than
+/// that, it is drawn at the size shown, so that a picture on a small screen costs no more than its pixels.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(Format::Target, {width, height}) {}
+    RenderTexture(int width, int height) : Texture(Format::Target, {width, height}), fullSize_(Size()) {}
+
+    /// The size it was made at: its shape, and the most that it is drawn at.
+    IVec2 FullSize() const { return fullSize_; }
+    /// Draws it from now on at no less than `pixels`, in steps of a quarter octave below its full size and down to
+    /// a quarter of it. It grows at once but shrinks only by two steps or more, so that a showing that wavers over a
+    /// step keeps its size.
+    void FitTo(Vec2 pixels);
+
+private:
+    IVec2 fullSize_;
+    int step_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
