@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/view/camera.h"
+#include "engine/render/view/screen_box.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/system/inspect.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -219,6 +223,29 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, Opening, testing::Values("fire", "water", "grass"));
+
+// The cheer that sends a new player off hangs over the path ahead, clear of the people who stand along it.
+TEST(Creation, TheLetsGoCheerLiesOverNoOne) {
+    for (const IVec2& window : {IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        DriverOptions options;
+        options.game.size = window;
+        Driver game(options);
+        game.Boot();
+        for (const char* next : {"Next", "Next", "Next", "Play"}) {
+            game.Wait(1.5f);
+            game.Tap(std::string("CustomizeScreen/") + next);
+        }
+        game.Until("\"Let's go!\"");
+        game.Wait(1.5f);
+        const Area cheer = game.Find("\"Let's go!\"")->Get<ui::Rect>().WorldArea();
+        for (NpcController* npc : Scenes::FindAll<NpcController>()) {
+            const Area body = ScreenBoxOf(*Camera::Main(), npc->character->Owner());
+            if (!npc->IsEnabled() || body.IsEmpty()) continue;
+            EXPECT_FALSE(ui::Meets(cheer, body, 0)) << npc->data.name << " stands under the cheer";
+        }
+    }
+}
 
 TEST(OpeningLessons, HintsLeaveTheTitlesAndLabelsAroundTheirTargetsInSight) {
     Driver game;

@@ -129,9 +129,11 @@ Widget CustomizeScreen::NamePanel() {
 }
 
 Widget CustomizeScreen::LetsGoPanel() {
+    // Over the path between the player and the first trainer, who waits up the path near the top of the screen.
+    constexpr float kOverThePath = 300;
     return Layer(Stack(Rays(760), Caption("Let's go!", theme::kTextHuge).Tint(theme::kGold).Pulse(), Sparkles())
                      .Size(640, 300)
-                     .At(Anchor::Top, 0, -260)
+                     .At(Anchor::Center, 0, kOverThePath)
                      .PopIn())
         .Hidden()
         .Into(letGoPanel);
