@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/view/atmosphere.h"
+#include "engine/ui/audit/pieces.h"
+#include "engine/ui/system/shown.h"
+#include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/minigames/race/race_scene.h"
 #include "game/minigames/race/racing_controller.h"
@@ -162,6 +167,43 @@ TEST_F(MonsterRace, AFlyerSentOutDuringAFallStillGetsAcross) {
     game.Until([] { return Racing().CurrentMonster(0).Owner().Position().y < -1.5f; }, "the fall");
     Race(game);
     EXPECT_GT(Racing().PlayerPlace(), 0);
+}
+
+/// Where the boards of the gate signs lie on the screen that show more than `least` of themselves.
+std::vector<Area> ShownSigns(float least = 0.05f) {
+    std::map<const race::OverheadSign*, Area> boards;
+    for (const ui::audit::Piece& piece : ui::audit::CollectWorldLabels().pieces) {
+        const auto* sign = piece.Owner().FindInParents<race::OverheadSign>();
+        if (!sign || sign->Owner().Get<ui::Group>().alpha <= least) continue;
+        const auto [board, first] = boards.try_emplace(sign, piece.area);
+        if (!first)
+            board->second = {glm::min(board->second.min, piece.area.min), glm::max(board->second.max, piece.area.max)};
+    }
+    std::vector<Area> shown;
+    for (const auto& [sign, board] : boards) shown.push_back(board);
+    return shown;
+}
+
+// The gate sign further down the track waits while a nearer one shows, rather than peek out from behind it, and only
+// takes over as that one fades; the signs that the racers have passed stay dark as the camera turns back over them at
+// the finish.
+TEST_F(MonsterRace, GateSignsShowOneBeforeAnotherAndNoneAfterTheFinish) {
+    Enter(0, 4);
+    StartRace(game);
+    game.Until([] { return Racing().IsPlaying; }, "the start");
+    int overlaps = 0;
+    const auto over = [&] {
+        PickRacer(game);
+        const std::vector<Area> shown = ShownSigns(0.5f);
+        for (size_t a = 0; a < shown.size(); ++a) {
+            for (size_t b = a + 1; b < shown.size(); ++b) overlaps += ui::Meets(shown[a], shown[b], 0);
+        }
+        return !Racing().IsPlaying;
+    };
+    game.Until(over, "the end of the race", 150);
+    EXPECT_EQ(overlaps, 0) << "frames in which one sign lay over another";
+    game.Wait(1.5f);
+    EXPECT_TRUE(ShownSigns().empty()) << "a passed sign shows at the finish";
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr float kMonsterSetBack = 10;
 constexpr float kMonsterLingerSeconds = 3;
 constexpr float kEarshot = 12;
 
+/// Those enabled, down every track that is loaded.
+std::vector<const OverheadSign*> signs;
+
 }  // namespace
 
 void MoveableEnviromentTrigger::OnTriggerEnter(Collider& other) {
@@ -30,14 +33,36 @@ void DeathTrigger::OnTriggerEnter(Collider& other) {
     if (auto* racer = other.Owner().TryGet<IMonsterRace>()) racer->SetDeathEnviroment();
 }
 
-void OverheadSign::LateUpdate() {
+void OverheadSign::OnEnable() {
+    signs.push_back(this);
+}
+
+void OverheadSign::OnDisable() {
+    std::erase(signs, this);
+}
+
+float OverheadSign::ShareAlone(const Camera& camera) const {
     constexpr float kFadingShare = 0.12f;  // Of the screen's height, under its top, over which the sign fades.
+    // The sign's holder faces down the track, as the stretch it stands on does.
+    const Vec3 eye = camera.Owner().Position();
+    if (glm::dot(eye - Owner().Position(), Owner().Parent()->Forward()) > 0) return 0;
+    const Vec3 top = camera.WorldToScreen(Owner().Position() + camera.Owner().Up() * halfHeight);
+    const float height = static_cast<float>(camera.PixelSize().y);
+    return top.z <= 0 ? 0 : Clamp01((height - top.y) / (kFadingShare * height));
+}
+
+void OverheadSign::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const Vec3 top = camera->WorldToScreen(Owner().Position() + camera->Owner().Up() * halfHeight);
-    const float height = static_cast<float>(camera->PixelSize().y);
-    const float left = (height - top.y) / (kFadingShare * height);
-    Owner().Get<ui::Group>().alpha = top.z <= 0 ? 0 : Clamp01(left);
+    const Vec3 eye = camera->Owner().Position();
+    const float away = glm::distance(eye, Owner().Position());
+    float share = ShareAlone(*camera);
+    for (const OverheadSign* other : signs) {
+        if (share <= 0) break;
+        if (other != this && glm::distance(eye, other->Owner().Position()) < away)
+            share = std::min(share, 1 - other->ShareAlone(*camera));
+    }
+    Owner().Get<ui::Group>().alpha = share;
 }
 
 void ModuleMonster::OnTriggerEnter(Collider& other) {

@@ -4,8 +4,9 @@
 #include "game/minigames/race/race_level_data.h"
 
 namespace wt {
+class Camera;
 class ParticleSystem;
-}
+}  // namespace wt
 
 namespace wt::race {
 
@@ -26,13 +27,19 @@ class DeathTrigger : public Component {
 };
 
 /// A sign over the track, which the camera passes under: it fades away as it comes up to the top of the screen, so
-/// that the screen's edge never cuts it with its words still showing. Its object has a group, whose alpha it sets.
+/// that the screen's edge never cuts it with its words still showing. The next sign down the track waits behind it
+/// and fades in as it fades out, and a sign that the camera has passed stays dark, also when the camera turns back
+/// over the track at the finish. Its object has a group, whose alpha it sets.
 class OverheadSign : public Component {
 public:
     float halfHeight = 0;  ///< World units from its middle to its top edge.
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
+    /// From 0 to 1: how much it would show if it were the only sign.
+    float ShareAlone(const Camera& camera) const;
 };
 
 /// A monster that bars one lane until a racer of the right element meets it.
