@@ -93,6 +93,18 @@ TEST_F(Layouts, TextShrinksToFitButNoFurtherThanItsLeastSize) {
     EXPECT_TRUE(text.Overflows());
 }
 
+TEST_F(Layouts, MeasuringATextAtOtherWidthsLeavesItsLinesInItsRectangle) {
+    Text& text = AddText(canvas, "A sentence that is far too long for a single line", {400, 300});
+    const Area shown = text.InkLocalArea();
+    const float wide = text.PreferredHeight(5000);
+    const float narrow = text.PreferredHeight(150);
+    EXPECT_GT(narrow, 2 * wide);
+    EXPECT_EQ(text.PreferredHeight(text.PreferredWidth()), wide) << "the natural width sets one line";
+    EXPECT_EQ(text.InkLocalArea(), shown);
+    text.SetText("Short");
+    EXPECT_LT(text.InkLocalArea().max.y - text.InkLocalArea().min.y, shown.max.y - shown.min.y);
+}
+
 /// Content of a fixed size that counts how often a layout asks for it.
 class CountedBox : public Component, public Measurable {
 public:

@@ -39,7 +39,10 @@ void Text::SetFontSize(float size) {
 
 void Text::Reparse() {
     rich_ = RichText::Parse(text_, fontSize_);
-    naturalWidth_ = rich_.Typeset(kUnlimited).x * fontSize_;
+    typesetEms_ = kUnlimited;
+    typesetSize_ = rich_.Typeset(kUnlimited);
+    naturalEms_ = typesetSize_.x;
+    naturalWidth_ = naturalEms_ * fontSize_;
     fittedRoom_ = Vec2(-1);
     if (auto* rect = Owner().TryGet<Rect>()) rect->MarkDirty();
 }
@@ -48,10 +51,21 @@ void Text::Fit(Vec2 room) {
     if (std::exchange(fittedRoom_, room) == room) return;
     const float least = std::min(minFontSize, fontSize_);
     for (fittedFontSize_ = fontSize_;; fittedFontSize_ = std::max(fittedFontSize_ * kShrinkStep, least)) {
-        fittedSize_ = rich_.Typeset(wrap ? room.x / fittedFontSize_ : kUnlimited) * fittedFontSize_;
+        fittedSize_ = Typeset(wrap ? room.x / fittedFontSize_ : kUnlimited) * fittedFontSize_;
         overflows_ = fittedSize_.x > room.x + 0.5f || fittedSize_.y - kLeading * fittedFontSize_ > room.y + 0.5f;
         if (!overflows_ || fittedFontSize_ <= least) return;
     }
+}
+
+Vec2 Text::Typeset(float widthInEms) {
+    // A line breaks only where its letters pass the width, so any width that takes the longest line whole sets the
+    // same lines as no limit. Measuring a tag's height and then drawing it in its rectangle thus sets it only once.
+    const float width = widthInEms >= naturalEms_ ? kUnlimited : widthInEms;
+    if (width != typesetEms_) {
+        typesetEms_ = width;
+        typesetSize_ = rich_.Typeset(width);
+    }
+    return typesetSize_;
 }
 
 Area Text::FitIn(const Area& area) {

@@ -49,11 +49,16 @@ private:
     /// Typesets it as large as fits in `room`, and returns the rectangle that it then takes in `area`.
     Area FitIn(const Area& area);
     void Fit(Vec2 room);
+    /// The lines at that width, in ems; set again only for a width that sets other lines than the last.
+    Vec2 Typeset(float widthInEms);
 
     std::string text_;
     RichText rich_;
     float fontSize_ = 40;
     float naturalWidth_ = 0;
+    float naturalEms_ = 0;
+    float typesetEms_ = -1;
+    Vec2 typesetSize_{0};
     Vec2 fittedRoom_{-1};
     Vec2 fittedSize_{0};
     float fittedFontSize_ = 40;
