@@ -68,7 +68,10 @@ std::vector<Area> ScreenOutline::Bands(int count) const {
     return bands;
 }
 
-ScreenOutline OutlineOf(const Camera& camera, MeshRenderer& renderer, float cell) {
+namespace {
+
+/// The renderer's vertices, posed on its joints, in screen pixels; none when some lie behind the camera.
+std::vector<Vec2> ShownVertices(const Camera& camera, MeshRenderer& renderer) {
     if (!renderer.mesh) return {};
     if (renderer.beforeDraw) renderer.beforeDraw();
     const Mesh& mesh = *renderer.mesh;
@@ -80,22 +83,66 @@ ScreenOutline OutlineOf(const Camera& camera, MeshRenderer& renderer, float cell
         palette[joint] = world * renderer.joints[joint];
     std::vector<Vec2> points;
     points.reserve(mesh.vertices.size());
-    Area box{Vec2(1e9f), Vec2(-1e9f)};
     for (const Vertex& vertex : mesh.vertices) {
         const Mat4& pose = palette[std::min<std::size_t>(vertex.joint, palette.size() - 1)];
         const Vec3 shown = view.ToScreen(Vec3(pose * Vec4(vertex.position, 1)));
         if (shown.z <= 0) return {};
         points.emplace_back(shown);
-        box = {glm::min(box.min, points.back()), glm::max(box.max, points.back())};
     }
-    box = {glm::max(box.min, Vec2(0)), glm::min(box.max, Vec2(camera.PixelSize()))};
+    return points;
+}
+
+/// The box round `points`, cut to the screen.
+Area OnScreen(const Camera& camera, const std::vector<Vec2>& points) {
+    Area box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2& point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    return {glm::max(box.min, Vec2(0)), glm::min(box.max, Vec2(camera.PixelSize()))};
+}
+
+}  // namespace
+
+ScreenOutline OutlineOf(const Camera& camera, MeshRenderer& renderer, float cell) {
+    const std::vector<Vec2> points = ShownVertices(camera, renderer);
+    if (points.empty()) return {};
+    const Area box = OnScreen(camera, points);
     if (box.IsEmpty()) return {};
     ScreenOutline outline{.origin = box.min, .cell = cell};
     outline.size = glm::max(IVec2(glm::ceil((box.max - box.min) / cell)), 1);
     outline.inked.assign(static_cast<std::size_t>(outline.size.x * outline.size.y), false);
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        Ink(outline, {points[mesh.indices[i]], points[mesh.indices[i + 1]], points[mesh.indices[i + 2]]});
+    const std::vector<std::uint32_t>& indices = renderer.mesh->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        Ink(outline, {points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]});
     return outline;
+}
+
+std::vector<Area> BandsOf(const Camera& camera, MeshRenderer& renderer, int count) {
+    const std::vector<Vec2> points = ShownVertices(camera, renderer);
+    if (points.empty() || count <= 0) return {};
+    const Area box = OnScreen(camera, points);
+    if (box.IsEmpty()) return {};
+    const float height = (box.max.y - box.min.y) / static_cast<float>(count);
+    std::vector<Area> bands(static_cast<std::size_t>(count), Area{Vec2(1e9f), Vec2(-1e9f)});
+    const std::vector<std::uint32_t>& indices = renderer.mesh->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = points[indices[i]], b = points[indices[i + 1]], c = points[indices[i + 2]];
+        const Area triangle{glm::max(glm::min(a, glm::min(b, c)), box.min), glm::min(glm::max(a, glm::max(b, c)), box.max)};
+        if (triangle.min.x > triangle.max.x || triangle.min.y > triangle.max.y) continue;
+        const int first = std::clamp(static_cast<int>((triangle.min.y - box.min.y) / height), 0, count - 1);
+        const int last = std::clamp(static_cast<int>((triangle.max.y - box.min.y) / height), 0, count - 1);
+        for (int band = first; band <= last; ++band) {
+            Area& into = bands[static_cast<std::size_t>(band)];
+            into.min.x = std::min(into.min.x, triangle.min.x);
+            into.max.x = std::max(into.max.x, triangle.max.x);
+        }
+    }
+    std::vector<Area> reached;
+    for (int band = 0; band < count; ++band) {
+        const Area& found = bands[static_cast<std::size_t>(band)];
+        if (found.min.x > found.max.x) continue;
+        const float low = box.min.y + height * static_cast<float>(band);
+        reached.push_back({{found.min.x, low}, {found.max.x, low + height}});
+    }
+    return reached;
 }
 
 }  // namespace wt

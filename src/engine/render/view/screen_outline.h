@@ -28,4 +28,10 @@ struct ScreenOutline {
 /// when none of it is on the screen or some of it lies behind the camera.
 ScreenOutline OutlineOf(const Camera& camera, MeshRenderer& renderer, float cell);
 
+/// What the renderer draws, posed on its joints, as `camera` shows it, in `count` bands of equal height from its bottom
+/// to its top, each the box round the boxes of the triangles that reach into it: a little wider than the bands of its
+/// outline, and far cheaper to work out, as it fills no cells. Bands that nothing reaches are left out; none when
+/// none of it is on the screen or some of it lies behind the camera.
+std::vector<Area> BandsOf(const Camera& camera, MeshRenderer& renderer, int count);
+
 }  // namespace wt

@@ -1,6 +1,7 @@
 #include "game/modes/tower/fight/fighter_labels.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/render/drawables/mesh_renderer.h"
@@ -22,25 +23,30 @@ constexpr float kGapUnits = 12;
 /// The share of its width by which a label may step aside rather than rise into a column over the heap, or to keep off
 /// the face or the body of another fighter.
 constexpr float kSidestepShare = 0.4f;
-/// Units of the screen's design on each side of a cell of a fighter's outline, and the bands that it is cut in.
-constexpr float kOutlineCellUnits = 6;
+/// The bands that a fighter's body is cut in, bottom to top.
 constexpr int kBodyBands = 6;
+/// Units of the screen's design by which each band is widened on every side, so that a label keeps a little off a body.
+constexpr float kBandWideningUnits = 6;
 /// The most of the screen that a piece of the interface may cover and still count as a bar or a button, rather than a
 /// layer that catches taps over the whole arena.
 constexpr float kMostBarShare = 0.3f;
 /// Units of the screen's design under the bars at the top that are kept for the numbers that hop up.
 constexpr float kToastRoomUnits = 110;
+/// Outlines worked out afresh in a frame, besides those of fighters just come: ten fighters each have theirs again
+/// within four frames.
+constexpr int kFreshPerFrame = 3;
+/// Degrees of a turn that count as much as a frame's age towards working out an outline again: a fighter that swings
+/// round to face its target changes its outline far more than one that walks on.
+constexpr float kDegreesPerFrame = 6;
 
 /// Bands across what the fighter's model covers on the screen, in pixels, bottom first; none when some of it lies
 /// behind the camera.
 std::vector<Area> BodyOnScreen(const Camera& camera, Object& fighter) {
     std::vector<Area> bands;
+    const float widening = kBandWideningUnits * ui::DesignScale();
     for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) {
-        // A part thinner than a cell, such as a tail or a spear, may fall between the middles of the cells: each band
-        // is widened by one.
-        const float cell = kOutlineCellUnits * ui::DesignScale();
-        for (const Area& band : OutlineOf(camera, *mesh, cell).Bands(kBodyBands))
-            bands.push_back({band.min - 2 * cell, band.max + 2 * cell});
+        for (const Area& band : BandsOf(camera, *mesh, kBodyBands))
+            bands.push_back({band.min - widening, band.max + widening});
     }
     return bands;
 }
@@ -89,9 +95,20 @@ std::vector<Area> ClosedToLabels(const std::vector<Area>& bars) {
     return closed;
 }
 
-}  // namespace
+/// Those of them that stand on the field.
+std::vector<MonsterController*> Standing(std::span<MonsterController* const> all) {
+    std::vector<MonsterController*> fighters;
+    for (MonsterController* fighter : all) {
+        if (fighter && fighter->Owner().IsActiveInHierarchy()) fighters.push_back(fighter);
+    }
+    return fighters;
+}
 
-void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const> fighters) {
+/// Moves the fighters' labels clear of one another, of the other fighters' bodies (`bodyOfEach`, by fighter), of the
+/// `others` who show no label and of the bars, and gives where the labels lie on the screen now.
+std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController* const> fighters,
+                               const std::vector<std::vector<Area>>& bodyOfEach, std::span<const Area> others,
+                               const std::vector<Area>& bars) {
     const float gap = kGapUnits * ui::DesignScale();
     const float screenWidth = static_cast<float>(camera.PixelSize().x);
     std::vector<MonsterCanvas*> canvases;
@@ -100,12 +117,11 @@ void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const
     std::vector<Vec2> shifts;  // Sideways, in pixels, and the pixels in a unit of the canvas.
     std::vector<float> ranks;
     const auto wasBelow = std::make_unique<bool[]>(fighters.size());
-    for (MonsterController* fighter : fighters) {
-        if (!fighter->Owner().IsActiveInHierarchy()) continue;
-        MonsterCanvas& canvas = *fighter->monsterCanvas;
+    for (std::size_t f = 0; f < fighters.size(); ++f) {
+        MonsterCanvas& canvas = *fighters[f]->monsterCanvas;
         const auto place = canvas.LabelOnScreen(camera);
         // One that shows no label, as a fallen one does, still stands in the way of the others' labels.
-        const std::vector<Area> body = BodyOnScreen(camera, fighter->Owner());
+        const std::vector<Area>& body = bodyOfEach[f];
         bodies.insert(bodies.end(), body.begin(), body.end());
         bodyOf.insert(bodyOf.end(), body.size(), place ? static_cast<int>(labels.size()) : -1);
         if (!place) continue;
@@ -123,9 +139,10 @@ void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const
         ranks.push_back(label.min.y + canvas.Offset().y * place->pixels);
         wasBelow[canvases.size() - 1] = towers::IsBelow(canvas.Offset());
     }
+    bodies.insert(bodies.end(), others.begin(), others.end());
+    bodyOf.insert(bodyOf.end(), others.size(), -1);
     const float width = labels.empty() ? 0 : labels[0].max.x - labels[0].min.x;
     const towers::Sidestep aside{kSidestepShare * width, {gap, screenWidth - gap}};
-    const std::vector<Area> bars = BarsOnScreen();
     const std::vector<Area> fixed = ClosedToLabels(bars);
     const std::vector<Vec2> moves = towers::SpreadLabels(labels, gap, ranks, aside,
                                                          {.faces = faces,
@@ -138,12 +155,77 @@ void PlaceFighterLabels(const Camera& camera, std::span<MonsterController* const
         canvases[i]->SetOffset((Vec2(shifts[i].x, 0) + moves[i]) / shifts[i].y);
         placed.push_back({labels[i].min + moves[i], labels[i].max + moves[i]});
     }
+    return placed;
+}
+
+}  // namespace
+
+FighterLabels::Seen& FighterLabels::SeenOf(Object& fighter) {
+    const auto found = std::ranges::find_if(seen_, [&](const Seen& seen) { return seen.fighter.Get() == &fighter; });
+    if (found != seen_.end()) return *found;
+    return seen_.emplace_back(Seen{.fighter = fighter});
+}
+
+std::vector<std::vector<Area>> FighterLabels::BodiesOnScreen(const Camera& camera,
+                                                             std::span<MonsterController* const> fighters, int fresh) {
+    for (Seen& seen : seen_) seen.shown = false;
+    for (MonsterController* fighter : fighters) {
+        Seen& seen = SeenOf(fighter->Owner());
+        const MeshRenderer* renderer = fighter->Owner().FindInChildren<MeshRenderer>();
+        const void* mesh = renderer ? renderer->mesh.get() : nullptr;
+        if (seen.mesh != mesh) seen = {.fighter = fighter->Owner(), .mesh = mesh, .frames = -1};
+        seen.shown = true;
+    }
+    std::erase_if(seen_, [](const Seen& seen) { return !seen.shown || !seen.fighter; });
+    std::vector<Seen*> looks;
+    for (MonsterController* fighter : fighters) looks.push_back(&SeenOf(fighter->Owner()));
+    // Those never seen first, then those gone longest or turned furthest.
+    const auto due = [](const Seen* seen) {
+        if (seen->frames < 0) return 1e9f;
+        return static_cast<float>(seen->frames) + Angle(seen->turn, seen->fighter->Rotation()) / kDegreesPerFrame;
+    };
+    std::vector<Seen*> order = looks;
+    std::ranges::stable_sort(order, std::greater{}, due);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Seen& seen = *order[i];
+        const Vec2 at(camera.WorldToScreen(seen.fighter->Position()));
+        if (seen.frames < 0 || static_cast<int>(i) < fresh) {
+            seen.bands = BodyOnScreen(camera, *seen.fighter);
+            seen.at = at;
+            seen.turn = seen.fighter->Rotation();
+            seen.frames = 0;
+            continue;
+        }
+        // It keeps its shape as it walks, and only moves across the screen.
+        for (Area& band : seen.bands) band = {band.min + at - seen.at, band.max + at - seen.at};
+        seen.at = at;
+        ++seen.frames;
+    }
+    std::vector<std::vector<Area>> bodies;
+    for (const Seen* seen : looks) bodies.push_back(seen->bands);
+    return bodies;
+}
+
+void FighterLabels::Place(const Camera& camera, std::span<MonsterController* const> all) {
+    const std::vector<MonsterController*> fighters = Standing(all);
+    const std::vector<Area> bars = BarsOnScreen();
+    const std::vector<std::vector<Area>> bodies = BodiesOnScreen(camera, fighters, kFreshPerFrame);
+    const std::vector<Area> placed = SpreadLabels(camera, fighters, bodies, {}, bars);
     // A number that hops up keeps clear of the labels, and of the bars as well.
     std::vector<Area>& clearOf = *WorldToastPanel::keepClearOf;
     clearOf = placed;
     clearOf.insert(clearOf.end(), bars.begin(), bars.end());
     *WorldToastPanel::bars = bars;
     WorldToastPanel::MakeWay(camera, placed);
+}
+
+std::optional<Area> FighterLabels::BodyBox(const Camera& camera, const Object& fighter) const {
+    const auto found = std::ranges::find_if(seen_, [&](const Seen& seen) { return seen.fighter.Get() == &fighter; });
+    if (found == seen_.end() || found->bands.empty()) return std::nullopt;
+    const Vec2 moved = Vec2(camera.WorldToScreen(fighter.Position())) - found->at;
+    const float widened = kBandWideningUnits * ui::DesignScale();
+    const Area box = BoxRound(found->bands);
+    return Area{box.min + moved + widened, box.max + moved - widened};
 }
 
 }  // namespace wt

@@ -8,7 +8,6 @@
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/system/shown.h"
 #include "game/core/time/timer.h"
-#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/fight/tower_hud.h"
 #include "game/modes/tower/picker/tower_field.h"
 #include "game/modes/tower/rules/tower_config.h"
@@ -165,6 +164,7 @@ void TowerBattleController::StartBattle() {
 void TowerBattleController::EndBattle() {
     WorldToastPanel::keepClearOf->clear();
     WorldToastPanel::bars->clear();
+    labels_.Clear();
     for (Side* side : {&enemyMonsters, &playerMonsters}) side->clear();
     Ceasefire();
     monsterDetails.clear();
@@ -246,7 +246,7 @@ void TowerBattleController::LateUpdate() {
             if (monster) fighters.push_back(monster.Get());
         }
     }
-    PlaceFighterLabels(*camera, fighters);
+    labels_.Place(*camera, fighters);
 }
 
 Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
@@ -293,16 +293,23 @@ Vec3 TowerBattleController::AwayFromTheEdges(Vec3 position) {
     return kRight * (kPull * beyond / kEdgeShare);
 }
 
-void TowerBattleController::KeepOnScreen(Object& fighter) {
+void TowerBattleController::KeepOnScreen(Object& fighter) const {
     constexpr float kEdgeUnits = 16;  // Of the screen's design, kept clear between a model and a side of the screen.
+    // Of the width of a fighter's outline as last worked out, by which it may have grown since as it turned or swung.
+    constexpr float kSeenMarginShare = 0.5f;
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    const float edge = kEdgeUnits * ui::DesignScale();
+    const float width = static_cast<float>(camera->PixelSize().x);
+    // The labels keep an outline of each fighter: one well inside the screen by that is not measured again.
+    if (const std::optional<Area> seen = labels_.BodyBox(*camera, fighter)) {
+        const float margin = kSeenMarginShare * (seen->max.x - seen->min.x) + edge;
+        if (seen->min.x >= margin && seen->max.x <= width - margin) return;
+    }
     Bounds bounds;
     for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
     const Area box = camera->WorldToScreen(bounds);
     if (box.IsEmpty()) return;
-    const float edge = kEdgeUnits * ui::DesignScale();
-    const float width = static_cast<float>(camera->PixelSize().x);
     const float inward = std::max(edge - box.min.x, 0.0f) - std::max(box.max.x - (width - edge), 0.0f);
     if (inward == 0) return;
     // Pixels that a step of one world unit to the arena's east moves the fighter by, at its depth.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/rules/tower_data.h"
 #include "game/monsters/battle/state/tower_fight.h"
 
@@ -100,7 +101,7 @@ private:
     static Vec3 AwayFromTheEdges(Vec3 position);
     /// Steps a fighter whose model reaches past a side of the screen back in by as much, as the pull above is soft
     /// and a wide model that turns or is pushed may still cross the edge.
-    static void KeepOnScreen(Object& fighter);
+    void KeepOnScreen(Object& fighter) const;
     /// Widens the fight's view on a narrow screen, so that its sides show the whole arena, and tilts it up by half of
     /// what it widened, so that the fighters stand in the middle of a tall screen rather than over a bare floor.
     /// `aim` is its turn before that.
@@ -114,6 +115,7 @@ private:
     void PauseForAd(const std::string& placement, const std::string& prize, Action grant);
 
     std::vector<Ref<BattleSpecialSkill>> battleSpecialSkills;
+    FighterLabels labels_;
     std::optional<Quat> aim_;  ///< The fight camera's turn as the stage set it.
     float totalHpPlayer = 0;
     float totalHpEnemy = 0;

@@ -7,7 +7,6 @@
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
-#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
 #include "game/modes/tower/picker/tower_field.h"
@@ -116,6 +115,7 @@ void PickupMonsterInTowerPanel::OnEnable() {
 
 void PickupMonsterInTowerPanel::OnDisable() {
     indexMonsterSelect = -1;
+    labels_.Clear();
     // The few cards in view are kept for the next opening; none of them goes on showing a monster.
     monsterCards.clear();
     cardRoot->SetCount(0);
@@ -258,7 +258,7 @@ void PickupMonsterInTowerPanel::LateUpdate() {
     for (const Ref<MonsterController>& enemy : Stage().currentMonsterEnemyCurs) fighters.push_back(enemy.Get());
     for (const Ref<MonsterController>& placed : monsterPlayer) fighters.push_back(placed.Get());
     std::erase(fighters, nullptr);
-    PlaceFighterLabels(*camera, fighters);
+    labels_.Place(*camera, fighters);
 }
 
 void PickupMonsterInTowerPanel::Update() {

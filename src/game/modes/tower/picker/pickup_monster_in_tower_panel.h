@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/rules/tower_data.h"
 #include "game/ui/kit/fwd.h"
 
@@ -67,6 +68,7 @@ private:
     Vec2 screenPosition{0};  // Of the press.
     Vec3 offset{0};          // From the held monster to the ground under the pointer.
     Ref<Object> noCards_;
+    FighterLabels labels_;
 };
 
 }  // namespace wt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace wt::towers {
@@ -21,6 +22,9 @@ constexpr float kSwitchCost = 1;
 /// own fighter stands there too; what that misreading costs, in the label's heights.
 constexpr float kMisreadHeights = 1.5f;
 constexpr float kMisreadCost = 3;
+/// In the label's own heights: what staying where it was spares it, against moving to a place that is otherwise as
+/// good.
+constexpr float kStayCost = 0.5f;
 /// Whole steps aside that a label may take.
 constexpr int kMostSteps = 3;
 
@@ -28,23 +32,58 @@ Area Moved(const Area& area, Vec2 by) {
     return {area.min + by, area.max + by};
 }
 
-/// How far the label must move along `way` (1 up, -1 down) to clear `obstacles`, with `gap` between.
-float ClearAlong(Area label, std::span<const Area> obstacles, float gap, float way) {
-    const float from = label.min.y;
-    // Each move clears one obstacle for good, so this ends within as many rounds as there are of them.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Area& other : obstacles) {
-            const bool across = label.min.x < other.max.x + gap && other.min.x < label.max.x + gap;
-            if (other.IsEmpty() || !across || label.min.y >= other.max.y + gap || label.max.y + gap <= other.min.y)
-                continue;
-            const float move = way > 0 ? other.max.y + gap - label.min.y : other.min.y - gap - label.max.y;
-            label = Moved(label, {0, move});
-            moved = true;
-        }
-    }
-    return label.min.y - from;
+bool Across(const Area& label, const Area& other, float gap) {
+    return label.min.x < other.max.x + gap && other.min.x < label.max.x + gap;
 }
+
+/// What stands in the labels' way, each with the label whose fighter it belongs to (or -1), kept sorted so that one
+/// sweep finds how far a label must move to clear it all: by the lower edge for a label that rises, by the upper edge
+/// for one that drops. It grows as the labels are placed, one after another.
+class InTheWay {
+public:
+    struct Obstacle {
+        Area area;
+        int of = -1;
+    };
+
+    void Add(const Area& area, int of = -1) {
+        if (area.IsEmpty()) return;
+        const Obstacle obstacle{area, of};
+        rising_.insert(
+            std::ranges::upper_bound(rising_, area.min.y, {}, [](const Obstacle& o) { return o.area.min.y; }),
+            obstacle);
+        falling_.insert(std::ranges::upper_bound(falling_, area.max.y, std::greater{},
+                                                 [](const Obstacle& o) { return o.area.max.y; }),
+                        obstacle);
+    }
+
+    const std::vector<Obstacle>& All() const { return rising_; }
+
+    /// How far the label must move along `way` (1 up, -1 down) to clear them, with `gap` between, leaving out what
+    /// belongs to the label `own`: to the nearest place where it is clear, as a label passes nothing that it could have
+    /// stopped short of.
+    float ClearAlong(Area label, float gap, float way, int own = -2) const {
+        const float from = label.min.y;
+        if (way > 0) {
+            for (const auto& [other, of] : rising_) {
+                // This one and all after it stand above the label.
+                if (label.max.y + gap <= other.min.y) break;
+                if (of != own && Across(label, other, gap) && label.min.y < other.max.y + gap)
+                    label = Moved(label, {0, other.max.y + gap - label.min.y});
+            }
+        } else {
+            for (const auto& [other, of] : falling_) {
+                if (other.max.y + gap <= label.min.y) break;
+                if (of != own && Across(label, other, gap) && other.min.y < label.max.y + gap)
+                    label = Moved(label, {0, other.min.y - gap - label.max.y});
+            }
+        }
+        return label.min.y - from;
+    }
+
+private:
+    std::vector<Obstacle> rising_, falling_;
+};
 
 bool OverlapsAny(const Area& at, std::span<const Area> areas) {
     return std::ranges::any_of(areas, [&](const Area& area) { return area.Overlaps(at); });
@@ -60,9 +99,16 @@ bool OnAFace(const Area& at, std::span<const Area> faces, int own) {
 /// One label's place among those placed before it.
 class Placing {
 public:
-    Placing(int label, std::span<const Area> labels, float gap, const Surroundings& around,
-            std::span<const Area> placed)
-        : i_(label), label_(labels[label]), gap_(gap), height_(label_.max.y - label_.min.y + gap), around_(around) {
+    /// `labelsOnly` holds what is fixed and the labels placed before, `withBodies` the fighters' bodies as well.
+    Placing(int label, std::span<const Area> labels, float gap, const Surroundings& around, const InTheWay& labelsOnly,
+            const InTheWay& withBodies)
+        : i_(label),
+          label_(labels[label]),
+          gap_(gap),
+          height_(label_.max.y - label_.min.y + gap),
+          around_(around),
+          labelsOnly_(labelsOnly),
+          withBodies_(withBodies) {
         for (std::size_t j = 0; j < around.bodies.size(); ++j) {
             if (around.bodyOf[j] == label) {
                 feet_ = std::min(feet_, around.bodies[j].min.y);
@@ -71,23 +117,32 @@ public:
                 others_.push_back(around.bodies[j]);
             }
         }
-        labelsOnly_.assign(placed.begin(), placed.end());
-        withBodies_ = labelsOnly_;
-        withBodies_.insert(withBodies_.end(), others_.begin(), others_.end());
         wasBelow_ = !around.wasBelow.empty() && around.wasBelow[label];
     }
 
     Vec2 Best(const Sidestep& aside) {
-        Consider({0, ClearAlong(label_, labelsOnly_, gap_, 1)});
+        Consider({0, labelsOnly_.ClearAlong(label_, gap_, 1)});
+        const std::pair<const InTheWay*, int> sets[] = {{&labelsOnly_, -2}, {&withBodies_, i_}};
         for (const float side : Sides(aside)) {
+            // Nothing that follows costs less than the step itself.
+            if (kStepCost * std::abs(side) >= bestCost_) continue;
             const Area stepped = Moved(label_, {side, 0});
             if (stepped.min.x < aside.across.x || stepped.max.x > aside.across.y) continue;
-            for (const std::vector<Area>* obstacles : {&labelsOnly_, &withBodies_}) {
-                Consider({side, ClearAlong(stepped, *obstacles, gap_, 1)});
-                if (feet_ >= 1e9f) continue;
-                // Under the feet, with its top a gap below them.
-                const float drop = std::min(feet_ - gap_ - label_.max.y, -1.0f);
-                const float further = ClearAlong(Moved(stepped, {0, drop}), *obstacles, gap_, -1);
+            // What is in the way of the labels alone is also in the way of the labels and the bodies together, so
+            // the second climbs and drops at least as far as the first: where that alone costs more than the best
+            // so far, the second is not worked out.
+            const float steps = kStepCost * std::abs(side);
+            const float drop = std::min(feet_ - gap_ - label_.max.y, -1.0f);  // Its top a gap under the feet.
+            const float under = height_ * (kBelowCost + kSwitchCost * (!around_.wasBelow.empty() && !wasBelow_));
+            const float over = height_ * kSwitchCost * (!around_.wasBelow.empty() && wasBelow_);
+            float rise = 0, further = 0;
+            for (const auto& [obstacles, own] : sets) {
+                if (steps + rise + over < bestCost_) {
+                    rise = obstacles->ClearAlong(stepped, gap_, 1, own);
+                    Consider({side, rise});
+                }
+                if (feet_ >= 1e9f || steps - further + under >= bestCost_) continue;
+                further = obstacles->ClearAlong(Moved(stepped, {0, drop}), gap_, -1, own);
                 Consider({side, drop + further}, -further);
             }
         }
@@ -104,8 +159,8 @@ private:
         for (int n = 1; n <= kMostSteps; ++n) sides.insert(sides.end(), {-n * aside.step, n * aside.step});
         // Only what stands about as high as the label, or a little over it, where it would go.
         const float low = label_.min.y - height_, high = label_.max.y + kMostSteps * height_;
-        for (const Area& other : withBodies_) {
-            if (other.max.y < low || other.min.y > high) continue;
+        for (const auto& [other, of] : withBodies_.All()) {
+            if (of == i_ || other.max.y < low || other.min.y > high) continue;
             for (const float side : {other.min.x - gap_ - label_.max.x, other.max.x + gap_ - label_.min.x}) {
                 if (std::abs(side) <= most) sides.push_back(std::round(side));
             }
@@ -115,21 +170,29 @@ private:
         return sides;
     }
 
-    /// `travel` is how far it moves from its place over the head, or under the feet.
+    /// `travel` is how far it moves from its place over the head, or under the feet. The costs are added cheapest
+    /// first, and a place stops being weighed once it costs more than the best so far.
     void Consider(Vec2 move, std::optional<float> travel = {}) {
-        const Area at = Moved(label_, move);
         const bool below = IsBelow(move);
-        const Area beside{{at.min.x, at.min.y - kMisreadHeights * height_},
-                          {at.max.x, at.max.y + kMisreadHeights * height_}};
-        const bool misread = OverlapsAny(beside, others_) && !OverlapsAny(beside, own_);
-        const float shares = kFaceCost * OnAFace(at, around_.faces, i_) + kBodyCost * OverlapsAny(at, others_) +
-                             kFixedCost * OverlapsAny(at, around_.fixed) + kBelowCost * below + kMisreadCost * misread +
-                             kSwitchCost * (!around_.wasBelow.empty() && below != wasBelow_);
-        const float cost = travel.value_or(move.y) + kStepCost * std::abs(move.x) + height_ * shares;
-        if (cost < bestCost_) {
-            best_ = move;
-            bestCost_ = cost;
-        }
+        float cost = travel.value_or(move.y) + kStepCost * std::abs(move.x) +
+                     height_ * (kBelowCost * below + kSwitchCost * (!around_.wasBelow.empty() && below != wasBelow_));
+        const Area at = Moved(label_, move);
+        const auto add = [&](float shares, auto&& inTheWay) {
+            if (cost < bestCost_ && inTheWay()) cost += height_ * shares;
+            return cost < bestCost_;
+        };
+        const bool cheaper = add(kFixedCost, [&] { return OverlapsAny(at, around_.fixed); }) &&
+                             add(kBodyCost, [&] { return OverlapsAny(at, others_); }) &&
+                             add(kMisreadCost,
+                                 [&] {
+                                     const Area beside{{at.min.x, at.min.y - kMisreadHeights * height_},
+                                                       {at.max.x, at.max.y + kMisreadHeights * height_}};
+                                     return OverlapsAny(beside, others_) && !OverlapsAny(beside, own_);
+                                 }) &&
+                             add(kFaceCost, [&] { return OnAFace(at, around_.faces, i_); });
+        if (!cheaper) return;
+        best_ = move;
+        bestCost_ = cost;
     }
 
     int i_;
@@ -138,7 +201,9 @@ private:
     const Surroundings& around_;
     float feet_ = 1e9f;
     bool wasBelow_ = false;
-    std::vector<Area> own_, others_, labelsOnly_, withBodies_;
+    const InTheWay& labelsOnly_;
+    const InTheWay& withBodies_;
+    std::vector<Area> own_, others_;
     Vec2 best_{0};
     float bestCost_ = 1e30f;
 };
@@ -152,10 +217,16 @@ std::vector<Vec2> SpreadLabels(std::span<const Area> labels, float gap, std::spa
     std::ranges::stable_sort(order, {}, [&](int i) { return ranks.empty() ? labels[i].min.y : ranks[i]; });
 
     std::vector<Vec2> moves(labels.size(), Vec2(0));
-    std::vector<Area> placed(around.fixed.begin(), around.fixed.end());
+    InTheWay labelsOnly, withBodies;
+    for (const Area& area : around.fixed) {
+        labelsOnly.Add(area);
+        withBodies.Add(area);
+    }
+    for (std::size_t j = 0; j < around.bodies.size(); ++j) withBodies.Add(around.bodies[j], around.bodyOf[j]);
     for (const int i : order) {
-        moves[i] = Placing(i, labels, gap, around, placed).Best(aside);
-        placed.push_back(Moved(labels[i], moves[i]));
+        moves[i] = Placing(i, labels, gap, around, labelsOnly, withBodies).Best(aside);
+        labelsOnly.Add(Moved(labels[i], moves[i]));
+        withBodies.Add(Moved(labels[i], moves[i]));
     }
     return moves;
 }
