@@ -30,7 +30,6 @@
 #include "game/world/pickups/collectables.h"
 #include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
-#include "game/world/speech/bark_ui.h"
 #include "game/world/speech/npc_name_panel.h"
 #include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/start_at.h"
@@ -137,10 +136,7 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
         ASSERT_FALSE(story.hasPrize());
         Challenge(game, story.trainer);
         SettleBattle(game, true);
-        // The bubble may still wait, unseen, under the gift's popup.
-        game.Until(
-            [] { return GuiManager::Instance()->homeScreen->barkUI->dialogPanel->Owner().IsActiveInHierarchy(); },
-            "the speech");
+        game.Until("DialogBark");
         game.KillAndRestart();
         game.Boot();
         EXPECT_TRUE(story.hasPrize());

@@ -104,7 +104,6 @@ void BarkUI::Open(ObjectArg follow) {
 void BarkUI::ShowBark(std::string text, ObjectArg follow) {
     Log::Debug("ShowBark");
     Open(follow);
-    dialogPanel->fade->alpha = 1;
     dialogPanel->more->SetActive(false);
     barkText->SetText(std::move(text));
     wordWriting->ShowTextAnimator({});
@@ -133,9 +132,7 @@ Routine BarkUI::IESay(std::vector<std::string> keys, Action done) {
         barkText->SetText("");
         skipBtn->SetActive(true);
         // A screen, popup or change of scene that is still closing over the bubble would hide the words.
-        dialogPanel->fade->alpha = 0;
         co_await Until([this] { return IsInSight(); });
-        dialogPanel->fade->alpha = 1;
         AudioManager::Instance()->PlaySoundSFX("talk");
         barkText->SetText(line);
         wordWriting->ShowTextAnimator([this] { lineDone_ = true; });

@@ -19,8 +19,6 @@ public:
     Ref<ui::Rect> body;
     /// The mark that a tap moves on, shown once a line is typed out.
     Ref<ui::Rect> more;
-    /// Hides the bubble, still in place, while its words wait for what lies over it to go.
-    Ref<ui::Group> fade;
 
     kit::Widget Layout();
     void SetFollow(ObjectArg point);

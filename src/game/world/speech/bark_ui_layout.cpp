@@ -54,9 +54,7 @@ Widget DialogBark::Layout() {
                      .Into(body),
                  tail(theme::kCream, kTailSide))
         .Size(0)
-        .At(Anchor::Center)
-        .Alpha(1)
-        .Into(fade);
+        .At(Anchor::Center);
 }
 
 Widget BarkUI::Layout() {
