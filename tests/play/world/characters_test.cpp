@@ -5,6 +5,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
@@ -113,6 +114,34 @@ TEST_F(Characters, AfterAChangeOfSkinEveryoneAtHandIsKeptBesideTheNewAvatar) {
         EXPECT_TRUE(mark->IsEnabled()) << mark->Owner().Path();
     }
     EXPECT_GT(marks, 10) << "every person and pick-up of the town";
+}
+
+// A player who brushes past a lamp post or a fence stops there; the follower that trails them stops clear of it, body
+// and all, rather than in the post.
+TEST_F(Characters, TheFollowerStopsClearOfTheSceneryThatThePlayerBrushedPast) {
+    struct Case {
+        Vec2 start, stop;
+    };
+    const Case cases[] = {
+        {{-1.7f, -17}, {-1.7f, -13}},  // up beside the lamp at -2.1, -13.4
+        {{1.5f, -9}, {1.5f, -5}},      // up beside the lamp at 1.9, -5.2
+    };
+    for (const Case& walk : cases) {
+        SCOPED_TRACE(testing::Message() << walk.stop.x << ", " << walk.stop.y);
+        StartAt(game, 0, walk.start);
+        // A broad champion, whose body is far wider than a walker's capsule.
+        User().currentMonsterFollow = User().AddMonster(11, 40)->uniqueID;
+        GameplayManager::Instance()->ChangeMonster();
+        game.GoTo(walk.stop, 10);
+        game.Wait(3);
+        const MonsterController& follower = *GameplayManager::Instance()->monster;
+        const Vec3 at = follower.Owner().Position() + kUp * 0.3f;
+        std::vector<std::string> inside;
+        for (const Collider* collider : Physics::OverlapSphere(at, 0.9f * follower.bodyRadius, 1u))
+            inside.push_back(collider->Owner().Path());
+        EXPECT_THAT(inside, testing::IsEmpty())
+            << "the follower at " << at.x << ", " << at.z << ", body " << follower.bodyRadius;
+    }
 }
 
 TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {

@@ -1,5 +1,8 @@
 #include "game/monsters/body/monster_controller.h"
 
+#include <algorithm>
+
+#include "engine/physics/character_controller.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "game/core/data/tables/config_tables.h"
@@ -38,7 +41,15 @@ void MonsterController::ResetMaterialColor() {
 
 void MonsterController::OnDisable() {
     BaseController::OnDisable();
-    isBattleTower = false;  // The pool may hand this body to the walking player next.
+    // The pool may hand this body to the walking player next, or to a fight.
+    isBattleTower = false;
+    FitCapsuleToBody(false);
+}
+
+void MonsterController::FitCapsuleToBody(bool fit) {
+    if (!characterController) return;
+    const float radius = fit ? std::clamp(bodyRadius, kCapsuleRadius, kWidestFollowerRadius) : kCapsuleRadius;
+    characterController->SetSize(radius, characterController->Height());
 }
 
 void MonsterController::InitMonsterCanvas() {

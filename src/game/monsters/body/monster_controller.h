@@ -17,6 +17,11 @@ class MonsterCanvas;
 /// A monster's body, in any of its roles: the player's follower, a wild monster, a model on show, or a fighter.
 class MonsterController : public BaseController, public IFollow, public IBattle, public IView {
 public:
+    /// Of the capsule that every monster walks in, narrow enough for any gap that a person walks through.
+    static constexpr float kCapsuleRadius = 0.2f;
+    /// The widest capsule that a follower walks in.
+    static constexpr float kWidestFollowerRadius = 0.45f;
+
     // Set by its template.
     float attackDistance = 0.7f;  ///< How far in front of its target a normal attack stops.
     float fightScale = 1;         ///< A small monster is drawn larger in a turn battle, so that it fills the view.
@@ -62,6 +67,9 @@ public:
     // In the world
 
     void StartFollow() override;
+    /// A follower walks in a capsule as broad as its body, up to `kWidestFollowerRadius`, so that it keeps that clear
+    /// of posts and fences; otherwise it walks in the narrow one.
+    void FitCapsuleToBody(bool fit);
     void UpdateInput(Vec3 direction) override { SetInputDirection(direction); }
     void SetInstantPosition(Vec3 position) override { SetPosition(position); }
     /// Jumps, at double speed for half a second.

@@ -19,7 +19,7 @@ namespace wt {
 
 namespace {
 
-constexpr WalkerSize kCapsule{.radius = 0.2f, .height = 0.6f};
+constexpr WalkerSize kCapsule{.radius = MonsterController::kCapsuleRadius, .height = 0.6f};
 constexpr float kCanvasUnit = 0.0025f;  // World units.
 constexpr float kFightingSize = 1.05f;
 constexpr float kLargestFightScale = 1.45f;

@@ -53,6 +53,7 @@ void LeadingState::BeginLeading() {
     ShowWorld();
     MonsterController& follower = *GameplayManager::Instance()->monster;
     follower.Owner().layer = world_layer::kFollower;
+    follower.FitCapsuleToBody(true);
     follower.StartFollow();
     steering_ = {};
     lostSeconds_ = 0;
