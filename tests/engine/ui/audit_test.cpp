@@ -431,6 +431,14 @@ TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbo
     bubble.own = neighbour.Owner();
     RectOf(hint).SetAnchoredPosition({-250, -450});
     EXPECT_TRUE(AuditLayout().empty()) << "the controls it comes with are its own" << Faults();
+
+    // Nor over a name in the world, which it would hide: one that moves clear of the bars can move clear of it too.
+    Object& name = AddLabel("Dr. Mark", {2.5f, 2, 0});
+    hint.Owner().SetPosition(Vec3(Vec2(Camera::Main()->WorldToScreen(name.Position())), 0));
+    runtime.Step();
+    EXPECT_FALSE(HasFault("lies over the world label")) << "a number that hops up from a hit soon goes" << Faults();
+    name.Get<WorldCanvas>().movesClearOfInterface = true;
+    EXPECT_TRUE(HasFault("Hint: lies over the world label Tag")) << Faults();
 }
 
 }  // namespace

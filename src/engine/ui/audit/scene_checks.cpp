@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/render/drawables/drawable.h"
@@ -30,6 +31,8 @@ constexpr float kLabelGapUnits = 4;
 /// How far, in heights of its words, the point that a label stands over may lie off the screen: a tag over the head of
 /// someone at the edge slides in to show whole.
 constexpr float kTagHeightsOffScreen = 3;
+/// A world label fainter than this is on its way out, giving way to what comes over it.
+constexpr float kFaintestLabel = 0.5f;
 
 /// A page or a popup's dim layer over the whole screen: the world is not what the player looks at.
 bool IsWorldCovered(const std::vector<Piece>& screen) {
@@ -200,9 +203,23 @@ std::string MarkUnder(const Area& area) {
     return {};
 }
 
+/// The first name or sign of the world whose words the bubble hides: those that move clear of the interface, and are
+/// not on their way out.
+const Object* WorldLabelUnder(const WorldLabels& labels, const Area& area) {
+    for (const Piece& piece : labels.pieces) {
+        const Object& canvas = *labels.canvases[piece.label];
+        const bool shown = piece.element->alpha * piece.element->graphic->color.a >= kFaintestLabel;
+        if (piece.kind == Kind::Text && shown && canvas.Get<WorldCanvas>().movesClearOfInterface &&
+            Meets(piece.Reach(), area, SlackPixels()))
+            return &canvas;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CheckBubbles(const std::vector<Piece>& screen, Faults& faults) {
+    std::optional<WorldLabels> labels;
     for (Bubble* bubble : Scenes::FindAll<Bubble>()) {
         auto* rect = bubble->Owner().TryGet<Rect>();
         if (!rect || !bubble->IsActiveAndEnabled() || !IsShown(screen, bubble->Owner())) continue;
@@ -219,6 +236,10 @@ void CheckBubbles(const std::vector<Piece>& screen, Faults& faults) {
                 Meets(shape->WorldArea(), area, SlackPixels()))
                 faults.push_back(fmt::format("{}: lies over {}", name, subject->Owner().Path()));
         }
+        // A lesson's dim layer puts the world out of play, but its names still show through.
+        if (!labels) labels = CollectWorldLabels();
+        if (const Object* label = WorldLabelUnder(*labels, area))
+            faults.push_back(fmt::format("{}: lies over the world label {}", name, label->Path()));
         if (IsWorldCovered(screen)) continue;
         if (const std::string mark = MarkUnder(area); !mark.empty())
             faults.push_back(fmt::format("{}: lies over {}", name, mark));

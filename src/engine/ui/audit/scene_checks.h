@@ -10,7 +10,7 @@ namespace wt::ui::audit {
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults);
 /// What is marked `KeepInView`, off the screen or hidden under the interface.
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults);
-/// A `Bubble` over what it points at, over a control, or over what is marked `KeepInView`.
+/// A `Bubble` over what it points at, over a control, over what is marked `KeepInView`, or over a name of the world.
 void CheckBubbles(const std::vector<Piece>& screen, Faults& faults);
 
 }  // namespace wt::ui::audit

@@ -191,6 +191,14 @@ Area TutUI::RingFootprint() const {
     return {middle - half, middle + half};
 }
 
+std::vector<Area> TutUI::Covers() const {
+    if (!Owner().IsActiveInHierarchy()) return {};
+    std::vector<Area> covers;
+    if (hint_->Owner().IsActiveInHierarchy()) covers.push_back(hint_->WorldArea());
+    if (handIcon->IsActiveInHierarchy()) std::ranges::copy(HandFootprint(), std::back_inserter(covers));
+    return covers;
+}
+
 void TutUI::FollowTarget() {
     Vec3 point = focus->Owner().Position();
     const Object* target = targetButton ? &targetButton->Owner() : nullptr;

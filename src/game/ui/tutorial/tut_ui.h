@@ -45,6 +45,8 @@ public:
     std::vector<Area> HandFootprint() const { return FootprintFrom(handPose_); }
     /// Round the ring at its widest pulse, in world units.
     Area RingFootprint() const;
+    /// What the lesson lays over the screen while it is up, its hint and its hand, in world units; nothing otherwise.
+    std::vector<Area> Covers() const;
 
     /// How far the hole and the ring reach past a pointed button's edges, in units, and how much the ring swells.
     static constexpr float kHoleMargin = 6;

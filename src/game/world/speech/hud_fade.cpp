@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/tutorial/tut_ui.h"
 
 namespace wt {
 namespace {
@@ -44,6 +45,8 @@ std::optional<std::vector<Area>> HudAreas() {
     // The thumb on the joystick hides what lies under its ring.
     const Ref<ui::Joystick>& stick = gui->homeScreen->joystick;
     if (stick && stick->IsActiveAndEnabled() && stick->base) areas.push_back(stick->base->Get<ui::Rect>().WorldArea());
+    // So does a lesson's hint, and the hand that points at its button.
+    if (gui->tut) std::ranges::copy(gui->tut->Covers(), std::back_inserter(areas));
     return areas;
 }
 

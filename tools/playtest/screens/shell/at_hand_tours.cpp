@@ -64,6 +64,19 @@ OtherDataRuntime& Flags() {
 void TourAtHand(Driver& game, const Look& look) {
     game.Boot();
     for (const Meeting& meeting : kMeetings) Meet(game, look, meeting);
+
+    // The doctor hands over the map where he stands, and the lesson that sends the player into the bag begins there.
+    StartAt(game, 0, {0, -19});
+    game.GoTo({-0.6f, -14.6f});
+    Flags().tutMap = true;
+    GuiManager::Instance()->homeScreen->ShowMapTut();
+    game.Until(
+        [&] {
+            game.TapIfReady("CollectRewardPopup/Continue");
+            return game.Sees("TutUI/Hint");
+        },
+        "the lesson");
+    LookAfter(game, look, kSettleSeconds, "map-lesson");
 }
 
 void TourHomeLessons(Driver& game, const Look& look) {
