@@ -290,6 +290,24 @@ TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {
     EXPECT_TRUE(HasFault("Tag/Item0: is hidden under")) << "a name tag that should have moved out" << Faults();
 }
 
+TEST_F(WorldAudit, ASignsWordsShowOverTheirPost) {
+    Object& sign = AddLabel("East to Tilly", {0, 0, 0});
+    Object& words = *sign.Find("Item0");
+    RectOf(words).SetAnchoredPosition({220, 0});  // Moved aside, as a name moves out from under a button.
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << "a name may move aside" << Faults();
+    sign.Get<WorldCanvas>().staysOverPlace = true;
+    const struct {
+        Vec2 at;
+        bool away;
+    } cases[] = {{{220, 0}, true}, {{0, 90}, true}, {{80, 0}, false}, {{0, 15}, false}};
+    for (const auto& c : cases) {
+        RectOf(words).SetAnchoredPosition(c.at);
+        EXPECT_EQ(HasFault("Tag: shows away from the place that it names"), c.away)
+            << c.at.x << " " << c.at.y << Faults();
+    }
+}
+
 TEST_F(WorldAudit, AWorldLabelStaysWithinTheScreenAndClearOfTheJoystick) {
     Object& tag = AddLabel("Dr. Mark", {0, 0, 0});
     EXPECT_TRUE(AuditLayout().empty()) << Faults();

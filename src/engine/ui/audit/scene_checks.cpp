@@ -89,7 +89,9 @@ void CheckLabelsUncut(const WorldLabels& labels, const std::vector<Piece>& scree
 }
 
 /// A label whose words show while the point that it stands over lies off the screen by more than a tag's height: a sign
-/// behind the camera, or the name of someone out of sight, drawn at the edge as if it named what stands there.
+/// behind the camera, or the name of someone out of sight, drawn at the edge as if it named what stands there. And
+/// words that belong over their place, as a sign's over its post, that show away from it, as if they named something
+/// else.
 void CheckLabelsOverTheirPlace(const WorldLabels& labels, Faults& faults) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -98,11 +100,20 @@ void CheckLabelsOverTheirPlace(const WorldLabels& labels, Faults& faults) {
         if (piece.kind != Kind::Text || reported.contains(piece.label)) continue;
         const Object& canvas = *labels.canvases[piece.label];
         const Vec3 place = camera->WorldToScreen(canvas.Position());
-        const float reach = kTagHeightsOffScreen * (piece.whole.max.y - piece.whole.min.y);
+        const float height = piece.whole.max.y - piece.whole.min.y;
+        const float reach = kTagHeightsOffScreen * height;
         const Area near{ScreenArea().min - reach, ScreenArea().max + reach};
-        if (place.z > 0 && Holds(near, {Vec2(place), Vec2(place)})) continue;
+        const char* fault = nullptr;
+        if (place.z <= 0 || !Holds(near, {Vec2(place), Vec2(place)})) {
+            fault = "shows though the place that it names is off the screen";
+        } else if (canvas.Get<WorldCanvas>().staysOverPlace &&
+                   (place.x < piece.whole.min.x || place.x > piece.whole.max.x ||
+                    std::abs(MiddleOf(piece.whole).y - place.y) > height)) {
+            fault = "shows away from the place that it names";
+        }
+        if (!fault) continue;
         reported.insert(piece.label);
-        faults.push_back(fmt::format("{}: shows though the place that it names is off the screen", canvas.Path()));
+        faults.push_back(fmt::format("{}: {}", canvas.Path(), fault));
     }
 }
 

@@ -41,9 +41,12 @@ public:
     /// Units of the screen's design that its smallest text is shown high at least: a far label grows to stay
     /// readable. 0 lets it shrink with distance.
     float leastTextUnits = 0;
-    /// It moves out from under the screen's bars and buttons, so the layout audit fails where one hides the whole of
-    /// it.
+    /// It gives way to the screen's bars and buttons, moving out from under them or fading, so the layout audit fails
+    /// where one hides the whole of it.
     bool movesClearOfInterface = false;
+    /// Its words belong over the point that it stands on, as a sign's over its post: the layout audit fails where they
+    /// show away from it.
+    bool staysOverPlace = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.
     std::optional<Mat4> ShownPose(const View& view) const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/flow/gameplay_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/world/areas/special_area.h"
 #include "game/world/camera/prop_fader.h"
@@ -64,7 +65,8 @@ void MainMapController::LoadMap(const std::string& textAsset, int worldMap) {
     PlaceCollectables(layout, GetMapDataRuntime(), *collectableBallHolder, *collectableChestHolder);
     _listWater = MapLayoutDataSO::Get().SpawnWater(layout, Owner());
     for (const SignData& sign : MapCatalogue().cities.at(worldMap).signs) {
-        BuildSignpostWords(*signHolder, sign.position, sign.text);
+        // A sign says where to go next, so the camera keeps one at hand clear of the buttons, as it does people.
+        GameplayManager::KeepAtHandInView(*BuildSignpostWords(*signHolder, sign.position, sign.text).Parent());
     }
 }
 

@@ -93,6 +93,13 @@ std::optional<Vec2> ClearOf(const Area& shown, const std::vector<Area>& parts) {
     return best;
 }
 
+/// Whether words moved that many screen pixels still stand over the post that they belong to, which stands under
+/// their middle: sideways by a quarter of their width at most, up or down by half their line.
+bool KeepsOverPost(const Area& shown, Vec2 move) {
+    const Vec2 size = shown.max - shown.min;
+    return std::abs(move.x) <= size.x / 4 && std::abs(move.y) <= size.y / 2;
+}
+
 /// How much larger than its pose the canvas is drawn, as a far one grows to stay readable.
 float Growth(const Object& part, const Camera& camera) {
     const auto* canvas = part.FindInParents<ui::WorldCanvas>();
@@ -118,12 +125,16 @@ Area ScreenAreaOf(ui::Rect& shape, const Camera& camera) {
 
 }  // namespace
 
-HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape) {
+HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape, bool overPost) {
     auto& fade = tag.Add<HudFade>();
     fade.shape = shape;
+    fade.slidesIn = !overPost;
     fade.rest_ = shape.AnchoredPosition();
     fade.fade_ = tag.Add<ui::Group>();
-    if (auto* canvas = shape.Owner().FindInParents<ui::WorldCanvas>()) canvas->movesClearOfInterface = true;
+    if (auto* canvas = shape.Owner().FindInParents<ui::WorldCanvas>()) {
+        canvas->movesClearOfInterface = true;
+        canvas->staysOverPlace = overPost;
+    }
     return fade;
 }
 
@@ -203,9 +214,11 @@ void HudFade::LateUpdate() {
         shape->SetAnchoredPosition(rest_ + push / pixelsPerUnit);
         shown_ = Moved(shown_, push);
     }
-    // Out from under the home screen's bars and buttons, so that the name stays whole and readable.
+    // Out from under the home screen's bars and buttons, so that the name stays whole and readable. A sign's words
+    // move only as far as keeps them over their post, and fade where that does not clear the bars.
     const std::optional<std::vector<Area>> hud = HudAreas();
     std::optional<Vec2> clear = hud ? ClearOf(shown_, *hud) : std::nullopt;
+    if (!slidesIn && clear && !KeepsOverPost(shown_, *clear)) clear.reset();
     // One that has to move keeps clear of the other names too, where it can, rather than give way to them or read as
     // one with them. Of two that move, the one further from the camera gives way.
     moved_ = clear && *clear != Vec2(0);

@@ -16,12 +16,12 @@ class Camera;
 class HudFade : public Component {
 public:
     /// Adds one to `tag`. `shape` is the part that shows, on a canvas that faces the camera, as large as its content
-    /// asks and centred on its pivot.
-    static HudFade& AddTo(Object& tag, ui::Rect& shape);
+    /// asks and centred on its pivot. A name slides in from the screen's edge and moves out from under the bars to show
+    /// whole; the words of a sign, `overPost`, belong over their post and fade where they cannot show there.
+    static HudFade& AddTo(Object& tag, ui::Rect& shape, bool overPost = false);
 
     Ref<ui::Rect> shape;
-    /// A name slides in from the screen's edge to show whole; a sign's words belong over their post, and fade there.
-    bool slidesIn = true;
+    bool slidesIn = true;  ///< Not for the words of a sign.
     /// A name in a crowd, as over a visitor of the duel hall or the player there, fades where it would lie over
     /// someone else who wears a tag, and one that moves out from under the bars keeps off them.
     bool keepsOffPeople = false;

@@ -32,11 +32,12 @@ ui::Text& BuildWorldLabel(Object& object) {
 }
 
 Object& BuildSignpostWords(Object& parent, Vec3 foot, std::string text) {
-    Object& words = parent.AddChild("SignWords", foot + kUp * kSignWordsHeight);
+    Object& post = parent.AddChild("Signpost", foot);
+    Object& words = post.AddChild("SignWords", kUp * kSignWordsHeight);
     ui::Text& label = BuildWorldLabel(words);
     label.SetText(std::move(text));
     label.color = theme::kGold;
-    HudFade::AddTo(words, label.Owner().Get<ui::Rect>()).slidesIn = false;
+    HudFade::AddTo(words, label.Owner().Get<ui::Rect>(), true);
     return words;
 }
 

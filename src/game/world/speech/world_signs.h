@@ -8,7 +8,7 @@ namespace wt {
 ui::Text& BuildWorldLabel(Object& object);
 
 /// Words that stand over a signpost whose foot is at `foot`, in the signs' gold, and fade where the home screen's
-/// buttons would cover them or the screen's edge would cut them.
+/// buttons would cover them or the screen's edge would cut them. Their parent is a new child of `parent` at the foot.
 Object& BuildSignpostWords(Object& parent, Vec3 foot, std::string text);
 
 /// Lets a sign or a pick-up bob, swell and turn about the pose that it starts with.

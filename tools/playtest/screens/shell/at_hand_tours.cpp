@@ -39,6 +39,8 @@ constexpr Meeting kMeetings[] = {
     // Into a wild monster from behind it, whose signs would stand over the player's head.
     {"wild", 0, {-6.8f, 1.1f}, {-5.6f, 1}},
     {"trainer-far", 0, {0, -14}, {0, -12.6f}},
+    // Up the lane from the west bridge, where the signpost to Tilly stands behind the left column.
+    {"sign-left", 0, {-13.5f, -3.5f}, {-13.5f, -2}},
     {"digger", 1, {-12.6f, -5.4f}, {-14.8f, -5.4f}},
     {"chest", 1, {-14.4f, 5.2f}, {-14.4f, 6}},
     // Indoors, by the side walls, where the room's own framing holds the camera back.
