@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/system/pointer_router.h"
+#include "engine/ui/system/shown.h"
+#include "engine/ui/ui.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/care/care_context.h"
 #include "game/monsters/care/care_rules.h"
@@ -126,6 +128,22 @@ TEST_F(UpgradeTest, AFewCardsServeAHugeCollectionAndAFarCardSelectsItsOwnMonster
         game.Step();
         EXPECT_LE(Cards(), kFewCards);
     }
+}
+
+// The dot that says a monster can grow hangs on its card's corner, clear of the plate of its attack and health.
+TEST_F(UpgradeTest, ACardsDotKeepsOffItsStats) {
+    game.TapWhenReady("Upgrade");
+    game.Wait(0.5f);
+    int dots = 0;
+    for (const auto& [slot, object] : Grid().AllShown()) {
+        const UpgradeMonsterCard& card = object->Get<UpgradeMonsterCard>();
+        if (!card.upgradeNotify->IsActiveInHierarchy()) continue;
+        ++dots;
+        const Area dot = card.upgradeNotify->Get<ui::Rect>().WorldArea();
+        const Area stats = object->FindDeep("Stats")->Get<ui::Rect>().WorldArea();
+        EXPECT_FALSE(ui::Meets(dot, stats, 0)) << object->name;
+    }
+    EXPECT_GT(dots, 0);
 }
 
 TEST_F(UpgradeTest, ACardThatScrollsIntoViewWhileFeedIsInTheAirIsLockedToo) {

@@ -49,11 +49,16 @@ Widget UpgradeMonsterCard::Layout() {
                   .Do([](Object& frame) { frame.Get<ui::Image>().keepAspect = false; })
                   .Into(card)
                   .With(Icon({}, 150).At(Anchor::Top, 0, -10).Into(icon))
-                  .With(Plate(theme::kInk.WithAlpha(0.85f), 18).Size(180, 96).At(Anchor::Bottom, 0, 14).With(stats))
+                  .With(Plate(theme::kInk.WithAlpha(0.85f), 18)
+                            .Name("Stats")
+                            .Size(180, 96)
+                            .At(Anchor::Bottom, 0, 14)
+                            .With(stats))
                   .With(SelectionMark().Fill().Into(selected))
                   .With(LevelTag(levelTxt).At(Anchor::TopLeft, 4, -2))
                   .With(StageMarks(levelIcon, 60).At(Anchor::TopRight, -2, 0))
-                  .With(Dot().At(Anchor::BottomRight, 0, 4).Into(upgradeNotify)))
+                  // On the card's edge, over its stats and under its stage marks, rather than on the stats' corner.
+                  .With(Dot().At(Anchor::Right, 10, 28).Into(upgradeNotify)))
         .OnClick(this, &UpgradeMonsterCard::OnClick)
         .Do(NeverGrey)
         .Into(button);
