@@ -6,6 +6,8 @@
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/world/speech/hud_fade.h"
 #include "playtest/plays/story/start_at.h"
 
@@ -52,6 +54,28 @@ TEST(SignWords, StayOverTheirPostOrFade) {
         const float post = Camera::Main()->WorldToScreen(words.Owner().Position()).x;
         EXPECT_NEAR(ui::MiddleOf(*shown).x, post, 1) << "the words have moved off their post";
         EXPECT_TRUE(ui::Holds(ui::ScreenArea(), *shown)) << "the screen's edge cuts the words";
+    }
+}
+
+// In the tallest window the stall's name by the shop sits just right of the menu's column, where the daily button's
+// red dot hangs out past the column's edge: the name keeps as clear of the dot as of the buttons.
+TEST(SignWords, KeepClearOfTheMenusDots) {
+    DriverOptions options{.profile = "all-unlocked"};
+    options.game.size = {540, 1260};
+    Driver game(options);
+    game.Boot();
+    game.Wait(1);
+    std::vector<Area> dots;
+    for (ui::Rect* rect : GuiManager::Instance()->homeScreen->Owner().FindAllInChildren<ui::Rect>()) {
+        if (rect->Owner().name == "Dot" && ui::IsVisible(rect->Owner())) dots.push_back(rect->WorldArea());
+    }
+    ASSERT_FALSE(dots.empty());
+    for (const ui::audit::Piece& piece : ui::audit::CollectWorldLabels().pieces) {
+        if (piece.kind != ui::audit::Kind::Text) continue;
+        for (const Area& dot : dots) {
+            constexpr float kGap = 4;  // Screen pixels, so that the two do not read as one.
+            EXPECT_FALSE(ui::Meets(piece.Reach(), {dot.min - kGap, dot.max + kGap}, 0)) << piece.Name();
+        }
     }
 }
 

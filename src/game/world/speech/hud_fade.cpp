@@ -7,6 +7,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/render/view/view.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
@@ -26,6 +27,7 @@ constexpr int kMostMoves = 3;           // Out from under one bar may lead under
 constexpr float kBodyHalfWidth = 0.3f;  // Units to either side of a person's middle.
 constexpr float kBodyShare = 0.85f;     // Of the height of a person's tag over their feet, that their body takes up.
 constexpr float kFarBehind = 1.5f;      // Times as far from the camera as the tag: the tag hides them as the distance.
+constexpr float kMenuClearance = 24;    // Units of the design to either side: twice as far as a red dot hangs out.
 
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
@@ -38,9 +40,12 @@ std::optional<std::vector<Area>> HudAreas() {
     if (!gui || !gui->homeScreen || !gui->homeScreen->topPanel || !gui->homeScreen->topPanel->IsActiveInHierarchy())
         return std::nullopt;
     std::vector<Area> areas;
+    const Vec2 overhang(kMenuClearance * ui::DesignScale(), 0);
     for (Object* part : gui->homeScreen->topPanel->Children()) {
-        if (auto* rect = part->TryGet<ui::Rect>(); rect && part->IsActiveInHierarchy())
-            areas.push_back(rect->WorldArea());
+        if (auto* rect = part->TryGet<ui::Rect>(); rect && part->IsActiveInHierarchy()) {
+            const Area area = rect->WorldArea();
+            areas.push_back({area.min - overhang, area.max + overhang});
+        }
     }
     // The thumb on the joystick hides what lies under its ring.
     const Ref<ui::Joystick>& stick = gui->homeScreen->joystick;
