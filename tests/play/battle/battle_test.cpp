@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_fixture.h"
+#include "engine/render/screen.h"
 #include "engine/render/view/light.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/ui.h"
@@ -64,23 +65,43 @@ TEST_P(AttackTapsGoingOn, LeaveTheWinPanelUp) {
 
 INSTANTIATE_TEST_SUITE_P(Paces, AttackTapsGoingOn, testing::Values(Driver::kImpatientTapSeconds, 1.8f));
 
-TEST_F(BattleTest, ATrainersBoxRowOffersMoreBoxesAndItsOwnOpensOnTheWayOut) {
-    SparringPartner& partner = StartSparring({.enemies = {{0, 3}}});
-    partner.gift = GiftType::Box_Rare;
-    ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
-    EXPECT_FALSE(game.Sees("GiftBox"));
-    // Continue opens it for nothing, and its badge says so.
-    EXPECT_EQ(game.TextOf("RareGiftBox/Badge"), "Free");
-    EXPECT_FALSE(game.Sees("RareGiftBox/AdMark"));
-    game.TapWhenReady("RareGiftBox");
-    game.Until("\"More boxes\"");
-    EXPECT_FALSE(game.Sees("Claim x3"));
-    game.TapWhenReady("CloseGiftBox");
-    game.TapWhenReady("BattleScreen/Continue");
-    game.Until("GiftBoxPanel");
-    OpenGiftBox(game);
-    game.Gone("BattleScreen");
-    EXPECT_EQ(partner.outcomes, std::vector{true});
+// The box row's badge says "Free": a tap on the row opens that box, as Continue does, and never the offer of more,
+// which has a button of its own beside the row.
+TEST_F(BattleTest, ATrainersFreeBoxOpensFromItsRowOrOnTheWayOutAndMoreBoxesStandBesideIt) {
+    struct Way {
+        const char* name;
+        std::vector<const char*> taps;  ///< Up to the box opening.
+    };
+    const Way ways[] = {{"its row", {"RareGiftBox"}},
+                        {"its badge", {"RareGiftBox/Badge"}},
+                        {"more boxes, then back and on", {"MoreBoxes", "CloseGiftBox", "BattleScreen/Continue"}}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        SparringPartner& partner = StartSparring({.enemies = {{0, 3}}});
+        partner.gift = GiftType::Box_Rare;
+        ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+        EXPECT_FALSE(game.Sees("GiftBox"));
+        EXPECT_EQ(game.TextOf("RareGiftBox/Badge"), "Free");
+        EXPECT_FALSE(game.Sees("RareGiftBox/AdMark"));
+        for (const std::string_view target : way.taps) {
+            if (target.ends_with("Badge")) {
+                // Where the finger lands on the badge, whatever control takes it.
+                const Area badge = game.Find(target)->Get<ui::Rect>().WorldArea();
+                game.Tap(Screen::ToWindow((badge.min + badge.max) / 2.0f));
+            } else {
+                game.TapWhenReady(target);
+            }
+            if (target == "MoreBoxes") {
+                game.Until("\"More boxes\"");
+                EXPECT_FALSE(game.Sees("Claim x3"));
+            }
+        }
+        game.Until("GiftBoxPanel");
+        EXPECT_FALSE(game.Sees("\"More boxes\""));
+        OpenGiftBox(game);
+        game.Gone("BattleScreen");
+        EXPECT_EQ(partner.outcomes, std::vector{true});
+    }
 }
 
 TEST_F(BattleTest, AnEscapeBringsTheBallsBackAndACatchJoinsTheCollection) {

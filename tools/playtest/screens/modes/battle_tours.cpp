@@ -25,7 +25,8 @@ void LookAtResult(Driver& game, const Look& look, const std::string& screen) {
 
 void TourTrainerBattle(Driver& game, const Look& look) {
     BootToHome(game);
-    StartSparring({.team = {{2, 3}, {10, 45}}, .enemies = {{16, 24}, {5, 9}, {33, 12}}});
+    // A trainer who owes a box, so that the win panel shows its row and the way to more.
+    StartSparring({.team = {{2, 3}, {10, 45}}, .enemies = {{16, 24}, {5, 9}, {33, 12}}}).gift = GiftType::Box;
     game.Wait(1.5f);
     look("versus");
     LookAt(game, look, "Ready", "line-up");
@@ -40,7 +41,11 @@ void TourTrainerBattle(Driver& game, const Look& look) {
     LookAt(game, look, "Run away", "pause");
     game.Tap("BattlePausePopup/Continue");
     LookAt(game, look, "Cards/Revive", "revive");
-    LookAtResult(game, look, "victory");
+    Fight(game);
+    look("victory");
+    TapAndLook(game, look, "MoreBoxes", "more-boxes");
+    game.TapWhenReady("CloseGiftBox");
+    LeaveBattle(game);
 
     StartSparring({.team = {{0, 0}, {1, 0}}, .enemies = {{23, 60}}, .arena = 4});
     LookAtResult(game, look, "defeat");

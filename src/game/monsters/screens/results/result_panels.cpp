@@ -131,6 +131,7 @@ void TrainerWinPanel::Enable() {
     const GiftType gift = battle.isPvP ? GiftType::None : battle.npc->UnclaimedGift();
     giftBoxRwd->SetActive(gift == GiftType::Box);
     giftBoxRareRwd->SetActive(gift == GiftType::Box_Rare);
+    moreBoxes->SetActive(gift == GiftType::Box || gift == GiftType::Box_Rare);
     for (EndgameRewardPanel* row : {giftBoxRwd.Get(), giftBoxRareRwd.Get()}) {
         row->claimed = false;
         row->Refresh();

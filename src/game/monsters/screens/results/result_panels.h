@@ -42,8 +42,9 @@ public:
     Ref<Object> rewardScreen, giftBoxPanel;  ///< The rewards, or more boxes to open in their place.
     Ref<Object> badgeImg;
     Ref<EndgameRewardPanel> foodRwd, coinRwd, ballRwd;
-    /// The trainer's box, which opens on the way out; a tap on the row offers more.
+    /// The trainer's box, which opens on the way out or at a tap on its row, as its "Free" badge says.
     Ref<EndgameRewardPanel> giftBoxRwd, giftBoxRareRwd;
+    Ref<Object> moreBoxes;  ///< Beside the trainer's box, the way to more of them.
     Ref<RankPointCounter> rankPoints;
     int foodCount = 0;
     int coinCount = 0;

@@ -27,7 +27,7 @@ std::string ChangeText(int change, bool gained) {
 }  // namespace
 
 Widget EndgameRewardPanel::Layout(const char* icon, bool giftBox) {
-    const auto onTap = [this, giftBox] { giftBox ? OnClick_GetGiftBox() : OnClick_Btn(); };
+    const auto onTap = [this, giftBox] { giftBox ? OpenBox() : OnClick_Btn(); };
     return Stack(Disc(theme::kSand, 168).At(Anchor::Top), Icon(icon, 140).At(Anchor::Top, 0, -12).Into(itemIcon),
                  Caption("1", 56).Size(176, 64).At(Anchor::Bottom).Into(countTxt),
                  Icon("check", 56).At(Anchor::TopRight).Into(claimedTxt),
@@ -77,6 +77,12 @@ void EndgameRewardPanel::OnClick_GetGiftBox() {
     claimed = true;
     Refresh();
     GetGiftBox();
+}
+
+// The row's "Free" badge promises the box itself: a tap opens it, as Continue does, and the panel's own button beside
+// the row offers more.
+void EndgameRewardPanel::OpenBox() {
+    if (TrainerWinPanel* panel = Owner().FindInParents<TrainerWinPanel>()) panel->OnClick_Continue();
 }
 
 void EndgameRewardPanel::GetGiftBox() {

@@ -19,7 +19,7 @@ public:
     int count = 0;
     bool claimed = true;
 
-    /// A gift-box row's button opens the box panel of the trainer's win panel in place of paying.
+    /// A gift-box row's button opens the trainer's box in place of paying.
     kit::Widget Layout(const char* icon, bool giftBox = false);
 
     /// A row that starts out claimed is paid inside this call.
@@ -31,6 +31,7 @@ public:
     void OnClick_Btn();
     void OnClick_GetGiftBox();
     void GetGiftBox();
+    void OpenBox();
 };
 
 /// The player's rank points, counting to their new value after a PvP battle.

@@ -115,7 +115,11 @@ Widget TrainerWinPanel::Layout() {
               Sheet({Label("Rewards", theme::kTextLarge),
                      Row(RewardRow("food", foodRwd), RewardRow("coin", coinRwd), RewardRow("ball_teal", ballRwd),
                          RewardRow("box_normal", giftBoxRwd, true).Name("GiftBox"),
-                         RewardRow("box_rare", giftBoxRareRwd, true).Name("RareGiftBox")),
+                         RewardRow("box_rare", giftBoxRareRwd, true).Name("RareGiftBox"),
+                         MenuButton("box_normal", "More", theme::kPink, 168)
+                             .Name("MoreBoxes")
+                             .OnClick(this, &TrainerWinPanel::OnClick_GetGiftBox)
+                             .Into(moreBoxes)),
                      Make<RankPointCounter>().Into(rankPoints),
                      ClaimButtons([this] { OnClick_Continue(); }, [this] { OnClick_Claimx3(); })}))
             .Into(rewardScreen),
