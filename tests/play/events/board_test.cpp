@@ -7,8 +7,10 @@
 #include "game/core/data/data_manager.h"
 #include "game/events/board/extras/milestones.h"
 #include "game/events/board/hud/board_gui.h"
+#include "game/events/board/panels/mission_panel.h"
 #include "game/events/board/panels/shop_panel.h"
 #include "game/events/board/scene/game_handler.h"
+#include "game/ui/kit/controls.h"
 #include "game/ui/kit/kit.h"
 #include "playtest/plays/story/start_at.h"
 #include "playtest/screens/tours.h"
@@ -250,6 +252,35 @@ TEST_F(BoardEvent, MissionsPayAndTheSpecialOneRestsAfterFourClaims) {
     }
     EXPECT_EQ(Progress().monopolyDice, 20 + 22);
     EXPECT_EQ(Progress().monopolyCoin, 200 + 600 + 660);
+}
+
+// Under the special card stand its next steps, each as the card will ask and pay it once the claims before it are
+// made, and those past the day's rest say so.
+TEST_F(BoardEvent, TheSpecialTabShowsTheNextStepsAsTheCardWillShowThem) {
+    Progress().totalDiceUsed = 1000;
+    EnterBoardWith(game, 0);
+    game.TapWhenReady("Missions");
+    game.TapWhenReady("Special");
+    game.Wait(1);
+    const MonopolyMissionPanel& panel = *Gui().missionPanel;
+    const auto shown = [](const Ref<ui::Text>& name, const Ref<kit::ItemSlot>& slot) {
+        return name->GetText() + " for " + slot->amount->GetText() + " " + slot->icon->sprite.Name();
+    };
+    const auto row = [&](int i) { return shown(panel.upcomingRows.at(i).name, panel.upcomingRows.at(i).slot); };
+    const auto restingRows = [&] {
+        return std::ranges::count_if(panel.upcomingRows, [](const auto& r) { return r.tomorrow->IsActive(); });
+    };
+    // Before each of the day's four claims: how many of the three rows lie past the rest.
+    for (const int resting : {0, 1, 2, 3}) {
+        SCOPED_TRACE(resting);
+        EXPECT_EQ(restingRows(), resting);
+        const std::string next = row(0);
+        game.TapWhenReady("Claim");
+        TakeBoardReward(game);
+        EXPECT_EQ(shown(panel.specialCard->questNameTxt, panel.specialCard->rwdSlot), next);
+    }
+    EXPECT_FALSE(game.Sees("Claim"));
+    EXPECT_EQ(restingRows(), 3);
 }
 
 TEST_F(BoardEvent, AnAdOrAPackRefillsTheDice) {

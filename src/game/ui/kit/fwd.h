@@ -12,6 +12,7 @@ class DimLayer;
 class Group;
 class Image;
 class Joystick;
+class Layout;
 class RawImage;
 class Rect;
 class RecyclingList;

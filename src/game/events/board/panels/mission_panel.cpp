@@ -60,7 +60,9 @@ void MonopolyMissionCard::Claim() {
     Grant(prize);
     ShowPrizes({prize});
     CountClaim();
-    MonopolyGUI::Instance()->missionPanel->CheckNotify();
+    MonopolyMissionPanel& panel = *MonopolyGUI::Instance()->missionPanel;
+    panel.CheckNotify();
+    panel.ShowUpcoming();
     InitCard();
 }
 
@@ -81,12 +83,22 @@ void MonopolyDailyCard::CountClaim() {
     Report(fmt::format("Mono_Daily_quest_{}", quest.questID + 1));
 }
 
-MonopolyMissionCard::Status MonopolySpecialCard::GetStatus() const {
+MonopolySpecialCard::Step MonopolySpecialCard::StepAhead(int ahead) const {
     const int claims = Progress().dailyMission.specialRwdClaimedCounter;
-    const int turn = claims % 2;
+    const int at = claims + ahead;
+    const int turn = at % 2;
     const auto kind = static_cast<RwdKind>(turn);
-    return {kSpecialClaimId, Progress().totalDiceUsed, initTargetDice * (claims + 1), kind,
-            initRwdValue.at(turn) + rwdStep.at(turn) * SpecialClaimsPaidIn(kind)};
+    // The kinds take turns, so of the claims still to come before this one, every second is of its kind.
+    const int paidBefore = SpecialClaimsPaidIn(kind) + ahead / 2;
+    // The rest falls after the claim that makes the count a multiple of four.
+    const bool afterRest = ahead > 0 && (claims / kSpecialClaimsBeforeRest != at / kSpecialClaimsBeforeRest ||
+                                         Progress().dailyMission.HasClaimed(kSpecialClaimId));
+    return {initTargetDice * (at + 1), kind, initRwdValue.at(turn) + rwdStep.at(turn) * paidBefore, afterRest};
+}
+
+MonopolyMissionCard::Status MonopolySpecialCard::GetStatus() const {
+    const Step step = StepAhead(0);
+    return {kSpecialClaimId, Progress().totalDiceUsed, step.target, step.rwdType, step.rwdValue};
 }
 
 void MonopolySpecialCard::CountClaim() {
@@ -112,8 +124,20 @@ void MonopolyMissionPanel::CheckNotify() {
     specialBtnNotify->SetActive(CanClaimAny(specialMissions));
 }
 
+void MonopolyMissionPanel::ShowUpcoming() {
+    for (int i = 0; i < kUpcomingSteps; ++i) {
+        const MonopolySpecialCard::Step step = specialCard->StepAhead(i + 1);
+        const UpcomingRow& row = upcomingRows.at(i);
+        row.name->SetText(fmt::format("Use total of {} dice", step.target));
+        row.slot->Show(IconOf(PrizeOf(step.rwdType, step.rwdValue)), ShortText(step.rwdValue));
+        row.tomorrow->SetActive(step.afterRest);
+    }
+}
+
 void MonopolyMissionPanel::ShowTab(int tab, const Cards& shown, const Cards& hidden) {
     tabs->Select(tab);
+    upcoming->SetActive(tab == 1);
+    if (tab == 1) ShowUpcoming();
     for (const auto& card : hidden) card->SetActive(false);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         shown[i]->SetActive(true);

@@ -62,9 +62,19 @@ private:
 /// Its target grows with every claim. It pays dice and winter coins in turn, and rests for the day after every fourth.
 class MonopolySpecialCard : public MonopolyMissionCard {
 public:
+    /// What the card asks and pays once `ahead` more claims are made; whether the day's rest comes before that.
+    struct Step {
+        int target;
+        MissionRwdType rwdType;
+        int rwdValue;
+        bool afterRest;
+    };
+
     int initTargetDice = 100;
     std::array<int, 2> initRwdValue{20, 600};  ///< By `MissionRwdType`.
     std::array<int, 2> rwdStep{2, 60};
+
+    Step StepAhead(int ahead) const;
 
 private:
     Status GetStatus() const override;
@@ -75,14 +85,26 @@ class MonopolyMissionPanel : public Component {
 public:
     using Cards = std::vector<Ref<MonopolyMissionCard>>;
 
+    /// One of the special mission's steps after the card's own, as the card will show it then.
+    struct UpcomingRow {
+        Ref<kit::ItemSlot> slot;
+        Ref<ui::Text> name;
+        Ref<Object> tomorrow;
+    };
+    static constexpr int kUpcomingSteps = 3;
+
     Ref<kit::TabBar> tabs;
     Ref<Object> dailyBtnNotify, specialBtnNotify;
     Cards dailyMissions, specialMissions;
+    Ref<MonopolySpecialCard> specialCard;
+    Ref<Object> upcoming;  ///< Under the special card, so that its tab shows where the mission goes.
+    std::array<UpcomingRow, kUpcomingSteps> upcomingRows;
 
     kit::Widget Layout();
 
     bool AnyClaimable() const;
     void CheckNotify();
+    void ShowUpcoming();
     void OnClick_DailyBtn() { ShowDailyPanel(); }
     void OnClick_SpecialBtn() { ShowSpecialPanel(); }
     void ShowDailyPanel() { ShowTab(0, dailyMissions, specialMissions); }

@@ -48,6 +48,15 @@ Widget PackWindow(const std::string& title, const DicePack& pack, const char* pr
         .At(Anchor::Center);
 }
 
+Widget UpcomingStep(MonopolyMissionPanel::UpcomingRow& row) {
+    return Card(Row(Slot({}, {}, 130).Into(row.slot), Label("").Align(Anchor::Left).Wide().Into(row.name),
+                    Chip("Tomorrow", theme::kInfo).Into(row.tomorrow))
+                    .Wide())
+        .Pad(28, 20, 28, 28)
+        .Wide()
+        .Alpha(0.7f);
+}
+
 }  // namespace
 
 Widget MonopolySelectCard::Layout(BlockType kind) {
@@ -100,8 +109,10 @@ Widget MonopolyShopCard::Layout() {
     // The tag is a button of its own, so it must buy too: it is where a player taps.
     const Widget tag = ButtonOf(theme::kGo, Caption("", 42).Grow().Do(InlineWinterCoin).Into(priceTxt))
                            .OnClick(this, &MonopolyShopCard::OnClick_Buy);
-    return Card(Stack(Glow(280, theme::Pale(theme::kGold)), Icon({}, 200).Into(icon)).Size(240),
-                Label("", 42).Size(260, 60).Into(valueTxt), tag.Size(258, 100).Pad(10, 0, 10, 10).Into(priceTag),
+    // A card that a tall screen makes taller keeps its price at its foot, and its goods in the middle of the rest.
+    return Card(Spacer(), Stack(Glow(280, theme::Pale(theme::kGold)), Icon({}, 200).Into(icon)).Size(240),
+                Label("", 42).Size(260, 60).Into(valueTxt), Spacer(),
+                tag.Size(258, 100).Pad(10, 0, 10, 10).Into(priceTag),
                 Column(Icon("check", 84), Label("Sold out")).Gap(8).Hidden().Into(hasBuyUI))
         .Gap(8)
         .Pad(12, 12, 12, 28)
@@ -115,15 +126,15 @@ Widget MonopolyShopPanel::Layout() {
                     Pill(Icon("clock", 60), Caption("").Width(380).Into(resetTimeTxt)))
                     .Pad(14, 0, 0, 0)
                     .Wide(),
-                Spacer(),
-                Panel(Grid(3, {300, 480}, Each(kSlotCount, slot)).Gap(18),
+                Spacer().Into(spacers_),
+                Panel(Grid(3, {kCellWidth, kCellHeight}, Each(kSlotCount, slot)).Gap(18).Into(grid_),
                       Row(IconButton("back").Name("Previous").OnClick(this, &MonopolyShopPanel::OnClick_PrevPage),
                           Label("", theme::kTextLarge).Width(180).Into(pageNumTxt),
                           IconButton("next").Name("Next").OnClick(this, &MonopolyShopPanel::OnClick_NextPage))
                           .Into(pager))
                     .Pad(24, 40)
                     .Wide(),
-                Spacer(),
+                Spacer().Into(spacers_),
                 PriceButton("Restock", "winter_coin", std::to_string(kRestockPrice))
                     .OnClick(this, &MonopolyShopPanel::OnClick_ResetShop));
 }
@@ -149,17 +160,25 @@ Widget MonopolyMissionPanel::Layout() {
             .Do([i](Object& card) { card.Get<MonopolyDailyCard>().quest = kDailyQuests[i]; })
             .Into(dailyMissions);
     };
+    const auto upcomingStep = [this](int i) { return UpcomingStep(upcomingRows.at(i)); };
     const Widget tabBar =
         Tabs({"Daily", "Special"}, [this](int tab) { tab ? OnClick_SpecialBtn() : OnClick_DailyBtn(); });
-    return Page({"Missions", theme::kInfo, CallGui(&MonopolyGUI::OnClick_HideMission), false}, Hero("dice_sack", 380),
-                tabBar.Into(tabs).Do([this](Object& bar) {
+    // The one special card leads its later steps, so that its tab is as full as the daily one.
+    const Widget special =
+        Column(Make<MonopolySpecialCard>().Into(specialMissions).Into(specialCard),
+               Column(Label("Coming up").Align(Anchor::Left).Wide(), Each(kUpcomingSteps, upcomingStep))
+                   .Gap(14)
+                   .Wide()
+                   .Into(upcoming))
+            .Gap(24)
+            .Wide();
+    // The room that a tall screen has to spare lies evenly above and below, not as one bare band at the foot.
+    return Page({"Missions", theme::kInfo, CallGui(&MonopolyGUI::OnClick_HideMission), false}, Spacer(),
+                Hero("dice_sack", 380), tabBar.Into(tabs).Do([this](Object& bar) {
                     dailyBtnNotify = Dot().BuildIn(bar.Child(0));
                     specialBtnNotify = Dot().BuildIn(bar.Child(1));
                 }),
-                Panel(Each(std::size(kDailyQuests), daily), Make<MonopolySpecialCard>().Into(specialMissions))
-                    .Pad(32, 32, 32, 44)
-                    .Wide(),
-                Spacer());
+                Panel(Each(std::size(kDailyQuests), daily), special).Pad(32, 32, 32, 44).Wide(), Spacer());
 }
 
 Widget MonopolyDiceOfferPanel::Layout() {

@@ -1,8 +1,10 @@
 #include "game/events/board/panels/shop_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/clock.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/time_counter.h"
@@ -99,6 +101,18 @@ void MonopolyShopPanel::OnEnable() {
     ReloadShop();
     UpdateTime(Clock::Now());
     RealTimeCounter::Instance()->AddEventCounterCallBack(this, &MonopolyShopPanel::UpdateTime);
+}
+
+void MonopolyShopPanel::LateUpdate() {
+    constexpr float kMostGrowth = 200;  // Of each row of cards, in units.
+    constexpr float kKept = 150;        // Of each band, for the goods to stand apart from the header and the button.
+    const float rows = std::ceil(static_cast<float>(kSlotCount) / static_cast<float>(grid_->columns));
+    float spare = rows * (grid_->cell.y - kCellHeight);
+    for (const Ref<ui::Rect>& spacer : spacers_) spare += spacer->Size().y - kKept;
+    const float height = kCellHeight + std::clamp(spare / rows, 0.0f, kMostGrowth);
+    if (std::abs(height - grid_->cell.y) < 0.5f) return;
+    grid_->cell.y = height;
+    grid_->Owner().Get<ui::Rect>().MarkDirty();
 }
 
 void MonopolyShopPanel::OnDisable() {

@@ -35,6 +35,8 @@ class MonopolyShopPanel : public Component {
 public:
     static constexpr int kSlotCount = 6;
     static constexpr int kRestockPrice = 3000;
+    static constexpr float kCellWidth = 300;
+    static constexpr float kCellHeight = 480;  ///< At the least.
 
     Ref<ui::Text> pageNumTxt, winterCoinTxt, resetTimeTxt;
     Ref<Object> pager;  ///< The page arrows and number; hidden while one page holds the whole stock.
@@ -54,6 +56,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// On a screen taller than the design, the goods' cards take some of the room to spare, so that it does not lie
+    /// as bare bands above and below them.
+    void LateUpdate() override;
+
+    Ref<ui::Layout> grid_;
+    std::vector<Ref<ui::Rect>> spacers_;  ///< Above and below the goods: the room to spare.
 };
 
 }  // namespace wt::board
