@@ -89,14 +89,15 @@ Widget ThemeManager::pictureOf(ThemeKind kind, int index) const {
     return Icon(listBGs.at(index).sprite, 330).Name("B1");
 }
 
+// A window over the dimmed board rather than a page of its own, so that a tall screen shows more of the board around
+// it instead of a band of wallpaper between the themes and the way to buy one.
 Widget ThemeManager::Layout(UIController* owner) {
+    constexpr float kSides = 16;  // The thumbnails take the rest of the width, two to a row.
+    constexpr float kWidth = 1080 - 2 * theme::kMargin;
     screen = owner;
     const auto list = [this](const char* name, ThemeKind kind) {
         return ScrollGrid(2, kThumbSize).Name(name).Into(grid(kind).view).Into(grid(kind).content, "Content");
     };
-    const Widget topBar =
-        Stack(Ribbon("BALL", theme::kPink).Into(tabName_, "Title"),
-              CloseButton().At(Anchor::Right).OnClick(Clicked(owner, &UIController::clickCloseTheme)));
     const Widget shop =
         Row(Pill(Icon("star", 64), Caption("0").Name("Text").Into(gold_)).Name("Coin"),
             PriceButton("Buy", "star", "0").Into(buyPrice, "Price").OnClick(this, &ThemeManager::clickBuy));
@@ -104,13 +105,33 @@ Widget ThemeManager::Layout(UIController* owner) {
         AudioManager::Instance()->PlaySoundBtnClick();
         clickTab(static_cast<ThemeKind>(tab));
     });
-    return Layer(Wallpaper(theme::kPink),
-                 Column(topBar.Name("TopBar").Height(theme::kTap).Wide(), tabs.Into(tabs_),
-                        ListPanel(list("ScrollViewBall", ThemeKind::Ball), list("ScrollViewTube", ThemeKind::Tube),
-                                  list("ScrollViewBG", ThemeKind::Background)),
-                        shop.Into(canBuy), Caption("").Wide().Height(theme::kTap).Into(hint_).Into(nonBuy))
-                     .Fill(theme::kMargin))
-        .Hidden();
+    const Widget lists = ListPanel(list("ScrollViewBall", ThemeKind::Ball), list("ScrollViewTube", ThemeKind::Tube),
+                                   list("ScrollViewBG", ThemeKind::Background))
+                             .Into(listRoom_);
+    const Widget window =
+        Panel(tabs.Into(tabs_), lists, shop.Into(canBuy),
+              Paragraph("").Wide().Height(theme::kTap).Into(hint_).Into(nonBuy))
+            .Name("Window")
+            .Width(kWidth)
+            .Gap(28)
+            .Pad(kSides, 120, kSides, kSides + theme::kLip)
+            .At(Anchor::Center)
+            .Into(window_)
+            .With(Ribbon("BALL", theme::kPink).At(Anchor::Top, 0, 62).Into(tabName_, "Title"))
+            .With(CloseButton().At(Anchor::TopRight, 28, 36).OnClick(Clicked(owner, &UIController::clickCloseTheme)));
+    return Layer(Dim(), window).WaitsUnderTaps().Hidden();
+}
+
+void ThemeManager::fitList() {
+    constexpr float kTitleOverhang = 70;  // Of the ribbon, over the window's top edge.
+    ui::Rect& view = grid(tab_).view->Get<ui::Rect>();
+    ui::Rect& content = grid(tab_).content->Get<ui::Rect>();
+    const float padding = listRoom_->Owner().Child(0).Get<ui::Rect>().Size().y - view.Size().y;
+    const float wanted = content.Owner().Get<ui::Layout>().PreferredHeight(content.Size().x) + padding;
+    const float others = window_->Size().y - listRoom_->Size().y;
+    const float room = Owner().Get<ui::Rect>().Size().y - others - 2 * theme::kMargin - kTitleOverhang;
+    const float height = std::min(wanted, room);
+    if (std::abs(height - listRoom_->Size().y) > 0.5f) listRoom_->SetHeight(height);
 }
 
 Widget UIController::PlayControls() {

@@ -74,6 +74,7 @@ private:
 
     void OnEnable() override;
     void Start() override;
+    void LateUpdate() override { fitList(); }
 
     std::vector<std::string> ids(ThemeKind kind) const;
     int chosenIndex(ThemeKind kind) const;
@@ -84,11 +85,15 @@ private:
     Thumb& makeThumb(ThemeKind kind, int index, Object& parent) const;
     Thumb& award(ThemeKind kind, int index);
     void updateGold();
+    /// Makes the list as tall as the tab's rows, or as the screen has room for: then it scrolls. Its rows are laid out
+    /// only once the tab shows, so it looks again at each frame, and changes the list only when that differs.
+    void fitList();
 
     std::array<Grid, 3> grids_;
     ThemeKind tab_ = ThemeKind::Ball;
     Ref<kit::TabBar> tabs_;
     Ref<ui::Text> tabName_, gold_, hint_;
+    Ref<ui::Rect> listRoom_, window_;
 };
 
 }  // namespace wt::ballsort
