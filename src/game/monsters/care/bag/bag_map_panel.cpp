@@ -5,6 +5,7 @@
 #include "engine/core/tasks/parallel.h"
 #include "engine/render/pictures/shapes.h"
 #include "engine/ui/ui.h"
+#include "game/core/data/asset_manager.h"
 #include "game/monsters/care/bag/pinch_zoom.h"
 #include "game/monsters/care/care_context.h"
 #include "game/ui/kit/kit.h"
@@ -24,8 +25,10 @@ constexpr float kTitleRise = 70;   // How far a city's title stands above its pl
 constexpr float kLabelText = 36;   // Readable at the scale that shows a whole city in a narrow window.
 constexpr float kLabelInset = 24;  // From the picture's edge to the nearest name, clear of its frame.
 constexpr int kLabelTries = 3;
-constexpr float kLabelGap = 48;     // From the marker's point to a name moved below it, clear of the brightest glow.
-constexpr float kLabelsApart = 16;  // Between two names side by side, so that they do not read as one.
+constexpr float kPinSide = 170;
+constexpr float kPinHeadRise = 0.11f;  // Of the pin's round head over its picture's middle, in pin sides.
+constexpr float kLabelGap = 48;        // From the marker's point to a name moved below it, clear of the brightest glow.
+constexpr float kLabelsApart = 16;     // Between two names side by side, so that they do not read as one.
 
 /// Canvas units to a world unit, along x and z.
 Vec2 MapFactors(int world) {
@@ -90,6 +93,41 @@ Widget Clouds(Vec2 size) {
         .Fill();
 }
 
+/// The ground that a city's country shows around its plate: a meadow, a sandy shore, snow.
+Color GroundOf(int world) {
+    static const Color kGrounds[] = {Color::Hex(0x8FD46E), Color::Hex(0xF2D99A), Color::Hex(0xE3F1F7)};
+    return kGrounds[std::clamp(world, 0, static_cast<int>(std::size(kGrounds)) - 1)];
+}
+
+/// The country round a city, as far as halfway to the next: its ground, dotted with clumps of trees, bushes or drifts,
+/// so that a view taller than the city shows land above and below its plate rather than bare sky.
+Widget Country(int world, Vec2 plate) {
+    constexpr float kCell = 150;     // Between clumps.
+    constexpr float kClump = 170;    // The side of a clump's picture.
+    constexpr float kClearing = 30;  // Round the plate, where no clump stands.
+    const Vec2 size(kSheetWidth, kCityPitch);
+    const Color ground = GroundOf(world);
+    const IVec2 cells(size / kCell);
+    const auto clump = [=](int i) {
+        const IVec2 cell(i % cells.x, i / cells.x);
+        // A fixed scatter, so that the land looks the same at each visit.
+        const unsigned hash = static_cast<unsigned>(i) * 2654435761u;
+        const Vec2 jitter(static_cast<float>(hash % 97) / 97 - 0.5f, static_cast<float>(hash / 97 % 89) / 89 - 0.5f);
+        const Vec2 at = (Vec2(cell) + 0.5f + jitter * 0.8f) * kCell - size / 2.0f;
+        const bool inClearing = glm::all(glm::lessThan(glm::abs(at), plate / 2.0f + kClearing + kClump / 2));
+        if (inClearing) return Widget();
+        const float shade = hash % 3 == 0 ? 0.8f : 0.9f;
+        return Icon(Shapes::Puff(), kClump * (0.8f + static_cast<float>(hash % 5) * 0.1f))
+            .Tint(ground * Color{shade, shade, shade})
+            .At(Anchor::Center, at.x, at.y);
+    };
+    return Plate(ground, 0)
+        .Name(fmt::format("Country{}", world))
+        .Size(size.x, size.y)
+        .At(Anchor::Center, 0, CityCenter(world).y)
+        .With(Each(cells.x * cells.y, clump));
+}
+
 /// Where a place's name stands on its city's picture, in the picture's units from its middle.
 Vec2 LabelHome(int world, const PlaceNameData& place) {
     return MapFactors(world) * Vec2(place.position.x, place.position.z);
@@ -135,25 +173,37 @@ Widget BagMapPanel::City(int world) {
 
 Widget BagMapPanel::Layout(Action onClose) {
     mapInfos.resize(CityCount());
-    const Widget pin = Widget("Marker")
-                           .Size(0)
-                           .At(Anchor::Center)
-                           .Into(playerPos)
-                           .With(Glow(220, theme::kGold).Pulse(0.25f))
-                           .With(Icon({}, 150).At(Anchor::Center, 0, 72).Bob().Into(playerAvatar));
-    const Widget sheet = Stack(Each(CityCount(), [this](int world) { return City(world); }), pin)
+    const Widget pin =
+        Widget("Marker")
+            .Size(0)
+            .At(Anchor::Center)
+            .Into(playerPos)
+            .With(Glow(220, theme::kGold).Pulse(0.25f))
+            .With(
+                Icon("map_pin", kPinSide)
+                    .At(Anchor::Center, 0, kPinSide / 2)
+                    .Bob()
+                    .Into(playerPin)
+                    .With(
+                        Icon({}, kPinSide * 0.48f).At(Anchor::Center, 0, kPinSide * kPinHeadRise).Into(playerAvatar)));
+    const Widget sheet = Stack(Each(CityCount(), [](int world) { return Country(world, PlateSize(world)); }),
+                               Each(CityCount(), [this](int world) { return City(world); }), pin)
                              .Name("Sheet")
                              .Size(kSheetWidth, CityCount() * kCityPitch + 2 * kSheetMargin)
                              .Add<PinchZoom>()
                              .Into(mapTramsform);
-    const Widget view =
-        Widget("View").Fill().Clip().With(Widget("Content").Size(kSheetWidth).With(sheet)).Do([this](Object& object) {
-            auto& scroll = object.Add<MapScrollView>();
-            scroll.horizontal = true;
-            scroll.SetContent(object.Child(0).Get<ui::Rect>());
-            mapTramsform->parentScrollRect = scroll;
-            mapTramsform->shown = CitiesArea();
-        });
+    const Widget view = Widget("View")
+                            .Fill()
+                            .Clip()
+                            .With(Widget("Content").Size(kSheetWidth).With(sheet))
+                            .With(Ring(theme::kInk, theme::kOutline).Radius(0).Fill())
+                            .Do([this](Object& object) {
+                                auto& scroll = object.Add<MapScrollView>();
+                                scroll.horizontal = true;
+                                scroll.SetContent(object.Child(0).Get<ui::Rect>());
+                                mapTramsform->parentScrollRect = scroll;
+                                mapTramsform->shown = CitiesArea();
+                            });
     // The view lies under the page's header, so that no city slides under the way back.
     return Page({.title = "Map", .onBack = std::move(onClose), .currencies = false}, view.Grow()).Hidden();
 }
@@ -168,7 +218,8 @@ void BagMapPanel::SetupMap() {
     const int world = place.currentWorldID;
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
-    playerAvatar->sprite = care::User().isMale ? "marker_boy" : "marker_girl";
+    // The player as they chose to look, in the pin's head.
+    playerAvatar->sprite = AssetManager::GetEquipmentAsset(care::User().currentSkinID).Icon();
     PlaceLabels(world);
     // The whole of the player's city, title and all, at the largest scale that the view holds.
     const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size();
@@ -210,7 +261,7 @@ void BagMapPanel::PlaceLabels(int world) {
     const Vec2 picture = mapInfos[world].mapRoot->Owner().Get<ui::Rect>().Size() / 2.0f - kLabelInset;
     // In the picture's units, from its middle, as the labels are.
     const Vec2 point = playerPos->Get<ui::Rect>().AnchoredPosition() - Vec2(0, CityCenter(world).y);
-    ui::Rect& avatar = playerAvatar->Owner().Get<ui::Rect>();
+    ui::Rect& avatar = playerPin->Owner().Get<ui::Rect>();
     const Vec2 avatarAt = point + avatar.AnchoredPosition();
     const Area marker{avatarAt + avatar.LocalArea().min, avatarAt + avatar.LocalArea().max};
     std::vector<Area> areas;

@@ -19,7 +19,8 @@ public:
 
     std::vector<MapInfo> mapInfos;  ///< By world.
     Ref<Object> playerPos;
-    Ref<ui::Image> playerAvatar;
+    Ref<ui::Image> playerPin;
+    Ref<ui::Image> playerAvatar;  ///< In the pin's head: the player's own look.
     Ref<PinchZoom> mapTramsform;
 
     kit::Widget Layout(Action onClose);
