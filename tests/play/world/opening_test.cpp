@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,30 @@ bool Contains(const Area& outer, const Area& inner) {
     return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
+/// Where the lesson's hand runs off the screen on a side that its target keeps away from.
+std::optional<std::string> HandCutByTheEdge(const TutUI& lesson) {
+    constexpr float kAgainstTheEdge = 72;  // Units from the screen's edge to the target: the margin, and a lip.
+    const Area screen = ui::ScreenArea();
+    const Area target = lesson.targetButton ? lesson.targetButton->Owner().Get<ui::Rect>().WorldArea() : screen;
+    const float against = kAgainstTheEdge * ui::DesignScale();
+    for (const Area& box : lesson.HandFootprint()) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool low = box.min[axis] < screen.min[axis] && target.min[axis] - screen.min[axis] > against;
+            const bool high = box.max[axis] > screen.max[axis] && screen.max[axis] - target.max[axis] > against;
+            if (!low && !high) continue;
+            const std::string name = lesson.targetButton ? lesson.targetButton->Owner().name : "the world";
+            return fmt::format(
+                "the hand runs off the screen at {}, which stands {:.0f} units from that edge", name,
+                (low ? target.min[axis] - screen.min[axis] : screen.max[axis] - target.max[axis]) / ui::DesignScale());
+        }
+    }
+    return std::nullopt;
+}
+
 /// Names each text of the screen that the hint, the hand or the ring of a lesson, where they show, lie over. The ring
 /// goes round the labels of its own button, which must lie whole in its hole, and the hint and the hand must leave them
-/// readable too.
+/// readable too. A hand cut by the screen's edge is named as well, unless its target stands against that edge, where
+/// the hand can only reach in from beyond it: anywhere else a stump reads as a fault, not as a pointer.
 void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
     struct Cover {
         Area area;
@@ -94,6 +116,7 @@ void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
     }
     if (game.Sees("TutUI/Tapping")) {
         for (const Area& box : lesson.HandFootprint()) covers.push_back({box, "the hand", true});
+        if (const std::optional<std::string> cut = HandCutByTheEdge(lesson)) hidden.push_back(*cut);
     }
     if (lesson.targetButton && game.Sees("TutUI/Ring")) covers.push_back({lesson.RingFootprint(), "the ring"});
     for (const ui::VisibleItem& item : ui::VisibleItems()) {

@@ -227,8 +227,8 @@ void TutUI::FollowTarget() {
 // text or button seems to point at that instead, so it keeps a little way off them as if it hid them. Where the hand
 // would hide the target's own label, its fingertip moves out to an edge or a corner of the target. Where every way
 // hides some text, it hides the fewest, and of those rather another's than the target's own. Its fingers never leave
-// the screen, and the rest of it only where no way that keeps it all in sight hides nothing; its palm stays in sight
-// too.
+// the screen, and the rest of it only where no way that keeps it all in sight hides nothing and lies over no other
+// button: a hand cut by the edge reads as a fault; its palm stays in sight too.
 void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own, const std::vector<Area>& controls,
                       const std::vector<std::vector<Area>>& hintLevels) {
     static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
@@ -284,9 +284,13 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
     // Within the first two of the hint's levels the hand's fit comes first; the hint covers a control in use, and
     // then another text, only where no way of the hand avoids it.
     const std::vector<std::vector<std::size_t>> groups = {{0, 1}, {3}, {2}};
+    // A whole hand clear of other buttons comes before a cut one; one over another button comes after.
+    const std::pair<std::size_t, bool> fitsInOrder[] = {{0, true},  {1, true}, {0, false},
+                                                        {1, false}, {2, true}, {2, false}};
     for (const std::vector<std::size_t>& group : groups) {
-        for (const auto& fits : levels) {
-            for (const bool whole : {true, false}) {
+        for (const auto& [fit, whole] : fitsInOrder) {
+            const auto& fits = levels[fit];
+            {
                 for (const std::size_t level : group) {
                     for (const Way& way : ways) {
                         if (way.hidden == std::pair(0, 0) && fits(way) && (way.whole || !whole) &&

@@ -25,6 +25,8 @@ public:
     kit::Widget Layout(PickUpAction tapAction = PickUpAction::Select);
 
     bool CanFill() const { return !card->IsActive(); }
+    /// An empty place takes no taps, as it has nothing to move, and looks the same as one that does.
+    void Init(int monsterId, int monsterLevel, int monsterUniqueId) override;
     void OnClick_Event() override;
     void OnClick_UnlockMonsterCardSlot();
     /// Writes what opening the slot costs on its unlock button.

@@ -87,6 +87,11 @@ void MonsterCardBase::SetCardUnlocked() {
     if (buyBtn) buyBtn->SetActive(false);
 }
 
+void MonsterCardPickup::Init(int monsterId, int monsterLevel, int monsterUniqueId) {
+    MonsterCardBase::Init(monsterId, monsterLevel, monsterUniqueId);
+    if (button) button->interactable = !CanFill();
+}
+
 void MonsterCardPickup::OnClick_Event() {
     if (CanFill() || action == PickUpAction::None) return;
     PickupPanel& panel = *BattleState::Screen().pickupPanel;

@@ -48,7 +48,9 @@ Widget MonsterCardPickup::Layout(PickUpAction tapAction) {
     action = tapAction;
     const Widget place = MonsterCardBase::Layout();
     if (action == PickUpAction::None) return place;
-    const Widget tappable = place.OnClick(this, &MonsterCardPickup::OnClick_Event).Into(button);
+    const Widget tappable = place.OnClick(this, &MonsterCardPickup::OnClick_Event).Into(button).Do([](Object& slot) {
+        slot.Get<ui::Button>().greyWhenOff = false;
+    });
     if (action == PickUpAction::Select) return tappable;
 
     // The price on the button says what a tap does; the slot all round it takes the tap too.
