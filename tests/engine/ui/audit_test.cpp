@@ -172,6 +172,41 @@ TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
     EXPECT_TRUE(AuditLayout().empty()) << Faults();
 }
 
+// A page laid out for a shorter screen leaves its wallpaper bare in a taller one: between its parts, or under them.
+TEST_F(Audit, APageOverTheWholeScreenLeavesNoWideBandOfItsWallpaper) {
+    auto& wallpaper = Add<Box>(canvas);
+    RectOf(wallpaper).Stretch();
+    AddPicture(wallpaper, 200, {0, -600});  // a paw of its pattern, which fills nothing
+    auto& header = Add<Box>(canvas, {1000, 160}, {0, 860});
+    auto& panel = Add<Box>(canvas, {1000, 400}, {0, 400});
+    EXPECT_TRUE(AuditLayout().empty()) << "a picture with nothing to tap" << Faults();
+    Add<Box>(panel, {300, 130}).Owner().Add<Button>().onClick.Connect([] {});
+    EXPECT_TRUE(HasFault("bare band of 1160 units under")) << Faults();
+
+    auto& buttons = Add<Box>(canvas, {1000, 150}, {0, -800});
+    EXPECT_TRUE(HasFault("bare band of 925 units between")) << Faults();
+
+    RectOf(panel).SetSize({1000, 1200});
+    RectOf(panel).SetAnchoredPosition({0, -100});
+    EXPECT_TRUE(AuditLayout().empty()) << "the panel takes the room" << Faults();
+
+    // A window held in the middle of its wallpaper is framed by it, but one that starts at the top has run out.
+    for (Object* part : {&header.Owner(), &buttons.Owner()}) part->Destroy();
+    runtime.Step();
+    RectOf(panel).SetAnchoredPosition({0, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+    RectOf(panel).SetAnchoredPosition({0, 340});
+    EXPECT_TRUE(HasFault("bare band of 700 units under")) << Faults();
+
+    // Over a dimmed screen, what lies around a window is the screen under it, not a bare page.
+    RectOf(panel).SetSize({1000, 400});
+    RectOf(panel).SetAnchoredPosition({0, 400});
+    wallpaper.Owner().Destroy();
+    runtime.Step();
+    RectOf(Add<DimLayer>(canvas)).Stretch();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+}
+
 TEST_F(Audit, NamePlatesKeepApart) {
     auto& shop = Add<Box>(canvas, {200, 70}, {-100, 0});
     AddText(shop, "Shop");

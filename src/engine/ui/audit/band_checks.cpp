@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace wt::ui::audit {
 namespace {
@@ -44,7 +49,73 @@ const Piece* ContentOver(const std::vector<Piece>& pieces, const Piece& panel, c
     return nearest;
 }
 
+/// Units of the design of bare backdrop, across the whole width, between two parts of a page: more reads as a gap
+/// where something is missing, as a page laid out for a shorter screen does in a taller one.
+constexpr float kWidestPageGapUnits = 400;
+
+/// The last piece drawn opaque over the whole screen, such as a page's wallpaper, whose index is where the page in
+/// front begins; none over a screen of the world. A popup's dim layer is not one: what it dims still shows.
+std::optional<std::size_t> BackdropOf(const std::vector<Piece>& pieces) {
+    constexpr float kOpaque = 0.99f;
+    std::optional<std::size_t> backdrop;
+    for (const Piece& piece : pieces) {
+        const Graphic* graphic = piece.element->graphic;
+        if (piece.kind != Kind::Plate || dynamic_cast<const DimLayer*>(graphic) ||
+            piece.element->alpha * graphic->color.a < kOpaque || !Holds(piece.area, ScreenArea(), SlackPixels()))
+            continue;
+        backdrop = piece.index;
+    }
+    return backdrop;
+}
+
+/// Whether the piece fills a part of the page in front of `backdrop`: a camera's picture, such as a monster on its
+/// stand, and the rays or the glow behind it count too; a pattern laid on the backdrop, as the wallpaper's paws are,
+/// does not.
+bool IsContent(const Piece& piece, const Piece& backdrop) {
+    if (piece.area.IsEmpty() || !piece.element->graphic) return false;
+    return piece.index > backdrop.index && !piece.Owner().IsInside(backdrop.Owner());
+}
+
 }  // namespace
+
+void CheckPageBands(const std::vector<Piece>& pieces, Faults& faults) {
+    const std::optional<std::size_t> backdrop = BackdropOf(pieces);
+    if (!backdrop) return;
+    // The heights that the page's content covers, each with the piece that covers it, top first.
+    std::vector<std::pair<Area, const Piece*>> spans;
+    for (const Piece& piece : pieces) {
+        if (IsContent(piece, pieces[*backdrop])) spans.emplace_back(piece.area, &piece);
+    }
+    if (spans.empty()) return;
+    std::ranges::sort(spans, {}, [](const auto& span) { return -span.first.max.y; });
+    const float widest = kWidestPageGapUnits * DesignScale();
+    const auto report = [&](float band, const std::string& where) {
+        faults.push_back(fmt::format("the page shows a bare band of {:.0f} units {}", band / DesignScale(), where));
+    };
+    // The widest band over a part, from the top of the screen down.
+    float widestAbove = ScreenArea().max.y - spans.front().first.max.y;
+    float lowest = std::numeric_limits<float>::max();
+    const Piece* above = nullptr;
+    for (const auto& [area, piece] : spans) {
+        const float band = lowest - area.max.y;
+        if (above && band > widest) report(band, fmt::format("between {} and {}", above->Name(), piece->Name()));
+        if (above) widestAbove = std::max(widestAbove, band);
+        if (area.min.y < lowest) {
+            lowest = area.min.y;
+            above = piece;
+        }
+    }
+    // Under the last part, down to the foot of the screen: the page ran out before the screen did. A page spread
+    // evenly down the screen, as a window held in its middle is, shows about as much backdrop above its parts; a
+    // moment with nothing to tap, as an evolution's is, is a picture that its backdrop frames.
+    const bool takesTaps = std::ranges::any_of(spans, [](const std::pair<Area, const Piece*>& span) {
+        return span.second->Owner().TryGet<Button>() != nullptr;
+    });
+    const float foot = lowest - ScreenArea().min.y;
+    if (takesTaps && foot > widest && foot > widestAbove + widest / 2) {
+        report(foot, fmt::format("under {}", above->Name()));
+    }
+}
 
 void CheckPanelBands(const std::vector<Piece>& pieces, Faults& faults) {
     const Object* reported = nullptr;

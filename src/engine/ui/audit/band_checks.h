@@ -8,4 +8,8 @@ namespace wt::ui::audit {
 /// that reads as something missing. `pieces` are the screen's.
 void CheckPanelBands(const std::vector<Piece>& pieces, Faults& faults);
 
+/// A page over the whole screen with a wide band of its bare backdrop between two of its parts, such as a panel and
+/// the buttons under it, or under its last part. `pieces` are the screen's.
+void CheckPageBands(const std::vector<Piece>& pieces, Faults& faults);
+
 }  // namespace wt::ui::audit

@@ -78,6 +78,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckScreenEffects(pieces, faults);
     audit::CheckListEnds(pieces, faults);
     audit::CheckPanelBands(pieces, faults);
+    audit::CheckPageBands(pieces, faults);
     audit::CheckTouchingLabels(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckKeptInView(pieces, faults);

@@ -117,7 +117,10 @@ Widget RPSNoticePopup::Layout(Kind kind) {
 
 Widget RPSScreen::Layout() {
     using Kind = RPSNoticePopup::Kind;
-    const Widget lobby = Page({.title = "Card Duel", .color = kFelt, .onBack = [this] { OnClick_Back(); }}, Fan(),
+    // The cards take a share of a tall screen's room, so that the bets' panel does not end over a bare band.
+    constexpr float kFanShare = 0.75f;  // Of the room that the bets' list takes.
+    const Widget lobby = Page({.title = "Card Duel", .color = kFelt, .onBack = [this] { OnClick_Back(); }},
+                              Stack(Fan()).Wide().Tall(kFanShare),
                               ListPanel(Label("Pick a card that beats your rival's, and double your bet!").Wide(),
                                         Rules(110), ScrollList().Into(betList, "Content")));
     return Layer(lobby.Name("Bets").Into(rpsBettingPanel), Make<RPSBattlePanel>().Hidden().Into(rpsBattlePanel),

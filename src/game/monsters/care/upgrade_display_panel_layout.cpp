@@ -45,16 +45,16 @@ Widget UpgradeDisplayPanel::Layout(void (UpgradeDisplayPanel::*onNext)()) {
             .Wide();
     };
     // The glow, the sparks and the stars come out from behind the monster, so that none of them hides its face.
-    const Widget stage =
-        Stack(Rays(1500).Into(evoP2),
-              Stack(Glow(760, theme::Pale(theme::kGold, 0.7f)).Pulse(0.25f), Burst("sparkle", 0, 900, 50).Hidden(false))
-                  .At(Anchor::Center, 0, -140)
-                  .Alpha(0.8f)
-                  .Into(evoP1),
-              Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion),
-              Shower().Into(rainbowShower), Showcase(960, kMonsterZoom))
-            .Size(960)
-            .At(Anchor::Center, 0, kStageY);
+    const Widget stage = Stack(Rays(1500).Into(evoP2),
+                               Stack(Glow(1300, theme::Pale(theme::kGold, 0.7f)).Pulse(0.25f),
+                                     Burst("sparkle", 0, 900, 50).Hidden(false))
+                                   .At(Anchor::Center, 0, -140)
+                                   .Alpha(0.8f)
+                                   .Into(evoP1),
+                               Burst("sparkle", 24, 900).Into(evoStart), Burst("star", 60, 1700).Into(explosion),
+                               Shower().Into(rainbowShower), Showcase(960, kMonsterZoom))
+                             .Size(960)
+                             .At(Anchor::Center, 0, kStageY);
     const Widget egg = Panel(Row(Icon({}, 150).Into(eggIcon), Column(Label("", theme::kTextLarge).Into(eggNameTxt),
                                                                      Note("Something stirs inside..."))
                                                                   .Gap(8)

@@ -7,6 +7,7 @@
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/shop/packs/pack_widgets.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/kit/controls.h"
 
 namespace wt {
 
@@ -109,7 +110,10 @@ Widget ShopScreenIAP::Layout() {
                    MoneyShelf("Ad tickets", ShopProductNames::Small_Ticket_1))
             .Hidden()
             .Into(pages),
-        ScrollList(Showcase(theme::kInfo, 900, Heap("diamond", kPackSizes - 1, 340).Bob(8)).Wide().Height(400),
+        ScrollList(Showcase(theme::kInfo, 900, Heap("diamond", kPackSizes - 1, 340).Bob(8))
+                       .Wide()
+                       .Height(400)
+                       .Do([](Object& showcase) { showcase.Add<SpareRoom>().leastHeight = 400; }),
                    MoneyShelf("Diamond packs", ShopProductNames::diamond_1))
             .Hidden()
             .Into(pages));

@@ -1,5 +1,8 @@
 #include "game/ui/kit/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/ui.h"
 #include "game/ui/theme.h"
 
@@ -48,6 +51,15 @@ void ItemSlot::Show(const Sprite& sprite, std::string amountText) {
     icon->sprite = sprite;
     badge->SetActive(!amountText.empty());
     amount->SetText(std::move(amountText));
+}
+
+void SpareRoom::LateUpdate() {
+    const ui::ScrollView* view = Owner().FindInParents<ui::ScrollView>();
+    if (!view || !view->content) return;
+    ui::Rect& rect = Owner().Get<ui::Rect>();
+    const float spare = view->Owner().Get<ui::Rect>().Size().y - view->content->Size().y;
+    const float height = std::max(leastHeight, rect.Size().y + spare);
+    if (std::abs(height - rect.Size().y) > 0.5f) rect.SetHeight(height);
 }
 
 }  // namespace wt::kit

@@ -67,4 +67,15 @@ public:
     void Show(const Sprite& sprite, std::string amountText = {});
 };
 
+/// Grows a part of a scrolling list by the room that the list's view has to spare, so that a list shorter than a tall
+/// screen ends at the view's foot rather than over a band of bare backdrop. The view follows the window, so it looks
+/// again at each frame, and changes the part only when its height should differ.
+class SpareRoom : public Component {
+public:
+    float leastHeight = 0;  ///< In units: its height where the list has no room to spare.
+
+private:
+    void LateUpdate() override;
+};
+
 }  // namespace wt::kit

@@ -135,8 +135,11 @@ Widget TrainerWinPanel::GiftBoxLayout() {
 }
 
 Widget DefeatedPanel::Layout() {
+    // The monster stands in the middle of the room between the banner and the sheet, which a tall screen makes taller.
+    constexpr float kBannerRoom = 330;
+    constexpr float kSheetRoom = 320;
     return Layer(Wallpaper(theme::kNight),
-                 Stack(Glow(1000, theme::kMuted), Preview(900)).Size(900).At(Anchor::Center, 0, 180),
+                 Stack(Glow(1200, theme::kMuted), Preview(900)).Fill(0, kBannerRoom, 0, kSheetRoom),
                  Banner("Defeated", theme::kDanger, TitlePanel::Mood::Sober),
                  Sheet({Paragraph("", 46).Into(adviceTxt), Make<RankPointCounter>().Into(pvpRankPoint),
                         Button("Home").Width(520).OnClick(this, &DefeatedPanel::OnClick_Home)}));
