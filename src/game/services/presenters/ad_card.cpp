@@ -39,14 +39,16 @@ Widget AdCard::Layout(int tip, bool rewarded, std::function<void(bool)> answer) 
                                         Title("3").Width(60).Into(secondsText_)),
                                     Bar(theme::kGold).Width(640).Into(meter_));
     const Widget done = Button(rewarded ? "gift" : "play", rewarded ? "Claim reward" : "Continue").Name("Continue");
+    // A tall screen's spare room lies evenly between the parts and under them, not as two wide bands.
     return Layer(
         Wallpaper(theme::kAd),
         Column(Row(Pill(Icon("ad", 64), Caption("Ad break")), Spacer(), CloseButton().OnClick(close)).Wide(), Spacer(),
-               Stack(Rays(900), Icon(shown.icon, 460).Bob(), Sparkles()).Size(700, 640), Space(50),
+               Stack(Rays(900), Icon(shown.icon, 460).Bob(), Sparkles()).Size(700, 640), Spacer(),
                Window({.title = shown.title, .color = theme::kOrange}, Paragraph(shown.text, theme::kTextLarge)),
                Spacer(),
                Stack(countdown.Into(countdown_), done.Width(640).OnClick(close).PopIn().Hidden().Into(continue_))
-                   .Size(theme::kPopupWidth, 260))
+                   .Size(theme::kPopupWidth, 260),
+               Spacer())
             .Fill(theme::kMargin));
 }
 

@@ -109,11 +109,10 @@ Widget MonopolyShopCard::Layout() {
     // The tag is a button of its own, so it must buy too: it is where a player taps.
     const Widget tag = ButtonOf(theme::kGo, Caption("", 42).Grow().Do(InlineWinterCoin).Into(priceTxt))
                            .OnClick(this, &MonopolyShopCard::OnClick_Buy);
-    // A card that a tall screen makes taller keeps its price at its foot, and its goods in the middle of the rest.
+    // A card that a tall screen makes taller keeps its goods and their price together in its middle.
     return Card(Spacer(), Stack(Glow(280, theme::Pale(theme::kGold)), Icon({}, 200).Into(icon)).Size(240),
-                Label("", 42).Size(260, 60).Into(valueTxt), Spacer(),
-                tag.Size(258, 100).Pad(10, 0, 10, 10).Into(priceTag),
-                Column(Icon("check", 84), Label("Sold out")).Gap(8).Hidden().Into(hasBuyUI))
+                Label("", 42).Size(260, 60).Into(valueTxt), tag.Size(258, 100).Pad(10, 0, 10, 10).Into(priceTag),
+                Column(Icon("check", 84), Label("Sold out")).Gap(8).Hidden().Into(hasBuyUI), Spacer())
         .Gap(8)
         .Pad(12, 12, 12, 28)
         .OnClick(this, &MonopolyShopCard::OnClick_Buy);
