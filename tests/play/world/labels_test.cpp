@@ -79,5 +79,30 @@ TEST(SignWords, KeepClearOfTheMenusDots) {
     }
 }
 
+/// The label of the map that reads `words`.
+const HudFade& LabelReading(std::string_view words) {
+    for (const HudFade* label : Scenes::FindAll<HudFade>()) {
+        if (label->shape->Owner().Get<ui::Text>().PlainText() == words) return *label;
+    }
+    throw std::runtime_error(fmt::format("no label reads \"{}\"", words));
+}
+
+// Walking up the path to it, the road out of the first town is named as the signpost beside the path names the way:
+// in its colour, whole, fully shown and over its place.
+TEST(SignWords, TheRoadOutOfTownReadsAsASign) {
+    Driver game{{.profile = "first-badge"}};
+    game.Boot();
+    StartAt(game, 0, {2, 23});
+    game.Wait(1);
+    const HudFade& road = LabelReading("Move to Coral Quay");
+    const auto wordsOf = [](const HudFade& label) { return label.shape->Owner().Get<ui::Text>().color; };
+    EXPECT_EQ(wordsOf(road), wordsOf(LabelReading("East to the gym")));
+    EXPECT_EQ(road.Owner().Get<ui::Group>().alpha, 1);
+    for (const std::string& fault : ui::AuditLayout()) EXPECT_FALSE(fault.starts_with(road.Owner().Path())) << fault;
+    const std::optional<Area> shown = ShownWords(road.Owner());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(ui::Holds(ui::ScreenArea(), *shown));
+}
+
 }  // namespace
 }  // namespace wt::playtest

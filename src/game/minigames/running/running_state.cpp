@@ -58,7 +58,7 @@ Vec3 FollowerToItsSpot() {
 }  // namespace
 
 void RunningAreaController::Build() {
-    BuildSpot({.icon = "action_running", .color = theme::kInfo, .label = "Road"},
+    BuildSpot({.icon = "action_running", .color = theme::kInfo, .label = "Road", .signsTheWay = true},
               &RunningAreaController::OnInteractedTriggerPoint, &RunningAreaController::OnLeaveInteractedTriggerPoint);
     arrowDirection = Owner().AddChild("Arrow");
     AddPointer(*arrowDirection, {0, 0.1f, 1});

@@ -71,7 +71,8 @@ void SpecialArea::BuildMarker(const AreaLook& look) {
     Object& tag = marker->AddChild("Label", {0, kLabelHeight, 0});
     label = BuildWorldLabel(tag);
     label->SetText(look.label);
-    HudFade::AddTo(tag, label->Owner().Get<ui::Rect>());
+    if (look.signsTheWay) label->color = theme::kGold;
+    HudFade::AddTo(tag, label->Owner().Get<ui::Rect>(), look.signsTheWay);
     tag_ = tag;
 }
 

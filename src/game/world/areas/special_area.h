@@ -16,6 +16,8 @@ struct AreaLook {
     std::string icon{};  ///< Floats over the spot; empty for none.
     Color color = kWhite;
     std::string label{};  ///< Under the icon.
+    /// A road out of town: its words read as the town's signposts do, in their gold, over the spot or not at all.
+    bool signsTheWay = false;
     float radius = 0.7f;  ///< Of the trigger, and of the ring on the ground.
     /// The model of the person who keeps the stall behind the spot; empty where there is no stall.
     std::string keeper{};

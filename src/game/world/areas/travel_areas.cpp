@@ -58,8 +58,9 @@ void MoveOutdoorAreaController::StopInteractingDiggingArea() {
 }
 
 void ComingSoonArea::Build() {
-    BuildSpot({.icon = "action_coming_soon", .color = theme::kPink, .label = "The trail goes on..."},
-              &ComingSoonArea::StartInteractingDiggingArea, &ComingSoonArea::StopInteractingDiggingArea);
+    BuildSpot(
+        {.icon = "action_coming_soon", .color = theme::kPink, .label = "The trail goes on...", .signsTheWay = true},
+        &ComingSoonArea::StartInteractingDiggingArea, &ComingSoonArea::StopInteractingDiggingArea);
 }
 
 void ComingSoonArea::StartInteractingDiggingArea() {
