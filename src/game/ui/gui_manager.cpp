@@ -221,8 +221,12 @@ void GuiManager::ShowUnopenedBox() {
 void GuiManager::ShowLeftOverReward() {
     // Under an opening box it could not be closed; it waits for a start without one.
     if (giftBoxScreen->IsActive()) return;
-    // The map's pointer, which comes after that popup, waits for it to close again.
-    collectionPopup->ShowLeftOver([] { Instance()->homeScreen->ResumeMapTut(); });
+    // The pointers that come after that popup, the map's and the lessons that its gift brings, wait for it to close.
+    const bool shown = collectionPopup->ShowLeftOver([] {
+        Instance()->homeScreen->ResumeMapTut();
+        Instance()->homeScreen->ResumeDueLessons();
+    });
+    if (!shown) homeScreen->ResumeDueLessons();
 }
 
 void GuiManager::ShowInternetCheckingScreen() {

@@ -154,7 +154,8 @@ public:
     void ShowOpenBoxScreen(int giftType, bool showAd, bool inBattle, int count);
     /// Shows again a box that the last run paid for but never opened.
     void ShowUnopenedBox();
-    /// Shows again the "You received" popup that was up when the last run ended, unless a box is being opened.
+    /// Shows again the "You received" popup that was up when the last run ended, unless a box is being opened, and
+    /// then the lessons that the last run still owed.
     void ShowLeftOverReward();
     void ShowInternetCheckingScreen();
 

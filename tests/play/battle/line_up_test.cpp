@@ -74,6 +74,7 @@ protected:
         game.TapWhenReady("PickupPanel/Ready");
         Fight(game);
         LeaveBattle(game);
+        HearOut(game);  // Words left unheard would come again at the next start.
         game.Until("Joystick");
     }
 

@@ -22,6 +22,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/rewards/collect_reward_popup.h"
+#include "game/ui/tutorial/tut_ui.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/characters/people/npc_people.h"
@@ -64,6 +65,13 @@ protected:
         };
         const auto* person = dynamic_cast<const NpcPerson*>(&npc);
         return reaches(npc.trigger.Get()) || (person && reaches(person->triggerBox.Get()));
+    }
+
+    /// Lets go of the lessons that the gifts of the story owe, whose pointers would hold the next case's walk.
+    static void ForgoOwedLessons() {
+        OtherDataRuntime& flags = DataManager::InstanceOtherDataRuntime();
+        flags.bikeLessonDue = flags.towerLessonDue = flags.achievementLessonDue = false;
+        if (flags.tutBike == 1) flags.tutBike = 3;  // From the bike to be worn to the lesson done.
     }
 
     void ExpectFreeToWalk(Vec2 direction) {
@@ -170,6 +178,8 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
         game.Boot();
         EXPECT_TRUE(story.hasPrize());
         EXPECT_TRUE(Character(story.trainer).FIGHTED());
+        HearOut(game);  // The words cut short.
+        ForgoOwedLessons();
     }
 }
 
@@ -205,10 +215,128 @@ TEST_F(Characters, AGiftsPopupLeftOpenByAQuitComesBackAtTheNextStartUntilClosed)
         game.TapIfReady("Carousel/Close");
         game.TapWhenReady("CollectRewardPopup/Continue");
         game.Gone("CollectRewardPopup");
+        HearOut(game);
+        ForgoOwedLessons();
         game.Restart();
         game.Start();
         game.Wait(1);
         EXPECT_FALSE(game.Sees("CollectRewardPopup")) << "once closed, it is seen";
+    }
+}
+
+/// Taps what the lesson's pointer points at, once it shows.
+void TapPointedAt(Driver& game) {
+    game.Until([] { return GuiManager::Instance()->tut->Owner().IsActiveInHierarchy(); }, "the lesson's pointer");
+    game.TapWhenReady("TutUI/Hole/TapArea");
+}
+
+// A lesson that a gift brings is owed from the gift on, until the player has done what it asks: a game killed on the
+// gift's popup, or in the lesson, shows its pointer again at the next start, after the popup and the last words.
+TEST_F(Characters, ALessonThatAGiftBringsComesAgainUntilItIsDone) {
+    struct Case {
+        const char* lesson;
+        std::function<void(Driver&)> goThere;
+        int giver;
+        Ref<ui::Button> HomeScreen::*pointsAt;
+        std::function<void(Driver&)> doIt;
+    };
+    const Case cases[] = {
+        {"the bike's",
+         [](Driver& game) {
+             StartAt(game, 0, {14, 10.8f});
+         },
+         24, &HomeScreen::bagBtn,
+         [](Driver& game) {
+             TapPointedAt(game);  // The bag,
+             TapPointedAt(game);  // and the bike in it.
+             game.TapWhenReady("Back");
+         }},
+        {"the achievements'",
+         [](Driver& game) {
+             StartAt(game, 0, {1.5f, 8});
+         },
+         9, &HomeScreen::achievementBtn,
+         [](Driver& game) {
+             TapPointedAt(game);
+             game.TapWhenReady("Back");
+         }},
+        {"the towers'",
+         [](Driver& game) {
+             StartAt(game, 0, {0, 0});
+             EnterRoom(game, 5);
+         },
+         0, &HomeScreen::towerBtn, TapPointedAt},
+    };
+    const auto pointsAt = [](const Case& gift) {
+        const TutUI& lesson = *GuiManager::Instance()->tut;
+        return lesson.Owner().IsActiveInHierarchy() &&
+               lesson.targetButton == (*GuiManager::Instance()->homeScreen).*gift.pointsAt;
+    };
+    for (const Case& gift : cases) {
+        SCOPED_TRACE(gift.lesson);
+        gift.goThere(game);
+        Challenge(game, gift.giver);
+        SettleBattle(game, true);
+        game.Until("CollectRewardPopup/Continue");
+        game.KillAndRestart();
+        game.Boot();  // Closes the popup shown again.
+        HearOut(game);
+        EXPECT_TRUE(game.TryUntil([&] { return pointsAt(gift); }, 5)) << "no pointer after the popup and the words";
+        game.Restart();
+        game.Boot();
+        EXPECT_TRUE(game.TryUntil([&] { return pointsAt(gift); }, 5)) << "a lesson not yet done is lost";
+        gift.doIt(game);
+        game.Wait(1);
+        game.Restart();
+        game.Boot();
+        game.Wait(2);
+        EXPECT_FALSE(pointsAt(gift)) << "a lesson done comes again";
+    }
+}
+
+// Whatever a quit cuts short after a story win, the next start gives what comes next, once: the gift's popup that was
+// still to be closed, then the last words, which send the player on.
+TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopup) {
+    struct Case {
+        const char* quitOn;
+        Vec2 start;
+        int trainer;
+        bool onPopup;           ///< Else on the win panel.
+        const char* row;        ///< Of the gift's popup; none without a gift.
+        const char* lastWords;  ///< Whom they send the player to.
+    };
+    const Case cases[] = {
+        {"Erik's win panel", {-13, 3.5f}, 6, false, nullptr, "Tilly"},
+        {"Wren's win panel", {-15.4f, 25.2f}, 11, false, "Grove Ticket", "Juno"},
+        {"Tilly's popup", {1.5f, 8}, 9, true, "Pufflet", "Wally"},
+    };
+    const auto says = [&](const char* words) {
+        return game.Sees("DialogBark") && game.TextOf("DialogBark").find(words) != std::string::npos;
+    };
+    for (const Case& quit : cases) {
+        SCOPED_TRACE(quit.quitOn);
+        StartAt(game, 0, quit.start);
+        Challenge(game, quit.trainer);
+        if (quit.onPopup) {
+            SettleBattle(game, true);
+            game.Until("CollectRewardPopup/Continue");
+        } else {
+            BattleState::Current().RecordWin();  // As the win panel does as it comes up.
+        }
+        game.Restart();
+        game.Start();
+        if (quit.row) {
+            game.Until("CollectRewardPopup/Continue", 5);
+            EXPECT_THAT(ReceivedRow(), testing::HasSubstr(quit.row));
+            EXPECT_FALSE(game.Sees("DialogBark")) << "the words come after the popup";
+            game.TapIfReady("Carousel/Close");
+            game.TapWhenReady("CollectRewardPopup/Continue");
+        }
+        game.Until([&] { return says(quit.lastWords); }, "the last words");
+        HearOut(game);
+        game.Restart();
+        game.Boot();
+        EXPECT_FALSE(game.TryUntil([&] { return says(quit.lastWords); }, 4)) << "words once read come again";
     }
 }
 
@@ -431,6 +559,23 @@ TEST_F(Characters, ABeatenTrainerOffersTalkWhereTheChallengeCameBefore) {
     while (!game.CanTap("Talk") && distance() > 0.5f) game.Stick({0, 1}, 0.05f);
     EXPECT_TRUE(game.CanTap("Talk"));
     EXPECT_GT(distance(), 1.2f) << "talk only when the player stands in her";
+}
+
+// A gatekeeper once passed stands aside and talks: one who missed its last words, as by a quit on its gift's popup,
+// hears the way on again.
+TEST_F(Characters, APassedGatekeeperStandsAsideAndSaysTheWayOnAgain) {
+    constexpr int kDoctor = 1;
+    StartAt(game, 0, {0, -18});
+    ASSERT_TRUE(static_cast<NpcDynamic&>(Character(kDoctor)).CanPassNPC());
+    const Vec3 aside = Character(kDoctor).character->Owner().Position();
+    EXPECT_TRUE(game.GoTo({aside.x - 0.6f, aside.z - 2.5f}));  // On the way, short of him.
+    EXPECT_FALSE(game.Sees("Talk"));
+    game.Stick({0, 1}, 1);  // Up to him.
+    game.TapWhenReady("Talk");
+    game.Until([&] { return game.Sees("DialogBark") && game.TextOf("DialogBark").find("north") != std::string::npos; },
+               "the way north");
+    HearOut(game);
+    ExpectFreeToWalk({1, 0});
 }
 
 TEST_F(Characters, AGateTurnsThePlayerBackUntilItsTicketIsShownAndThenStaysOpen) {

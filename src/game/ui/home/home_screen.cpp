@@ -72,6 +72,7 @@ void HomeScreen::OnEnable() {
     RefreshLocks();
     CheckUpgradeFood();
     ResumeMapTut();
+    ResumeDueLessons();
     RefreshDots();
     AchievementHandler::OnCompleteAchievement->Connect(this, &HomeScreen::NotifyAchievement);
     SubpackExtension::OnUpdateStatus->Connect(this, &HomeScreen::NotifySubpack);

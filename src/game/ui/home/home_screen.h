@@ -96,7 +96,13 @@ public:
     void ShowDailyTut(Action done);
     void ShowAchievementTut(Action done);
     void ShowShopTut(Action done);
+    /// The bike's fly-up and the pointer at the bag, where it is to be worn.
     void ShowBikeTut();
+    /// Points at the towers, which the first badge opens.
+    void ShowTowerTut();
+    /// Points again at what a lesson that is owed and not yet done asks for, once no popup is up and no words are
+    /// owed: a gift's popup left open by a quit shows again first, then the words after it, whose end comes back here.
+    void ResumeDueLessons();
     /// The egg's fly-up and popup, and the lesson's pointer at the bag when it has not begun.
     void ShowEggTut(int id);
     /// Marks the egg lesson begun; false when it already was.
@@ -156,6 +162,7 @@ private:
     void RefreshLocks();
     void RefreshDots();
     void PointAtMap();
+    void PointAtBike();
     /// After a moment, hides the joystick and points at `button`; the tap brings the joystick back and runs `onTap`.
     void PointAt(Ref<ui::Button> button, std::string text, float pivot, Action onTap = {});
 

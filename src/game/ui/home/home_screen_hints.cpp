@@ -20,6 +20,8 @@ constexpr float kPointerDelaySeconds = 0.5f;
 constexpr float kAtRightEdge = 0.85f;
 constexpr float kAtLeftEdge = 0.15f;
 constexpr float kCentred = 0.5f;
+/// The bike lesson's step while the bike is still to be worn.
+constexpr int kBikeToWear = 1;
 
 void Unlock(ui::Button& button, Object& lock) {
     button.interactable = true;
@@ -90,8 +92,11 @@ void HomeScreen::ShowDailyTut(Action done) {
 
 void HomeScreen::ShowAchievementTut(Action done) {
     Unlock(*achievementBtn, *achievementLockObj);
-    PointAt(achievementBtn, "Achievement unlocked—check it out!", kAtLeftEdge,
-            [done = std::move(done)] { GuiManager::Instance()->achievementScreen->ShowTut(done); });
+    // Owed until the tap that opens the screen.
+    PointAt(achievementBtn, "Achievement unlocked—check it out!", kAtLeftEdge, [done = std::move(done)] {
+        DataManager::InstanceOtherDataRuntime().achievementLessonDue = false;
+        GuiManager::Instance()->achievementScreen->ShowTut(done);
+    });
 }
 
 void HomeScreen::ShowShopTut(Action done) {
@@ -100,12 +105,40 @@ void HomeScreen::ShowShopTut(Action done) {
             [done = std::move(done)] { GuiManager::Instance()->shopScreenIAP->ShowTut(done); });
 }
 
+// From here the lesson's own step, which the bag moves on once the bike is worn, keeps it owed.
 void HomeScreen::ShowBikeTut() {
-    DataManager::InstanceOtherDataRuntime().tutBike = 1;
+    OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    other.tutBike = kBikeToWear;
+    other.bikeLessonDue = false;
     ShowReciveEquipment(EquipmentID::Bicycle);
+    PointAtBike();
+}
+
+void HomeScreen::PointAtBike() {
     Timer::Schedule(this, kPointerDelaySeconds, [this] {
         GuiManager::Instance()->tut->Show(bagBtn, {}, "Now go into the bag to use the bike", kAtRightEdge);
     });
+}
+
+// Owed until the tap that opens the towers, whose screen goes on with the lesson until it is done.
+void HomeScreen::ShowTowerTut() {
+    towerLockObj->SetActive(false);
+    GuiManager::Instance()->tut->Show(towerBtn, [] { DataManager::InstanceOtherDataRuntime().towerLessonDue = false; });
+}
+
+void HomeScreen::ResumeDueLessons() {
+    const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
+    if (!DataManager::InstanceUserData().receivedOnScreen.empty() || !other.lastWordsOwedBy.empty()) return;
+    // One pointer at a time: each is the story's newest step, and the later ones are owed only after it.
+    if (other.bikeLessonDue) {
+        ShowBikeTut();
+    } else if (other.tutBike == kBikeToWear && DataManager::InstanceUserData().bag.GetEquipment(EquipmentID::Bicycle)) {
+        PointAtBike();
+    } else if (other.towerLessonDue) {
+        ShowTowerTut();
+    } else if (other.achievementLessonDue) {
+        ShowAchievementTut({});
+    }
 }
 
 void HomeScreen::ShowEggTut(int id) {

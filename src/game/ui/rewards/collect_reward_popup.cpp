@@ -108,11 +108,12 @@ void CollectRewardPopup::Close() {
     Tweens::Fade(groupReward, 0, kFadeSeconds).Unscaled().OnComplete([this] { OnClosed(); });
 }
 
-void CollectRewardPopup::ShowLeftOver(Action closed) {
+bool CollectRewardPopup::ShowLeftOver(Action closed) {
     const std::vector<Item> rows = DataManager::InstanceUserData().receivedOnScreen;
-    if (rows.empty()) return;
+    if (rows.empty()) return false;
     Show(rows);
     *callBack = std::move(closed);
+    return true;
 }
 
 void CollectRewardPopup::OnClosed() {

@@ -50,8 +50,9 @@ public:
 
     /// Rows beyond the last slot are left out. A reward's rows are kept in the save until the popup closes.
     void Show(const std::vector<Item>& rows);
-    /// Those of a popup that was up when the game was left, if any, with `closed` to run once it closes.
-    void ShowLeftOver(Action closed);
+    /// Those of a popup that was up when the game was left, if any, with `closed` to run once it closes. False when
+    /// there was none.
+    bool ShowLeftOver(Action closed);
     void OnClick_Coutinue();
     void Close();
     void GetInfoToDoubleIt(int coin, int diamond, int apple);

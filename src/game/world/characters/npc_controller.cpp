@@ -234,6 +234,16 @@ void NpcController::OnTriggerExit(Collider& other) {
     if (!IsPushingPlayer()) ReleasePlayer();
 }
 
+bool NpcController::HoldPlayer() {
+    GameplayManager& game = *GameplayManager::Instance();
+    if (player) return true;
+    if (!game.canBattle || !game.player) return false;
+    player = game.player;
+    catched = true;
+    game.canBattle = false;
+    return true;
+}
+
 void NpcController::ReleasePlayer() {
     OnPlayerExit();
     player = nullptr;

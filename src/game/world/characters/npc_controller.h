@@ -89,6 +89,8 @@ protected:
     void StartInteractive();
     void EndInteractive(bool showOffer = true);
     void StartBattle(BattleMode mode, bool mayRun);
+    /// Takes the player for a scene that this character begins by itself; false while another character has them.
+    bool HoldPlayer();
     /// Forgets the player, and frees the other characters.
     void ReleasePlayer();
     bool IsPlayerInside() const { return playerInside_; }

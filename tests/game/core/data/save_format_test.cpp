@@ -127,7 +127,8 @@ TEST(SaveFormat, Other) {
         R"("Map1_minigame_back":false,"Map1_Home2_enter":false,"Map1_Home2_back":false,"Map1_gym1_enter":false,)"
         R"("Map1_gym1_back":false,"Map1_gym1_back_finish":false,"Map1_Wally_lock":false,"Map1_Wally_pass":false,)"
         R"("blocksHasDigged":0,"shooted_Digging_start_level_n":false,"shooted_Digging_finish_level_n":false,)"
-        R"("shooted_Digging_layers_n_level_n":false,"tutFoodPicked":0})");
+        R"("shooted_Digging_layers_n_level_n":false,"tutFoodPicked":0,"bikeLessonDue":false,"towerLessonDue":false,)"
+        R"("achievementLessonDue":false,"lastWordsOwedBy":""})");
 }
 
 TEST(SaveFormat, Offer) {

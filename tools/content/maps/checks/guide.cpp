@@ -146,6 +146,13 @@ Vec2 HeardAt(const Place& city, const Pointer& pointer) {
     return DoorTo(city, pointer.from->index)->At();
 }
 
+/// Where the player stands when they talk to the speaker again: a gatekeeper once passed stands aside.
+Vec2 TalkedToAt(const Place& city, const Pointer& pointer) {
+    const bool asideInCity =
+        pointer.from->kind == PlaceKind::City && pointer.speaker->record.npcType == NPCType::Dynamic;
+    return asideInCity ? pointer.speaker->waypoints.back() : HeardAt(city, pointer);
+}
+
 bool NeedsPointer(const Place& place, const PlacedCharacter& character) {
     const NPCType type = character.record.npcType;
     const bool inStory = place.kind == PlaceKind::City && std::ranges::count(place.story, character.record.id) > 0;
@@ -212,23 +219,34 @@ bool Names(const Pointer& pointer, const std::string& line) {
                                [&](const std::string& name) { return FindWord(plain, name) != std::string::npos; });
 }
 
-void CheckWords(const Place& city, const Pointer& pointer, const std::vector<std::string>& lines,
-                std::string_view what) {
+void CheckWords(const Place& city, const Pointer& pointer, const std::vector<std::string>& lines, std::string_view what,
+                Vec2 heardAt) {
     for (const std::string& line : lines) {
         if (!Names(pointer, line)) {
             pointer.next->Where().Fail("{} (\"{}\") do not name {}", what, line, NamesOf(pointer)[0]);
         }
-        if (!pointer.data.indoors) {
-            CheckHeadings(city, pointer.next->Where(), pointer.zone.center, line, HeardAt(city, pointer));
-        }
+        if (!pointer.data.indoors) CheckHeadings(city, pointer.next->Where(), pointer.zone.center, line, heardAt);
     }
 }
 
 /// A player who missed the last words (a call, a quit on the prize) talks to the speaker again, and hears one of its
 /// small-talk lines instead: each of those names the way on too.
 void CheckWords(const Place& city, const Pointer& pointer) {
-    CheckWords(city, pointer, pointer.speaker->closingLines, "its last words");
-    CheckWords(city, pointer, pointer.speaker->randomLines, "its words when talked to again");
+    CheckWords(city, pointer, pointer.speaker->closingLines, "its last words", HeardAt(city, pointer));
+    CheckWords(city, pointer, pointer.speaker->randomLines, "its words when talked to again",
+               TalkedToAt(city, pointer));
+}
+
+/// A wild one has no name to give, so the small talk of whoever sends the player to it says which way it lies.
+void CheckWayToTheWild(const Place& city, const Pointer& pointer) {
+    if (pointer.data.indoors) return;
+    const Location& where = pointer.next->Where();
+    for (const std::string& line : pointer.speaker->randomLines) {
+        if (HeadingsIn(city, Plain(line), where).empty()) {
+            where.Fail("its words when talked to again (\"{}\") do not say which way the wild one lies", line);
+        }
+        CheckHeadings(city, where, pointer.zone.center, line, TalkedToAt(city, pointer));
+    }
 }
 
 /// A wild one says nothing: once it is dealt with, a sign in plain view of its post names the way on.
@@ -309,9 +327,12 @@ void CheckPointerWords(const Place& city, const std::vector<Place>& all, const s
     }
     CheckSigns(city);
     for (const Pointer& pointer : pointers) {
-        if (!pointer.speaker || (pointer.target && IsWild(*pointer.target))) continue;
+        if (!pointer.speaker) continue;
+        const bool toTheWild = pointer.target && IsWild(*pointer.target);
         if (IsWild(*pointer.speaker)) {
-            CheckSign(city, pointer);
+            if (!toTheWild) CheckSign(city, pointer);
+        } else if (toTheWild) {
+            CheckWayToTheWild(city, pointer);
         } else {
             CheckWords(city, pointer);
         }

@@ -25,8 +25,12 @@ struct Claim {
 /// A sphere goes along with the body, so it claims the whole patrol.
 Claim ClaimOf(const PlacedCharacter& character) {
     Claim claim{character.where, {FirstTrigger(character)}};
-    if (character.record.npcType == NPCType::Dynamic) return claim;
-    // A walking trainer's sphere, for talk once beaten; a gatekeeper has returned above.
+    // A gatekeeper once passed talks where it stands aside.
+    if (character.record.npcType == NPCType::Dynamic) {
+        claim.zones.push_back({character.waypoints.back(), Vec2(0), kAsideTalkRadius});
+        return claim;
+    }
+    // A walking trainer's sphere, for talk once beaten.
     const float radius = character.box ? kBeatenTrainerTalkRadius : claim.zones[0].radius;
     const auto& points = character.waypoints;
     for (std::size_t i = 0; i < points.size(); ++i) {

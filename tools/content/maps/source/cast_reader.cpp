@@ -134,11 +134,8 @@ void ReadWords(const Line& line, const std::string& keyStem, PlacedCharacter& ch
         return said;
     };
     const NPCType type = record.npcType;
-    if (type == NPCType::Dynamic) {
-        read("tut", record.tutContents);
-    } else {
-        character.randomLines = read("random", record.randomContents);
-    }
+    if (type == NPCType::Dynamic) read("tut", record.tutContents);
+    character.randomLines = read("random", record.randomContents);
     const bool speaksAtTheEnd =
         type == NPCType::Dynamic || (record.giftType != GiftType::None && !IsBox(record.giftType));
     if (speaksAtTheEnd) character.closingLines = {read("done", record.doneTutContents).back()};

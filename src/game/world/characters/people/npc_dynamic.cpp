@@ -11,6 +11,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/characters/people/npc_people.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/maps/main_map_controller.h"
 #include "game/world/maps/world_map_controller.h"
 #include "game/world/player/player_controller.h"
@@ -60,7 +61,8 @@ void NpcDynamic::Init(const NPCDataConfig& record) {
     const int points = static_cast<int>(record.patrolPathData.pathWaypointLocalPos.size());
     patrolPath->CurrentPoint = CanPassNPC() ? std::max(points - 1, 0) : 0;
     NpcPerson::Init(record);
-    trigger->SetActive(false);
+    trigger->SetRadius(kAsideTalkRadius);
+    trigger->SetActive(CanPassNPC());
     triggerBox->SetActive(!CanPassNPC());
     moveState = MoveState::None;
 }
@@ -76,9 +78,13 @@ bool NpcDynamic::IsFirstRoadKeeper() const {
     return data.name == "Wally" && id == kFirstRoadKeeperId;
 }
 
-bool NpcDynamic::OnPlayerEnter(PlayerController& visitor, Collider& /*other*/) {
+bool NpcDynamic::OnPlayerEnter(PlayerController& visitor, Collider& volume) {
     OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     player = visitor;
+    if (CanPassNPC()) {
+        OfferTalk(volume);
+        return true;
+    }
     StartInteractive();
 
     switch (CheckNpc(missionType)) {
@@ -88,6 +94,7 @@ bool NpcDynamic::OnPlayerEnter(PlayerController& visitor, Collider& /*other*/) {
             }
             OpenGate();
             CanPassNPC() = true;
+            trigger->SetActive(true);
             EndInteractive();
             return false;
         case Verdict::ExplainAndPass:
@@ -135,8 +142,17 @@ void NpcDynamic::ToPointDone() {
     moveState = MoveState::None;
 }
 
+void NpcDynamic::OnTrigger(Collider& /*other*/) {
+    VibrationExtension::VibNotifyTalk();
+    Chat([this] {
+        CharacterToOrigin();
+        EndInteractive();
+    });
+}
+
 void NpcDynamic::LetPass() {
     CanPassNPC() = true;
+    trigger->SetActive(true);
     Freeze(player, false);
     Freeze(character, false);
     moveState = MoveState::Path;

@@ -98,6 +98,8 @@ public:
 
     static Verdict CheckNpc(MissionType mission);
     bool& CanPassNPC() const { return npcDataRuntime->canPass; }
+    /// Once passed it stands aside and makes small talk, which says the way on again to one who missed its last words.
+    void OnTrigger(Collider& other) override;
 
 private:
     enum class Phase { Blocking, Returning, Passing };

@@ -4,6 +4,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
+#include "game/events/gift_box/gift_box_panel.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/ui/audio/vibration_extension.h"
 #include "game/ui/gui_manager.h"
@@ -12,6 +13,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/characters/people/enemy_controller.h"
 #include "game/world/player/player_controller.h"
+#include "game/world/speech/bark_ui.h"
 
 namespace wt {
 namespace {
@@ -21,6 +23,8 @@ using Style = NPCNamePanelConfigSO;
 constexpr float kNoticeSeconds = 1;
 constexpr TimeSpan kBikeLoan = TimeSpan::FromHours(24);
 constexpr TimeSpan kRodLoan = TimeSpan::FromHours(168);
+/// The egg lesson's step while the egg waits in the bag to be found.
+constexpr int kEggInBag = 1;
 
 // Ids of the first city's story trainers.
 constexpr int kJasmine = 3;
@@ -52,6 +56,50 @@ CollectRewardPopup::Item LoanRow(int equipment, TimeSpan loan) {
 }
 
 }  // namespace
+
+void NpcTrainer::Init(const NPCDataConfig& record) {
+    NpcPerson::Init(record);
+    resumesWords_ = FIGHTED() && Flags().lastWordsOwedBy == ID_NAME();
+}
+
+void NpcTrainer::Update() {
+    NpcPerson::Update();
+    if (resumesWords_ && MayResumeWords()) ResumeLastWords();
+}
+
+bool NpcTrainer::MayResumeWords() const {
+    const GameplayManager& game = *GameplayManager::Instance();
+    const GuiManager& gui = *GuiManager::Instance();
+    return character->IsActive() && game.IsRoaming() && !game.IsTravelling() && !gui.collectionPopup->IsActive() &&
+           DataManager::InstanceUserData().receivedOnScreen.empty() && !gui.giftBoxScreen->IsActive() &&
+           (player || game.canBattle);
+}
+
+// Only the last line: the ones before it handed over the prize, whose popup, if it was left open, has shown again.
+void NpcTrainer::ResumeLastWords() {
+    if (!HoldPlayer()) return;
+    resumesWords_ = false;
+    Home().barkUI->HideTalkBtn();
+    StartInteractive();
+    Facing();
+    const Action end = Settling([this] {
+        AfterResumedWords();
+        if (!IsPlayerInside()) ReleasePlayer();
+    });
+    if (LastWords().empty()) return end();
+    SayAll({LastWords().back()}, end);
+}
+
+Action NpcTrainer::Settling(Action then) {
+    return [this, then = std::move(then)] {
+        if (Flags().lastWordsOwedBy == ID_NAME()) Flags().lastWordsOwedBy.clear();
+        if (then) then();
+    };
+}
+
+void NpcTrainer::OweRow(const CollectRewardPopup::Item& row) {
+    DataManager::InstanceUserData().receivedOnScreen = {row};
+}
 
 void NpcTrainer::SpawnCharacterController() {
     SpawnBody();
@@ -98,6 +146,7 @@ void NpcTrainer::WriteWin() {
     NpcController::WriteWin();
     FIGHTED() = true;
     prize_ = PayPrize();
+    if (prize_) Flags().lastWordsOwedBy = ID_NAME();
 }
 
 void NpcTrainer::BeginAfterBattle(bool isWin) {
@@ -145,19 +194,26 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
     Freeze(character, false);
 
     const Action showGift = isWin ? TakePrize() : Action();
-    const Action finish = [this, showGift] {
-        Freeze(player, false);
-        // The first badge starts the towers' lesson, under which an offer could not be closed.
-        EndInteractive(!showGift || giftType != GiftType::Badges || world_ != 0);
-        if (std::exchange(towerLessonNext_, false)) GuiManager::Instance()->tut->Show(Home().towerBtn);
-    };
-    if (!showGift) return SayOne(isWin ? loseContents : winContents, finish);
-    SayAroundGift(doneTutContents, showGift, finish);
+    if (!showGift) return SayOne(isWin ? loseContents : winContents, [this] { EndWinScene(true); });
+    SayAroundGift(doneTutContents, showGift, Settling([this] { AfterResumedWords(); }));
+}
+
+void NpcTrainerNormal::AfterResumedWords() {
+    CharacterToOrigin();
+    Freeze(character, false);
+    EndWinScene(giftType != GiftType::Badges || world_ != 0);
+}
+
+void NpcTrainerNormal::EndWinScene(bool showOffer) {
+    Freeze(player, false);
+    EndInteractive(showOffer);
+    if (Flags().towerLessonDue) Home().ShowTowerTut();
 }
 
 Action NpcTrainerNormal::PayPrize() {
     if (const std::optional<int> item = ItemOf(giftType)) {
         Bag().AddItem(*item, 1);
+        OweRow({false, *item, 1});
         return [item] {
             Home().ShowReceiveItem(*item);
             ShowReward({false, *item, 1});
@@ -170,7 +226,9 @@ Action NpcTrainerNormal::PayPrize() {
     if (giftType != GiftType::Badges) return {};
 
     Bag().AddBadges(world_);
+    OweRow({false, world_, 1, BagAssetType::Badges});
     const bool opensTower = world_ == 0 && !std::exchange(Flags().towerUnlocked, true);
+    if (opensTower) Flags().towerLessonDue = true;
     return [this, opensTower] { ShowBadge(opensTower); };
 }
 
@@ -180,9 +238,7 @@ void NpcTrainerNormal::ShowBadge(bool opensTower) {
         FirebaseManager::Instance()->ReportOnce(kMapDone[world_], fmt::format("AF_Map_Done_{}", world_ + 1));
     }
     ShowReward({false, world_, 1, BagAssetType::Badges});
-    if (!opensTower) return;
-    Home().towerLockObj->SetActive(false);
-    towerLessonNext_ = true;
+    if (opensTower) Home().towerLockObj->SetActive(false);
 }
 
 void NpcTrainerFollow::Init(const NPCDataConfig& record) {
@@ -278,14 +334,31 @@ bool NpcTrainerFollow::IsStoryPoint(std::string_view point) const {
 }
 
 Action NpcTrainerFollow::SayLast(Action then) {
-    return [this, then = std::move(then)] { SayOne(loseContents, then); };
+    return [this, then = Settling(std::move(then))] { SayOne(loseContents, then); };
 }
 
 Action NpcTrainerFollow::HandOver(const CollectRewardPopup::Item& row, Action then) {
-    return [this, row, then = std::move(then)] {
+    OweRow(row);
+    return [this, row, then = Settling(std::move(then))] {
         SayAroundGift(
             loseContents, [row] { ShowReward(row); }, then);
     };
+}
+
+// As the scene of the win would have gone on after its last words; the lessons that its gift brings are owed apart.
+void NpcTrainerFollow::AfterResumedWords() {
+    switch (missionType) {
+        case MissionType::Intro_bike: StartRoutine(IEShowBike()); return;
+        case MissionType::Tut_bike: Finish(false); break;
+        case MissionType::Tut_Egg:
+            Finish();
+            if (Flags().tutEgg == kEggInBag) Home().PointAtEggs();
+            break;
+        default:
+            if (IsStoryPoint(GameplayManager::DAILY_TUT_POINT)) return ShowDailyTutorial();
+            Finish();
+    }
+    Home().ResumeDueLessons();
 }
 
 Action NpcTrainerFollow::GrantMissionReward() {
@@ -306,11 +379,14 @@ Action NpcTrainerFollow::GrantMissionReward() {
     return SayLast([this] { Finish(); });
 }
 
+// A lesson or a view that a gift brings is owed from the payment on, with the gift: a quit on its popup or on the words
+// after it loses neither.
 Action NpcTrainerFollow::GrantBike() {
     Bag().AddEquipment(EquipmentID::Bicycle, true, kBikeLoan);
+    Flags().tutCameraGym1 = true;
+    Flags().bikeLessonDue = true;
     const Action show = HandOver(LoanRow(EquipmentID::Bicycle, kBikeLoan), [this] {
         Finish(false);
-        Flags().tutCameraGym1 = true;
         Home().ShowBikeTut();
     });
     return [show] {
@@ -332,13 +408,15 @@ Action NpcTrainerFollow::GrantRod() {
 Action NpcTrainerFollow::GrantMonster() {
     const IVec2 gift(monsterGiftId);
     DataManager::InstanceUserData().AddMonster(gift.x, gift.y);
-    const Action show =
-        HandOver({true, gift.x, gift.y}, [this, unlocks = IsStoryPoint(GameplayManager::ACHIEVEMENT_TUT_POINT)] {
-            Finish();
-            if (!unlocks) return;
-            Flags().tutCameraLegend = true;
-            Home().ShowAchievementTut({});
-        });
+    const bool unlocks = IsStoryPoint(GameplayManager::ACHIEVEMENT_TUT_POINT);
+    if (unlocks) {
+        Flags().tutCameraLegend = true;
+        Flags().achievementLessonDue = true;
+    }
+    const Action show = HandOver({true, gift.x, gift.y}, [this, unlocks] {
+        Finish();
+        if (unlocks) Home().ShowAchievementTut({});
+    });
     return [show, gift] {
         Home().ShowMonster(gift.x, gift.y);
         show();
@@ -347,13 +425,14 @@ Action NpcTrainerFollow::GrantMonster() {
 
 Action NpcTrainerFollow::GrantEgg() {
     Bag().AddItem(ItemID::Egg_Fire_Epic, 1);
-    return [this] {
-        const bool lesson = Home().BeginEggTut();
+    const Action show = HandOver({false, ItemID::Egg_Fire_Epic, 1}, [this] {
+        Finish();
+        if (Flags().tutEgg == kEggInBag) Home().PointAtEggs();
+    });
+    return [show] {
+        Home().BeginEggTut();
         Home().ShowReceiveItem(ItemID::Egg_Fire_Epic);
-        HandOver({false, ItemID::Egg_Fire_Epic, 1}, [this, lesson] {
-            Finish();
-            if (lesson) Home().PointAtEggs();
-        })();
+        show();
     };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // A trainer's prize goes into the records in the same step as the win and the rewards of the win panel, so that
-// quitting on the panel or during the speech that hands it over neither loses it nor lets it be won again.
+// quitting on the panel or during the speech that hands it over neither loses it nor lets it be won again. The gift's
+// popup and the last words, which send the player on, are owed from then on too: the next start shows what a quit cut
+// short, once.
 
 #include "game/world/characters/people/npc_people.h"
 
@@ -10,6 +12,8 @@ namespace wt {
 /// A person who challenges the player until beaten, and after that only talks.
 class NpcTrainer : public NpcPerson {
 protected:
+    void Init(const NPCDataConfig& record) override;
+    void Update() override;
     void SpawnCharacterController() override;
     bool Challenges() const override;
     /// The name tag of one who has yet to be beaten.
@@ -27,9 +31,23 @@ protected:
     Action TakePrize() { return std::exchange(prize_, nullptr); }
     /// Takes note of the player who came close. One already beaten only offers a talk, and returns true.
     bool MeetBeaten(PlayerController& visitor, Collider& other);
+    /// `then`, once the last words have been read: they are no longer owed.
+    Action Settling(Action then);
+    /// The popup of a prize just paid, owed from now until it has been closed.
+    static void OweRow(const CollectRewardPopup::Item& row);
+
+    /// Those of the lines after a win whose last one sends the player on.
+    virtual const Lines& LastWords() const = 0;
+    /// What follows the last words when a start says them again.
+    virtual void AfterResumedWords() = 0;
 
 private:
+    /// Once nothing else holds the screen or the player: a popup left open by the quit comes first.
+    bool MayResumeWords() const;
+    void ResumeLastWords();
+
     Action prize_;
+    bool resumesWords_ = false;  // Its last words were owed when the game started.
 };
 
 /// Waits on its path, and challenges a player who comes close. Its prize is its gift.
@@ -44,9 +62,10 @@ private:
     /// The gift.
     Action PayPrize() override;
     void ShowBadge(bool opensTower);
-
-    /// The first badge opens the towers: their lesson follows the leader's last words.
-    bool towerLessonNext_ = false;
+    const Lines& LastWords() const override { return doneTutContents; }
+    void AfterResumedWords() override;
+    /// The first badge starts the towers' lesson, under which an offer could not be closed.
+    void EndWinScene(bool showOffer);
 };
 
 /// Watches a stretch of the way, and walks up to a player who enters it. Its prize is its mission's.
@@ -82,6 +101,8 @@ private:
     Action GrantEgg();
     Routine IEShowBike();
     void ShowDailyTutorial();
+    const Lines& LastWords() const override { return loseContents; }
+    void AfterResumedWords() override;
     /// Back to patrolling, from now on with a talk button.
     void GoToPath();
     void Finish(bool showOffer = true);

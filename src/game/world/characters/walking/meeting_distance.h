@@ -16,6 +16,10 @@ inline constexpr float kArmsLength = 1.0f;
 /// still unbeaten would have met the player, well before the two bodies touch.
 inline constexpr float kBeatenTrainerTalkRadius = 1.5f;
 
+/// How near a gatekeeper once passed, who stands aside at the edge of the way, offers talk, in the same units: a step
+/// beyond arm's length, so that the way past it and the road beyond do not offer talk too.
+inline constexpr float kAsideTalkRadius = 1.2f;
+
 /// Whether one who walks up to a person at `person` has come to arm's length.
 bool IsWithinArmsLength(Vec3 walker, Vec3 person);
 

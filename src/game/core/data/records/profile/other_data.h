@@ -160,6 +160,16 @@ struct OtherDataRuntime : FunnelFlags {
 
     int tutFoodPicked = 0;  ///< The apples of the food tutorial picked up so far, a bit for each.
 
+    // Lessons that a story gift brings, owed from when the gift is paid until the player has done what they point at:
+    // a game left on the gift's popup, on the words after it or in the lesson shows them again at the next start.
+    bool bikeLessonDue = false;
+    bool towerLessonDue = false;
+    bool achievementLessonDue = false;
+    /// The key of the story person whose words after a win, which send the player on, are still to be read; empty
+    /// when none. They are owed from the payment of the prize, so a quit on the win panel or the gift's popup loses
+    /// neither them nor what follows them.
+    std::string lastWordsOwedBy;
+
     bool IsChanged = false;  ///< Not saved: has the next save write the file even if nothing differs.
 
     /// Keeps the highest world ever reached.
@@ -208,6 +218,10 @@ struct OtherDataRuntime : FunnelFlags {
         field("shooted_Digging_finish_level_n", shooted_Digging_finish_level_n);
         field("shooted_Digging_layers_n_level_n", shooted_Digging_layers_n_level_n);
         field("tutFoodPicked", tutFoodPicked);
+        field("bikeLessonDue", bikeLessonDue);
+        field("towerLessonDue", towerLessonDue);
+        field("achievementLessonDue", achievementLessonDue);
+        field("lastWordsOwedBy", lastWordsOwedBy);
     }
 };
 
