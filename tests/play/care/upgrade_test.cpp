@@ -308,6 +308,58 @@ TEST_P(FeedAllUnderTaps, WatchNoAdOfTheLevelUpButtonInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Paces, FeedAllUnderTaps, testing::Values(Driver::kImpatientTapSeconds, 1.5f, 2.0f));
 
+// A finger that taps on at Feed all's spot at a steady pace, once the bar it fed is full, is still feeding: it spends
+// none of the coins that the button now in that place asks for, an evolution's or those of a level fed with coins,
+// until it has rested there. That button says what it costs.
+TEST_F(UpgradeTest, TapsGoingOnAtFeedAllSpendNoCoinsThatTheButtonInItsPlaceAsks) {
+    const auto fedWithApples = [](int level) {
+        Cub().level = level;
+        return Cub().IsFoodCost();
+    };
+    int applesThenCoins = 0;  // A level fed with apples before one fed with coins.
+    while (!fedWithApples(applesThenCoins) || fedWithApples(applesThenCoins + 1)) ++applesThenCoins;
+    ASSERT_LT(applesThenCoins + 1, Cub().EvoLevel() - 1);
+    struct Case {
+        const char* then;
+        int level;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"a level fed with coins", applesThenCoins, "FeedAll"},
+        {"the evolution", Cub().EvoLevel() - 1, "Evolve"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        Cub().level = c.level;
+        Cub().progress = 0;
+        User().food = User().coin = 100000;
+        OpenCub();
+        game.Until("FeedAll");
+        const Vec2 feedAll = game.TapPoint("FeedAll");
+        game.Tap(feedAll);
+        game.Until([&] { return Cub().progress == Cub().MaxProgress() || Cub().level > c.level; }, "the bar full");
+        game.Until(c.button);
+        const std::vector<Sprite>& pictures = game.Find(std::string(c.button) + "/Cost")->Get<ui::Text>().sprites;
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_EQ(pictures.front().Name(), "coin") << "as it comes up, what a tap on it costs";
+        const int coins = User().coin;
+        const int level = Cub().level;
+        const int progress = Cub().progress;
+        game.Mash(feedAll, 6, {}, 2);
+        EXPECT_EQ(User().coin, coins);
+        EXPECT_EQ(Cub().level, level);
+        EXPECT_EQ(Cub().progress, progress);
+
+        game.Wait(ui::PointerRouter::kRestSeconds);  // A finger at rest means the button that is there now.
+        game.Tap(c.button);
+        game.Wait(2);
+        EXPECT_LT(User().coin, coins);
+        game.Until([&] { return game.TapIfReady("Next") || game.CanTap("Back"); },
+                   "the way back");  // Past an evolution.
+        game.TapWhenReady("Back");
+    }
+}
+
 TEST_F(UpgradeTest, ReleasingTheFollowerPaysOnceAndFeedingGoesOn) {
     OpenCub();
     game.TapWhenReady("Follow");

@@ -26,10 +26,15 @@ bool Button::IsSettling() const {
     if (!WaitsUnderTaps()) return false;
     const PointerRouter::Touch& last = Runtime::Get<PointerRouter>().LastPress();
     // Only a button that came up after the finger last meant something else.
-    if (last.meant.Get() == this || shownAt_ <= last.meantSince) return false;
+    const bool meantThis = last.meant.Get() == this && last.meantSince >= renewedAt_;
+    if (meantThis || shownAt_ <= last.meantSince) return false;
     const double now = Time::RealNow();
     if (now - shownAt_ >= kReflexSeconds && now - last.at >= PointerRouter::kRestSeconds) return false;
     return TapArea().Overlaps(Area{last.position, last.position + 1e-3f});
+}
+
+void Button::ComeUpAnew() {
+    shownAt_ = renewedAt_ = Time::RealNow();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

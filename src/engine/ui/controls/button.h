@@ -28,6 +28,9 @@ public:
     /// else, it waits for the finger to rest (see `IsSettling`). So it does inside a `TapGuard`, as it
     /// stood when it was last shown.
     bool WaitsUnderTaps() const { return guarded_; }
+    /// It now asks for something else than when the finger last took it, such as a price in another currency: if it
+    /// waits under taps, it waits as one that has just come up does.
+    void ComeUpAnew();
     /// Its rectangle, enlarged to `kLeastTapSide` canvas units each way, in screen pixels.
     Area TapArea() const;
 
@@ -53,7 +56,8 @@ private:
     bool held_ = false;
     bool pressRefused_ = false;  ///< The press came while it was settling, so its release is no tap.
     bool guarded_ = false;
-    double shownAt_ = 0;  ///< Real seconds.
+    double shownAt_ = 0;       ///< Real seconds.
+    double renewedAt_ = -1e9;  ///< Real seconds: taps that it took before then meant something else.
     float squash_ = 1;
     Vec3 restScale_{1};
     Tween squashing_;

@@ -102,7 +102,8 @@ Routine UpgradeMonsterPanel::ie_feedxN() {
         Throw(portion, *feedx10Btn, &UpgradeMonsterPanel::AfterPortion);
         co_await Seconds(0.1f);
     }
-    co_await Until([this] { return feeds.empty(); });
+    // Until the bar has taken the last of it: the buttons must not come back with a level's price before it is up.
+    co_await Until([this] { return feedCount == 0; });
     co_await Seconds(0.1f);
     UpdateButtons();
 }

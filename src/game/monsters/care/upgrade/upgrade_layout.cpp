@@ -135,6 +135,7 @@ Widget UpgradeMonsterPanel::Trough() {
                      CostButton("Feed all", theme::kOrange, "")
                          .Name("FeedAll")
                          .OnClick(this, &UpgradeMonsterPanel::OnClick_Feedx10)
+                         .WaitsUnderTaps()
                          .Into(feedx10Btn)
                          .Into(feedx10Txt, "Cost"),
                      AdButton("Level up")

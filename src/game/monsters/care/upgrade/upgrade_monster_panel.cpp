@@ -171,6 +171,7 @@ void UpgradeMonsterPanel::OnRefused_Evolve() {
 
 void UpgradeMonsterPanel::UpdateFeedButtons() {
     const int remaining = GetRemainingResource();
+    for (const auto& cost : {feedx1Txt, feedx10Txt}) cost->sprites = {CurrencyIcon()};
     feedx1Btn->SetActive(true);
     feedx1Btn->interactable = Held() > 0;
     // Feed in the air has left the purse but not yet reached the bar: it must not make the player look short.
@@ -178,6 +179,8 @@ void UpgradeMonsterPanel::UpdateFeedButtons() {
     feedx10Btn->SetActive(enough);
     // What a tap would cost now: the feed in the air is paid for.
     feedx10Txt->SetText(fmt::format("x{}<sprite=0>", remaining - User().cachedCount));
+    // Taps that go on at a steady pace after it changes currency were meant for the price that it showed before.
+    if (std::exchange(feedAllAsks_, CurrencyIcon()) != CurrencyIcon()) feedx10Btn->ComeUpAnew();
 
     const bool offersAd = !enough && data->level < FirebaseManager::Instance()->levelToDisableAdsUpgrade;
     levelUpBtn->SetActive(offersAd);

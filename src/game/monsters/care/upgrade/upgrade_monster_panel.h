@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/ui/kit/fwd.h"
@@ -110,10 +111,11 @@ private:
     UserMonsterDataRuntime* data = nullptr;
     int feedCount = 0;  // Tokens thrown whose after-feed step is still to come.
     std::vector<Feed> feeds;
-    bool levelUpOwed_ = false;  // The ad was watched and the bar is still filling.
-    bool feedAllOwed_ = false;  // Feed all was tapped while single feeds were still in the air.
-    bool leadOnOwed_ = false;   // The feeding lesson's one feed is in the air; once it lands, the lesson leads on.
-    std::string leadOn_;        // Where the lesson sends the player, until they leave the screen.
+    bool levelUpOwed_ = false;      // The ad was watched and the bar is still filling.
+    bool feedAllOwed_ = false;      // Feed all was tapped while single feeds were still in the air.
+    std::string_view feedAllAsks_;  // The currency that Feed all last asked for.
+    bool leadOnOwed_ = false;       // The feeding lesson's one feed is in the air; once it lands, the lesson leads on.
+    std::string leadOn_;            // Where the lesson sends the player, until they leave the screen.
     Tween progressFillTweener;
 };
 
