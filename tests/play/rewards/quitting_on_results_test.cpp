@@ -131,7 +131,8 @@ std::vector<Panel> Panels() {
          "after-tutorial",
          Near({1.5f, 8}),
          Beat(9, BattleResult::TrainerBeaten),
-         {Tap("BattleScreen/Continue", "DialogBark")},
+         // Her one line, which sends the player on, waits for the gift's popup.
+         {Tap("BattleScreen/Continue", "CollectRewardPopup/Continue")},
          [] { return Beaten(9); }},
         {"a wild monster let go",
          "after-tutorial",

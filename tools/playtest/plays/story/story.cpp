@@ -29,8 +29,13 @@ void SettleBattle(Driver& game, bool win) {
 }
 
 void HearOut(Driver& game) {
-    game.Until("DialogBark");
-    // A gift's popup comes before the last words: read, and closed, as a player does.
+    // A gift's popup comes before the last words, which wait under it: read, and closed, as a player does.
+    game.Until(
+        [&] {
+            game.TapIfReady("CollectRewardPopup/Continue");
+            return game.Sees("DialogBark");
+        },
+        "the speech");
     game.Until(
         [&] {
             game.TapIfReady("CollectRewardPopup/Continue");
