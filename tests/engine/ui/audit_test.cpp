@@ -445,6 +445,33 @@ TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
     EXPECT_TRUE(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model")) << Faults();
 }
 
+// A label that keeps off others is held to its own figure too: one that floats far from it could be anybody's.
+TEST_F(WorldAudit, ALabelThatKeepsOffOthersStaysNearItsOwnFigure) {
+    Object& fighter = Object::Create("Fighter");
+    fighter.AddChild("Model").Add<MeshRenderer>(Share(Primitives::Box())).joints = {Mat4(1)};
+    Object& tag = AddLabel("1474 / 1474", {0, 0.8f, 0});
+    tag.SetParent(&fighter, Keep::WorldPose);
+    tag.Get<WorldCanvas>().keepsOffFigures = true;
+    const struct {
+        float height;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {0.8f, false, "just over its head"},
+        {-0.8f, false, "under its feet"},
+        {4, true, "high over it"},
+    };
+    for (const auto& c : cases) {
+        tag.SetPosition({0, c.height, 0});
+        runtime.Step();
+        EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": floats far from its figure Fighter"), c.fault)
+            << c.what << Faults();
+    }
+    tag.Get<WorldCanvas>().keepsOffFigures = false;
+    runtime.Step();
+    EXPECT_FALSE(HasFault("floats far")) << "a passer-by's name is not held to anyone" << Faults();
+}
+
 TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbout) {
     // A touch pad under the whole screen, as the joystick's is, lies under the target too: it is not counted.
     auto& pad = Add<Button>(canvas);

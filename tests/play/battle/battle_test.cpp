@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/view/light.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/effects/skill_light_effect.h"
@@ -40,6 +41,18 @@ TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
     game.KillAndRestart();
     game.Boot();
     EXPECT_EQ(User().coin, coins + 3 * reward);
+}
+
+// Each monster's level and health hang near it and over nobody else: the opponent's trainer stands behind the near
+// monster, and that monster's label must not hide the trainer's legs.
+TEST_F(BattleTest, NeitherMonstersLabelLiesOverTheOtherOrATrainer) {
+    StartSparring({.team = {{2, 3}}, .enemies = {{16, 24}}});
+    AwaitTurn();
+    std::vector<std::string> faults = ui::AuditLayout();
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.find("lies over the figure") == fault.npos && fault.find("floats far") == fault.npos;
+    });
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // Taps on Attack that go on into the win panel, quick or at the pace of the turns, leave it up.

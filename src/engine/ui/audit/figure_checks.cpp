@@ -27,6 +27,11 @@ constexpr float kFigureSlackUnits = 6;
 /// A figure this many times as far from the camera as the label stands far behind it, as a racer far down the track
 /// does: the label hides it as it hides the rest of the distance.
 constexpr float kFarBehind = 1.5f;
+/// The same for a label that keeps off others, as a battle's monster's does: the trainer who stands a few steps
+/// behind it is still in the scene that it is laid out in.
+constexpr float kFarBehindKeptOff = 2.5f;
+/// Units of the design between a label and its own figure past which a player no longer sees whose it is.
+constexpr float kFarFromFigureUnits = 100;
 /// A label fainter than this is on its way out, giving way to the figure.
 constexpr float kFaintestLabel = 0.5f;
 
@@ -56,11 +61,14 @@ std::vector<Figure> Figures(const Camera& camera) {
 /// screen is about, or the name tag of a passer-by, such as a visitor strolling through a hall, which may not stand on
 /// others' bodies either. Null for a label that belongs to no figure, such as a number that hops up from a hit, for
 /// another label over a figure that the screen is not about, and for one over someone who is only kept in view while
-/// at hand, whose name gives way to others as it can.
+/// at hand, whose name gives way to others as it can; but a label that says that it keeps off others always belongs
+/// to its figure.
 const Object* FigureOfLabel(const Object& canvas, const std::vector<Figure>& figures) {
+    const bool keepsOff = canvas.Get<WorldCanvas>().keepsOffFigures;
     for (const Object* at = canvas.Parent(); at; at = at->Parent()) {
         if (std::ranges::none_of(figures, [&](const Figure& f) { return f.owner->IsInside(*at); })) continue;
         const auto* mark = at->TryGet<KeepInView>();
+        if (keepsOff) return at;
         if (!mark) return canvas.Get<WorldCanvas>().movesClearOfInterface ? at : nullptr;
         return mark->IsActiveAndEnabled() && !mark->near ? at : nullptr;
     }
@@ -99,6 +107,41 @@ Area DrawnArea(const Camera& camera, SpriteRenderer& sprite) {
         }
     }
     return area;
+}
+
+Area BoxOf(const ScreenOutline& outline) {
+    return {outline.origin, outline.origin + outline.cell * Vec2(outline.size)};
+}
+
+/// Pixels between two areas, across the nearer of the two ways; none where they overlap.
+float Apart(const Area& a, const Area& b) {
+    const Vec2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
+    return std::max(gap.x, gap.y);
+}
+
+/// Each label that keeps off other figures stays near its own, or a player cannot tell whose it is.
+void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<const Object*>& owners,
+                                 const std::vector<Figure>& figures, const std::vector<bool>& audited, Faults& faults) {
+    std::vector<Area> shown(labels.canvases.size(), Area{Vec2(1e9f), Vec2(-1e9f)});
+    for (const Piece& piece : labels.pieces) {
+        if (piece.kind == Kind::Other || !audited[piece.index]) continue;
+        Area& label = shown[piece.label];
+        label = {glm::min(label.min, piece.area.min), glm::max(label.max, piece.area.max)};
+    }
+    const float far = kFarFromFigureUnits * DesignScale();
+    for (std::size_t label = 0; label < owners.size(); ++label) {
+        const bool keepsOff = labels.canvases[label]->Get<WorldCanvas>().keepsOffFigures;
+        if (!owners[label] || !keepsOff || shown[label].IsEmpty()) continue;
+        Area body{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Figure& figure : figures) {
+            if (!figure.owner->IsInside(*owners[label])) continue;
+            const Area box = BoxOf(figure.outline);
+            body = {glm::min(body.min, box.min), glm::max(body.max, box.max)};
+        }
+        if (body.IsEmpty() || Apart(shown[label], body) <= far) continue;
+        faults.push_back(fmt::format("{} \"{}\": floats far from its figure {}", labels.canvases[label]->Path(),
+                                     WordsOf(labels, static_cast<int>(label)), owners[label]->Path()));
+    }
 }
 
 }  // namespace
@@ -143,14 +186,17 @@ void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& a
         if (!labels.canvases[piece.label]->Get<WorldCanvas>().alwaysOnTop) continue;
         const Area inner{piece.area.min + slack, piece.area.max - slack};
         if (inner.IsEmpty()) continue;
+        const bool keepsOff = labels.canvases[piece.label]->Get<WorldCanvas>().keepsOffFigures;
+        const float behind = (keepsOff ? kFarBehindKeptOff : kFarBehind) * labels.distances[piece.label];
         for (const Figure& figure : figures) {
-            if (figure.owner->IsInside(*own) || figure.distance > kFarBehind * labels.distances[piece.label]) continue;
+            if (figure.owner->IsInside(*own) || figure.distance > behind) continue;
             if (!figure.outline.Covers(inner)) continue;
             if (!met.insert({piece.label, figure.owner}).second) continue;
             faults.push_back(fmt::format("{} \"{}\": lies over the figure {}", labels.canvases[piece.label]->Path(),
                                          WordsOf(labels, piece.label), figure.owner->Path()));
         }
     }
+    CheckLabelsNearTheirFigures(labels, owners, figures, audited, faults);
 }
 
 }  // namespace wt::ui::audit

@@ -47,6 +47,10 @@ public:
     /// Its words belong over the point that it stands on, as a sign's over its post: the layout audit fails where they
     /// show away from it.
     bool staysOverPlace = false;
+    /// It belongs to the figure that it hangs over, as a fighter's health does, and keeps off the others: the layout
+    /// audit fails where it hides another figure, as it does for the label of what a screen is about, and where it
+    /// floats so far from its own that a player cannot tell whose it is.
+    bool keepsOffFigures = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.
     std::optional<Mat4> ShownPose(const View& view) const;

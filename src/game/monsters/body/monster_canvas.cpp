@@ -129,6 +129,8 @@ void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMons
     inTower_ = battle.IsTower();
     content_->SetLocalScale(inTower_ ? battle.battleController->towerBattleController->scaleHpBar : kOne);
     Shape(inTower_ ? kTowerBar : kTurnBar);
+    // A turn battle lays its two labels out clear of the other monster and the trainers.
+    Owner().Get<ui::WorldCanvas>().keepsOffFigures = !inTower_;
     SetHealthValue(maxHealth, maxHealth, true);
 }
 
@@ -156,7 +158,7 @@ Vec3 MonsterCanvas::ToastPoint() const {
     constexpr float kToastHalfHeight = 48;  // In the canvas's units.
     const Vec3 origin = Owner().Position() + kUp * kRaise;
     if (!inTower_) return origin;
-    const float top = offset_.y + TowerLabel().max.y * content_->LocalScale().y + kToastHalfHeight;
+    const float top = offset_.y + LabelArea().max.y * content_->LocalScale().y + kToastHalfHeight;
     return origin + Owner().Up() * (top * Owner().WorldScale().y);
 }
 
@@ -171,12 +173,12 @@ std::optional<MonsterCanvas::ScreenLabel> MonsterCanvas::LabelOnScreen(const Cam
     const Vec3 aside = camera.WorldToScreen(origin + camera.Owner().Right() * unit);
     const float pixels = glm::distance(Vec2(at), Vec2(aside));
     const float scale = content_->LocalScale().x * pixels;
-    const Area label = TowerLabel();
+    const Area label = LabelArea();
     return ScreenLabel{{Vec2(at) + label.min * scale, Vec2(at) + label.max * scale}, pixels};
 }
 
-Area MonsterCanvas::TowerLabel() const {
-    Area label = kTowerLabel;
+Area MonsterCanvas::LabelArea() const {
+    Area label = inTower_ ? kTowerLabel : kTurnLabel;
     // The statuses stand on the bar, and reach over the stage marks.
     if (!skills.empty()) label.max.y = std::max(label.max.y, kStatusRow.y + kStatusSide / 2);
     return label;

@@ -60,6 +60,8 @@ public:
     /// What a tower fight's label covers, in the canvas's units before the fight's scale, around its origin, while it
     /// shows no status.
     static constexpr Area kTowerLabel{{-200, -82}, {257, 46}};
+    /// The same in a turn battle.
+    static constexpr Area kTurnLabel{{-152, -56}, {156, 46}};
 
     /// Its origin is the top of the bar.
     kit::Widget Layout();
@@ -82,12 +84,12 @@ public:
         Area area;     ///< Screen pixels, at its place before any offset.
         float pixels;  ///< In a unit of the canvas.
     };
-    /// Where the tower fight's label lies on the screen; none when it is hidden or behind the camera.
+    /// Where the label lies on the screen; none when it is hidden or behind the camera.
     std::optional<ScreenLabel> LabelOnScreen(const Camera& camera) const;
 
 private:
-    /// `kTowerLabel`, with the row of statuses over it.
-    Area TowerLabel() const;
+    /// `kTowerLabel` or `kTurnLabel`, with the row of statuses over it.
+    Area LabelArea() const;
     /// Sizes the bar and the tag for the kind of battle.
     void Shape(const BarShape& shape);
 

@@ -228,4 +228,17 @@ std::optional<Area> FighterLabels::BodyBox(const Camera& camera, const Object& f
     return Area{box.min + moved + widened, box.max + moved - widened};
 }
 
+void PlaceLabelsOnce(const Camera& camera, std::span<MonsterController* const> all, std::span<Object* const> people) {
+    const std::vector<MonsterController*> fighters = Standing(all);
+    std::vector<std::vector<Area>> bodies;
+    for (MonsterController* fighter : fighters) bodies.push_back(BodyOnScreen(camera, fighter->Owner()));
+    std::vector<Area> others;
+    for (Object* person : people) {
+        if (!person || !person->IsActiveInHierarchy()) continue;
+        const std::vector<Area> body = BodyOnScreen(camera, *person);
+        others.insert(others.end(), body.begin(), body.end());
+    }
+    SpreadLabels(camera, fighters, bodies, others, BarsOnScreen());
+}
+
 }  // namespace wt

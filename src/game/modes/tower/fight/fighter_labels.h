@@ -50,4 +50,9 @@ private:
     std::vector<Seen> seen_;
 };
 
+/// Places the labels over `fighters` as `FighterLabels` does, once, working out every outline afresh, and keeps them
+/// off the bodies of `people` as well, as the trainers beside a turn battle. For a view that holds still.
+void PlaceLabelsOnce(const Camera& camera, std::span<MonsterController* const> fighters,
+                     std::span<Object* const> people);
+
 }  // namespace wt

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/anim/camera/camera_director.h"
 #include "engine/anim/camera/virtual_camera.h"
+#include "engine/render/view/camera.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
+#include "game/modes/tower/fight/fighter_labels.h"
 #include "game/monsters/battle/arena/battle_ball.h"
 #include "game/monsters/battle/arena/battle_camera_controller.h"
 #include "game/monsters/battle/state/battle_events.h"
 #include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/battle/state/tower_fight.h"
+#include "game/monsters/body/monster_canvas.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/monsters/body/monster_template.h"
 #include "game/monsters/effects/effect_manager.h"
@@ -118,6 +122,28 @@ void BattleController::EndBattle() {
     if (towerBattleController) towerBattleController->EndBattle();
 }
 
+void BattleController::LateUpdate() {
+    constexpr float kStill = 1e-3f;  // World units that the eye may move between two frames and still hold still.
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    // The view holds still from one frame to the next before the labels are laid out in it.
+    const Vec3 eye = camera->Owner().Position();
+    const bool still = glm::distance(std::exchange(lastEye_, eye), eye) < kStill;
+    // A tower fight places its own labels.
+    if (!labelsDue_ || !still || !currentMonsterPlayer || !currentMonsterEnemy || !currentMonsterEnemyCurs.empty())
+        return;
+    const auto* director = camera->Owner().TryGet<CameraDirector>();
+    if (!director || director->Live() != cameraController->gameplayCamera.Get() || director->IsBlending()) return;
+    std::vector<MonsterController*> fighters{currentMonsterPlayer.Get(), currentMonsterEnemy.Get()};
+    if (std::ranges::any_of(fighters, [](MonsterController* m) { return !m->monsterCanvas->IsActiveAndEnabled(); }))
+        return;
+    std::vector<Object*> trainers;
+    if (currentPlayer) trainers.push_back(&currentPlayer->Owner());
+    if (currentEnemy) trainers.push_back(&currentEnemy->Owner());
+    PlaceLabelsOnce(*camera, fighters, trainers);
+    labelsDue_ = false;
+}
+
 void BattleController::RunAwayInBattle() {
     BattleRunAwayCallback.Emit();
     StopAllRoutines();
@@ -191,6 +217,7 @@ void BattleController::SendOut(bool isPlayer, int id, int level) {
     BattleState& battle = BattleState::Current();
     MonsterController& monster = PlaceMonster(id, level, battle.GetMonsterPos(isPlayer), kColorByHealth);
     MonsterOf(isPlayer) = monster;
+    labelsDue_ = true;
     battle.UpdateDodgeStat();
     Timer::Schedule(monster, kVoiceDelaySeconds, [&monster] { monster.PlayVoiceSfx(); });
 }

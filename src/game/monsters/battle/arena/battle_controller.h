@@ -96,6 +96,9 @@ public:
 
 private:
     void Awake() override { ShowStage(false); }
+    /// Lays the two monsters' labels out clear of each other and of the trainers, once for each pair, when the view
+    /// has settled on them.
+    void LateUpdate() override;
     void ShowStage(bool shown);
     void OnInitData();
     void SpawnTrainer();
@@ -104,6 +107,8 @@ private:
     void Cheer(bool isPlayer);
 
     bool firstMonster = true;  // The first wild monster is there from the start, and is not thrown.
+    bool labelsDue_ = false;   // A monster has come out, and the two labels are to be laid out.
+    Vec3 lastEye_{0};          // Where the camera stood in the frame before.
 };
 
 }  // namespace wt
