@@ -16,8 +16,9 @@
 namespace wt {
 class Game;
 namespace ui {
+class PointerHandler;
 class RecyclingList;
-}
+}  // namespace ui
 }  // namespace wt
 
 namespace wt::playtest {
@@ -72,6 +73,8 @@ public:
     Object* Find(std::string_view target) const;
     bool Sees(std::string_view target) const { return Find(target) != nullptr; }
     bool CanTap(std::string_view target) const;
+    /// As `CanTap`, also while it is a button that has just come up under the finger and waits for it to rest.
+    bool Offers(std::string_view target) const;
     /// The window point where a tap on it lands; fails when it takes none.
     Vec2 TapPoint(std::string_view target) const;
     /// The visible texts in or under a target, joined by spaces.
@@ -130,6 +133,8 @@ public:
     const std::string& DataFolder() const { return options_.game.dataDir; }
 
 private:
+    /// What a tap on the target would press, if anything.
+    const ui::PointerHandler* HandlerOf(std::string_view target) const;
     void Launch();
     void CheckLog();
     /// False when the joystick cannot be reached.

@@ -65,11 +65,21 @@ Object* Driver::Find(std::string_view target) const {
     return matches.empty() ? nullptr : matches.back();
 }
 
-bool Driver::CanTap(std::string_view target) const {
+const ui::PointerHandler* Driver::HandlerOf(std::string_view target) const {
     Object* object = Find(target);
     const auto point = object ? ui::TapPointOf(*object) : std::nullopt;
-    const ui::PointerHandler* handler = point ? ui::PressHandlerOf(*ui::HitAt(*point)) : nullptr;
+    return point ? ui::PressHandlerOf(*ui::HitAt(*point)) : nullptr;
+}
+
+bool Driver::CanTap(std::string_view target) const {
+    const ui::PointerHandler* handler = HandlerOf(target);
     return handler && handler->IsUsable();
+}
+
+bool Driver::Offers(std::string_view target) const {
+    const ui::PointerHandler* handler = HandlerOf(target);
+    const auto* button = dynamic_cast<const ui::Button*>(handler);
+    return handler && (handler->IsUsable() || (button && button->interactable && button->GroupsAllow()));
 }
 
 Vec2 Driver::TapPoint(std::string_view target) const {

@@ -10,9 +10,11 @@
 #include "game/monsters/effects/skill_light_effect.h"
 #include "game/monsters/screens/battle_screen.h"
 #include "game/monsters/screens/cards/monster_card_pickup.h"
+#include "game/monsters/screens/cards/monster_card_selection.h"
 #include "game/monsters/screens/hud/battle_bark_ui.h"
 #include "game/monsters/screens/hud/ingame_panel.h"
 #include "game/monsters/screens/pickup/pickup_panel.h"
+#include "game/monsters/screens/results/catch_panel.h"
 #include "game/monsters/screens/results/result_panels.h"
 #include "game/world/speech/word_writing.h"
 #include "support/service_spy.h"
@@ -74,6 +76,63 @@ TEST_P(AttackTapsGoingOn, LeaveTheWinPanelUp) {
 
     LeaveBattle(game);
     EXPECT_EQ(partner.outcomes, std::vector{true});
+}
+
+// The same taps going on into the catch leave its choice up, and no ball is thrown.
+TEST_P(AttackTapsGoingOn, LeaveTheCatchUp) {
+    const float betweenTaps = GetParam();
+    const ServiceSpy spy;
+    const int balls = User().bag.GetItemCount(ItemID::Ball_0);
+    StartSparring({.team = {{30, 70}}, .enemies = {{26, 4}}, .wild = true});
+    AwaitTurn();
+    const Vec2 attack = game.TapPoint("AttackPanel/Attack");
+    const CatchPanel& catching = *BattleState::Screen().catchPanel;
+    game.Mash(
+        attack, 60, [&] { return catching.Owner().IsActiveInHierarchy(); }, betweenTaps);
+    game.Mash(attack, 3 * betweenTaps, {}, betweenTaps);
+    EXPECT_TRUE(catching.panel1->IsActiveInHierarchy()) << "still asks whether to catch it";
+    EXPECT_EQ(User().bag.GetItemCount(ItemID::Ball_0), balls);
+    EXPECT_TRUE(spy.Names("ads").empty());
+    game.TapWhenReady("Catch");
+    game.Until("NormalBall");
+}
+
+// Taps on Attack that go on through a faint neither revive the fallen monster nor send the next one: the cards
+// that come up in Attack's place wait for the finger to rest. Rich, a revive would spend diamonds outright; poor,
+// it would open the ad's gate.
+TEST_P(AttackTapsGoingOn, LeaveTheCardsOfAFaintAlone) {
+    const float betweenTaps = GetParam();
+    const IngamePanel& hud = *BattleState::Screen().ingamePanel;
+    for (const int diamonds : {5000, 1}) {
+        SCOPED_TRACE(fmt::format("{} diamonds", diamonds));
+        const ServiceSpy spy;
+        User().diamond = diamonds;
+        // The fallen one's card, the second, comes up where Attack stood.
+        StartSparring({.team = {{1, 0}, {0, 0}}, .enemies = {{0, 0}}});
+        AwaitTurn();
+        Foe().chealth = Foe().healthStat = 100000;
+        Mine().chealth = 1;  // The foe's next blow fells it.
+        Mine().SetDodge(0);
+        const Vec2 attack = game.TapPoint("AttackPanel/Attack");
+        game.Mash(
+            attack, 60, [&] { return hud.cardPanel->IsActiveInHierarchy(); }, betweenTaps);
+        game.Mash(attack, 3 * betweenTaps, {}, betweenTaps);
+        const Object* under = ui::HitAt(Screen::FromWindow(attack));
+        ASSERT_TRUE(under && under->IsInside(*hud.cardPanel)) << "the cards wait where Attack stood";
+        EXPECT_TRUE(game.Sees("Cards/Revive"));
+        EXPECT_FALSE(game.Sees("WatchAd"));
+        EXPECT_EQ(User().diamond, diamonds);
+        EXPECT_TRUE(spy.Names("ads").empty());
+
+        // A tap meant for it still revives.
+        game.TapWhenReady("Cards/Revive");
+        if (diamonds == 1) game.TapWhenReady("WatchAd");
+        game.Until([] { return !Battle().canRevive; }, "the revive");
+        AwaitTurn();
+        game.Tap("Pause");
+        game.TapWhenReady("Run away");
+        game.Wait(3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, AttackTapsGoingOn, testing::Values(Driver::kImpatientTapSeconds, 1.8f));
@@ -204,14 +263,38 @@ TEST_F(BattleTest, ATurnTakesOneOrderAndAUsedSkillTakesAnAd) {
     game.Until([] { return static_cast<bool>(Mine().specialSkill); }, "the skill");
 }
 
-TEST_F(BattleTest, OneFallenMonsterCanBeRevived) {
+/// The texts on the card of the one that has fallen, whose face shows, faded.
+std::vector<std::string> FallenCardTexts() {
+    const auto& cards = BattleState::Screen().ingamePanel->selections;
+    const auto fallen = std::ranges::find_if(cards, [](const auto& card) {
+        const auto& waiting = BattleState::Current().battleController->playerIds;
+        return card->id >= 0 && std::ranges::find(waiting, card->uniqueId, &MonsterConfig::uniqueID) == waiting.end();
+    });
+    if (fallen == cards.end()) return {"no card has fallen"};
+    const Object& card = (*fallen)->Owner();
+    if (!ui::IsVisible((*fallen)->monsterIcon->Owner())) return {"no face"};
+    std::vector<std::string> texts{DataManager::GetMonsterName((*fallen)->id, (*fallen)->level)};
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.isControl && item.object->IsInside(card) && !item.text.empty()) texts.push_back(item.text);
+    }
+    return texts;
+}
+
+TEST_F(BattleTest, OneFallenMonsterCanBeRevivedAndItsCardSaysWhoItIs) {
     const SparringPartner& partner = StartSparring({.team = {{0, 0}, {1, 0}}, .enemies = kTough});
     const int diamonds = User().diamond;
     FightUntil(game, "Cards/Revive");
+    // The card names the fallen one, beside the offer, and once there is none, says it can no longer fight.
+    const auto namesItself = [](std::vector<std::string> texts) {
+        return std::ranges::count(texts, texts.front()) > 1;
+    };
+    EXPECT_TRUE(namesItself(FallenCardTexts())) << testing::PrintToString(FallenCardTexts());
     game.TapWhenReady("Cards/Revive");
     EXPECT_EQ(User().diamond, diamonds - 2);
     FightUntil(game, "Cards/MonsterCardSelection");
     EXPECT_FALSE(game.Sees("Cards/Revive"));
+    EXPECT_TRUE(namesItself(FallenCardTexts())) << testing::PrintToString(FallenCardTexts());
+    EXPECT_THAT(FallenCardTexts(), testing::Contains("Fainted"));
 
     ASSERT_EQ(Fight(game), BattleResult::Defeated);
     LeaveBattle(game);

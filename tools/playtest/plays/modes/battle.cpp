@@ -181,7 +181,7 @@ BattleResult Fight(Driver& game, const std::function<bool(int)>& worthABall) {
 
 void FightUntil(Driver& game, std::string_view target) {
     PlayUntil(
-        game, [&] { return game.CanTap(target); }, target);
+        game, [&] { return game.Offers(target); }, target);
 }
 
 void LeaveBattle(Driver& game) {

@@ -30,7 +30,7 @@ float HealthLeft(BattleResult result);
 BattleResult Fight(Driver& game, const std::function<bool(int)>& worthABall = {});
 /// One such move, if there is any to make now.
 void MakeBattleMove(Driver& game, const std::function<bool(int)>& worthABall = {});
-/// The same until `target` can be tapped.
+/// The same until `target` is offered (see `Driver::Offers`).
 void FightUntil(Driver& game, std::string_view target);
 /// From a result panel, through any gift box, back to the world.
 void LeaveBattle(Driver& game);

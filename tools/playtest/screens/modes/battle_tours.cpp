@@ -41,6 +41,9 @@ void TourTrainerBattle(Driver& game, const Look& look) {
     LookAt(game, look, "Run away", "pause");
     game.Tap("BattlePausePopup/Continue");
     LookAt(game, look, "Cards/Revive", "revive");
+    // Revived, it falls again, and its card then says so.
+    game.TapWhenReady("Cards/Revive");
+    LookAt(game, look, "Cards/MonsterCardSelection", "fainted");
     Fight(game);
     look("victory");
     TapAndLook(game, look, "MoreBoxes", "more-boxes");

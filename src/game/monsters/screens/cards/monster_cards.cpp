@@ -128,7 +128,7 @@ void MonsterCardPickup::UnlockHihi() {
 
 void MonsterCardSelection::Init(int monsterId, int monsterLevel, int monsterUniqueId) {
     MonsterCardBase::Init(monsterId, monsterLevel, monsterUniqueId);
-    ShowReviveOffer(false);
+    ShowFallen(false, false);
     diamondCost = 0;
 }
 
@@ -136,11 +136,14 @@ void MonsterCardSelection::OnEnable() {
     if (reviveObj->IsActive()) CheckReviveDiamond();
 }
 
-void MonsterCardSelection::ShowReviveOffer(bool shown) {
-    reviveObj->SetActive(shown);
-    levelTxt->Owner().Parent()->SetActive(!shown);
-    attackStatText->SetActive(!shown);
-    healthStatText->SetActive(!shown);
+void MonsterCardSelection::ShowFallen(bool fallen, bool canRevive) {
+    fallen_ = fallen;
+    fallenObj->SetActive(fallen);
+    reviveObj->SetActive(fallen && canRevive);
+    faintedTag->SetActive(fallen && !canRevive);
+    attackStatText->SetActive(!fallen);
+    healthStatText->SetActive(!fallen);
+    if (fallen) nameTxt->SetText(DataManager::GetMonsterName(id, level));
 }
 
 bool MonsterCardSelection::CanRevive() const {
@@ -148,16 +151,17 @@ bool MonsterCardSelection::CanRevive() const {
 }
 
 void MonsterCardSelection::OnClick_Event() {
-    if (!CanPick()) return;
+    if (!card->IsActive()) return;
     BattleState& battle = BattleState::Current();
     if (CanRevive()) {
         if (!TrySpendDiamonds(diamondCost)) return AskForAd(kRevivePlacement, "Revive", [this] { Revive(); });
         ++battle.battleController->reviveCount;
         return Revive();
     }
+    if (fallen_) return;
     SelectMonster();
-    if (!battle.canRevive) return card->SetActive(false);
-    ShowReviveOffer(true);
+    ShowFallen(true, battle.canRevive);
+    if (!battle.canRevive) return;
     CheckReviveDiamond();
     BattleEvents::AdOffered(kRevivePlacement);
 }
@@ -167,7 +171,7 @@ void MonsterCardSelection::CheckReviveDiamond() {
     const bool canReviveDiamond = CanSpendDiamonds(diamondCost);
     reviveAds->SetActive(!canReviveDiamond);
     reviveDiamond->SetActive(canReviveDiamond);
-    reviveDiamond->SetText(fmt::format("<color=orange>Revive</color> {}<sprite=0>", diamondCost));
+    reviveDiamond->SetText(fmt::format("{}<sprite=0>", diamondCost));
 }
 
 void MonsterCardSelection::Revive() {
@@ -182,9 +186,7 @@ void MonsterCardSelection::SelectMonster() {
 }
 
 void MonsterCardSelection::FreezeRevive() {
-    if (!reviveObj->IsActive()) return;
-    ShowReviveOffer(false);
-    card->SetActive(false);
+    if (reviveObj->IsActive()) ShowFallen(true, false);
 }
 
 }  // namespace wt

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kCorner = 26;
 constexpr float kLockRaise = 14;  // Leaves the unlock button below it room.
+constexpr float kFallenTagWidth = 164;
 
 Widget StatLine(const Sprite& icon) {
     return WithSprite(Caption("", theme::kTextBadge), icon).Size(164, 50);
@@ -67,17 +68,28 @@ Widget MonsterCardPickup::Layout(PickUpAction tapAction) {
 }
 
 Widget MonsterCardSelection::Layout() {
-    const Widget offer =
-        Stack(Plate(theme::kInk.WithAlpha(0.88f), kCorner).Fill(2), Icon("revive", 112).At(Anchor::Top, 0, -20).Pulse(),
-              Column(Caption("<color=orange>Revive</color>", 38), Icon("ad", 56))
-                  .Gap(0)
-                  .At(Anchor::Bottom, 0, 14)
-                  .Into(reviveAds),
-              WithSprite(Caption("", 38), "diamond").Size(150, 104).At(Anchor::Bottom, 0, 14).Into(reviveDiamond))
-            .Name("Revive")
+    const Widget price =
+        Stack(Icon("ad", 48).Into(reviveAds), WithSprite(Caption("", 32), "diamond").Into(reviveDiamond)).Size(64, 48);
+    const auto tag = [](Color color, Widget text) {
+        return Plate(color, 16).Size(kFallenTagWidth, 56).With(text.At(Anchor::Center));
+    };
+    const Widget revive = tag(theme::kGo, Row(Caption("Revive", 32), price).Gap(2)).Name("Revive");
+    const Widget fainted = tag(theme::kDanger, Caption("Fainted", 32)).Name("Fainted");
+    // Its face stays, washed pale, and its name is said: the player knows whom the revive brings back.
+    const Widget about =
+        Column(Caption("", 30).Size(kFallenTagWidth, 38).Into(nameTxt),
+               Stack(revive.Into(reviveObj).Hidden(), fainted.Into(faintedTag).Hidden()).Size(kFallenTagWidth, 56))
+            .Gap(6);
+    const Widget fallen =
+        Stack(Plate(theme::kCream.WithAlpha(0.45f), kCorner).Fill(6), Icon("fainted", 64).At(Anchor::Top, 0, -8),
+              Plate(theme::kInk.WithAlpha(0.86f), 18)
+                  .Size(kWidth - 12, 120)
+                  .At(Anchor::Bottom, 0, 6)
+                  .With(about.At(Anchor::Center)))
+            .Name("Fallen")
             .Fill();
     return MonsterCardBase::Layout()
-        .With(offer.Into(reviveObj).Hidden())
+        .With(fallen.Into(fallenObj).Hidden())
         .OnClick(this, &MonsterCardSelection::OnClick_Event)
         .Into(button);
 }

@@ -190,6 +190,7 @@ Widget IngamePanel::Layout() {
             .Pad(12, 28, 12, 40)
             .At(Anchor::Bottom, 0, kMargin)
             .PopIn()
+            .WaitsUnderTaps()  // A faint brings the cards up where Attack stood, the fallen one's revive too.
             .Into(cardPanel),
         Column(Make<DamageBonusPanel>().Into(damageBonusPanel), AttackButtons())
             .Name("AttackPanel")

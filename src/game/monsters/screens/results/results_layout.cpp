@@ -62,6 +62,7 @@ Widget CatchPanel::Layout() {
         Sheet({Label("It is worn out. Catch it?", theme::kTextLarge),
                Row(Button("Release", theme::kOrange).Width(380).OnClick(this, &CatchPanel::OnClick_Release),
                    Button("ball_teal", "Catch").Width(520).OnClick(this, &CatchPanel::OnClick_Catch).Into(catchBtn))})
+            .WaitsUnderTaps()  // It comes up where Attack stood.
             .Into(panel1),
         Sheet({Row(BackButton().OnClick(this, &CatchPanel::OnClick_BackPanel1),
                    Label("Choose a ball", theme::kTextLarge).Wide(),
