@@ -125,7 +125,8 @@ std::vector<Area> BandsOf(const Camera& camera, MeshRenderer& renderer, int coun
     const std::vector<std::uint32_t>& indices = renderer.mesh->indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec2 a = points[indices[i]], b = points[indices[i + 1]], c = points[indices[i + 2]];
-        const Area triangle{glm::max(glm::min(a, glm::min(b, c)), box.min), glm::min(glm::max(a, glm::max(b, c)), box.max)};
+        const Area triangle{glm::max(glm::min(a, glm::min(b, c)), box.min),
+                            glm::min(glm::max(a, glm::max(b, c)), box.max)};
         if (triangle.min.x > triangle.max.x || triangle.min.y > triangle.max.y) continue;
         const int first = std::clamp(static_cast<int>((triangle.min.y - box.min.y) / height), 0, count - 1);
         const int last = std::clamp(static_cast<int>((triangle.max.y - box.min.y) / height), 0, count - 1);
