@@ -115,7 +115,11 @@ TEST_F(Towers, TheLessonsHintCountsTheMonstersStillToChooseAndThenPointsAtReady)
             const int placed = std::ranges::count_if(Picker().playerCards, [](int id) { return id >= 0; });
             EXPECT_EQ(placed, step - 2);
         }
-        if (step == std::ssize(hints) - 1) {
+        const bool pointsAtReady = step == std::ssize(hints) - 1;
+        if (step >= 2) {
+            EXPECT_EQ(Picker().readyBtn->interactable, pointsAtReady) << "Ready looks live only when it is";
+        }
+        if (pointsAtReady) {
             EXPECT_EQ(lesson.targetButton.Get(), Picker().readyBtn.Get());
         }
         game.Tap(lesson.focus->Owner());

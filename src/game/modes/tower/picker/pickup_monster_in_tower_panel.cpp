@@ -106,6 +106,7 @@ kit::Widget PickupMonsterInTowerPanel::Layout() {
 
 void PickupMonsterInTowerPanel::OnEnable() {
     indexMonsterSelect = -1;
+    choosingForLesson_ = false;
     listLock = towers::LockedSlots(TowerScreen::Current().Floor());
     Field().Open(listLock);
     InitMonsterCards();
@@ -156,6 +157,8 @@ void PickupMonsterInTowerPanel::Teach(int step) {
     // The lesson's cards lie in the first row, which is in view while the lesson covers the grid.
     const int steps = std::min<int>(kLessonCards, monsterCards.size());
     const Object* card = step < steps ? cardRoot->Shown(step) : nullptr;
+    choosingForLesson_ = card != nullptr;
+    UpdateInfo();
     if (card) {
         const auto next = [this, step] { Teach(step + 1); };
         // Ready waits for the whole team, so once one is placed the hint counts those still to choose.
@@ -184,7 +187,8 @@ void PickupMonsterInTowerPanel::UpdateInfo() {
     }
     monsterText->SetText(fmt::format("Your monster <color=green>({}/{})</color>",
                                      User().UnlockedMonstersCount() - placed, kTowerSlotCount));
-    readyBtn->interactable = placed > 0;
+    // While the lesson leads from card to card, Ready takes no tap and looks it.
+    readyBtn->interactable = placed > 0 && !choosingForLesson_;
     powerPlayerTxt->SetText(DataManager::FormatNumber(power));
 }
 

@@ -65,8 +65,9 @@ private:
     int indexMonsterSelect = -1;  // The slot whose monster is held.
     int indexMonsterTarget = -1;
     bool isMove = false;
-    Vec2 screenPosition{0};  // Of the press.
-    Vec3 offset{0};          // From the held monster to the ground under the pointer.
+    bool choosingForLesson_ = false;  // The lesson leads from card to card, and Ready waits for it.
+    Vec2 screenPosition{0};           // Of the press.
+    Vec3 offset{0};                   // From the held monster to the ground under the pointer.
     Ref<Object> noCards_;
     FighterLabels labels_;
 };
