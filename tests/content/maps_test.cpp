@@ -89,6 +89,11 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
         {"clover_vale.cast", "Ride straight <color=#D9480F>north</color>", "Ride straight <color=#D9480F>west</color>",
          "not west"},
         {vale, "sign 0.6 1.1 \"West to Erik\"", "put signpost 0.6 1.1", "says where it points"},
+        // Beside a sign that names someone further on, a speaker says who comes first.
+        {"clover_vale.cast", "has an egg! Wally can wait.", "has an egg!",
+         "elsewhere than the sign \"North to Wally\""},
+        {"frostpine.cast", "Skye</color>'s <color=#D9480F>north</color>, then <color=#D9480F>Jingle</color>",
+         "Skye</color>'s <color=#D9480F>north</color>", "elsewhere than the sign \"North to Jingle\""},
         {"clover_vale.cast", "giftMonster=20:5 next=24", "giftMonster=20:5 next=23", "has not opened yet"},
         {vale, "place farm", "place gym", "already a place 'gym'"},
         {quay, "start -12 -27.6 next=0", "start -12 -27.6 next=13", "out of sight of the start"},

@@ -133,6 +133,37 @@ std::vector<std::string> NamesOf(const Pointer& pointer) {
     return {name, name.substr(name.find_last_of(" .") + 1)};
 }
 
+/// A named place's door stands at most this far from its spot.
+constexpr float kDoorAtPlace = 2;
+
+/// The room whose door stands at a named place, or null.
+const Place* RoomAt(const Place& city, const std::vector<Place>& all, const NamedPlace& place) {
+    for (const PlacedArea& area : city.areas) {
+        if (!area.Is(SpecialAreaType::MoveIndoor) || glm::distance(area.At(), place.At()) > kDoorAtPlace) continue;
+        const auto room = std::ranges::find_if(
+            all, [&](const Place& one) { return one.kind == PlaceKind::Room && one.index == area.record.value1; });
+        if (room != all.end()) return &*room;
+    }
+    return nullptr;
+}
+
+/// The pointer heard after this one: its target's own, or the first of the room behind the place that it names.
+int Successor(const std::vector<Pointer>& pointers, const Pointer& pointer) {
+    const auto isNamedIn = [&](const Place* room, const PlacedCharacter* one) {
+        return std::ranges::any_of(pointers,
+                                   [&](const Pointer& other) { return other.from == room && other.target == one; });
+    };
+    for (std::size_t i = 0; i < pointers.size(); ++i) {
+        const Pointer& next = pointers[i];
+        if (!next.speaker) continue;
+        const bool heard =
+            pointer.target ? next.speaker == pointer.target
+                           : pointer.enters && next.from == pointer.enters && !isNamedIn(pointer.enters, next.speaker);
+        if (heard) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 const PlacedArea* DoorTo(const Place& city, int room) {
     for (const PlacedArea& area : city.areas) {
         if (area.Is(SpecialAreaType::MoveIndoor) && area.record.value1 == room) return &area;
@@ -159,7 +190,8 @@ bool NeedsPointer(const Place& place, const PlacedCharacter& character) {
     return inStory || type == NPCType::Dynamic || type == NPCType::TrainerFollow || type == NPCType::TrainerNormal;
 }
 
-Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter* speaker, const Value& next) {
+Pointer Resolve(const Place& city, const std::vector<Place>& all, const Place& from, const PlacedCharacter* speaker,
+                const Value& next) {
     Pointer pointer{&from, speaker, &next};
     pointer.data.room = from.kind == PlaceKind::Room ? from.index : -1;
     pointer.data.speaker = speaker ? speaker->record.id : GuideData::kArrival;
@@ -179,6 +211,7 @@ Pointer Resolve(const Place& city, const Place& from, const PlacedCharacter* spe
         const auto found = std::ranges::find(city.named, text, [](const NamedPlace& place) { return place.data.name; });
         if (found == city.named.end()) next.Where().Fail("{} names no place '{}'", city.where.file, text);
         pointer.place = &*found;
+        pointer.enters = RoomAt(city, all, *found);
         pointer.zone = {found->At(), Vec2(0), kPlaceRadius};
         pointer.data.place = text;
     }
@@ -268,31 +301,76 @@ void CheckSign(const Place& city, const Pointer& pointer) {
     CheckHeadings(city, pointer.next->Where(), pointer.zone.center, sign.data.text, sign.At());
 }
 
-/// The spots of the people and places that a sign's words name; of people who share a name, the nearest one.
-std::vector<Vec2> NamedBy(const Place& city, const PlacedSign& sign) {
+/// What a sign's words name: the people and places of the city, each by the words that it uses and its spot; of
+/// people who share a name, the nearest one.
+std::map<std::string, Vec2> NamedBy(const Place& city, const PlacedSign& sign) {
     const std::string plain = Plain(sign.data.text);
-    std::vector<Vec2> spots;
+    std::map<std::string, Vec2> named;
     for (const NamedPlace& place : city.named) {
-        if (FindWord(plain, Plain(place.data.label)) != std::string::npos) spots.push_back(place.At());
+        const std::string label = Plain(place.data.label);
+        if (FindWord(plain, label) != std::string::npos) named.emplace(label, place.At());
     }
-    std::map<std::string, Vec2> people;
     for (const PlacedCharacter& character : city.characters) {
         const std::string name = Plain(character.record.npcDataConfig.name);
         if (name.empty() || IsWild(character) || FindWord(plain, name) == std::string::npos) continue;
         const Vec2 spot = FirstTrigger(character).center;
-        const auto [known, isNew] = people.try_emplace(name, spot);
+        const auto [known, isNew] = named.try_emplace(name, spot);
         if (glm::distance(spot, sign.At()) < glm::distance(known->second, sign.At())) known->second = spot;
     }
-    for (const auto& [name, spot] : people) spots.push_back(spot);
-    return spots;
+    return named;
+}
+
+/// The speaker's name, and those of whom and what the player was sent to on the way to it.
+std::vector<std::string> NamesBehind(const std::vector<Pointer>& pointers, const Pointer& pointer) {
+    std::vector<std::string> names{Plain(pointer.speaker->record.npcDataConfig.name)};
+    for (const Pointer& earlier : pointers) {
+        if (!earlier.speaker) continue;
+        for (int at = earlier.data.then, steps = 0; at >= 0 && steps < std::ssize(pointers);
+             at = pointers[at].data.then, ++steps) {
+            if (pointers[at].speaker != pointer.speaker) continue;
+            names.push_back(NamesOf(earlier)[0]);
+            break;
+        }
+    }
+    return names;
+}
+
+/// A sign in view of a speaker that names someone still to come leaves the player with two ways on, unless the
+/// speaker says which comes first ("Milo's south, and Wally after him").
+void CheckSignsBeside(const Place& city, const Pointer& pointer, const std::vector<std::string>& behind,
+                      const std::vector<std::string>& lines, Vec2 heardAt) {
+    for (const PlacedSign& sign : city.signs) {
+        if (glm::distance(sign.At(), heardAt) > kPlainView || Names(pointer, sign.data.text)) continue;
+        const std::map<std::string, Vec2> named = NamedBy(city, sign);
+        if (std::ranges::all_of(named, [&](const auto& one) { return std::ranges::count(behind, one.first) > 0; })) {
+            continue;
+        }
+        for (const std::string& line : lines) {
+            const std::string plain = Plain(line);
+            if (std::ranges::any_of(named,
+                                    [&](const auto& one) { return FindWord(plain, one.first) != std::string::npos; })) {
+                continue;
+            }
+            pointer.next->Where().Fail(
+                "\"{}\" sends the player elsewhere than the sign \"{}\" in view (line {}): say "
+                "which comes first",
+                line, sign.data.text, sign.where.line);
+        }
+    }
+}
+
+void CheckSignsBeside(const Place& city, const std::vector<Pointer>& pointers, const Pointer& pointer) {
+    const std::vector<std::string> behind = NamesBehind(pointers, pointer);
+    CheckSignsBeside(city, pointer, behind, pointer.speaker->closingLines, HeardAt(city, pointer));
+    CheckSignsBeside(city, pointer, behind, pointer.speaker->randomLines, TalkedToAt(city, pointer));
 }
 
 /// Every sign names someone or somewhere of the city, and the way that it gives to each holds.
 void CheckSigns(const Place& city) {
     for (const PlacedSign& sign : city.signs) {
-        const std::vector<Vec2> spots = NamedBy(city, sign);
-        if (spots.empty()) sign.where.Fail("a sign names one of the city's people or places");
-        for (const Vec2& spot : spots) CheckHeadings(city, sign.where, spot, sign.data.text, sign.At());
+        const std::map<std::string, Vec2> named = NamedBy(city, sign);
+        if (named.empty()) sign.where.Fail("a sign names one of the city's people or places");
+        for (const auto& [name, spot] : named) CheckHeadings(city, sign.where, spot, sign.data.text, sign.At());
     }
 }
 
@@ -300,15 +378,16 @@ void CheckSigns(const Place& city) {
 
 std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all) {
     std::vector<Pointer> pointers;
-    if (city.startNext) pointers.push_back(Resolve(city, city, nullptr, *city.startNext));
+    if (city.startNext) pointers.push_back(Resolve(city, all, city, nullptr, *city.startNext));
     for (const Place& place : all) {
         if (!IsOf(city, place)) continue;
         for (const PlacedCharacter& character : place.characters) {
             if (!character.next) continue;
-            Pointer& pointer = pointers.emplace_back(Resolve(city, place, &character, *character.next));
+            Pointer& pointer = pointers.emplace_back(Resolve(city, all, place, &character, *character.next));
             if (IsWild(character)) pointer.data.sign = SignFor(city, pointer);
         }
     }
+    for (Pointer& pointer : pointers) pointer.data.then = Successor(pointers, pointer);
     return pointers;
 }
 
@@ -335,6 +414,7 @@ void CheckPointerWords(const Place& city, const std::vector<Place>& all, const s
             CheckWayToTheWild(city, pointer);
         } else {
             CheckWords(city, pointer);
+            if (!pointer.data.indoors && pointer.from == &city) CheckSignsBeside(city, pointers, pointer);
         }
     }
 }

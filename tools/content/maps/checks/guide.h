@@ -16,14 +16,16 @@ struct Pointer {
     const Place* in = nullptr;                 ///< Where the target is: the city, or the speaker's own room.
     const PlacedCharacter* target = nullptr;   ///< Null for a named place.
     const NamedPlace* place = nullptr;
-    Zone zone;  ///< What the player walks into there.
+    const Place* enters = nullptr;  ///< The room behind the named place's door, if one stands there.
+    Zone zone;                      ///< What the player walks into there.
     GuideData data;
 };
 
 /// A room's character names a character outdoors with this before its id.
 inline constexpr std::string_view kOutside = "outside:";
 
-/// The pointers of a city and its rooms. Fails at one that names nobody and nothing of the city, or of its room.
+/// The pointers of a city and its rooms, each with the index of the one heard next along the way in `data.then`.
+/// Fails at one that names nobody and nothing of the city, or of its room.
 std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all);
 
 /// Each character that the player must deal with has a pointer, and its last words name the target, and every direction

@@ -153,6 +153,7 @@ struct GuideData {
     bool indoors = false;  ///< The target stands in the speaker's room, not in the city.
     Vec3 position{0};      ///< Of the target.
     int sign = -1;  ///< When the speaker says nothing (a wild one): the city's sign in view that names the target.
+    int then = -1;  ///< The pointer heard next along the way: the target's own, or the first one behind a place's door.
 
     void Fields(auto& field) {
         field("room", room);
@@ -162,6 +163,7 @@ struct GuideData {
         field("indoors", indoors);
         field("position", position);
         field("sign", sign);
+        field("then", then);
     }
 };
 
