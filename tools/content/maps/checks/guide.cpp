@@ -391,6 +391,24 @@ std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all
     return pointers;
 }
 
+void CheckLooksApart(const std::vector<Pointer>& pointers) {
+    std::map<int, const PlacedCharacter*> wearers;
+    const auto see = [&](const PlacedCharacter* someone) {
+        if (!someone || IsWild(*someone)) return;
+        const auto& npc = someone->record.npcDataConfig;
+        const auto [first, isNew] = wearers.try_emplace(npc.asset_id, someone);
+        const std::string& other = first->second->record.npcDataConfig.name;
+        if (isNew || other == npc.name) return;
+        someone->castAt.value_or(someone->where)
+            .Fail("{} looks like {} (look {}): give each person of the story a look of their own", npc.name, other,
+                  npc.asset_id);
+    };
+    for (const Pointer& pointer : pointers) {
+        see(pointer.speaker);
+        see(pointer.target);
+    }
+}
+
 void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers) {
     if (!city.startNext) city.where.Fail("say whom the player meets first, with 'next=' on the start");
     if (glm::distance(pointers.front().zone.center, city.start) > kPlainView) {

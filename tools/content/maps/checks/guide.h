@@ -32,4 +32,8 @@ std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all
 /// that they give, turn by turn, holds.
 void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers);
 
+/// Everyone who sends the player on, and everyone they send the player to, can be told apart at a glance: no two of
+/// them wear the same look. One person met at two spots counts once.
+void CheckLooksApart(const std::vector<Pointer>& pointers);
+
 }  // namespace wt::content

@@ -275,6 +275,7 @@ void CheckWalk(const Place& place, const std::vector<Place>& all, const WalkMap&
     if (place.kind != PlaceKind::City) return;
     const std::vector<Pointer> pointers = PointersOf(place, all);
     CheckPointerWords(place, all, pointers);
+    CheckLooksApart(pointers);
     story.CheckPointersLead(pointers);
 }
 
