@@ -8,6 +8,7 @@
 #include "engine/render/studio/studio.h"
 #include "gallery/gallery.h"
 #include "game/core/data/asset_manager.h"
+#include "game/core/data/painted_props.h"
 #include "game/world/maps/drawers/map_drawer.h"
 
 namespace wt::gallery {
@@ -16,14 +17,20 @@ namespace {
 constexpr int kClipFrames = 8;
 constexpr int kClipFramePixels = 128;
 
+/// Each model as the game draws it: a prop that its scene paints, in a paint that it has in play.
+Bitmap PaintModel(const std::string& model) {
+    const auto paint = PaintedProps().find(model);
+    const Material material = Material::Toon(paint == PaintedProps().end() ? kWhite : paint->second);
+    return Studio::Photograph(Models::GetMesh(model), {.size = {384, 384}, .yaw = 30, .pitch = 14}, material);
+}
+
 void PaintModels(Folder& folder, const std::set<std::string>& kinds) {
     for (const std::string& model : Models::List()) {
         const std::size_t slash = model.find('/');
         if (!kinds.contains(model.substr(0, slash))) continue;
         const std::string name = model.substr(slash + 1);
-        folder.Add(model.starts_with(*kinds.rbegin()) ? name : model.substr(0, slash) + "-" + name, [&] {
-            return Studio::Photograph(Models::GetMesh(model), {.size = {384, 384}, .yaw = 30, .pitch = 14});
-        });
+        folder.Add(model.starts_with(*kinds.rbegin()) ? name : model.substr(0, slash) + "-" + name,
+                   [&] { return PaintModel(model); });
     }
 }
 

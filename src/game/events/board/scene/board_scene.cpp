@@ -227,15 +227,20 @@ PlayerAnimator& BuildAvatar(Object& parent) {
 
 }  // namespace
 
+Color SquareColor(BlockType kind) {
+    constexpr Color kColors[] = {Color::Hex(0xFFE2A0), theme::kGo,     Color::Hex(0x7FCDF5),
+                                 Color::Hex(0x6C63C4), theme::kOrange, theme::kTeal};
+    return kColors[static_cast<int>(kind)];
+}
+
 void BuildBoardScene(Object& root) {
     auto& board = root.AddChild<MonopolyGameHandler>("Board");
     board.blockPrefab = Template<MonopolyBlock>("Block", BuildBlock);
     board.smokeEffectPrefab = Template<Object>("Puff", BuildPuff);
     board.hasItemIconPrefab = Template<Object>("Candy", BuildCandy);
     board.MaxBlockHasItem = kCandiesPerLap;
-    for (const Color color :
-         {Color::Hex(0xFFE2A0), theme::kGo, Color::Hex(0x7FCDF5), Color::Hex(0x6C63C4), theme::kOrange, theme::kTeal}) {
-        board.materialBlocks.push_back(Material::Toon(color));
+    for (int kind = 0; kind <= static_cast<int>(BlockType::Special_2); ++kind) {
+        board.materialBlocks.push_back(Material::Toon(SquareColor(static_cast<BlockType>(kind))));
     }
     for (const Vec3& point : PathPoints()) {
         auto& square = root.AddChild<RewardBlock>("Square", point);

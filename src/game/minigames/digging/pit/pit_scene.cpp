@@ -93,7 +93,6 @@ int Scramble(int x, int z) {
 /// two and four squares, each a little askew and some cracked, so that it reads as old stone rather than a board.
 void AddFlagstones(Mesh& mesh) {
     constexpr Color kSand = Color::Hex(0xB89A74);
-    constexpr Color kStones[] = {Color::Hex(0xD9C7A7), Color::Hex(0xCDB893), Color::Hex(0xE6D7BA)};
     constexpr float kGap = 0.09f;  // Of sand between two stones.
     constexpr const char* kLooks[] = {"props/flagstone_0", "props/flagstone_1", "props/flagstone_2"};
     mesh.Append(Primitives::Plane(Vec2(static_cast<float>(kSide))), At({0, kFloor, kSouth + kSide / 2.0f}), kSand);
@@ -115,7 +114,7 @@ void AddFlagstones(Mesh& mesh) {
             const float turn = static_cast<float>(roll % 9 - 4);
             const Vec3 scale{size.x - kGap, 0.8f + roll % 5 * 0.12f, size.y - kGap};
             mesh.Append(*Models::GetMesh(kLooks[roll % std::size(kLooks)]), glm::scale(At(middle, turn), scale),
-                        kStones[roll / 3 % std::size(kStones)]);
+                        dig::FlagstoneColor(roll / 3 % dig::kFlagstoneTones));
         }
     }
 }

@@ -30,6 +30,11 @@ Color EarthColor(int layer) {
     return kStrata[std::clamp(layer, 0, kLayers - 1)];
 }
 
+Color FlagstoneColor(int tone) {
+    constexpr Color kStones[kFlagstoneTones] = {Color::Hex(0xD9C7A7), Color::Hex(0xCDB893), Color::Hex(0xE6D7BA)};
+    return kStones[std::clamp(tone, 0, kFlagstoneTones - 1)];
+}
+
 const Template<>& DustEffect() {
     static const Template<> dust = fx::Effect("DigDust", [] {
         return fx::Layers{fx::Raised(fx::Puffs({Color::Hex(0xFFF0D2), Color::Hex(0xEBD5AE)}, 6, 1.2f, 0.35f), 0.3f)};

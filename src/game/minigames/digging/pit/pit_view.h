@@ -17,6 +17,9 @@ class Block;
 
 /// Each layer is a stratum with a colour of its own.
 Color EarthColor(int layer);
+/// The ruin's floor under the last layer has worn flagstones of three close tones.
+inline constexpr int kFlagstoneTones = 3;
+Color FlagstoneColor(int tone);
 const Template<>& DustEffect();
 
 /// Draws the blocks that can be seen, the open layer and the one under it, as one mesh.
