@@ -21,9 +21,10 @@ bool IsWorldAtEase(const GameplayManager& game) {
            game.player->_bonusSpeed > 0 && !game.player->forceUpdateInput;
 }
 
-/// The home screen is up, and nothing lies over its joystick: no popup, other screen or lesson.
+/// The home screen is up, and nothing lies over its joystick: no popup, other screen or lesson, nor a lesson's pointer
+/// on its way.
 bool IsHomeInReach(const HomeScreen& home) {
-    if (!home.mainPanel->IsActiveInHierarchy() || !home.joystick) return false;
+    if (!home.mainPanel->IsActiveInHierarchy() || !home.joystick || home.IsPointerOwed()) return false;
     if (home.barkUI->dialogPanel->IsActive() || home.mapTut2->IsActive()) return false;
     const std::optional<Vec2> stick = ui::TapPointOf(home.joystick->Owner());
     const Object* top = stick ? ui::HitAt(*stick) : nullptr;

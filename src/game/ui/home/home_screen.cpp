@@ -82,6 +82,7 @@ void HomeScreen::OnDisable() {
     GameplayManager::HoldWorld(this);
     AchievementHandler::OnCompleteAchievement->Disconnect(this, &HomeScreen::NotifyAchievement);
     SubpackExtension::OnUpdateStatus->Disconnect(this, &HomeScreen::NotifySubpack);
+    pointersOwed_ = 0;  // Going off drops the pointers on their way.
 }
 
 void HomeScreen::RefreshLocks() {

@@ -111,6 +111,8 @@ public:
     void OnClick_HideTutMove();
     /// A line under the joystick for a lesson out in the world, such as picking up apples; empty hides it.
     void ShowLessonHint(const std::string& text);
+    /// Whether a lesson's pointer is on its way: the moment between a lesson's start and its hand counts as the lesson.
+    bool IsPointerOwed() const { return pointersOwed_ > 0; }
 
     void OnClick_Upgrade();
     void OnClick_ShopIAP();
@@ -165,9 +167,12 @@ private:
     void PointAtBike();
     /// After a moment, hides the joystick and points at `button`; the tap brings the joystick back and runs `onTap`.
     void PointAt(Ref<ui::Button> button, std::string text, float pivot, Action onTap = {});
+    /// Runs `show` after the pointer's moment, owing the pointer until then.
+    void SchedulePointer(Action show);
 
     float offerTime = 0;
     bool suggested = false;
+    int pointersOwed_ = 0;
 };
 
 }  // namespace wt

@@ -44,16 +44,23 @@ bool HasPassedMapGiver() {
 
 }  // namespace
 
+void HomeScreen::SchedulePointer(Action show) {
+    ++pointersOwed_;
+    Timer::Schedule(this, kPointerDelaySeconds, [this, show = std::move(show)] {
+        --pointersOwed_;
+        show();
+    });
+}
+
 void HomeScreen::PointAt(Ref<ui::Button> button, std::string text, float pivot, Action onTap) {
-    Timer::Schedule(this, kPointerDelaySeconds,
-                    [this, button = std::move(button), text = std::move(text), pivot, onTap = std::move(onTap)] {
-                        JoystickOff();
-                        const auto tapped = [this, onTap] {
-                            JoystickOn();
-                            if (onTap) onTap();
-                        };
-                        GuiManager::Instance()->tut->Show(button, tapped, text, pivot);
-                    });
+    SchedulePointer([this, button = std::move(button), text = std::move(text), pivot, onTap = std::move(onTap)] {
+        JoystickOff();
+        const auto tapped = [this, onTap] {
+            JoystickOn();
+            if (onTap) onTap();
+        };
+        GuiManager::Instance()->tut->Show(button, tapped, text, pivot);
+    });
 }
 
 void HomeScreen::CheckUpgradeFood() {
@@ -115,9 +122,8 @@ void HomeScreen::ShowBikeTut() {
 }
 
 void HomeScreen::PointAtBike() {
-    Timer::Schedule(this, kPointerDelaySeconds, [this] {
-        GuiManager::Instance()->tut->Show(bagBtn, {}, "Now go into the bag to use the bike", kAtRightEdge);
-    });
+    SchedulePointer(
+        [this] { GuiManager::Instance()->tut->Show(bagBtn, {}, "Now go into the bag to use the bike", kAtRightEdge); });
 }
 
 // Owed until the tap that opens the towers, whose screen goes on with the lesson until it is done.
@@ -155,8 +161,7 @@ bool HomeScreen::BeginEggTut() {
 }
 
 void HomeScreen::PointAtEggs() {
-    Timer::Schedule(this, kPointerDelaySeconds,
-                    [this] { GuiManager::Instance()->tut->Show(bagBtn, {}, {}, kCentred); });
+    SchedulePointer([this] { GuiManager::Instance()->tut->Show(bagBtn, {}, {}, kCentred); });
 }
 
 void HomeScreen::ShowLessonHint(const std::string& text) {
