@@ -1,6 +1,7 @@
 #include "engine/render/view/screen_outline.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/view/camera.h"
@@ -75,19 +76,21 @@ std::vector<Vec2> ShownVertices(const Camera& camera, MeshRenderer& renderer) {
     if (!renderer.mesh) return {};
     if (renderer.beforeDraw) renderer.beforeDraw();
     const Mesh& mesh = *renderer.mesh;
-    const Mat4 world = renderer.Owner().WorldMatrix();
     const View view = camera.ToView();
-    // Each joint's pose in the world, worked out once rather than for each of its vertices.
-    std::vector<Mat4> palette(std::max<std::size_t>(renderer.joints.size(), 1), world);
-    for (std::size_t joint = 0; joint < renderer.joints.size(); ++joint)
-        palette[joint] = world * renderer.joints[joint];
+    // Each joint's pose as the camera sees it, worked out once rather than for each of its vertices.
+    const Mat4 seen =
+        glm::translate(glm::mat4_cast(glm::conjugate(view.rotation)), -view.position) * renderer.Owner().WorldMatrix();
+    std::vector<Mat4> palette(std::max<std::size_t>(renderer.joints.size(), 1), seen);
+    for (std::size_t joint = 0; joint < renderer.joints.size(); ++joint) palette[joint] = seen * renderer.joints[joint];
+    const Vec2 middle = Vec2(view.pixels) / 2.0f;
+    const float pixelsAtOne = view.PixelsPerUnit(1);
     std::vector<Vec2> points;
     points.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) {
         const Mat4& pose = palette[std::min<std::size_t>(vertex.joint, palette.size() - 1)];
-        const Vec3 shown = view.ToScreen(Vec3(pose * Vec4(vertex.position, 1)));
-        if (shown.z <= 0) return {};
-        points.emplace_back(shown);
+        const Vec3 local(pose * Vec4(vertex.position, 1));
+        if (local.z <= 0) return {};
+        points.push_back(middle + Vec2(local) * (view.orthographic ? pixelsAtOne : pixelsAtOne / local.z));
     }
     return points;
 }

@@ -35,6 +35,9 @@ constexpr float kToastRoomUnits = 110;
 /// Outlines worked out afresh in a frame, besides those of fighters just come: ten fighters each have theirs again
 /// within four frames.
 constexpr int kFreshPerFrame = 3;
+/// Frames between two searches of the whole screen for its bars, which are followed where they move in between: one
+/// that goes is missed at once, and one that comes is found within a third of a second.
+constexpr int kBarSearchFrames = 20;
 /// Degrees of a turn that count as much as a frame's age towards working out an outline again: a fighter that swings
 /// round to face its target changes its outline far more than one that walks on.
 constexpr float kDegreesPerFrame = 6;
@@ -69,15 +72,21 @@ Area FaceIn(const Area& box) {
 }
 
 /// The screen's bars, buttons and cards that take taps.
-std::vector<Area> BarsOnScreen() {
+std::vector<ui::Element> BarElements() {
     const Vec2 size = ui::ScreenArea().max - ui::ScreenArea().min;
-    std::vector<Area> bars;
+    std::vector<ui::Element> bars;
     for (const ui::Element& element : ui::OnScreen()) {
         if (!element.graphic || !element.takesHits || ui::TextOf(element) || !ui::IsShown(element)) continue;
         const Area area = ui::ShownArea(element);
         const Vec2 extent = area.max - area.min;
-        if (extent.x * extent.y <= kMostBarShare * size.x * size.y) bars.push_back(area);
+        if (extent.x * extent.y <= kMostBarShare * size.x * size.y) bars.push_back(element);
     }
+    return bars;
+}
+
+std::vector<Area> BarsOnScreen() {
+    std::vector<Area> bars;
+    for (const ui::Element& element : BarElements()) bars.push_back(ui::ShownArea(element));
     return bars;
 }
 
@@ -160,6 +169,21 @@ std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController
 
 }  // namespace
 
+const std::vector<Area>& FighterLabels::Bars::Now() {
+    const bool gone = std::ranges::any_of(
+        followed_, [](const Followed& bar) { return !bar.rect || !bar.rect->Owner().IsActiveInHierarchy(); });
+    if (gone || --untilSearch_ <= 0) {
+        followed_.clear();
+        for (const ui::Element& element : BarElements())
+            followed_.push_back({*element.rect, element.isClipped ? element.clip : ui::ScreenArea()});
+        untilSearch_ = kBarSearchFrames;
+    }
+    areas_.clear();
+    for (const Followed& bar : followed_)
+        areas_.push_back(ui::Intersect(ui::Intersect(bar.rect->WorldArea(), ui::ScreenArea()), bar.clip));
+    return areas_;
+}
+
 FighterLabels::Seen& FighterLabels::SeenOf(Object& fighter) {
     const auto found = std::ranges::find_if(seen_, [&](const Seen& seen) { return seen.fighter.Get() == &fighter; });
     if (found != seen_.end()) return *found;
@@ -208,7 +232,7 @@ std::vector<std::vector<Area>> FighterLabels::BodiesOnScreen(const Camera& camer
 
 void FighterLabels::Place(const Camera& camera, std::span<MonsterController* const> all) {
     const std::vector<MonsterController*> fighters = Standing(all);
-    const std::vector<Area> bars = BarsOnScreen();
+    const std::vector<Area>& bars = bars_.Now();
     const std::vector<std::vector<Area>> bodies = BodiesOnScreen(camera, fighters, kFreshPerFrame);
     const std::vector<Area> placed = SpreadLabels(camera, fighters, bodies, {}, bars);
     // A number that hops up keeps clear of the labels, and of the bars as well.

@@ -13,6 +13,9 @@ namespace wt {
 class Camera;
 class MonsterController;
 class Object;
+namespace ui {
+class Rect;
+}
 
 /// Places the labels over a tower arena's fighters so that none covers another label, another fighter's body or the
 /// screen's bars and buttons where it has room elsewhere, and keeps the numbers that hop up from hits clear of them.
@@ -30,6 +33,22 @@ public:
     std::optional<Area> BodyBox(const Camera& camera, const Object& fighter) const;
 
 private:
+    /// The screen's bars, buttons and cards that take taps, in screen pixels. Searching the whole screen for them is
+    /// dear, so it is done only now and then, and the bars found are followed in between.
+    class Bars {
+    public:
+        const std::vector<Area>& Now();
+
+    private:
+        struct Followed {
+            Ref<ui::Rect> rect;
+            Area clip;  ///< By the masks over it, or the screen.
+        };
+        std::vector<Followed> followed_;
+        std::vector<Area> areas_;
+        int untilSearch_ = 0;
+    };
+
     /// A fighter's outline as last worked out, in bands of screen pixels across its body, bottom first.
     struct Seen {
         Ref<Object> fighter;
@@ -48,6 +67,7 @@ private:
     Seen& SeenOf(Object& fighter);
 
     std::vector<Seen> seen_;
+    Bars bars_;
 };
 
 /// Places the labels over `fighters` as `FighterLabels` does, once, working out every outline afresh, and keeps them

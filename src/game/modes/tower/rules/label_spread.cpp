@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <span>
 
 namespace wt::towers {
 namespace {
@@ -46,15 +47,21 @@ public:
         int of = -1;
     };
 
+    /// All at once, sorted once rather than one insertion at a time; `of` is empty or gives the label of each.
+    explicit InTheWay(std::span<const Area> areas, std::span<const int> of = {}) {
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (!areas[i].IsEmpty()) rising_.push_back({areas[i], of.empty() ? -1 : of[i]});
+        }
+        falling_ = rising_;
+        std::ranges::stable_sort(rising_, {}, LowerEdge);
+        std::ranges::stable_sort(falling_, std::greater{}, UpperEdge);
+    }
+
     void Add(const Area& area, int of = -1) {
         if (area.IsEmpty()) return;
         const Obstacle obstacle{area, of};
-        rising_.insert(
-            std::ranges::upper_bound(rising_, area.min.y, {}, [](const Obstacle& o) { return o.area.min.y; }),
-            obstacle);
-        falling_.insert(std::ranges::upper_bound(falling_, area.max.y, std::greater{},
-                                                 [](const Obstacle& o) { return o.area.max.y; }),
-                        obstacle);
+        rising_.insert(std::ranges::upper_bound(rising_, area.min.y, {}, LowerEdge), obstacle);
+        falling_.insert(std::ranges::upper_bound(falling_, area.max.y, std::greater{}, UpperEdge), obstacle);
     }
 
     const std::vector<Obstacle>& All() const { return rising_; }
@@ -82,6 +89,9 @@ public:
     }
 
 private:
+    static float LowerEdge(const Obstacle& o) { return o.area.min.y; }
+    static float UpperEdge(const Obstacle& o) { return o.area.max.y; }
+
     std::vector<Obstacle> rising_, falling_;
 };
 
@@ -167,6 +177,9 @@ private:
         }
         std::ranges::sort(sides);
         sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+        // The shortest steps first: once a cheap place is found, the longer steps cost more than it and are not
+        // worked out.
+        std::ranges::stable_sort(sides, {}, [](float side) { return std::abs(side); });
         return sides;
     }
 
@@ -217,12 +230,12 @@ std::vector<Vec2> SpreadLabels(std::span<const Area> labels, float gap, std::spa
     std::ranges::stable_sort(order, {}, [&](int i) { return ranks.empty() ? labels[i].min.y : ranks[i]; });
 
     std::vector<Vec2> moves(labels.size(), Vec2(0));
-    InTheWay labelsOnly, withBodies;
-    for (const Area& area : around.fixed) {
-        labelsOnly.Add(area);
-        withBodies.Add(area);
-    }
-    for (std::size_t j = 0; j < around.bodies.size(); ++j) withBodies.Add(around.bodies[j], around.bodyOf[j]);
+    InTheWay labelsOnly(around.fixed);
+    std::vector<Area> everything(around.fixed.begin(), around.fixed.end());
+    std::vector<int> owners(around.fixed.size(), -1);
+    everything.insert(everything.end(), around.bodies.begin(), around.bodies.end());
+    owners.insert(owners.end(), around.bodyOf.begin(), around.bodyOf.end());
+    InTheWay withBodies(everything, owners);
     for (const int i : order) {
         moves[i] = Placing(i, labels, gap, around, labelsOnly, withBodies).Best(aside);
         labelsOnly.Add(Moved(labels[i], moves[i]));
