@@ -98,6 +98,17 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
          "Skye</color>'s <color=#D9480F>north</color>", "elsewhere than the sign \"North to Jingle\""},
         {"clover_vale.cast", "giftMonster=20:5 next=24", "giftMonster=20:5 next=23", "has not opened yet"},
         {vale, "place farm", "place gym", "already a place 'gym'"},
+        // What anyone says of the next thing still to do, for one whose own target is done.
+        {"clover_vale.cast", "sought 9 \"", "sought 99 \"", "'sought 9'"},
+        {"clover_vale.cast", "\"<color=#D9480F>Erik</color> rings", "\"<color=#D9480F>Eric</color> rings",
+         "does not name erik"},
+        {"clover_vale.cast", "south-west</color> of the <color=#D9480F>village",
+         "south-west</color> by the <color=#D9480F>village", "heard anywhere in the city"},
+        {"clover_vale.cast", "bell <color=#D9480F>south-west</color>", "bell <color=#D9480F>north-east</color>",
+         "not north-east of it"},
+        {"coral_quay.cast",
+         "sought 27 \"A legend sleeps <color=#D9480F>north</color> of the <color=#D9480F>island</color>",
+         "sought 27 \"A legend sleeps by the <color=#D9480F>island</color>", "say which of the city's places"},
         {quay, "start -12 -27.6 next=0", "start -12 -27.6 next=13", "out of sight of the start"},
     };
     for (const Damage& damage : damages) {

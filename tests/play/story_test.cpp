@@ -87,6 +87,8 @@ protected:
         BeatAll({4, 5});
         sideModes.SolveTheFarmLock();
         guide.FollowTo(6);
+        // Off the way, after Erik: Farmer Bram, who sends those who come first to Erik, sends this one on to Tilly.
+        guide.Seek(8);
         sideModes.PlayTheVillageGames();
         guide.FollowTo(9);
         sideModes.RaceInTheMeadow();
@@ -270,7 +272,7 @@ private:
 
     SpeechWatch speech_{game};
     Traveller traveller{game};
-    Guide guide{game, traveller};
+    Guide guide{game, traveller, speech_};
     SideModes sideModes{game, traveller};
     DateTime start_{};
     double awayMinutes_ = 0;

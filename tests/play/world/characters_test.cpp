@@ -309,6 +309,9 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
         {"Erik's win panel", {-13, 3.5f}, 6, false, nullptr, "Tilly"},
         {"Wren's win panel", {-15.4f, 25.2f}, 11, false, "Grove Ticket", "Juno"},
         {"Tilly's popup", {1.5f, 8}, 9, true, "Pufflet", "Wally"},
+        // Words that speak of a gift come only after its popup, so no one mentions a gift never seen handed over.
+        {"Milo's win panel", {14, -0.8f}, 12, false, "", "Wally"},
+        {"Wally's win panel", {14, 10.8f}, 24, false, "Bicycle", "gym"},
     };
     const auto says = [&](const char* words) {
         return game.Sees("DialogBark") && game.TextOf("DialogBark").find(words) != std::string::npos;
@@ -334,6 +337,7 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
         }
         game.Until([&] { return says(quit.lastWords); }, "the last words");
         HearOut(game);
+        ForgoOwedLessons();
         game.Restart();
         game.Boot();
         EXPECT_FALSE(game.TryUntil([&] { return says(quit.lastWords); }, 4)) << "words once read come again";
@@ -572,8 +576,10 @@ TEST_F(Characters, APassedGatekeeperStandsAsideAndSaysTheWayOnAgain) {
     EXPECT_FALSE(game.Sees("Talk"));
     game.Stick({0, 1}, 1);  // Up to him.
     game.TapWhenReady("Talk");
-    game.Until([&] { return game.Sees("DialogBark") && game.TextOf("DialogBark").find("north") != std::string::npos; },
-               "the way north");
+    // The wild one that he sends newcomers to is caught already: he names the next one still to meet.
+    game.Until(
+        [&] { return game.Sees("DialogBark") && game.TextOf("DialogBark").find("Jasmine") != std::string::npos; },
+        "the way to Jasmine");
     HearOut(game);
     ExpectFreeToWalk({1, 0});
 }

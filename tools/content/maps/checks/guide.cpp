@@ -85,6 +85,8 @@ std::vector<Heading> HeadingsIn(const Place& city, const std::string& plain, con
             return FindWord(plain.substr(at, one.first.size() + 1), one.first) == 0;
         });
         if (entry == kCompass.end() || (at > 0 && std::isalpha(static_cast<unsigned char>(plain[at - 1])))) continue;
+        // "The east meadow" names a place, not a way.
+        if (PlaceNamedAt(city, plain, at)) continue;
         Heading heading{entry->first, entry->second};
         at += entry->first.size();
         // "West of here" is the way from where the line is heard.
@@ -206,6 +208,7 @@ Pointer Resolve(const Place& city, const std::vector<Place>& all, const Place& f
         pointer.target = &*found;
         pointer.zone = FirstTrigger(*found);
         pointer.data.character = id;
+        pointer.data.name = found->record.npcDataConfig.name;
     } else {
         pointer.in = &city;
         const auto found = std::ranges::find(city.named, text, [](const NamedPlace& place) { return place.data.name; });
@@ -214,8 +217,14 @@ Pointer Resolve(const Place& city, const std::vector<Place>& all, const Place& f
         pointer.enters = RoomAt(city, all, *found);
         pointer.zone = {found->At(), Vec2(0), kPlaceRadius};
         pointer.data.place = text;
+        pointer.data.name = found->data.label;
     }
     if (pointer.target == speaker) next.Where().Fail("a character sends the player on, not to itself");
+    const auto sought = pointer.in->sought.find(pointer.place ? text : std::to_string(pointer.data.character));
+    if (sought != pointer.in->sought.end()) {
+        pointer.sought = &sought->second;
+        pointer.data.sought = sought->second.key;
+    }
     pointer.data.indoors = pointer.in != &city;
     pointer.data.position = OnGround(pointer.zone.center);
     return pointer;
@@ -365,6 +374,67 @@ void CheckSignsBeside(const Place& city, const std::vector<Pointer>& pointers, c
     CheckSignsBeside(city, pointer, behind, pointer.speaker->randomLines, TalkedToAt(city, pointer));
 }
 
+/// The pointers whose target may be the first thing still to do when this one's is done already: those further along
+/// its way, but none behind a door of another room than the speaker's, while the place of that door is named instead.
+std::vector<const Pointer*> FurtherOn(const std::vector<Pointer>& pointers, const Pointer& pointer) {
+    std::vector<const Pointer*> further;
+    for (int at = pointer.data.then, steps = 0; at >= 0 && steps < std::ssize(pointers);
+         at = pointers[at].data.then, ++steps) {
+        const Pointer& next = pointers[at];
+        if (next.data.indoors && next.data.room != pointer.data.room) continue;
+        further.push_back(&next);
+    }
+    return further;
+}
+
+/// A line that names the next thing still to do is heard from anyone in the city, so the ways that it gives are each
+/// from one of the city's places; a person or a wild one is found by at least one.
+void CheckSoughtWords(const Place& city, const Pointer& pointer) {
+    const SoughtLine& sought = *pointer.sought;
+    const bool wild = pointer.target && IsWild(*pointer.target);
+    if (!wild && !Names(pointer, sought.text)) {
+        sought.where.Fail("\"{}\" does not name {}", sought.text, NamesOf(pointer)[0]);
+    }
+    if (pointer.in != &city) return;
+    const std::vector<Heading> headings = HeadingsIn(city, Plain(sought.text), sought.where);
+    for (const Heading& heading : headings) {
+        if (!heading.of) {
+            sought.where.Fail("this is heard anywhere in the city: say which of its places the target is {} of",
+                              heading.word);
+        }
+    }
+    if (!pointer.place && headings.empty()) {
+        sought.where.Fail("say which of the city's places the target is north, south, east or west of");
+    }
+    CheckHeadings(city, sought.where, pointer.zone.center, sought.text, pointer.zone.center);
+}
+
+/// Whoever sends the player to something done already names the first thing along the way still to do instead.
+void CheckSoughtLines(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers) {
+    std::vector<const SoughtLine*> checked;
+    for (const Pointer& pointer : pointers) {
+        if (!pointer.speaker || IsWild(*pointer.speaker)) continue;
+        for (const Pointer* further : FurtherOn(pointers, pointer)) {
+            if (!further->sought) {
+                further->next->Where().Fail(
+                    "one whose target is done may send the player on to this one's: give it "
+                    "a line with 'sought {}' in the cast of its place",
+                    further->place ? further->data.place : std::to_string(further->data.character));
+            }
+            if (std::ranges::count(checked, further->sought) > 0) continue;
+            checked.push_back(further->sought);
+            CheckSoughtWords(city, *further);
+        }
+    }
+    for (const Place& place : all) {
+        if (!IsOf(city, place)) continue;
+        for (const auto& [target, sought] : place.sought) {
+            if (std::ranges::count(checked, &sought) == 0)
+                sought.where.Fail("nobody sends the player on to '{}' with this", target);
+        }
+    }
+}
+
 /// Every sign names someone or somewhere of the city, and the way that it gives to each holds.
 void CheckSigns(const Place& city) {
     for (const PlacedSign& sign : city.signs) {
@@ -435,6 +505,7 @@ void CheckPointerWords(const Place& city, const std::vector<Place>& all, const s
             if (!pointer.data.indoors && pointer.from == &city) CheckSignsBeside(city, pointers, pointer);
         }
     }
+    CheckSoughtLines(city, all, pointers);
 }
 
 }  // namespace wt::content

@@ -16,8 +16,9 @@ struct Pointer {
     const Place* in = nullptr;                 ///< Where the target is: the city, or the speaker's own room.
     const PlacedCharacter* target = nullptr;   ///< Null for a named place.
     const NamedPlace* place = nullptr;
-    const Place* enters = nullptr;  ///< The room behind the named place's door, if one stands there.
-    Zone zone;                      ///< What the player walks into there.
+    const Place* enters = nullptr;       ///< The room behind the named place's door, if one stands there.
+    const SoughtLine* sought = nullptr;  ///< What anyone says of the target when it is the next thing still to do.
+    Zone zone;                           ///< What the player walks into there.
     GuideData data;
 };
 
@@ -29,7 +30,8 @@ inline constexpr std::string_view kOutside = "outside:";
 std::vector<Pointer> PointersOf(const Place& city, const std::vector<Place>& all);
 
 /// Each character that the player must deal with has a pointer, and its last words name the target, and every direction
-/// that they give, turn by turn, holds.
+/// that they give, turn by turn, holds. Whatever may be the next thing still to do for one who went their own way has a
+/// line that names it and the way to it from anywhere.
 void CheckPointerWords(const Place& city, const std::vector<Place>& all, const std::vector<Pointer>& pointers);
 
 /// Everyone who sends the player on, and everyone they send the player to, can be told apart at a glance: no two of

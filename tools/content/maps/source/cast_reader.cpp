@@ -113,6 +113,10 @@ void ReadPerson(const Line& line, NPCDataConfig& record) {
     }
 }
 
+void CheckTags(const Line& line, const std::string& text) {
+    if (std::ranges::count(text, '<') % 2 != 0) line.Fail("tags come in open and close pairs");
+}
+
 /// Reads the character's lines into the dialogue, and keeps those of which one may be the last that it says (the
 /// whole of a speech's end, or any one of the lines that it picks from when beaten) and those that it says when talked
 /// to.
@@ -124,7 +128,7 @@ void ReadWords(const Line& line, const std::string& keyStem, PlacedCharacter& ch
         said.clear();
         for (const Line* words : line.Children(keyword)) {
             for (const Value& text : words->Args()) {
-                if (std::ranges::count(text.Text(), '<') % 2 != 0) words->Fail("tags come in open and close pairs");
+                CheckTags(*words, text.Text());
                 keys.push_back(fmt::format("{}_{}_{}", keyStem, keyword, keys.size()));
                 dialogue.push_back({keys.back(), text.Text(), ""});
                 said.push_back(text.Text());
@@ -192,6 +196,15 @@ void ReadCast(const Line& line, std::vector<Place>& places, std::vector<DialogTe
             std::ranges::find(place->characters, id, [](const auto& placed) { return placed.record.id; });
         if (character == place->characters.end()) part->Fail("{} places no character {}", place->where.file, id);
         ReadCharacter(*part, *place, *character, dialogue);
+    }
+    const std::string_view placeKind = kind == PlaceKind::Room ? "room" : "city";
+    for (const Line* part : line.Children("sought")) {
+        const std::string& target = part->Arg(0).Text();
+        const std::string& text = part->Arg(1).Text();
+        CheckTags(*part, text);
+        SoughtLine sought{part->Where(), fmt::format("{}{}_sought_{}", placeKind, index, target), text};
+        dialogue.push_back({sought.key, text, ""});
+        if (!place->sought.emplace(target, std::move(sought)).second) part->Fail("'{}' is sought twice", target);
     }
 }
 

@@ -114,6 +114,14 @@ struct Placed {
     Vec2 At() const { return FromAbove(record.localPosition); }
 };
 
+/// A line that names one of a place's characters or named places, with the way to it, for whoever's own pointer is
+/// out of date: their target is done, and this one is what the player still has to do.
+struct SoughtLine {
+    Location where;
+    std::string key;  ///< Of the dialogue.
+    std::string text;
+};
+
 enum class PlaceKind { City, Room, Arena, Intro };
 
 struct Place {
@@ -145,6 +153,8 @@ struct Place {
 
     std::vector<PlacedProp> props;
     std::vector<PlacedCharacter> characters;
+    /// By the target as `next=` names it: a character's id, or a named place's name.
+    std::map<std::string, SoughtLine> sought;
     std::vector<PlacedArea> areas;
     std::vector<Placed<CollectableBallDataConfig>> balls;
     std::vector<Placed<CollectableChestDataConfig>> chests;

@@ -1,13 +1,18 @@
 #include "playtest/plays/story/guide.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ranges>
 
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/system/canvas.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 #include "game/core/data/data_manager.h"
+#include "game/world/characters/people/way_on.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/speech/bark_ui.h"
 #include "playtest/driver.h"
 
 namespace wt::playtest {
@@ -19,12 +24,23 @@ constexpr int kMostSteps = 30;
 constexpr float kLookAboutSeconds = 3;
 constexpr float kReadable = 0.9f;
 
+int ShownWorld() {
+    return DataManager::InstanceTransformDataRuntime().currentWorldID;
+}
+
 const CityData& ShownCity() {
-    return MapCatalogue().cities.at(DataManager::InstanceTransformDataRuntime().currentWorldID);
+    return MapCatalogue().cities.at(ShownWorld());
 }
 
 int ShownRoom() {
     return DataManager::InstanceTransformDataRuntime().currentIndoorID;
+}
+
+/// What a reader takes in: lower case, without tags.
+std::string Plain(const std::string& line) {
+    std::string plain = ui::RichText::Parse(line, DialogBark::kWordsSize).plain;
+    std::ranges::transform(plain, plain.begin(), [](unsigned char c) { return std::tolower(c); });
+    return plain;
 }
 
 Vec2 Ground(Vec3 point) {
@@ -72,6 +88,7 @@ void Guide::Seek(int character) {
 void Guide::HeardFrom(int character) {
     room_ = -1;
     speaker_ = character;
+    heardBefore_.reset();
 }
 
 const GuideData& Guide::Pointer() const {
@@ -83,6 +100,8 @@ const GuideData& Guide::Pointer() const {
 }
 
 void Guide::Visit(int character, bool indoors) {
+    // A gatekeeper at the door may speak as the player steps out.
+    heardBefore_ = speech_.Heard().size();
     if (!indoors && ShownRoom() >= 0) traveller_.LeaveRoom();
     traveller_.DealWith(character);
     if (!indoors) room_ = -1;
@@ -95,13 +114,46 @@ void Guide::ReadSign(int sign) {
 }
 
 const GuideData& Guide::NextStep() {
-    const GuideData& next = Pointer();
-    if (next.sign >= 0) ReadSign(next.sign);
-    return next;
+    const GuideData& own = Pointer();
+    if (own.sign >= 0) {
+        ReadSign(own.sign);
+        return own;
+    }
+    const GuideData* next = WayOnFrom(ShownWorld(), room_, speaker_);
+    if (!next) throw Failure(fmt::format("everything along the way on from character {} is done", speaker_));
+    if (heardBefore_) ExpectNamed(*next);
+    return *next;
+}
+
+void Guide::ExpectNamed(const GuideData& next) const {
+    if (next.name.empty()) return;  // A wild one is found by the way alone.
+    // A person by their whole name or its last word, a place by its label or its name, as the content compiler has it.
+    const std::string name = Plain(next.name);
+    const std::vector<std::string> names{name, name.substr(name.find_last_of(" .") + 1), Plain(next.place)};
+    const std::vector<std::string>& heard = speech_.Heard();
+    const auto since = heard.begin() + static_cast<std::ptrdiff_t>(std::min(*heardBefore_, heard.size()));
+    // A gatekeeper whose badge is shown steps aside without a word: the way on is a place of the town map.
+    if (since == heard.end()) return;
+    for (auto line = since; line != heard.end(); ++line) {
+        const std::string plain = Plain(*line);
+        const auto inLine = [&](const std::string& word) {
+            return !word.empty() && plain.find(word) != std::string::npos;
+        };
+        if (std::ranges::any_of(names, inLine)) return;
+    }
+    throw Failure(fmt::format("character {} sends the player on to {}, but none of its words name them: \"{}\"",
+                              speaker_, next.name, fmt::join(since, heard.end(), "\", \"")));
 }
 
 void Guide::FollowTo(int character) {
     for (int step = 0; step < kMostSteps; ++step) {
+        // One who stopped the player on the way, as a trainer does, is dealt with already: the way goes on from them.
+        if (IsDealtWith(ShownWorld(), ShownRoom(), character)) {
+            room_ = ShownRoom();
+            speaker_ = character;
+            heardBefore_.reset();
+            return;
+        }
         const GuideData& next = NextStep();
         if (next.character < 0) {
             throw Failure(fmt::format("the pointers lead to the {} before character {}", next.place, character));

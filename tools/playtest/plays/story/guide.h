@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "playtest/plays/story/speech_watch.h"
 #include "playtest/plays/story/traveller.h"
 
 namespace wt {
@@ -11,10 +13,13 @@ struct GuideData;
 namespace wt::playtest {
 
 /// Leads the traveller as the cast does a newcomer: each character dealt with names whom or where to go next, and the
-/// guide goes there. Ids are those of the shown city, or of the room when a pointer leads indoors.
+/// guide goes there. One who went their own way may have done that already: the character then names the first thing
+/// along the way still to do, and the guide goes there instead, once it has heard it named. Ids are those of the shown
+/// city, or of the room when a pointer leads indoors.
 class Guide {
 public:
-    Guide(Driver& game, Traveller& traveller) : game_(game), traveller_(traveller) {}
+    Guide(Driver& game, Traveller& traveller, const SpeechWatch& speech)
+        : game_(game), traveller_(traveller), speech_(speech) {}
 
     /// On arriving in the city: deals with the one that stands in view of the arrival.
     void Begin();
@@ -41,9 +46,14 @@ private:
     void ReadSign(int sign);
     /// Goes on from what the last one dealt with said, or from the sign in view of it.
     const GuideData& NextStep();
+    /// Fails unless a line heard from the last one dealt with names the target.
+    void ExpectNamed(const GuideData& next) const;
 
     Driver& game_;
     Traveller& traveller_;
+    const SpeechWatch& speech_;
+    /// How many lines had been heard when the last one dealt with was met; none when they were dealt with unseen.
+    std::optional<std::size_t> heardBefore_;
     int room_ = -1;  ///< The room of the last one dealt with, or -1 outdoors.
     int speaker_ = 0;
 };

@@ -128,9 +128,9 @@ void NpcDynamic::ToTargetDone() {
     Body().HideWarningSign();
     if (phase == Phase::Passing && missionType == MissionType::Complete_fight_tut_1) {
         SayAroundGift(
-            doneTutContents, [this] { HandOverMap(); }, [this] { LetPass(); });
+            EndingWithTheWayOn(doneTutContents), [this] { HandOverMap(); }, [this] { LetPass(); });
     } else if (phase == Phase::Passing) {
-        SayAll(doneTutContents, [this] { LetPass(); });
+        SayAll(EndingWithTheWayOn(doneTutContents), [this] { LetPass(); });
     } else {
         SayAll(tutContents, [this] { StartRoutine(IEBlock()); });
     }

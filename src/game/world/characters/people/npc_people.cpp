@@ -12,6 +12,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/people/enemy_controller.h"
+#include "game/world/characters/people/way_on.h"
 #include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/movement/follower_steering.h"
 #include "game/world/movement/player_animator.h"
@@ -207,6 +208,19 @@ void NpcPerson::SayAroundGift(const Lines& lines, Action showGift, Action done) 
     SayAll(before, giveThenEnd);
 }
 
+NpcPerson::Lines NpcPerson::WayOn(const Lines& lines) const {
+    std::string line = LineForTheWayOn(world_, room_, id);
+    return line.empty() ? lines : Lines{std::move(line)};
+}
+
+NpcPerson::Lines NpcPerson::EndingWithTheWayOn(const Lines& lines) const {
+    std::string line = LineForTheWayOn(world_, room_, id);
+    if (line.empty() || lines.empty()) return lines;
+    Lines ending = lines;
+    ending.back() = std::move(line);
+    return ending;
+}
+
 void NpcPerson::OfferTalk(Collider& other) {
     // The pet makes room for whoever walks up, rather than stand in their body while they make up their mind.
     StepCompanionAside(other.Owner().Position());
@@ -217,7 +231,7 @@ void NpcPerson::Chat(Action done) {
     Home().barkUI->HideTalkBtn();
     StartInteractive();
     Facing();
-    SayOne(randomContents, [this, done = std::move(done)] {
+    SayOne(WayOn(randomContents), [this, done = std::move(done)] {
         Freeze(player, false);
         Freeze(character, false);
         done();

@@ -53,6 +53,11 @@ protected:
     /// Says all the lines, with the gift's popup before the last of them: the words that hand it over come first, and
     /// the last words, which send the player on, wait for the popup to close. So the way on is the last thing read.
     void SayAroundGift(const Lines& lines, Action showGift, Action done);
+    /// Lines that name the way on; or, when the target that they name is done already, the one line that names the
+    /// first thing along the way that the player still has to do.
+    Lines WayOn(const Lines& lines) const;
+    /// The same for a speech whose last line names the way on: the lines before it stay.
+    Lines EndingWithTheWayOn(const Lines& lines) const;
     void OfferTalk(Collider& other);
     /// A line of small talk, after which both may move again.
     void Chat(Action done);

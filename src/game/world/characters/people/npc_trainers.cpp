@@ -87,7 +87,7 @@ void NpcTrainer::ResumeLastWords() {
         if (!IsPlayerInside()) ReleasePlayer();
     });
     if (LastWords().empty()) return end();
-    SayAll({LastWords().back()}, end);
+    SayAll({EndingWithTheWayOn(LastWords()).back()}, end);
 }
 
 Action NpcTrainer::Settling(Action then) {
@@ -194,8 +194,8 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
     Freeze(character, false);
 
     const Action showGift = isWin ? TakePrize() : Action();
-    if (!showGift) return SayOne(isWin ? loseContents : winContents, [this] { EndWinScene(true); });
-    SayAroundGift(doneTutContents, showGift, Settling([this] { AfterResumedWords(); }));
+    if (!showGift) return SayOne(isWin ? WayOn(loseContents) : winContents, [this] { EndWinScene(true); });
+    SayAroundGift(EndingWithTheWayOn(doneTutContents), showGift, Settling([this] { AfterResumedWords(); }));
 }
 
 void NpcTrainerNormal::AfterResumedWords() {
@@ -301,7 +301,7 @@ void NpcTrainerFollow::AfterBattle(bool isWin) {
     const Action showPrize = TakePrize();
     if (FoodLessonNext()) {
         GameplayManager::Instance()->SpawnFoodTutorial();
-        SayOne(loseContents, [this] { Finish(); });
+        SayOne(WayOn(loseContents), [this] { Finish(); });
     } else {
         GameplayManager::HoldWorld(this);
         showPrize();
@@ -334,14 +334,14 @@ bool NpcTrainerFollow::IsStoryPoint(std::string_view point) const {
 }
 
 Action NpcTrainerFollow::SayLast(Action then) {
-    return [this, then = Settling(std::move(then))] { SayOne(loseContents, then); };
+    return [this, then = Settling(std::move(then))] { SayOne(WayOn(loseContents), then); };
 }
 
 Action NpcTrainerFollow::HandOver(const CollectRewardPopup::Item& row, Action then) {
     OweRow(row);
     return [this, row, then = Settling(std::move(then))] {
         SayAroundGift(
-            loseContents, [row] { ShowReward(row); }, then);
+            EndingWithTheWayOn(loseContents), [row] { ShowReward(row); }, then);
     };
 }
 

@@ -150,20 +150,26 @@ struct GuideData {
     int speaker = 0;       ///< Or `kArrival`: whom the player sees on arriving.
     int character = -1;    ///< The character that it names, or -1 for a place.
     std::string place;     ///< The place that it names, when not a character.
+    std::string name;      ///< What the words call the target: a person's name, a place's label; empty for a wild one.
     bool indoors = false;  ///< The target stands in the speaker's room, not in the city.
     Vec3 position{0};      ///< Of the target.
     int sign = -1;  ///< When the speaker says nothing (a wild one): the city's sign in view that names the target.
     int then = -1;  ///< The pointer heard next along the way: the target's own, or the first one behind a place's door.
+    /// The dialogue key of a line that names the target and the way to it from anywhere in the city: said by whoever
+    /// sends the player to something done already, when this target is the first one along the way still to do.
+    std::string sought;
 
     void Fields(auto& field) {
         field("room", room);
         field("speaker", speaker);
         field("character", character);
         field("place", place);
+        field("name", name);
         field("indoors", indoors);
         field("position", position);
         field("sign", sign);
         field("then", then);
+        field("sought", sought);
     }
 };
 
