@@ -71,6 +71,52 @@ TEST_F(Audit, APlateGlowOrFaceUnderTheTextKeepsItApartFromThePicture) {
     EXPECT_TRUE(AuditLayout().empty()) << "a picture that fills the card is its face" << Faults();
 }
 
+TEST_F(Audit, ACountsBadgeKeepsToTheEdgeOfItsPicture) {
+    struct Case {
+        const char* what;
+        Vec2 size;      // Of the badge.
+        float y;        // Of the badge's middle, from the middle of a picture 300 units high.
+        bool ownFrame;  // The badge in a frame of its own beside the picture's, as a tile lays them.
+        bool fault;
+    };
+    const Case cases[] = {
+        {"on its foot", {160, 60}, -150, false, false},
+        {"across its lower half", {160, 60}, -30, false, true},
+        {"across its lower half, in a frame of its own", {260, 60}, -30, true, true},
+        {"wider than the picture, under its foot", {360, 60}, -170, true, false},
+        {"a cover over the whole picture", {320, 320}, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        Object& tile = AddRect(canvas, Vec2(600)).Owner();
+        AddPicture(AddRect(tile, Vec2(300)), 300);
+        auto& badge = Add<Box>(c.ownFrame ? AddRect(tile, Vec2(300)).Owner() : tile.Child(0), c.size, {0, c.y});
+        AddText(badge, "x99999");
+        EXPECT_EQ(HasFault("covers the middle of the picture"), c.fault) << c.what << Faults();
+        tile.Destroy();
+        runtime.Step();
+    }
+}
+
+TEST_F(Audit, APagesTitleMayNotPeekOutRoundTheRibbonOfAWindowOverIt) {
+    auto& banner = Add<Box>(canvas, {700, 116}, {0, 700});
+    Text& title = AddText(banner, "Tower of Legendary");
+    title.SetFontSize(60);
+    auto& window = Add<Box>(canvas, {900, 1200}, {0, 0});
+    // The window's ribbon stands out over its top edge, on the page's.
+    auto& ribbon = Add<Box>(window, {300, 116}, {0, 690});
+    AddText(ribbon, "Floors");
+    EXPECT_TRUE(HasFault("\"Tower of Legendary\" is cut by the edge of")) << Faults();
+
+    RectOf(ribbon).SetSize({800, 116});
+    EXPECT_FALSE(HasFault("is cut by the edge of")) << "a ribbon that hides the title whole" << Faults();
+    RectOf(ribbon).SetSize({300, 116});
+    banner.Owner().GetOrAdd<Group>().alpha = 0;
+    EXPECT_FALSE(HasFault("is cut by the edge of")) << "a title that gives way to the ribbon" << Faults();
+    banner.Owner().Get<Group>().alpha = 1;
+    title.SetFontSize(36);
+    EXPECT_FALSE(HasFault("is cut by the edge of")) << "words of the page, not its title" << Faults();
+}
+
 TEST_F(Audit, AButtonsLabelMayNotLieUnderAnotherControl) {
     auto& button = Add<Button>(canvas, {300, 150});
     button.onClick.Connect([] {});

@@ -75,6 +75,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckTexts(pieces, audited, faults);
     // A text that something solid covers may still show, as stats faded behind an icon do.
     audit::CheckPictures(pieces, std::vector<bool>(pieces.size(), true), faults);
+    audit::CheckCutPieces(pieces, faults);
     audit::CheckScreenEffects(pieces, faults);
     audit::CheckListEnds(pieces, faults);
     audit::CheckPanelBands(pieces, faults);

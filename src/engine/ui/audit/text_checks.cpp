@@ -32,31 +32,47 @@ bool IsFaceOf(const Piece& picture, const Piece& text) {
            Holds(picture.element->rect->WorldArea(), frame->WorldArea(), SlackPixels());
 }
 
+/// The middles of the cells of a picture's outline that hold its paint, in screen pixels; for a picture whose outline
+/// cannot be had, a grid over its rectangle less a bare margin on each side.
+std::vector<Vec2> PaintedPoints(const Piece& picture) {
+    constexpr int kGrid = 12;
+    const Area& whole = picture.whole;
+    const Bitmap& outline = static_cast<const Image*>(picture.element->graphic)->sprite.Outline();
+    std::vector<Vec2> points;
+    if (outline.width == 0) {
+        const Vec2 margin = kPictureMargin * (whole.max - whole.min);
+        for (int y = 0; y < kGrid; ++y) {
+            for (int x = 0; x < kGrid; ++x)
+                points.push_back(glm::mix(whole.min + margin, whole.max - margin, (Vec2(x, y) + 0.5f) / float(kGrid)));
+        }
+        return points;
+    }
+    const Vec2 cell = (whole.max - whole.min) / Vec2(outline.Size());
+    for (int y = 0; y < outline.height; ++y) {
+        for (int x = 0; x < outline.width; ++x) {
+            // The outline's rows run from the top; the screen's y runs up.
+            if (outline.At(x, outline.height - 1 - y).a >= kPaintedAlpha)
+                points.push_back(whole.min + cell * (Vec2(x, y) + 0.5f));
+        }
+    }
+    return points;
+}
+
 /// Whether the picture's paint reaches more than a hair's breadth into `region` of the screen, as text crossing a
 /// round icon's rim does. A picture whose outline cannot be had is taken to leave a bare margin on each side.
 bool IsPaintedIn(const Piece& picture, const Area& region) {
     const Area& whole = picture.whole;
     if (!Meets(region, picture.area, SlackPixels())) return false;
-    const Bitmap& outline = static_cast<const Image*>(picture.element->graphic)->sprite.Outline();
-    if (outline.width == 0) {
+    if (static_cast<const Image*>(picture.element->graphic)->sprite.Outline().width == 0) {
         const Vec2 margin = kPictureMargin * (whole.max - whole.min);
         return Meets(region, Intersect({whole.min + margin, whole.max - margin}, picture.area), SlackPixels());
     }
     // Only the cells whose middles lie inside both by more than the slack count.
     const Area shared = Intersect(region, picture.area);
     const Area inside{shared.min + SlackPixels(), shared.max - SlackPixels()};
-    const Vec2 cell = (whole.max - whole.min) / Vec2(outline.Size());
-    const IVec2 first = glm::max(IVec2(glm::floor((inside.min - whole.min) / cell)), 0);
-    const IVec2 last = glm::min(IVec2(glm::ceil((inside.max - whole.min) / cell)), outline.Size() - 1);
-    int painted = 0;
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            const Vec2 middle = whole.min + cell * (Vec2(x, y) + 0.5f);
-            // The outline's rows run from the top; the screen's y runs up.
-            const bool inked = outline.At(x, outline.height - 1 - y).a >= kPaintedAlpha;
-            painted += inked && Holds(inside, {middle, middle});
-        }
-    }
+    const auto painted = std::ranges::count_if(PaintedPoints(picture), [&](Vec2 point) {
+        return Holds(inside, {point, point});
+    });
     return painted >= kLeastPaintedCells;
 }
 
@@ -113,7 +129,106 @@ void CheckAcrossRim(const std::vector<Piece>& pieces, const Piece& text, const P
         faults.push_back(fmt::format("{}: \"{}\" lies across the rim of {}", text.Name(), Letters(text), plate.Name()));
 }
 
+/// Plates of other parts drawn over `piece` that meet it and hide what lies under them, such as a panel or a badge. A
+/// popup's dim layer is not one: what it dims still shows.
+std::vector<const Piece*> CoversOf(const std::vector<Piece>& pieces, const Piece& piece) {
+    constexpr float kOpaque = 0.9f;
+    std::vector<const Piece*> covers;
+    for (auto over = pieces.begin() + static_cast<long>(piece.index) + 1; over != pieces.end(); ++over) {
+        const Element& cover = *over->element;
+        if (over->kind != Kind::Plate || dynamic_cast<const DimLayer*>(cover.graphic)) continue;
+        if (cover.alpha * cover.graphic->color.a < kOpaque || over->Owner().IsInside(piece.Owner())) continue;
+        if (Meets(over->area, piece.area, SlackPixels())) covers.push_back(&*over);
+    }
+    return covers;
+}
+
+/// Of `points`, how many one of `covers` hides.
+int HiddenCount(const std::vector<Vec2>& points, const std::vector<const Piece*>& covers) {
+    return static_cast<int>(std::ranges::count_if(points, [&](Vec2 point) {
+        return std::ranges::any_of(covers, [&](const Piece* cover) { return Holds(cover->area, {point, point}); });
+    }));
+}
+
+/// Whether the plate reaches out past the nearest plate that holds it in the tree, as a popup's ribbon does past the
+/// top of its panel.
+bool StandsOut(const std::vector<Piece>& pieces, const Piece& plate) {
+    for (Object* up = plate.Owner().Parent(); up; up = up->Parent()) {
+        const auto panel = std::ranges::find_if(
+            pieces, [&](const Piece& piece) { return &piece.Owner() == up && piece.kind == Kind::Plate; });
+        if (panel != pieces.end()) return !Holds(panel->area, plate.area, SlackPixels());
+    }
+    return false;
+}
+
+/// Whether the text lies on a plate of its own, as a title on its ribbon does.
+bool IsOnBanner(const std::vector<Piece>& pieces, const Piece& text) {
+    const Object* holder = text.Owner().Parent();
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return &piece.Owner() == holder && piece.kind == Kind::Plate && Holds(piece.area, text.area, SlackPixels());
+    });
+}
+
+/// A heading, such as a page's title on its ribbon, of which some letters show and others lie under a plate of another
+/// part: peeking out round the ribbon of a popup over the page, its letters read as a stray part of that ribbon.
+/// Smaller words that a popup's edge cuts read as what they are, the page under it.
+void CheckCutHeading(const std::vector<Piece>& pieces, const Piece& text, Faults& faults) {
+    constexpr float kLeastHeadingUnits = 50;
+    constexpr int kColumns = 12, kRows = 4;
+    if (text.units < kLeastHeadingUnits || !IsOnBanner(pieces, text)) return;
+    std::vector<const Piece*> covers = CoversOf(pieces, text);
+    std::erase_if(covers, [&](const Piece* cover) { return !StandsOut(pieces, *cover); });
+    if (covers.empty()) return;
+    std::vector<Vec2> points;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x)
+            points.push_back(glm::mix(text.area.min, text.area.max, (Vec2(x, y) + 0.5f) / Vec2(kColumns, kRows)));
+    }
+    const int hidden = HiddenCount(points, covers);
+    if (hidden >= kLeastPaintedCells && std::ssize(points) - hidden >= kLeastPaintedCells)
+        faults.push_back(
+            fmt::format("{}: \"{}\" is cut by the edge of {}", text.Name(), Letters(text), covers.front()->Name()));
+}
+
+/// A plate that carries a text and is laid with the picture, as a count's chip on an item's icon is.
+bool IsBadgeOf(const std::vector<Piece>& pieces, const Piece& plate, const Piece& picture) {
+    // Either beside the picture, or in a frame of its own beside the picture's.
+    const Object* frame = picture.Owner().Parent();
+    const Object* holder = plate.Owner().Parent();
+    if (!frame || !holder || (holder != frame && holder->Parent() != frame->Parent())) return false;
+    return std::ranges::any_of(pieces, [&](const Piece& text) {
+        return text.kind == Kind::Text && text.Owner().IsInside(plate.Owner()) && &text.Owner() != &plate.Owner();
+    });
+}
+
+/// A badge that reaches into the middle fifth of its picture's paint, where what the picture shows is, rather than
+/// keeping to a corner or an edge of it. A badge as large as the picture, or over all of it, is its ground or cover.
+void CheckBadgeOnPicture(const std::vector<Piece>& pieces, const Piece& picture, Faults& faults) {
+    constexpr float kBadgeReach = 0.4f;  // Of the paint's width and height, from its edge.
+    const std::vector<Vec2> points = PaintedPoints(picture);
+    if (points.empty()) return;
+    Area paint{points.front(), points.front()};
+    for (const Vec2& point : points) paint = {glm::min(paint.min, point), glm::max(paint.max, point)};
+    const Vec2 edge = kBadgeReach * (paint.max - paint.min);
+    const Area heart{paint.min + edge, paint.max - edge};
+    const auto size = [](const Area& a) { return (a.max.x - a.min.x) * (a.max.y - a.min.y); };
+    for (const Piece* cover : CoversOf(pieces, picture)) {
+        if (!IsBadgeOf(pieces, *cover, picture) || !Meets(cover->area, heart, SlackPixels())) continue;
+        if (Holds(cover->area, paint) || size(cover->area) >= size(picture.whole)) continue;
+        faults.push_back(
+            fmt::format("{}: its badge {} covers the middle of the picture", picture.Name(), cover->Name()));
+        return;
+    }
+}
+
 }  // namespace
+
+void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults) {
+    for (const Piece& piece : pieces) {
+        if (piece.kind == Kind::Text) CheckCutHeading(pieces, piece, faults);
+        if (piece.kind == Kind::Picture) CheckBadgeOnPicture(pieces, piece, faults);
+    }
+}
 
 float SlackPixels() {
     return kSlackUnits * DesignScale();

@@ -25,4 +25,8 @@ bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piec
 /// disc or a pill.
 void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& seen, Faults& faults);
 
+/// Titles on their ribbons that peek out round the ribbon of a window over them, and badges that cover the middle of
+/// their pictures rather than an edge.
+void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults);
+
 }  // namespace wt::ui::audit

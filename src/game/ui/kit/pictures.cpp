@@ -109,9 +109,11 @@ Widget Divider() {
 Widget Slot(Sprite icon, std::string amount, float side) {
     const float inset = side * 0.1f;
     // The amount sits on a dark badge in the picture's corner, as on a store's tile, so that no letter lies on the art.
+    // It hangs over the frame's foot: in a small slot a badge inside it would hide the lower half of the picture.
+    constexpr float kBadgeHang = 8;
     const bool counted = !amount.empty();
     const Widget content = Stack(Icon(std::move(icon)).Fill(inset, inset, inset, inset + 6),
-                                 Chip(std::move(amount), theme::kNight).At(Anchor::BottomRight, 6, 6));
+                                 Chip(std::move(amount), theme::kNight).At(Anchor::BottomRight, 6, -kBadgeHang));
     return Skinned(content, theme::kPaper, 8).Name("Slot").Size(side).Do([counted](Object& object) {
         auto& slot = object.Add<ItemSlot>();
         slot.skin = object.Get<Skin>();

@@ -16,14 +16,18 @@ namespace {
 
 constexpr int kRewardSlots = 24;
 constexpr int kSlotsPerLine = 5;  // Six left too little room between long names.
-// A picture over a label of up to three lines at the least text size, so that neither covers the other:
-// "Electric Tower Ticket" takes three.
-constexpr Vec2 kTile{186, 244};
-constexpr float kPictureSide = 136;
+// A picture, its count's badge hanging from its foot, and a label of up to three lines at the least text size, so
+// that none covers another: "Electric Tower Ticket" takes three.
+constexpr float kPictureSide = 116;
 constexpr float kPictureScale = kPictureSide / 200;  // The largest picture, a monster's, is 200 units.
-constexpr float kLabelHeight = kTile.y - kPictureSide;
+/// How far the badge reaches below the picture: it keeps to the picture's lower edge, where a wide count such as
+/// "x99999" would otherwise hide the lower half of a tonic's bottle.
+constexpr float kBadgeDrop = 26;
+constexpr float kLabelHeight = 108;
+constexpr Vec2 kTile{186, kPictureSide + kBadgeDrop + kLabelHeight};
 constexpr float kLinePitch = kTile.y + 4;
-constexpr float kPanelHead = 120;   // Room for the ribbon over the first line.
+constexpr float kPanelHead = 120;  // Room for the ribbon over the first line.
+constexpr float kRibbonRise = 70;
 constexpr float kButtonsLift = 48;  // The buttons sit inside the panel, along its foot.
 constexpr float kPanelFoot = 60 + theme::kButtonHeight + kButtonsLift;
 constexpr float kRewardPanelWidth = 1016;
@@ -43,8 +47,7 @@ Widget CollectRewardItem::Layout() {
                      .Size(kPictureSide / kPictureScale)
                      .Scale(kPictureScale)
                      .At(Anchor::Center, 0, pictureY),
-                 // A badge in the picture's lower right corner, as on a store's tile.
-                 Stack(Chip("", theme::kNight).At(Anchor::BottomRight, 16, 8).Into(countText).Into(countBadge))
+                 Stack(Chip("", theme::kNight).At(Anchor::Bottom, 0, -kBadgeDrop).Into(countText).Into(countBadge))
                      .Size(kPictureSide)
                      .At(Anchor::Center, 0, pictureY),
                  Label("", 34)
@@ -63,16 +66,19 @@ Widget CollectRewardPopup::Layout(Purpose purpose) {
     const Widget buttons =
         Row(Button("Continue").OnClick(this, &CollectRewardPopup::OnClick_Coutinue),
             Button("Great!", theme::kGold).OnClick(this, &CollectRewardPopup::OnClick_Coutinue).Into(continueX2Button));
-    // The twinkles go behind the tiles, or they would hide the letters of their labels.
+    // The twinkles ring the ribbon, in the panel's head and the dim over it, clear of the tiles' pictures and labels.
+    constexpr Vec2 kTwinkleBand{kRewardPanelWidth + 160, 220};
+    const Widget twinkles =
+        Stack(Sparkles(9)).Size(kTwinkleBand.x, kTwinkleBand.y).At(Anchor::Top, 0, kTwinkleBand.y / 2 + 10);
     const Widget panel =
         Panel()
             .Size(kRewardPanelWidth, kPanelHead + kTile.y + kPanelFoot)
-            .With(reward ? Sparkles(9) : Widget())
+            .With(reward ? twinkles : Widget())
             .With(Each(kRewardSlots, slot))
             .With(Make<TitlePanel>(reward ? "You received" : "Time is up", reward ? theme::kOrange : theme::kNight,
                                    TitlePanel::kWindowScale, TitlePanel::kQuickEntranceSeconds,
                                    reward ? TitlePanel::Mood::Cheerful : TitlePanel::Mood::Sober)
-                      .At(Anchor::Top, 0, 70))
+                      .At(Anchor::Top, 0, kRibbonRise))
             .With(buttons.At(Anchor::Bottom, 0, kButtonsLift))
             .Into(rectPanel);
     return Layer(Dim(),

@@ -199,7 +199,11 @@ Widget UIController::Layout(Action onExit) {
     const Widget hint = Panel(Paragraph("", theme::kTextLarge).Into(tutorialText)).Width(920).At(Anchor::Bottom, 0, 50);
     // The header lies over the finish panel, so that the player can leave from there and sees the reward arrive.
     return Layer(Icon({}).Name("Background").Into(background),
-                 Ribbon("CHALLENGE", theme::kPink).Name("Level").At(Anchor::Top, 0, -156).Into(levelText),
+                 Ribbon("CHALLENGE", theme::kPink)
+                     .Name("Level")
+                     .At(Anchor::Top, 0, -156)
+                     .Into(levelText)
+                     .Into(levelRibbon),
                  Make<BoardManager>().Fill(16, kHeaderHeight, 16, kControlsHeight).Into(board),
                  hint.Name("Hint").Hidden().Into(tutorial_), PlayControls().Hidden().Into(play),
                  FinishPanel().Hidden().WaitsUnderTaps().Into(finish),

@@ -42,9 +42,20 @@ std::string NameOf(ThemeKind kind) {
     return FactsOf(kind).name;
 }
 
+// The window is as tall as a short screen allows, so its ribbon lies on the page's title, which would peek out round
+// it as cut letters and tails: the title gives way while the window shows.
 void ThemeManager::OnEnable() {
+    showPageTitle(false);
     updateGold();
     clickTab(tab_);
+}
+
+void ThemeManager::OnDisable() {
+    showPageTitle(true);
+}
+
+void ThemeManager::showPageTitle(bool shown) {
+    if (screen && screen->levelRibbon) screen->levelRibbon->GetOrAdd<ui::Group>().alpha = shown ? 1 : 0;
 }
 
 void ThemeManager::Start() {

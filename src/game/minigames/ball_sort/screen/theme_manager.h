@@ -73,7 +73,9 @@ private:
     };
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
+    void showPageTitle(bool shown);
     void LateUpdate() override { fitList(); }
 
     std::vector<std::string> ids(ThemeKind kind) const;

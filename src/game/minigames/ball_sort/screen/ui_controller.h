@@ -30,6 +30,7 @@ public:
     Ref<ui::Image> background;
     Ref<ui::Button> btnAddTube;
     Ref<ui::Text> levelText, undoText, tutorialText, goldText, glimmarText;
+    Ref<Object> levelRibbon;  ///< The page's title, which gives way to the ribbon of the themes' window.
 
     std::string levelParam;  ///< The level's name in reports.
     bool needNexLevelAfterClaim = false;

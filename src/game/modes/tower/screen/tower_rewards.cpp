@@ -90,10 +90,19 @@ Widget TowerFloorList::Layout() {
                   Stack(ScrollList().Fill().Do(recycle).Into(scroll_)).Height(1150).Wide());
 }
 
-void TowerFloorList::Show(TowerType type) {
+// The list is as tall as a short screen allows, so its ribbon lies on the page's own; the page's, wider, would peek
+// out round it as cut letters and tails. The list names the tower under its ribbon instead.
+void TowerFloorList::ShowTitle(bool shown) {
+    if (title_) title_->GetOrAdd<ui::Group>().alpha = shown ? 1 : 0;
+}
+
+void TowerFloorList::Show(TowerType type, Object& title) {
     const int floors = TowerConfig::FloorCount(type);
     const int cleared = towers::FloorsCleared(type);
+    ShowTitle(true);
+    title_ = title;
     SetActive(true);
+    ShowTitle(false);
     name_->SetText(LookOf(type).name);
     progress_->SetCount(std::min(cleared + 1, floors), floors);
     progress_->SetValue(InverseLerp(0, floors - 1, cleared));

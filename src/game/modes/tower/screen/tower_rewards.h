@@ -56,12 +56,18 @@ class TowerFloorList : public Component {
 public:
     kit::Widget Layout();
 
-    void Show(TowerType type);
+    /// Over a page whose `title` the list's own ribbon takes the place of while it shows.
+    void Show(TowerType type, Object& title);
 
 private:
+    void OnEnable() override { ShowTitle(false); }
+    void OnDisable() override { ShowTitle(true); }
+    void ShowTitle(bool shown);
+
     Ref<ui::Text> name_;
     Ref<kit::Meter> progress_;
     Ref<ui::ScrollView> scroll_;
+    Ref<Object> title_;
 };
 
 /// A tower's pass: two tracks of rewards, with a row for each floor.

@@ -211,7 +211,7 @@ void TowerScreen::OnClickBattle() {
 
 void TowerScreen::OnClickRewardDetail(TowerType towerType) {
     AudioManager::Instance()->PlaySoundBtnClick();
-    rewardDetail->Show(towerType);
+    rewardDetail->Show(towerType, screenUI2->IsActive() ? *floorTitle : *selectionTitle);
 }
 
 void TowerScreen::CheckAndResetTicketTowerData(DateTime now) {

@@ -91,6 +91,7 @@ private:
     Ref<ui::Box> bgTowerType;
     Ref<ui::Image> bgImageTowerType, iconEnemy;
     Ref<ui::Text> towerName, floorCur, powerEnemyTxt;
+    Ref<Object> selectionTitle, floorTitle;  ///< The pages' ribbons, which the floor list takes the place of.
     Ref<FloorRewards> rewards_;
     std::vector<Ref<MonsterCardTowerPickup>> monsterCardEnemys;
     int indexSelectCardEnemy = -1;

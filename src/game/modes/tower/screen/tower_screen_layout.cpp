@@ -54,11 +54,14 @@ Widget TowerScreen::ChoiceCard(TowerType towerType) {
 }
 
 Widget TowerScreen::SelectionView() {
-    const Widget page = Page(
-        {.title = "Towers", .color = theme::kNight, .onBack = [this] { OnClickCloseTowerScreen(); }},
-        Grid(2, kChoiceSize, Each(kTowerCount, [this](int i) { return ChoiceCard(towers::TypeAt(i)); })),
-        Caption("More towers open once Yara lets you into Coral Quay's upper town.", 36).Name("GateNote").Into(lock1),
-        Caption("Towers take turns each day. On Sunday all are open!", 36).Into(lock2));
+    const Widget page =
+        Page({.title = "Towers", .color = theme::kNight, .onBack = [this] { OnClickCloseTowerScreen(); }},
+             Grid(2, kChoiceSize, Each(kTowerCount, [this](int i) { return ChoiceCard(towers::TypeAt(i)); })),
+             Caption("More towers open once Yara lets you into Coral Quay's upper town.", 36)
+                 .Name("GateNote")
+                 .Into(lock1),
+             Caption("Towers take turns each day. On Sunday all are open!", 36).Into(lock2))
+            .Into(selectionTitle, "Ribbon");
     return Layer(page, IconButton("menu_shop", theme::kCream, 112)
                            .Name("Shop")
                            .At(Anchor::TopRight, -theme::kMargin, -156)
@@ -117,7 +120,8 @@ Widget TowerScreen::FloorView() {
                     .Height(156)
                     .Wide())
         .Into(bgTowerType, "Wallpaper")
-        .Into(towerName, "Ribbon");
+        .Into(towerName, "Ribbon")
+        .Into(floorTitle, "Ribbon");
 }
 
 Widget TowerScreen::BuyTicketPopup() {
