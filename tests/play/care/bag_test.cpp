@@ -273,13 +273,15 @@ TEST_F(BagTest, TheMapHoldsItsCityPicturesOnlyWhileItIsShown) {
 }
 
 // The map opens on the whole of the player's city, title and all, in the middle of a window of any shape; no
-// neighbour peeks in above or below it, nor anything under the way back.
-class MapWindow : public testing::TestWithParam<IVec2> {};
+// neighbour peeks in above or below it, nor anything under the way back. Each city, as their plates differ in shape.
+class MapWindow : public testing::TestWithParam<std::tuple<IVec2, int>> {};
 
 TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
-    Driver game{{.game = {.size = GetParam()}, .profile = "all-unlocked"}};
+    const auto [size, world] = GetParam();
+    const Vec2 spots[] = {{0, -24.6f}, {1, 17.4f}, {10, 23.4f}};
+    Driver game{{.game = {.size = size}, .profile = "all-unlocked"}};
     BootToHome(game);
-    StartAt(game, 0, {0, -24.6f});
+    StartAt(game, world, spots[world]);
     for (const char* step : {"Bag", "Map"}) {
         game.TapWhenReady(step);
         game.Wait(1);
@@ -289,8 +291,9 @@ TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
         if (!found) throw std::runtime_error(std::string(name) + " is missing");
         return found->Get<ui::Rect>().WorldArea();
     };
+    const std::string city = fmt::format("City{}", world);
     const Area view = game.Find("BagMapPanel")->FindDeep("View")->Get<ui::Rect>().WorldArea();
-    for (const char* part : {"City0", "City0/Ribbon", "Marker/Icon"}) {
+    for (const std::string& part : {city, city + "/Ribbon", std::string("Marker/Icon")}) {
         SCOPED_TRACE(part);
         const Area shown = area(part);
         EXPECT_GE(shown.min.x, view.min.x);
@@ -299,16 +302,24 @@ TEST_P(MapWindow, OpensOnTheWholeOfThePlayersCityAndNoOther) {
         EXPECT_LE(shown.max.y, view.max.y);
     }
     // In the middle of the view, rather than pinned to its foot under a band of sky on a tall window.
-    const float above = view.max.y - area("City0/Ribbon").max.y;
-    const float below = area("City0").min.y - view.min.y;
+    const float above = view.max.y - area(city + "/Ribbon").max.y;
+    const float below = area(city).min.y - view.min.y;
     EXPECT_NEAR(above, below, 0.02f * (view.max.y - view.min.y));
-    const Object& neighbour = *game.Find("BagMapPanel")->FindDeep("City1");
-    EXPECT_FALSE(neighbour.Get<ui::Rect>().WorldArea().Overlaps(view));
+    for (const int other : {world - 1, world + 1}) {
+        Object* neighbour = game.Find("BagMapPanel")->FindDeep(fmt::format("City{}", other));
+        if (!neighbour) continue;
+        EXPECT_FALSE(neighbour->Get<ui::Rect>().WorldArea().Overlaps(view)) << "City" << other;
+    }
     EXPECT_FALSE(area("BagMapPanel/Back").Overlaps(view));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MapWindow, testing::Values(IVec2(540, 960), IVec2(720, 960), IVec2(540, 1260)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, MapWindow,
+                         testing::Combine(testing::Values(IVec2(540, 960), IVec2(720, 960), IVec2(540, 1260)),
+                                          testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             const IVec2 size = std::get<0>(info.param);
+                             return fmt::format("{}x{}City{}", size.x, size.y, std::get<1>(info.param));
+                         });
 
 // However far it is dragged or zoomed out, the map shows no border past its cities: past the first and the last, at
 // most the sky that lets a view show either city in its middle.

@@ -29,6 +29,7 @@ constexpr float kPinSide = 170;
 constexpr float kPinHeadRise = 0.11f;  // Of the pin's round head over its picture's middle, in pin sides.
 constexpr float kLabelGap = 48;        // From the marker's point to a name moved below it, clear of the brightest glow.
 constexpr float kLabelsApart = 16;     // Between two names side by side, so that they do not read as one.
+constexpr float kLeastZoom = 0.6f;     // As far as the fingers zoom out, where a whole city fits at that.
 
 /// Canvas units to a world unit, along x and z.
 Vec2 MapFactors(int world) {
@@ -67,7 +68,7 @@ Vec2 CityFocus(int world) {
 /// until the city fills its width; and it reaches far enough past the first and the last city that such a view at
 /// `scale` can show either of them in its middle rather than pinned to its edge, with all the sky on one side.
 Area CitiesArea(Vec2 view = Vec2(0), float scale = 1) {
-    float halfWidth = view.x / 2;
+    float halfWidth = view.x / scale / 2;
     for (int world = 0; world < CityCount(); ++world) halfWidth = std::max(halfWidth, PlateSize(world).x / 2);
     const int last = CityCount() - 1;
     const float halfView = view.y / scale / 2;
@@ -224,8 +225,10 @@ void BagMapPanel::SetupMap() {
     // The whole of the player's city, title and all, at the largest scale that the view holds.
     const Vec2 view = mapTramsform->parentScrollRect->Owner().Get<ui::Rect>().Size();
     const Vec2 city = PlateSize(world) + Vec2(0, 2 * kTitleRise);
-    const float fit =
-        std::max(std::min({view.x / city.x, view.y / city.y, mapTramsform->maxScale}), mapTramsform->minScale);
+    // A window too short for a city at the usual least zoom lets the fingers zoom out as far as shows it whole.
+    const float whole = std::min({view.x / city.x, view.y / city.y, mapTramsform->maxScale});
+    mapTramsform->minScale = std::min(kLeastZoom, whole);
+    const float fit = std::max(whole, mapTramsform->minScale);
     mapTramsform->shown = CitiesArea(view, fit);
     mapTramsform->LookAt(CityFocus(world), fit);
 }
