@@ -17,7 +17,7 @@ void TourUpgrade(Driver& game, const Look& look) {
     game.TapWhenReady("FragmentationPanel/Close");
     game.TapWhenReady("Monster27");
     TapAndLook(game, look, "FeedAll", "level-up", 2.2f);
-    TapAndLook(game, look, "FeedAll", "gate", 2.5f);
+    TapAndLook(game, look, "FeedAll", "gate", 3);  // Once Evolve, which came up under the finger, takes taps.
     TapAndLook(game, look, "Evolve", "evolving", 2);
     game.Wait(3);
     look("evolved");
