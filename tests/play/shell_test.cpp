@@ -293,6 +293,19 @@ TEST_F(ShellTest, TheMapPointerComesBackAfterARestartOnceItsGiverIsPassed) {
     EXPECT_TRUE(Gui().homeScreen->bagBtn->interactable);
 }
 
+// The towers' pointer, owed from the first badge until the towers are opened, says what it points at, also when it
+// comes back at a start.
+TEST_F(ShellTest, TheTowersPointerNamesTheTowersAlsoAfterARestart) {
+    constexpr const char* kTowerHint = "\"Towers unlocked—climb one!\"";
+    DataManager::InstanceOtherDataRuntime().towerLessonDue = true;
+    Gui().homeScreen->ShowTowerTut();
+    game.Until(kTowerHint, 2);
+    game.Restart();
+    BootToHome(game);
+    game.Until(kTowerHint, 2);
+    EXPECT_TRUE(Gui().tut->IsActive());
+}
+
 TEST_F(ShellTest, APoliteToastWaitsItsTurnAndAnUrgentOneDoesNot) {
     Gui().ShowNotifyTextWithOutTurnOffTheLastOne("first");
     Gui().ShowNotifyTextWithOutTurnOffTheLastOne("second");

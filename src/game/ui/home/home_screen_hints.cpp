@@ -129,7 +129,9 @@ void HomeScreen::PointAtBike() {
 // Owed until the tap that opens the towers, whose screen goes on with the lesson until it is done.
 void HomeScreen::ShowTowerTut() {
     towerLockObj->SetActive(false);
-    GuiManager::Instance()->tut->Show(towerBtn, [] { DataManager::InstanceOtherDataRuntime().towerLessonDue = false; });
+    GuiManager::Instance()->tut->Show(
+        towerBtn, [] { DataManager::InstanceOtherDataRuntime().towerLessonDue = false; }, "Towers unlocked—climb one!",
+        kAtRightEdge);
 }
 
 void HomeScreen::ResumeDueLessons() {
