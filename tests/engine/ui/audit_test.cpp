@@ -19,6 +19,15 @@ protected:
         return image;
     }
 
+    /// A button 200 units square that does something.
+    Button& AddButton(const char* name, Vec2 position) {
+        auto& control = Add<Button>(canvas, {200, 200}, position);
+        control.onClick.Connect([] {});
+        control.Owner().Add<Box>();
+        control.Owner().name = name;
+        return control;
+    }
+
     static std::string Faults() { return testing::PrintToString(AuditLayout()); }
     static bool HasFault(std::string_view part) {
         const std::vector<std::string> faults = AuditLayout();
@@ -523,15 +532,8 @@ TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbo
     auto& pad = Add<Button>(canvas);
     RectOf(pad).Stretch();
     pad.onClick.Connect([] {});
-    const auto button = [&](const char* name, Vec2 position) -> Button& {
-        auto& control = Add<Button>(canvas, {200, 200}, position);
-        control.onClick.Connect([] {});
-        control.Owner().Add<Box>();
-        control.Owner().name = name;
-        return control;
-    };
-    Button& target = button("Target", {300, -500});
-    Button& neighbour = button("Neighbour", {-300, -500});
+    Button& target = AddButton("Target", {300, -500});
+    Button& neighbour = AddButton("Neighbour", {-300, -500});
     Object& player = Object::Create("Player");
     player.Add<KeepInView>();
     player.Add<MeshRenderer>(Share(Primitives::Box()));
@@ -565,6 +567,77 @@ TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbo
     EXPECT_FALSE(HasFault("lies over the world label")) << "a number that hops up from a hit soon goes" << Faults();
     name.Get<WorldCanvas>().movesClearOfInterface = true;
     EXPECT_TRUE(HasFault("Hint: lies over the world label Tag")) << Faults();
+}
+
+// A lesson dims the whole screen, but what lies under its dim still shows and is needed next: its hint keeps off the
+// other buttons and pictures there, though it may cover a locked choice; its hand rests on the target, whole on screen.
+TEST_F(Audit, ALessonsHintAndHandKeepOffButtonsAndPicturesUnderItsDim) {
+    Button& target = AddButton("Target", {300, -500});
+    AddButton("Neighbour", {-300, -500});
+    AddPicture(canvas, 200, {300, 300}).Owner().name = "Picture";
+    Button& locked = AddButton("Locked", {-300, 300});
+    locked.interactable = false;
+    AddPicture(locked, 120);
+
+    Object& lesson = AddRect(canvas).Owner();
+    RectOf(lesson).Stretch();
+    Add<DimLayer>(lesson).Owner().Get<Rect>().Stretch();
+    const auto bubble = [&](const char* name, Vec2 size) -> Bubble& {
+        auto& marked = Add<Box>(lesson, size).Owner().Add<Bubble>();
+        marked.Owner().name = name;
+        marked.own = lesson;
+        marked.target = target.Owner();
+        return marked;
+    };
+    Bubble& hint = bubble("Hint", {300, 150});
+    Bubble& hand = bubble("Hand", {100, 100});
+    hand.restsOnTarget = true;
+    RectOf(hand.Owner()).SetAnchoredPosition({330, -530});
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << Faults();
+
+    const struct {
+        Vec2 position;
+        const char* fault;  // None where it may lie there.
+    } cases[] = {
+        {{300, 250}, "Hint: lies over the picture Canvas/Picture"},
+        {{-250, -450}, "Hint: lies over the control Canvas/Neighbour"},
+        {{250, -450}, "Hint: lies over what it points at, Canvas/Target"},
+        {{-300, 300}, nullptr},
+        {{520, 0}, "Hint: reaches off the screen"},
+    };
+    for (const auto& c : cases) {
+        RectOf(hint.Owner()).SetAnchoredPosition(c.position);
+        if (c.fault) {
+            EXPECT_TRUE(HasFault(c.fault)) << c.fault << Faults();
+        } else {
+            EXPECT_TRUE(AuditLayout().empty()) << c.position.x << "," << c.position.y << Faults();
+        }
+    }
+    RectOf(hint.Owner()).SetAnchoredPosition({0, 0});
+    RectOf(hand.Owner()).SetAnchoredPosition({520, -530});
+    EXPECT_TRUE(HasFault("Hand: reaches off the screen")) << "a hand cut by the edge" << Faults();
+}
+
+// A bubble that a lesson's dim lies over along with the buttons, as a gift's pill, still hides them; one over a page
+// that lies over the buttons does not.
+TEST_F(Audit, ABubbleMeetsTheButtonsThatTheSameDimLiesOver) {
+    auto& control = Add<Button>(canvas, {200, 200}, {300, 0});
+    control.onClick.Connect([] {});
+    control.Owner().Add<Box>();
+    const auto addPill = [&]() -> Object& {
+        return Add<Box>(canvas, {300, 100}, {200, 0}).Owner().Add<Bubble>().Owner();
+    };
+    Object& pill = addPill();
+    Add<DimLayer>(canvas).Owner().Get<Rect>().Stretch();
+    runtime.Step();
+    EXPECT_TRUE(HasFault("lies over the control")) << Faults();
+
+    pill.Destroy();
+    Add<Box>(canvas).Owner().Get<Rect>().Stretch();
+    addPill();
+    runtime.Step();
+    EXPECT_FALSE(HasFault("lies over the control")) << "the page puts the button out of play" << Faults();
 }
 
 }  // namespace

@@ -79,30 +79,22 @@ bool Contains(const Area& outer, const Area& inner) {
     return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
-/// Where the lesson's hand runs off the screen on a side that its target keeps away from.
+/// Where the lesson's hand runs off the screen: a hand cut by the edge reads as a fault, not as a pointer, even beside
+/// a target that stands against that edge, where it can come in from another side.
 std::optional<std::string> HandCutByTheEdge(const TutUI& lesson) {
-    constexpr float kAgainstTheEdge = 72;  // Units from the screen's edge to the target: the margin, and a lip.
     const Area screen = ui::ScreenArea();
-    const Area target = lesson.targetButton ? lesson.targetButton->Owner().Get<ui::Rect>().WorldArea() : screen;
-    const float against = kAgainstTheEdge * ui::DesignScale();
     for (const Area& box : lesson.HandFootprint()) {
-        for (int axis = 0; axis < 2; ++axis) {
-            const bool low = box.min[axis] < screen.min[axis] && target.min[axis] - screen.min[axis] > against;
-            const bool high = box.max[axis] > screen.max[axis] && screen.max[axis] - target.max[axis] > against;
-            if (!low && !high) continue;
-            const std::string name = lesson.targetButton ? lesson.targetButton->Owner().name : "the world";
-            return fmt::format(
-                "the hand runs off the screen at {}, which stands {:.0f} units from that edge", name,
-                (low ? target.min[axis] - screen.min[axis] : screen.max[axis] - target.max[axis]) / ui::DesignScale());
-        }
+        const Vec2 past = glm::max(screen.min - box.min, box.max - screen.max) / ui::DesignScale();
+        if (std::max(past.x, past.y) <= 0) continue;
+        const std::string name = lesson.targetButton ? lesson.targetButton->Owner().name : "the world";
+        return fmt::format("the hand at {} runs {:.0f} units off the screen", name, std::max(past.x, past.y));
     }
     return std::nullopt;
 }
 
 /// Names each text of the screen that the hint, the hand or the ring of a lesson, where they show, lie over. The ring
 /// goes round the labels of its own button, which must lie whole in its hole, and the hint and the hand must leave them
-/// readable too. A hand cut by the screen's edge is named as well, unless its target stands against that edge, where
-/// the hand can only reach in from beyond it: anywhere else a stump reads as a fault, not as a pointer.
+/// readable too. A hand cut by the screen's edge is named as well.
 void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
     struct Cover {
         Area area;

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/audit/band_checks.h"
+#include "engine/ui/audit/bubble_checks.h"
 #include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/label_checks.h"
 #include "engine/ui/audit/list_checks.h"

@@ -11,7 +11,6 @@
 #include "engine/render/view/camera.h"
 #include "engine/render/view/screen_box.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/audit/bubble.h"
 #include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/figure_checks.h"
 #include "engine/ui/audit/keep_in_view.h"
@@ -20,6 +19,14 @@
 #include "engine/ui/system/canvas.h"
 
 namespace wt::ui::audit {
+
+bool IsWorldCovered(const std::vector<Piece>& screen, const Object* except) {
+    return std::ranges::any_of(screen, [except](const Piece& piece) {
+        return piece.kind == Kind::Plate && Holds(piece.area, ScreenArea(), SlackPixels()) &&
+               !(except && piece.Owner().IsInside(*except));
+    });
+}
+
 namespace {
 
 /// Points across a marked thing, each way, that are tried for whether the interface hides them.
@@ -31,15 +38,6 @@ constexpr float kLabelGapUnits = 4;
 /// How far, in heights of its words, the point that a label stands over may lie off the screen: a tag over the head of
 /// someone at the edge slides in to show whole.
 constexpr float kTagHeightsOffScreen = 3;
-/// A world label fainter than this is on its way out, giving way to what comes over it.
-constexpr float kFaintestLabel = 0.5f;
-
-/// A page or a popup's dim layer over the whole screen: the world is not what the player looks at.
-bool IsWorldCovered(const std::vector<Piece>& screen) {
-    return std::ranges::any_of(screen, [](const Piece& piece) {
-        return piece.kind == Kind::Plate && Holds(piece.area, ScreenArea(), SlackPixels());
-    });
-}
 
 bool IsSolid(const Piece& piece) {
     const bool drawn = piece.kind == Kind::Plate || piece.kind == Kind::Picture;
@@ -160,101 +158,17 @@ float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
     return float(hidden) / float(kSamples * kSamples);
 }
 
-bool IsOutOfPlay(const std::vector<Piece>& screen, const Piece& control) {
-    return std::any_of(screen.begin() + static_cast<long>(control.index) + 1, screen.end(), [](const Piece& over) {
-        return over.kind == Kind::Plate && over.element->takesHits && Holds(over.area, ScreenArea(), SlackPixels());
-    });
-}
-
-bool IsShown(const std::vector<Piece>& screen, const Object& object) {
-    return std::ranges::any_of(screen, [&](const Piece& piece) { return piece.Owner().IsInside(object); });
-}
-
-/// Where a bubble's target shows: a control with its labels, or what a thing of the world draws.
-Area TargetArea(const std::vector<Piece>& screen, Object& target) {
-    if (auto* rect = target.TryGet<Rect>()) {
-        Area area = rect->WorldArea();
-        for (const Piece& piece : screen) {
-            if (piece.kind != Kind::Other && piece.Owner().IsInside(target))
-                area = {glm::min(area.min, piece.area.min), glm::max(area.max, piece.area.max)};
-        }
-        return area;
-    }
-    const Camera* camera = Camera::Main();
-    return camera ? ScreenBoxOf(*camera, target) : Area{};
-}
-
-/// A control that the bubble lies over, other than its own, its target's, those across the target, such as a touch pad
-/// under the whole screen, those switched off, and those that a dim layer over the whole screen puts out of play, as a
-/// lesson does to all but what it points at.
-const Piece* ControlUnder(const std::vector<Piece>& screen, const Bubble& bubble, const Area& area,
-                          const Area& target) {
-    const Object& own = bubble.own ? *bubble.own : bubble.Owner();
-    const Vec2 middle = MiddleOf(target);
-    for (const Piece& piece : screen) {
-        const PointerHandler* handler = piece.element->handler;
-        if (!handler || !handler->IsControl() || !handler->IsUsable() || piece.Owner().IsInside(own)) continue;
-        if (bubble.target && piece.Owner().IsInside(*bubble.target)) continue;
-        if (!target.IsEmpty() && Holds(piece.area, {middle, middle})) continue;
-        if (IsOutOfPlay(screen, piece)) continue;
-        if (Meets(piece.area, area, SlackPixels())) return &piece;
-    }
-    return nullptr;
-}
-
-/// What a screen of the world is about, where the bubble lies over it.
-std::string MarkUnder(const Area& area) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return {};
-    for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
-        if (!mark->IsActiveAndEnabled() || mark->near || !IsOnLayers(mark->Owner(), camera->layerMask)) continue;
-        const Area box = ScreenBoxOf(*camera, mark->Owner());
-        if (!box.IsEmpty() && Meets(box, area, SlackPixels())) return mark->Owner().Path();
-    }
-    return {};
-}
-
-/// The first name or sign of the world whose words the bubble hides: those that move clear of the interface, and are
-/// not on their way out.
-const Object* WorldLabelUnder(const WorldLabels& labels, const Area& area) {
-    for (const Piece& piece : labels.pieces) {
-        const Object& canvas = *labels.canvases[piece.label];
-        const bool shown = piece.element->alpha * piece.element->graphic->color.a >= kFaintestLabel;
-        if (piece.kind == Kind::Text && shown && canvas.Get<WorldCanvas>().movesClearOfInterface &&
-            Meets(piece.Reach(), area, SlackPixels()))
-            return &canvas;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void CheckBubbles(const std::vector<Piece>& screen, Faults& faults) {
-    std::optional<WorldLabels> labels;
-    for (Bubble* bubble : Scenes::FindAll<Bubble>()) {
-        auto* rect = bubble->Owner().TryGet<Rect>();
-        if (!rect || !bubble->IsActiveAndEnabled() || !IsShown(screen, bubble->Owner())) continue;
-        const Area area = Intersect(rect->WorldArea(), ScreenArea());
-        const Area target = bubble->target ? TargetArea(screen, *bubble->target) : Area{};
-        const std::string name = bubble->Owner().Path();
-        if (!target.IsEmpty() && Meets(target, area, SlackPixels()))
-            faults.push_back(fmt::format("{}: lies over what it points at, {}", name, bubble->target->Path()));
-        if (const Piece* control = ControlUnder(screen, *bubble, area, target))
-            faults.push_back(fmt::format("{}: lies over the control {}", name, control->Name()));
-        for (KeepClear* subject : Scenes::FindAll<KeepClear>()) {
-            auto* shape = subject->Owner().TryGet<Rect>();
-            if (shape && IsShown(screen, subject->Owner().Parent() ? *subject->Owner().Parent() : subject->Owner()) &&
-                Meets(shape->WorldArea(), area, SlackPixels()))
-                faults.push_back(fmt::format("{}: lies over {}", name, subject->Owner().Path()));
-        }
-        // A lesson's dim layer puts the world out of play, but its names still show through.
-        if (!labels) labels = CollectWorldLabels();
-        if (const Object* label = WorldLabelUnder(*labels, area))
-            faults.push_back(fmt::format("{}: lies over the world label {}", name, label->Path()));
-        if (IsWorldCovered(screen)) continue;
-        if (const std::string mark = MarkUnder(area); !mark.empty())
-            faults.push_back(fmt::format("{}: lies over {}", name, mark));
+std::optional<Area> HeldBox(const Camera& camera, KeepInView& mark) {
+    Object& object = mark.Owner();
+    if (!mark.IsActiveAndEnabled() || !IsOnLayers(object, camera.layerMask)) return std::nullopt;
+    const Area box = ScreenBoxOf(camera, object);
+    if (mark.near) {
+        const bool close = glm::distance(object.Position(), mark.near->Position()) <= mark.within;
+        if (!close || box.IsEmpty() || !Holds(ScreenArea(), box, SlackPixels())) return std::nullopt;
     }
+    return box;
 }
 
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
@@ -277,13 +191,10 @@ void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
     if (!camera || IsWorldCovered(screen)) return;
     const std::vector<Piece> fixed = WithoutJoystick(screen);
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
-        Object& object = mark->Owner();
-        if (!mark->IsActiveAndEnabled() || !IsOnLayers(object, camera->layerMask)) continue;
-        const Area box = ScreenBoxOf(*camera, object);
-        if (mark->near) {
-            const bool close = glm::distance(object.Position(), mark->near->Position()) <= mark->within;
-            if (!close || box.IsEmpty() || !Holds(ScreenArea(), box, SlackPixels())) continue;
-        }
+        const std::optional<Area> held = HeldBox(*camera, *mark);
+        if (!held) continue;
+        const Area& box = *held;
+        const Object& object = mark->Owner();
         if (box.IsEmpty()) {
             faults.push_back(fmt::format("{}: is out of the camera's view", object.Path()));
         } else if (!Holds(ScreenArea(), box, SlackPixels())) {

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/audit/text_checks.h"
+
+namespace wt {
+class Camera;
+namespace ui {
+class KeepInView;
+}
+}  // namespace wt
 
 /// The checks of what the world shows through the interface. `screen` are the interface's pieces.
 namespace wt::ui::audit {
@@ -10,7 +19,10 @@ namespace wt::ui::audit {
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults);
 /// What is marked `KeepInView`, off the screen or hidden under the interface.
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults);
-/// A `Bubble` over what it points at, over a control, over what is marked `KeepInView`, or over a name of the world.
-void CheckBubbles(const std::vector<Piece>& screen, Faults& faults);
+/// A page or a popup's dim layer over the whole screen, other than those inside `except`: the world is not what the
+/// player looks at.
+bool IsWorldCovered(const std::vector<Piece>& screen, const Object* except = nullptr);
+/// Where the camera shows what `mark` keeps in view, while the mark holds; empty when it draws nothing.
+std::optional<Area> HeldBox(const Camera& camera, KeepInView& mark);
 
 }  // namespace wt::ui::audit

@@ -119,8 +119,11 @@ void ShopScreenIAP::SetPanel(Tab tab) {
 void ShopScreenIAP::ShowTut(Action onLeave) {
     done = std::move(onLeave);
     const Action pointAtFreeBox = [this] {
-        Timer::Schedule(this, kPointerDelaySeconds,
-                        [this] { GuiManager::Instance()->tut->Show(timerPanel->adsButton, {}, "Open 1 free box"); });
+        lessonRoom->SetActive(true);
+        Timer::Schedule(this, kPointerDelaySeconds, [this] {
+            GuiManager::Instance()->tut->Show(
+                timerPanel->adsButton, [this] { lessonRoom->SetActive(false); }, "Open 1 free box");
+        });
     };
     // The lesson begins just before the shop is shown, and a hidden screen runs no timers.
     Timer::Schedule(GameplayManager::Instance(), kPointerDelaySeconds, [this, pointAtFreeBox] {

@@ -93,7 +93,12 @@ Widget ShopScreenIAP::Layout() {
         AudioManager::Instance()->PlaySoundBtnClick();
         SetPanel(static_cast<Tab>(tab));
     };
-    const auto addDot = [this](Object&) { dot = Dot().Hidden().BuildIn(tabs->tabs[LuckyBox]->Owner()); };
+    // Inside the tab's corner, clear of the next tab.
+    const auto addDot = [this](Object&) {
+        dot = Dot().At(Anchor::TopRight, -10, 12).Hidden().BuildIn(tabs->tabs[LuckyBox]->Owner());
+    };
+    // Above the free box, whose panel between its title and the next leaves its lesson's words no place.
+    constexpr float kLessonRoom = 180;
     const auto chest = [](const char* name, int item, int price) {
         return Make<GiftItemPanel>(item, price, price * GiftItemPanel::kPaidBoxesInTen).Name(name);
     };
@@ -101,7 +106,8 @@ Widget ShopScreenIAP::Layout() {
         {.title = "Shop", .color = theme::kOrange, .onBack = [this] { OnClick_Back(); }},
         Tabs({"Packs", "Boxes", "Items", "Diamonds"}, onTab).Into(tabs).Do(addDot),
         ScrollList(Each(std::ssize(kShopProducts), [this](int i) { return PackPanel(kShopProducts[i]); })).Into(pages),
-        ScrollList(Make<GiftItemTimerPanel>(kNormalBoxCoins).Name("NormalBox").Into(timerPanel),
+        ScrollList(Widget("LessonRoom").Height(kLessonRoom).Hidden().Into(lessonRoom),
+                   Make<GiftItemTimerPanel>(kNormalBoxCoins).Name("NormalBox").Into(timerPanel),
                    chest("RareBox", ItemID::Epic_Chest, GiftItemPanel::kRareBoxDiamonds).Into(chestPanels[1]),
                    chest("LegendBox", ItemID::Legend_Chest, kLegendBoxDiamonds).Into(chestPanels[0]), SuperBoxPanel())
             .Hidden()

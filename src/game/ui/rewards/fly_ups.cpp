@@ -1,5 +1,7 @@
 #include "game/ui/rewards/fly_ups.h"
 
+#include <algorithm>
+
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -22,15 +24,26 @@ void Grow(Object& root, float fromScale) {
 
 }  // namespace
 
-Tween HopAndRise(Object& root, float jumpHeight, float jumpSeconds, float riseSeconds) {
+Tween HopAndRise(Object& root, float jumpHeight, float jumpSeconds, float riseSeconds,
+                 const std::optional<Area>& room) {
     constexpr int kHops = 2;
     Grow(root, 0.5f);
     const Vec3 start = root.LocalPosition();
     const int sideways = start.x > 0 ? Random::Range(-200, -100) : Random::Range(100, 200);
-    const Vec3 landing = start + Vec3(sideways, Random::Range(10, 100), 0);
+    Vec3 landing = start + Vec3(sideways, Random::Range(10, 100), 0);
+    float top = landing.y + kRise;
+    if (room) {
+        landing.x = std::clamp(landing.x, room->min.x, std::max(room->min.x, room->max.x));
+        top = std::max(std::min(top, room->max.y), start.y);
+        landing.y = std::min(landing.y, top);
+    }
     return Tweens::Sequence(root)
         .Append(Tweens::JumpLocal(root, landing, jumpHeight, kHops, jumpSeconds))
-        .Append(Tweens::MoveLocal(root, Tweens::Axis::Y, landing.y + kRise, riseSeconds));
+        .Append(Tweens::MoveLocal(root, Tweens::Axis::Y, top, riseSeconds));
+}
+
+float GrownScale() {
+    return kGrownScale;
 }
 
 int CurrencyFlyUp::AmountFor(int value, bool aloft) {

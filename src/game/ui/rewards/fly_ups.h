@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/draw_list.h"
 #include "engine/render/pictures/sprite.h"
 #include "game/core/data/records/profile/user_data.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
 
-/// Grows `root` from half size, hops it towards the middle of the screen, then lets it rise.
-Tween HopAndRise(Object& root, float jumpHeight, float jumpSeconds, float riseSeconds);
+/// Grows `root` from half size, hops it towards the middle of the screen, then lets it rise. With `room`, in its
+/// parent's units, its middle keeps within that.
+Tween HopAndRise(Object& root, float jumpHeight, float jumpSeconds, float riseSeconds,
+                 const std::optional<Area>& room = std::nullopt);
+/// How large `HopAndRise` makes what it flies, from its size.
+float GrownScale();
 
 /// A piece of currency that hops out of the world. Showing it plays it; it pays when it ends, and hides itself.
 class CurrencyFlyUp : public Component {

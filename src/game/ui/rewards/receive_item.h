@@ -24,6 +24,8 @@ public:
 private:
     void OnEnable() override;
     void Fill(const Sprite& icon, std::string name);
+    /// Hops and rises once its words are in, clear of the buttons and of the people at hand, then goes.
+    void Fly();
 
     int itemID = 0;
 };

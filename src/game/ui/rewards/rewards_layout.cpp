@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/ui/audit/bubble.h"
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/overlays/title_panel.h"
@@ -148,6 +149,7 @@ Widget ReceiveItemPool::Layout() {
     return Pill(Stack(Glow(200, theme::kGold), Icon({}).At(Anchor::Center).Into(itemIcon)).Size(96),
                 Caption("", theme::kTextLarge).Into(itemName))
         .At(Anchor::Center)
+        .Add<ui::Bubble>()
         .Into(root);
 }
 

@@ -9,11 +9,15 @@
 #include <optional>
 #include <ranges>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/bubble.h"
+#include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/audit/pieces.h"
+#include "engine/ui/audit/scene_checks.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -35,15 +39,20 @@ std::vector<Area> Joined(std::vector<Area> first, const std::vector<Area>& secon
 }
 
 /// The areas of the texts of the screen beneath the overlay, in world units: those of the target, and the others; and
-/// those of the other buttons, such as the target's neighbours in a column, of the player and of what is marked
-/// `KeepClear`, which the hint had best not hide.
+/// those of the other buttons, such as the target's neighbours in a column, of the pictures, of the player, of what is
+/// marked `KeepClear` or `KeepInView`, which the hint had best not hide.
 struct TextAreas {
     std::vector<Area> own;
     std::vector<Area> others;
+    std::vector<Area> free;  ///< Those of the others that are no part of a locked choice, a control switched off.
     std::vector<Area> controls;
     std::vector<Area> usable;  ///< Those of the controls that are switched on, which the player may need next.
 
     std::vector<Area> All() const { return Joined(others, own); }
+    void AddSubject(const Area& area) {
+        controls.push_back(area);
+        usable.push_back(area);
+    }
 };
 
 bool Holds(const Area& area, Vec2 point) {
@@ -63,39 +72,65 @@ std::optional<Area> PlayerOnScreen() {
     return Area{{low.x - half, std::min(low.y, high.y)}, {low.x + half, std::max(low.y, high.y)}};
 }
 
-/// What the hint keeps clear of, best first: every text and control; every text and the controls in use; the
-/// target's own texts and the controls in use, for a full screen where a locked choice or a note may be covered; and
-/// the texts alone.
+/// What the hint keeps clear of, best first: every text and control; every text and the controls in use; the same
+/// but for the words of a locked choice, which it may cover whole; the target's own texts and the controls in use, for
+/// a full screen where a note may be covered; and the texts alone.
 std::vector<std::vector<Area>> HintLevels(const TextAreas& beneath) {
     return {Joined(beneath.All(), beneath.controls), Joined(beneath.All(), beneath.usable),
-            Joined(beneath.own, beneath.usable), beneath.All()};
+            Joined(Joined(beneath.own, beneath.free), beneath.usable), Joined(beneath.own, beneath.usable),
+            beneath.All()};
+}
+
+/// A control switched off that the object is a part of, such as a locked choice.
+bool IsLocked(const Object& object) {
+    const ui::PointerHandler* control = ui::PressHandlerOf(object);
+    return control && control->IsControl() && !control->IsUsable();
+}
+
+/// The player, the people at hand and what a screen of the world is about, while the world shows past the overlay.
+void AddTheWorld(const std::vector<ui::audit::Piece>& pieces, const Object& overlay, TextAreas& texts) {
+    const Camera* camera = Camera::Main();
+    if (!camera || ui::audit::IsWorldCovered(pieces, &overlay)) return;
+    if (const std::optional<Area> player = PlayerOnScreen()) texts.AddSubject(*player);
+    for (ui::KeepInView* mark : Scenes::FindAll<ui::KeepInView>()) {
+        const std::optional<Area> box = ui::audit::HeldBox(*camera, *mark);
+        if (box && !box->IsEmpty()) texts.AddSubject(*box);
+    }
+    for (ui::KeepClear* subject : Scenes::FindAll<ui::KeepClear>()) {
+        if (const Area box = subject->ScreenBox(*camera); !box.IsEmpty()) texts.AddSubject(box);
+    }
 }
 
 TextAreas TextsBeneath(const Object& overlay, const Object* target) {
     TextAreas texts;
     const std::optional<Vec2> middle =
         target ? std::optional(target->Get<ui::Rect>().WorldCenter()) : std::optional<Vec2>();
-    for (const ui::VisibleItem& item : ui::VisibleItems()) {
-        if (item.object->IsInside(overlay)) continue;
-        const bool ofTarget = target && item.object->IsInside(*target);
-        if (!item.text.empty()) {
-            (ofTarget ? texts.own : texts.others).push_back(item.area);
-        } else if (item.isControl && !ofTarget && !(middle && Holds(item.area, *middle))) {
-            // Whatever holds the target, such as a touch pad across the screen, lies under it wherever it goes.
-            texts.controls.push_back(item.area);
-            const ui::PointerHandler* handler = ui::PressHandlerOf(*item.object);
-            if (handler && handler->IsUsable()) texts.usable.push_back(item.area);
+    const ui::Elements elements = ui::OnScreen();
+    const std::vector<ui::audit::Piece> pieces = ui::audit::ScreenPieces(elements);
+    for (const ui::audit::Piece& piece : pieces) {
+        const Object& object = piece.Owner();
+        if (object.IsInside(overlay)) continue;
+        const bool ofTarget = target && object.IsInside(*target);
+        const ui::PointerHandler* handler = piece.element->handler;
+        // Whatever holds the target, such as a touch pad across the screen, lies under it wherever it goes.
+        const bool aroundTarget = middle && Holds(piece.area, *middle);
+        if (piece.kind == ui::audit::Kind::Text) {
+            (ofTarget ? texts.own : texts.others).push_back(piece.area);
+            if (!ofTarget && !IsLocked(object)) texts.free.push_back(piece.area);
+        } else if (handler && handler->IsControl() && !ofTarget && !aroundTarget) {
+            texts.controls.push_back(piece.area);
+            if (handler->IsUsable()) texts.usable.push_back(piece.area);
+        } else if (piece.kind == ui::audit::Kind::Picture && !ofTarget && !aroundTarget) {
+            // A picture, such as that of the box beside the button that opens it, unless of a locked choice.
+            texts.controls.push_back(piece.area);
+            if (!IsLocked(object)) texts.usable.push_back(piece.area);
         }
     }
-    if (const std::optional<Area> player = PlayerOnScreen()) {
-        texts.controls.push_back(*player);
-        texts.usable.push_back(*player);
-    }
+    AddTheWorld(pieces, overlay, texts);
     for (const ui::KeepClear* subject : Scenes::FindAll<ui::KeepClear>()) {
         const Object& shown = subject->Owner();
         if (shown.IsInside(overlay) || !shown.TryGet<ui::Rect>()) continue;
-        texts.controls.push_back(shown.Get<ui::Rect>().WorldArea());
-        texts.usable.push_back(shown.Get<ui::Rect>().WorldArea());
+        texts.AddSubject(shown.Get<ui::Rect>().WorldArea());
     }
     return texts;
 }
@@ -165,7 +200,9 @@ void TutUI::Open(Action action, const std::string& content, float contentPos) {
     Tweens::Fade(bg, kDimAlpha, kDimSeconds).Unscaled();
 
     otherAction = std::move(action);
-    hint_->Owner().Get<ui::Bubble>().target = targetButton ? &targetButton->Owner() : targetObject3D.Get();
+    const Ref<Object> target = targetButton ? &targetButton->Owner() : targetObject3D.Get();
+    hint_->Owner().Get<ui::Bubble>().target = target;
+    handIcon->Get<PointingHand>().target = target;
     hint_->SetActive(!content.empty());
     hint_->SetPivot({contentPos, 0.5f});
     contentTxt->SetText(content);
@@ -226,9 +263,10 @@ void TutUI::FollowTarget() {
 // better place: mirrored to another corner, or turned to lie beside the target. A hand that comes close to another
 // text or button seems to point at that instead, so it keeps a little way off them as if it hid them. Where the hand
 // would hide the target's own label, its fingertip moves out to an edge or a corner of the target. Where every way
-// hides some text, it hides the fewest, and of those rather another's than the target's own. Its fingers never leave
-// the screen, and the rest of it only where no way that keeps it all in sight hides nothing and lies over no other
-// button: a hand cut by the edge reads as a fault; its palm stays in sight too.
+// hides some text, it hides the fewest, and of those rather another's than the target's own, whole on the screen
+// before cut by its edge. Its fingers never leave the screen, and the rest of it only where no way that keeps it all
+// in sight hides nothing and lies over no other button: a hand cut by the edge reads as a fault; its palm stays in
+// sight too. Where a way that keeps it whole is wanted, the lesson clears it room.
 void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& own, const std::vector<Area>& controls,
                       const std::vector<std::vector<Area>>& hintLevels) {
     static constexpr HandPose kPoses[] = {{{1, 1}, 0},   {{-1, 1}, 0},  {{1, -1}, 0},
@@ -281,9 +319,9 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
         [](const Way& way) { return way.under == 0; },
         [](const Way&) { return true; },
     };
-    // Within the first two of the hint's levels the hand's fit comes first; the hint covers a control in use, and
+    // Within the first three of the hint's levels the hand's fit comes first; the hint covers a control in use, and
     // then another text, only where no way of the hand avoids it.
-    const std::vector<std::vector<std::size_t>> groups = {{0, 1}, {3}, {2}};
+    const std::vector<std::vector<std::size_t>> groups = {{0, 1, 2}, {4}, {3}};
     // A whole hand clear of other buttons comes before a cut one; one over another button comes after.
     const std::pair<std::size_t, bool> fitsInOrder[] = {{0, true},  {1, true}, {0, false},
                                                         {1, false}, {2, true}, {2, false}};
@@ -301,8 +339,14 @@ void TutUI::PlaceHand(const std::vector<Area>& others, const std::vector<Area>& 
             }
         }
     }
-    const auto fewest = std::ranges::min_element(ways, {}, &Way::hidden);
-    take(fewest == ways.end() ? kPoses[0] : fewest->pose, texts);
+    // Where every way hides some text: whole, hiding the fewest, then over the fewest other buttons.
+    const auto fewest = std::ranges::min_element(
+        ways, {}, [](const Way& way) { return std::tuple(!way.whole, way.hidden, way.under, way.near); });
+    const HandPose pose = fewest == ways.end() ? kPoses[0] : fewest->pose;
+    for (const std::vector<Area>& clearOf : hintLevels) {
+        if (take(pose, clearOf)) return;
+    }
+    take(pose, texts);
 }
 
 std::vector<Vec2> TutUI::TipsOnTarget() const {
@@ -350,69 +394,90 @@ std::vector<Area> TutUI::FootprintFrom(const HandPose& pose) const {
 
 // Above the hole unless that is near the top or would hide a text there, such as the title of the panel that holds
 // the target, else below it. Where both hide a text it moves clear of it: sideways, away from the middle of the
-// screen, or upwards from above; failing that it narrows to stand beside the hole, or goes to the bottom or the top
-// edge of the screen. Never off the screen.
+// screen, or upwards from above; failing that it narrows to stand beside the hole, or narrows where it stands above or
+// below, as into a corner of a panel beside the cards of a list, or goes to the bottom or the top edge of the screen.
+// Never off the screen.
 bool TutUI::PlaceHint(std::vector<Area> texts) {
-    constexpr float kClearance = 40;
-    constexpr float kHandLength = 150;
-    constexpr int kMostMoves = 3;
+    constexpr float kNarrowest = 300;
+    constexpr float kNarrowing = 50;
     if (!hint_->Owner().IsActiveInHierarchy()) return true;
     if (hint_->WantedSize().x != kHintWidth) hint_->SetWidth(kHintWidth);
-    const Vec2 room = Owner().Get<ui::Rect>().Size() / 2.0f - kClearance;
+    const Vec2 room = Owner().Get<ui::Rect>().Size() / 2.0f - kHintClearance;
     const Vec2 hole = hand->Owner().LocalPosition();
-    const Vec2 size = hint_->Size();
-    const float reach = (highLight->Size().y + size.y) / 2 + kClearance;
-    const float pivot = hint_->Pivot().x;
-    const float x = std::clamp(hole.x, -room.x + size.x * pivot, room.x - size.x * (1 - pivot)) - hole.x;
-    const Vec2 above(x, reach);
-    const Vec2 below(x, -reach - kHandLength);
-    const auto onScreen = [&](Vec2 at) {
-        constexpr float kSlack = 1;
-        const float left = hole.x + at.x - size.x * pivot;
-        return std::abs(hole.y + at.y) + size.y / 2 < room.y && left + kSlack >= -room.x &&
-               left + size.x <= room.x + kSlack;
-    };
-    const bool aboveFits = onScreen(above);
-    if (!aboveFits && !onScreen(below)) {
-        hint_->SetAnchoredPosition(above);
-        return false;
-    }
+    const std::optional<HintPlaces> places = HintPlacesNear(hole, room);
+    if (!places) return false;
 
     if (handIcon->IsActive()) std::ranges::copy(HandFootprint(), std::back_inserter(texts));
-    const auto hides = [&](Vec2 at) {
-        hint_->SetAnchoredPosition(at);
-        return TextsUnder(*hint_, texts);
-    };
+    if (PlaceHintNear(hole, room, texts)) return true;
+    if (PlaceHintBeside(hole, room, kHintClearance / 2, texts)) return true;
+    for (float width = kHintWidth - kNarrowing; width >= kNarrowest; width -= kNarrowing) {
+        hint_->SetWidth(width);
+        if (!contentTxt->Overflows() && PlaceHintNear(hole, room, texts)) return true;
+    }
+    hint_->SetWidth(kHintWidth);
+    // Where the screen is full, the bottom or the top edge may still be clear.
+    const Vec2 size = hint_->Size();
+    for (const float edge : {-1.0f, 1.0f}) {
+        const Vec2 at(places->above.x, edge * (room.y - size.y / 2 - 1) - hole.y);
+        if (IsHintOnScreen(at, hole, room) && !HintHides(at, texts)) return true;
+    }
+    hint_->SetAnchoredPosition(IsHintOnScreen(places->above, hole, room) ? places->above : places->below);
+    return false;
+}
+
+std::optional<TutUI::HintPlaces> TutUI::HintPlacesNear(Vec2 hole, Vec2 room) {
+    constexpr float kHandLength = 150;
+    const Vec2 size = hint_->Size();
+    const float reach = (highLight->Size().y + size.y) / 2 + kHintClearance;
+    const float pivot = hint_->Pivot().x;
+    const float x = std::clamp(hole.x, -room.x + size.x * pivot, room.x - size.x * (1 - pivot)) - hole.x;
+    const HintPlaces places{.above = {x, reach}, .below = {x, -reach - kHandLength}};
+    if (!IsHintOnScreen(places.above, hole, room) && !IsHintOnScreen(places.below, hole, room)) {
+        hint_->SetAnchoredPosition(places.above);
+        return std::nullopt;
+    }
+    return places;
+}
+
+bool TutUI::IsHintOnScreen(Vec2 at, Vec2 hole, Vec2 room) const {
+    constexpr float kSlack = 1;
+    const Vec2 size = hint_->Size();
+    const float left = hole.x + at.x - size.x * hint_->Pivot().x;
+    return std::abs(hole.y + at.y) + size.y / 2 < room.y && left + kSlack >= -room.x &&
+           left + size.x <= room.x + kSlack;
+}
+
+std::optional<Area> TutUI::HintHides(Vec2 at, const std::vector<Area>& texts) {
+    hint_->SetAnchoredPosition(at);
+    return TextsUnder(*hint_, texts);
+}
+
+bool TutUI::PlaceHintNear(Vec2 hole, Vec2 room, const std::vector<Area>& texts) {
+    constexpr int kMostMoves = 3;
+    constexpr float kGap = kHintClearance / 2;
+    const std::optional<HintPlaces> places = HintPlacesNear(hole, room);
+    if (!places) return false;
     const Vec2 unitsPerPixel = 1.0f / Vec2(Owner().WorldScale());
-    const float gap = kClearance / 2;
     const auto sideways = [&](Vec2 at, const Area& hidden) {
         const Area hint = hint_->WorldArea();
-        const float shift = hole.x > 0 ? hidden.min.x - hint.max.x - gap : hidden.max.x - hint.min.x + gap;
+        const float shift = hole.x > 0 ? hidden.min.x - hint.max.x - kGap : hidden.max.x - hint.min.x + kGap;
         return at + Vec2(shift * unitsPerPixel.x, 0);
     };
     const auto upwards = [&](Vec2 at, const Area& hidden) {
-        return at + Vec2(0, (hidden.max.y - hint_->WorldArea().min.y + gap) * unitsPerPixel.y);
+        return at + Vec2(0, (hidden.max.y - hint_->WorldArea().min.y + kGap) * unitsPerPixel.y);
     };
     const auto settles = [&](Vec2 at, const auto& move) {
-        for (int i = 0; i <= kMostMoves && onScreen(at); ++i) {
-            const std::optional<Area> hidden = hides(at);
+        for (int i = 0; i <= kMostMoves && IsHintOnScreen(at, hole, room); ++i) {
+            const std::optional<Area> hidden = HintHides(at, texts);
             if (!hidden) return true;
             at = move(at, *hidden);
         }
         return false;
     };
-    for (const Vec2& at : {above, below}) {
-        if (onScreen(at) && !hides(at)) return true;
+    for (const Vec2& at : {places->above, places->below}) {
+        if (IsHintOnScreen(at, hole, room) && !HintHides(at, texts)) return true;
     }
-    if (settles(above, sideways) || settles(above, upwards) || settles(below, sideways)) return true;
-    if (PlaceHintBeside(hole, room, gap, texts)) return true;
-    // Where the screen is full, the bottom or the top edge may still be clear.
-    for (const float edge : {-1.0f, 1.0f}) {
-        const Vec2 at(x, edge * (room.y - size.y / 2 - 1) - hole.y);
-        if (onScreen(at) && !hides(at)) return true;
-    }
-    hint_->SetAnchoredPosition(aboveFits ? above : below);
-    return false;
+    return settles(places->above, sideways) || settles(places->above, upwards) || settles(places->below, sideways);
 }
 
 // On the roomier side of the hole and its hand, at its height or a little off it, as wide as that side allows and
@@ -440,6 +505,7 @@ bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<A
         for (float width = std::min(kHintWidth, std::max(leftRoom, rightRoom)); width >= kNarrowest;
              width -= kNarrowing) {
             hint_->SetWidth(width);
+            if (contentTxt->Overflows()) break;
             const bool onLeft = leftRoom >= rightRoom;
             const float height = hint_->Size().y;
             // Close by the hole, or out by the screen's edge, past what stands between.
@@ -473,6 +539,11 @@ void TutUI::OnClick_ButtonForcus() {
 void TutUI::PlayFx() {
     fx->SetActive(false);
     fx->SetActive(true);
+}
+
+std::vector<Area> PointingHand::Shape() {
+    const TutUI* overlay = Owner().FindInParents<TutUI>();
+    return overlay ? overlay->HandFootprint() : Bubble::Shape();
 }
 
 void TutAnimStub::EventTap() {

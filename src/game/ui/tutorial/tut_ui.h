@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/audit/bubble.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
@@ -84,13 +86,34 @@ private:
     /// True where it hides no text, nor the hand.
     bool PlaceHint(std::vector<Area> texts);
     bool PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<Area>& texts);
+    /// Above or below the hole at the hint's width, or moved from there clear of what it would hide.
+    bool PlaceHintNear(Vec2 hole, Vec2 room, const std::vector<Area>& texts);
+    /// Where the hint stands straight above and below the hole and its hand, from the hole, in units; none where
+    /// neither fits on the screen, and the hint then stands above.
+    struct HintPlaces {
+        Vec2 above;
+        Vec2 below;
+    };
+    std::optional<HintPlaces> HintPlacesNear(Vec2 hole, Vec2 room);
+    bool IsHintOnScreen(Vec2 at, Vec2 hole, Vec2 room) const;
+    /// Puts the hint there, and gives the area round the texts of `texts` that it hides there.
+    std::optional<Area> HintHides(Vec2 at, const std::vector<Area>& texts);
 
     static constexpr float kHintWidth = 700;
+    /// Units between the hint and the screen's edge, the ring or what it moves clear of.
+    static constexpr float kHintClearance = 40;
 
     Action otherAction;
     Ref<ui::Rect> hint_;
     Ref<Object> handSide_;  // Mirrors or turns the hand to come at the target from another side.
     HandPose handPose_;
+};
+
+/// Marks the hand as a pointer that rests on its target, over the whole of its swing.
+class PointingHand : public ui::Bubble {
+public:
+    PointingHand() { restsOnTarget = true; }
+    std::vector<Area> Shape() override;
 };
 
 /// Passes the tap of the hand's animation on to the overlay.

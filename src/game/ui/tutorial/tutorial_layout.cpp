@@ -75,7 +75,7 @@ Widget TutUI::Layout() {
     const Widget pointer = Pointer()
                                .With(Ring(kWhite).Size(150).Alpha(1).Add<Ripple>().Hidden().Into(fx))
                                .With(Stack(hint).Size(0).At(Anchor::Center).Into(handText))
-                               .With(Stack(TappingHand().Add<TutAnimStub>().Into(handIcon))
+                               .With(Stack(TappingHand().Add<TutAnimStub>().Add<PointingHand>().Into(handIcon))
                                          .Name("Side")
                                          .Size(0)
                                          .At(Anchor::Center)
@@ -86,6 +86,7 @@ Widget TutUI::Layout() {
             handAnim = handIcon->Get<Animator>();
             bg->hole = focus;
             hint_->Owner().Get<ui::Bubble>().own = Owner();
+            handIcon->Get<PointingHand>().own = Owner();
         })
         .Order(theme::order::kTutorial)
         .Hidden();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/drawables/sprite_renderer.h"
+#include "engine/ui/audit/bubble.h"
 #include "game/monsters/battle/arena/battle_controller.h"
 #include "game/ui/theme.h"
 
@@ -20,12 +21,16 @@ constexpr Color kUnused = theme::kMuted.WithAlpha(0.55f);
 SpriteRenderer& AddRing(Object& parent, Vec3 position, Sprite sprite, float scale) {
     Object& object = parent.AddChild("Ring", position + kUp * kAboveGround);
     object.SetLocalScale(scale);
+    // Where the fighters stand and the player places them: a lesson's hint keeps off them.
+    object.Add<ui::KeepClear>().reach = Vec3(kRingWidth / 2, 0, kRingWidth / 2);
     return object.Add<SpriteRenderer>(std::move(sprite), Vec2(kRingWidth), Facing::Up);
 }
 
 SpriteRenderer& AddSign(Object& parent, Vec3 position, Sprite sprite) {
-    return parent.AddChild("Sign", position + kUp * 0.25f)
-        .Add<SpriteRenderer>(std::move(sprite), Vec2(0.42f), Facing::Camera);
+    constexpr float kSide = 0.42f;
+    Object& sign = parent.AddChild("Sign", position + kUp * 0.25f);
+    sign.Add<ui::KeepClear>().reach = Vec3(kSide / 2);
+    return sign.Add<SpriteRenderer>(std::move(sprite), Vec2(kSide), Facing::Camera);
 }
 
 }  // namespace
@@ -65,6 +70,7 @@ void TowerField::ClearForFight() {
 
 void TowerField::SetShadowEnemy(int index, Ref<Object> body, bool isBoss) {
     enemyShadows_.at(index)->color = body ? theme::kDanger : kUnused;
+    enemyShadows_[index]->Owner().Get<ui::KeepClear>().SetEnabled(body != nullptr);
     enemyShadows_[index]->SetActive(!isBoss);
     if (isBoss) boss_ = std::move(body);
 }

@@ -216,8 +216,13 @@ void IngamePanel::ShowTutAttack() {
     PointAt(attackTutBtn->IsActive() ? attackTutBtn : attackBtn, "", 0.5f);
 }
 
+// A super crit takes no bonus from the gauge, which stands where the hand comes in whole over the button in the
+// corner: it steps aside until the tap.
 void IngamePanel::ShowSuperCritTut() {
-    PointAt(attackAdsBtn, "Super crit to cause the most damage!", 0.75f);
+    damageBonusPanel->Owner().SetActive(false);
+    GuiManager::Instance()->tut->Show(
+        attackAdsBtn, [this] { damageBonusPanel->Owner().SetActive(true); }, "Super crit to cause the most damage!",
+        0.75f);
 }
 
 void IngamePanel::ShowSkillTut() {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/audit/text_checks.h"
+
+namespace wt::ui::audit {
+
+/// A `Bubble` over what it points at, over a control, a picture or a name of the screen, over what is marked
+/// `KeepInView` or `KeepClear`, over a name of the world, or off the screen. `screen` are the interface's pieces.
+void CheckBubbles(const std::vector<Piece>& screen, Faults& faults);
+
+}  // namespace wt::ui::audit
