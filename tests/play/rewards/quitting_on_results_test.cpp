@@ -94,11 +94,23 @@ std::function<void(Driver&)> Beat(int id, BattleResult expected) {
     };
 }
 
-std::function<void(Driver&)> Tap(std::string target, std::string until) {
-    return [target = std::move(target), until = std::move(until)](Driver& game) {
+/// Taps, and waits for what the tap brings, closing any ad card on the way.
+std::function<void(Driver&)> Tap(std::string target, std::function<bool(const Driver&)> until, std::string what) {
+    return [target = std::move(target), until = std::move(until), what = std::move(what)](Driver& game) {
         game.TapWhenReady(target);
-        game.Until([&] { return game.TapIfReady("AdCard/Continue"), game.Sees(until); }, until);
+        game.Until([&] { return game.TapIfReady("AdCard/Continue"), until(game); }, what);
     };
+}
+
+std::function<void(Driver&)> Tap(std::string target, std::string until) {
+    return Tap(
+        std::move(target), [until](const Driver& game) { return game.Sees(until); }, until);
+}
+
+/// Taps, and waits until someone begins to speak.
+std::function<void(Driver&)> TapUntilSpeech(std::string target) {
+    return Tap(
+        std::move(target), [](const Driver&) { return Speaking(); }, "the speech");
 }
 
 int ClaimedFinds() {
@@ -119,13 +131,13 @@ std::vector<Panel> Panels() {
          Near({8.6f, 20}),
          Beat(15, BattleResult::TrainerBeaten),
          {Tap("BattleScreen/Continue", "GiftBoxPanel/Open"), Tap("GiftBoxPanel/Open", "GiftBoxPanel/Continue"),
-          Tap("GiftBoxPanel/Continue", "DialogBark")},
+          TapUntilSpeech("GiftBoxPanel/Continue")},
          [] { return Beaten(15); }},
         {"the gym's badge",
          "after-tutorial",
          Near({0, -4}, 5),
          Beat(0, BattleResult::TrainerBeaten),
-         {Tap("BattleScreen/Continue", "DialogBark")},
+         {TapUntilSpeech("BattleScreen/Continue")},
          [] { return Beaten(0); }},
         {"a trainer's gift of a monster",
          "after-tutorial",

@@ -36,7 +36,7 @@ TEST(OpeningOffer, WaitsForTheWalkTheChallengeTheBattleAndTheLineAndComesOnceAft
     game.EachFrame([&] {
         if (!game.Sees("Carousel")) return;
         if (InBattle()) overTheStory.push_back("a battle");
-        if (game.Sees("DialogBark")) overTheStory.push_back("a line");
+        if (Speaking()) overTheStory.push_back("a line");
         if (InALesson()) overTheStory.push_back("a lesson");
     });
     game.Until([&] { return game.CanTap("Joystick"); }, "the home screen");

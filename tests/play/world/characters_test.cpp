@@ -173,7 +173,7 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
         ASSERT_FALSE(story.hasPrize());
         Challenge(game, story.trainer);
         SettleBattle(game, true);
-        game.Until("DialogBark");
+        game.Until(Speaking, "the speech");
         game.KillAndRestart();
         game.Boot();
         EXPECT_TRUE(story.hasPrize());
@@ -314,7 +314,7 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
         {"Wally's win panel", {14, 10.8f}, 24, false, "Bicycle", "gym"},
     };
     const auto says = [&](const char* words) {
-        return game.Sees("DialogBark") && game.TextOf("DialogBark").find(words) != std::string::npos;
+        return Speaking() && game.TextOf("DialogBark").find(words) != std::string::npos;
     };
     for (const Case& quit : cases) {
         SCOPED_TRACE(quit.quitOn);
@@ -331,7 +331,7 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
         if (quit.row) {
             game.Until("CollectRewardPopup/Continue", 5);
             EXPECT_THAT(ReceivedRow(), testing::HasSubstr(quit.row));
-            EXPECT_FALSE(game.Sees("DialogBark")) << "the words come after the popup";
+            EXPECT_FALSE(Speaking()) << "the words come after the popup";
             game.TapIfReady("Carousel/Close");
             game.TapWhenReady("CollectRewardPopup/Continue");
         }
@@ -397,12 +397,12 @@ TEST_P(Meetings, WhoeverStopsThePlayerStandsAtArmsLengthWithTheFollowerClear) {
             follower.SetPosition({between.x, follower.Owner().Position().y, between.z});
         }
         if (meeting.meeting == Meeting::Talk) game.TapWhenReady("Talk");
-        game.Until("DialogBark");
+        game.Until(Speaking, "the speech");
         game.Wait(0.3f);
         EXPECT_NEAR(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength, 0.03f);
         // All through the talk, the follower keeps out of either body and out of the way between the two.
         std::set<std::string> faults;
-        while (game.Sees("DialogBark") && faults.empty()) {
+        while (Speaking() && faults.empty()) {
             if (const char* fault = FollowerInTheWay(PlayerPosition(), body.Position())) faults.insert(fault);
             game.Wait(0.1f);
         }
@@ -496,7 +496,7 @@ TEST_F(Characters, AWaitingTrainerWhoWonChallengesAgainOnlyOnceThePlayerHasWalke
     EXPECT_FALSE(IsChallenging(posy)) << "a challenge before the player has left";
     ASSERT_FALSE(Overlaps(posy));
     game.Release();
-    game.Gone("DialogBark");
+    game.Until([] { return !Speaking(); }, "the end of the speech");
     EXPECT_FALSE(IsChallenging(posy));
     game.GoTo({body.x, body.z});
     EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(posy); }, 2));
@@ -577,9 +577,8 @@ TEST_F(Characters, APassedGatekeeperStandsAsideAndSaysTheWayOnAgain) {
     game.Stick({0, 1}, 1);  // Up to him.
     game.TapWhenReady("Talk");
     // The wild one that he sends newcomers to is caught already: he names the next one still to meet.
-    game.Until(
-        [&] { return game.Sees("DialogBark") && game.TextOf("DialogBark").find("Jasmine") != std::string::npos; },
-        "the way to Jasmine");
+    game.Until([&] { return Speaking() && game.TextOf("DialogBark").find("Jasmine") != std::string::npos; },
+               "the way to Jasmine");
     HearOut(game);
     ExpectFreeToWalk({1, 0});
 }

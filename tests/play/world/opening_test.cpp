@@ -166,7 +166,7 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     Driver game;
     NewGame(game, GetParam());
     game.Stick({0, 1}, 2);
-    game.Until("DialogBark");
+    game.Until(Speaking, "the speech");
     ExpectSideBySide(kFirstTrainer);
     QuitAndComeBack(game);
 
@@ -175,12 +175,12 @@ TEST_P(Opening, LeadsToTheFirstCatchThoughThePlayerQuitsAtEveryStep) {
     const std::vector<int> lessonTeam = TeamShown();
     ASSERT_FALSE(lessonTeam.empty());
     LeaveBattle(game);
-    game.Until("DialogBark");
+    game.Until(Speaking, "the speech");
     QuitAndComeBack(game);
 
     // The doctor sends back whoever hurries past the apples.
     EXPECT_FALSE(game.GoTo({0, -13}));
-    game.Until("DialogBark");
+    game.Until(Speaking, "the speech");
     ExpectSideBySide(kDoctor);
     HearOut(game);
     game.Wait(1);

@@ -59,6 +59,8 @@ TEST_P(ALine, WaitsForWhatLiesOverItAndStaysUpUntilRead) {
     Say({key}, ended);
     game.Wait(3);
     EXPECT_FALSE(ended);
+    EXPECT_TRUE(Speaking()) << "the speech has begun";
+    EXPECT_FALSE(game.Sees("DialogBark")) << "no empty bubble peeks out from under it";
     GetParam().take();
     game.Until([&] { return ended; }, "the line to end", 60);
     EXPECT_THAT(speech.Heard(), testing::ElementsAre(ConfigTables::GetDialogText(key)));

@@ -88,6 +88,10 @@ float BarkUI::ReadingSeconds(const std::string& line) {
     return kLeastReadingSeconds + kReadingSecondsPerLetter * static_cast<float>(letters);
 }
 
+bool BarkUI::IsSpeaking() const {
+    return dialogPanel->Owner().IsActiveInHierarchy();
+}
+
 bool BarkUI::IsInSight() const {
     const auto scenes = SingletonSceneManager::Instance();
     if (scenes && (scenes->IsBusy() || scenes->fadePanel->IsActive())) return false;
@@ -104,6 +108,7 @@ void BarkUI::Open(ObjectArg follow) {
 void BarkUI::ShowBark(std::string text, ObjectArg follow) {
     Log::Debug("ShowBark");
     Open(follow);
+    dialogPanel->fade->alpha = 1;
     dialogPanel->more->SetActive(false);
     barkText->SetText(std::move(text));
     wordWriting->ShowTextAnimator({});
@@ -131,8 +136,11 @@ Routine BarkUI::IESay(std::vector<std::string> keys, Action done) {
         dialogPanel->more->SetActive(false);
         barkText->SetText("");
         skipBtn->SetActive(true);
-        // A screen, popup or change of scene that is still closing over the bubble would hide the words.
+        // A screen, popup or change of scene that is still closing over the bubble would hide the words, and an empty
+        // bubble would peek out from under it.
+        dialogPanel->fade->alpha = 0;
         co_await Until([this] { return IsInSight(); });
+        dialogPanel->fade->alpha = 1;
         AudioManager::Instance()->PlaySoundSFX("talk");
         barkText->SetText(line);
         wordWriting->ShowTextAnimator([this] { lineDone_ = true; });

@@ -19,6 +19,8 @@ public:
     Ref<ui::Rect> body;
     /// The mark that a tap moves on, shown once a line is typed out.
     Ref<ui::Rect> more;
+    /// Hides the bubble, still in place, while its words wait for what lies over it to go.
+    Ref<ui::Group> fade;
 
     kit::Widget Layout();
     void SetFollow(ObjectArg point);
@@ -57,6 +59,8 @@ public:
     static float ReadingSeconds(const std::string& line);
     /// Whether the bubble shows with nothing over it: no change of scene, popup, lesson or other screen.
     bool IsInSight() const;
+    /// From the start of a speech or a bark to its end, also while the bubble waits, unseen, for what lies over it.
+    bool IsSpeaking() const;
 
 private:
     void OnEnable() override;

@@ -54,7 +54,9 @@ Widget DialogBark::Layout() {
                      .Into(body),
                  tail(theme::kCream, kTailSide))
         .Size(0)
-        .At(Anchor::Center);
+        .At(Anchor::Center)
+        .Alpha(1)
+        .Into(fade);
 }
 
 Widget BarkUI::Layout() {

@@ -2,8 +2,11 @@
 
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/battle/state/battle_state.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/movement/base_controller.h"
+#include "game/world/speech/bark_ui.h"
 
 namespace wt::playtest {
 
@@ -28,18 +31,23 @@ void SettleBattle(Driver& game, bool win) {
     game.Until("HomeScreen");
 }
 
+bool Speaking() {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    return gui && gui->homeScreen && gui->homeScreen->barkUI->IsSpeaking();
+}
+
 void HearOut(Driver& game) {
     // A gift's popup comes before the last words, which wait under it: read, and closed, as a player does.
     game.Until(
         [&] {
             game.TapIfReady("CollectRewardPopup/Continue");
-            return game.Sees("DialogBark");
+            return Speaking();
         },
         "the speech");
     game.Until(
         [&] {
             game.TapIfReady("CollectRewardPopup/Continue");
-            return !game.Sees("DialogBark") && game.Sees("MainPanel");
+            return !Speaking() && game.Sees("MainPanel");
         },
         "the end of the speech");
 }

@@ -17,6 +17,10 @@ void Challenge(Driver& game, int id);
 /// Ends the running battle without playing it, for tests of what comes after.
 void SettleBattle(Driver& game, bool win);
 
+/// Whether someone speaks: from the start of a speech to its end, also while its bubble waits, unseen, for a popup or a
+/// lesson over it to go.
+bool Speaking();
+
 /// Waits until the speech is over and the menus are back.
 void HearOut(Driver& game);
 

@@ -117,7 +117,7 @@ std::optional<Vec2> NearestArea(SpecialAreaType kind) {
 
 bool Traveller::IsFree() const {
     const GameplayManager& manager = *GameplayManager::Instance();
-    return game_.Sees("MainPanel") && game_.CanTap("Joystick") && !game_.Sees("DialogBark") && !game_.Sees("TutUI") &&
+    return game_.Sees("MainPanel") && game_.CanTap("Joystick") && !Speaking() && !game_.Sees("TutUI") &&
            manager.worldSpeed > 0 && manager.player->_bonusSpeed > 0;
 }
 

@@ -77,7 +77,7 @@ void VisitRoom(Driver& game, const Look& look, const City& city, int room) {
         look(fmt::format("{}-{}", name, thing));
         // One who talks to the player as they come is heard out, and a find on the way is claimed, before the next
         // walk.
-        if (game.Sees("DialogBark")) HearOut(game);
+        if (Speaking()) HearOut(game);
         ClaimFinds(game);
     }
 }
