@@ -6,8 +6,10 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
+#include "engine/render/view/screen_box.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/system/inspect.h"
@@ -31,8 +33,10 @@
 #include "game/world/movement/follower_steering.h"
 #include "game/world/pickups/collectables.h"
 #include "game/world/pickups/food.h"
+#include "game/world/player/looks.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/npc_name_panel.h"
+#include "game/world/speech/warning.h"
 #include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/start_at.h"
 #include "playtest/plays/story/story.h"
@@ -613,6 +617,84 @@ TEST_F(Characters, TheRelicGatePointsAtTheDigAndLeavesTheJoystickWorking) {
     HearOut(game);
     game.Wait(6);
     ExpectFreeToWalk({0, -1});
+}
+
+/// The screen boxes of the warning marks that show: each picture stands on its foot, facing the camera.
+std::vector<Area> MarksShown() {
+    const Camera& camera = *Camera::Main();
+    std::vector<Area> marks;
+    for (Warning* sign : Scenes::FindAll<Warning>()) {
+        const Object& at = sign->Owner();
+        const Vec2 foot(camera.WorldToScreen(at.Position()));
+        const float perUnit = camera.WorldToScreen(at.Position() + camera.Owner().Right()).x - foot.x;
+        const Vec2 size = sign->picture->size * at.WorldScale().x * perUnit;
+        marks.push_back({{foot.x - size.x / 2, foot.y}, {foot.x + size.x / 2, foot.y + size.y}});
+    }
+    return marks;
+}
+
+/// What is wrong with the marks that show while `starter` starts an encounter, if anything.
+const char* MarkFault(Object& starter) {
+    const std::vector<Area> marks = MarksShown();
+    if (marks.size() > 1) return "more than one mark";
+    if (marks.empty()) return nullptr;
+    const Camera& camera = *Camera::Main();
+    const Area mark = marks.front();
+    const Ref<MonsterController>& follower = GameplayManager::Instance()->monster;
+    if (mark.Overlaps(ScreenBoxOf(camera, GameplayManager::Instance()->player->skinColor->Owner()))) {
+        return "the mark lies over the player";
+    }
+    if (follower && mark.Overlaps(ScreenBoxOf(camera, follower->Owner()))) return "the mark lies over the follower";
+    // At its head, or beside it.
+    const Area body = ScreenBoxOf(camera, starter);
+    const float width = body.max.x - body.min.x;
+    if (mark.min.x > body.max.x + width || mark.max.x < body.min.x - width || mark.min.y < body.min.y) {
+        return "the mark stands away from whoever starts the encounter";
+    }
+    return nullptr;
+}
+
+/// An encounter shows one mark, at the head of whoever starts it: a wild one's grows in its place while it loses its
+/// patience, rather than a row that stood over the player, the follower and the monster alike; and none lies over
+/// the player or the follower, from whichever side they come.
+TEST_F(Characters, AnEncounterShowsOneMarkOverWhoeverStartsIt) {
+    constexpr int kWaitingMonster = 4;
+    constexpr int kWalkingTrainer = 3;  // Jasmine, who watches the way north of the start.
+    struct Case {
+        const char* what;
+        Vec2 start;
+        int starter;
+        Vec2 from;  ///< The side of the starter that the player walks up from.
+    };
+    const Case cases[] = {
+        {"a wild one, from the camera's side", {-5.5f, -2.5f}, kWaitingMonster, {0, -1}},
+        {"a wild one, from behind it", {-5.5f, 2.2f}, kWaitingMonster, {0, 1}},
+        {"a wild one, from its side", {-3, 0.6f}, kWaitingMonster, {1, 0}},
+        {"a walking trainer", {0, -6}, kWalkingTrainer, {0, -1}},
+    };
+    // Looked at in every frame, from the first step towards the starter.
+    Object* starter = nullptr;
+    std::set<std::string> faults;
+    bool marked = false;
+    game.EachFrame([&] {
+        if (!starter || InBattle()) return;
+        marked = marked || !MarksShown().empty();
+        if (const char* fault = MarkFault(*starter)) faults.insert(fault);
+    });
+    for (const Case& meeting : cases) {
+        SCOPED_TRACE(meeting.what);
+        starter = nullptr;
+        StartAt(game, 0, meeting.start);
+        faults.clear();
+        marked = false;
+        starter = &Character(meeting.starter).character->Owner();
+        game.GoTo(Vec2(starter->Position().x, starter->Position().z) + meeting.from * 0.7f, 10);
+        game.Until([] { return InBattle(); }, "the battle", 15);
+        starter = nullptr;
+        EXPECT_TRUE(marked);
+        EXPECT_THAT(faults, testing::IsEmpty());
+        SettleBattle(game, false);
+    }
 }
 
 TEST_F(Characters, AWaitingMonsterLetsAPasserByGo) {

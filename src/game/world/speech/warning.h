@@ -15,8 +15,9 @@ public:
     static Warning& Build(Object& body, float height);
 
     Ref<SpriteRenderer> picture;
-    /// Off for a sign of a row, which rises as one.
-    bool risesOverPlayer = true;
+    /// Off for a step of a wild one's mark, which keeps clear of the player as one.
+    bool keepsClearOfPlayer = true;
+    float fullScale = 1;  ///< That it pops up to.
 
     void SetCharacterSign(CharacterSign sign);
 
@@ -24,10 +25,11 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
 
-    Vec3 rest_{0};  ///< Over the body, before it rises clear of the player.
+    Vec3 rest_{0};  ///< Over the body, before it steps clear of the player.
 };
 
-/// A row of signs that appear one by one while a wild monster loses its patience.
+/// A wild monster's mark, which grows in steps while it loses its patience: its signs appear one by one, each in the
+/// last one's place.
 class DelayWarning : public Component {
 public:
     static DelayWarning& Build(Object& body, float height);
