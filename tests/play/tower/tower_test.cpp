@@ -367,21 +367,52 @@ TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
     EXPECT_EQ(bars, 10);
 }
 
-/// Where the text of each number that hops over a fighter lies on the screen.
+/// Where the text of a number that hops over a fighter lies on the screen.
+Area ToastOnScreen(const Camera& camera, const WorldToastPanel& toast) {
+    ui::Text& text = *toast.toastTxt;
+    const Object& letters = text.Owner();
+    const Vec2 half = Vec2(text.PreferredWidth(), text.ShownFontSize()) * Vec2(letters.WorldScale()) / 2.0f;
+    const Vec3 middle = letters.Position();
+    const Vec3 corner = camera.Owner().Right() * half.x + camera.Owner().Up() * half.y;
+    const Vec2 low(camera.WorldToScreen(middle - corner)), high(camera.WorldToScreen(middle + corner));
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
 std::vector<Area> ToastsOnScreen(const Camera& camera) {
     std::vector<Area> toasts;
     for (Object* root : Scenes::Roots()) {
-        for (WorldToastPanel* toast : root->FindAllInChildren<WorldToastPanel>()) {
-            ui::Text& text = *toast->toastTxt;
-            const Object& letters = text.Owner();
-            const Vec2 half = Vec2(text.PreferredWidth(), text.ShownFontSize()) * Vec2(letters.WorldScale()) / 2.0f;
-            const Vec3 middle = letters.Position();
-            const Vec3 corner = camera.Owner().Right() * half.x + camera.Owner().Up() * half.y;
-            const Vec2 low(camera.WorldToScreen(middle - corner)), high(camera.WorldToScreen(middle + corner));
-            toasts.push_back({glm::min(low, high), glm::max(low, high)});
-        }
+        for (WorldToastPanel* toast : root->FindAllInChildren<WorldToastPanel>())
+            toasts.push_back(ToastOnScreen(camera, *toast));
     }
     return toasts;
+}
+
+// Numbers that come thick and fast over a fighter at the screen's side step aside to clear one another only inward:
+// a step outward cut the words of a critical hit at the side.
+TEST_F(Towers, NumbersOverAFighterAtTheScreensSideStayOnIt) {
+    OpenTowerFloor(game, Leaf, 10, {{10, 20}, {0, 20}, {15, 20}, {1, 20}, {8, 20}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    game.Wait(0.5f);
+    const Camera& camera = *Camera::Main();
+    const float width = static_cast<float>(camera.PixelSize().x);
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left" : "right");
+        // A little inside the side, at the depth of a fighter.
+        Vec3 at = TheFight().playerMonsters.front().monster->Owner().Position();
+        while (std::abs(camera.WorldToScreen(at).x - width / 2) < width / 2 - 40) at += kRight * (0.05f * side);
+        std::vector<WorldToastPanel*> toasts;
+        for (int hit = 0; hit < 4; ++hit) {
+            toasts.push_back(&EffectManager::Instance()->GetWorldToastPanel(at));
+            toasts.back()->Show("Crit -9999");
+        }
+        game.Step();
+        for (const WorldToastPanel* toast : toasts) {
+            const Area area = ToastOnScreen(camera, *toast);
+            EXPECT_GE(area.min.x, 0);
+            EXPECT_LE(area.max.x, width);
+        }
+    }
 }
 
 // As the fighters close in and crowd round their targets, the layout audit finds nothing wrong with their labels at any

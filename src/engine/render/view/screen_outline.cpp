@@ -124,6 +124,7 @@ std::vector<Area> BandsOf(const Camera& camera, MeshRenderer& renderer, int coun
     const Area box = OnScreen(camera, points);
     if (box.IsEmpty()) return {};
     const float height = (box.max.y - box.min.y) / static_cast<float>(count);
+    const float bandsPerPixel = 1 / height;
     std::vector<Area> bands(static_cast<std::size_t>(count), Area{Vec2(1e9f), Vec2(-1e9f)});
     const std::vector<std::uint32_t>& indices = renderer.mesh->indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -131,8 +132,8 @@ std::vector<Area> BandsOf(const Camera& camera, MeshRenderer& renderer, int coun
         const Area triangle{glm::max(glm::min(a, glm::min(b, c)), box.min),
                             glm::min(glm::max(a, glm::max(b, c)), box.max)};
         if (triangle.min.x > triangle.max.x || triangle.min.y > triangle.max.y) continue;
-        const int first = std::clamp(static_cast<int>((triangle.min.y - box.min.y) / height), 0, count - 1);
-        const int last = std::clamp(static_cast<int>((triangle.max.y - box.min.y) / height), 0, count - 1);
+        const int first = std::clamp(static_cast<int>((triangle.min.y - box.min.y) * bandsPerPixel), 0, count - 1);
+        const int last = std::clamp(static_cast<int>((triangle.max.y - box.min.y) * bandsPerPixel), 0, count - 1);
         for (int band = first; band <= last; ++band) {
             Area& into = bands[static_cast<std::size_t>(band)];
             into.min.x = std::min(into.min.x, triangle.min.x);

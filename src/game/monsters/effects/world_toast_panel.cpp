@@ -69,6 +69,14 @@ Vec2 WorldToastPanel::FreeStart() const {
     const Camera* camera = Camera::Main();
     if (!camera) return {0, 10};
     const Vec3 root = Owner().Position();
+    // Over a monster at the screen's side, it starts as far inward as keeps its words on the screen.
+    const float screenWidth = static_cast<float>(camera->PixelSize().x);
+    const auto inward = [&](Vec2 start) {
+        const Area at = Path(*camera, root, start, width_, 0);
+        const float pixelsPerUnit = (at.max.x - at.min.x) / (width_ + 2 * kOutlineRoom);
+        const float pixels = std::max(-at.min.x, 0.0f) - std::max(at.max.x - screenWidth, 0.0f);
+        return start + Vec2(pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0, 0);
+    };
     const auto clear = [&](Vec2 start) {
         const Area at = Path(*camera, root, start, width_, 0);
         const auto meets = [&](const Ref<WorldToastPanel>& toast) { return toast->ScreenArea(*camera).Overlaps(at); };
@@ -78,11 +86,11 @@ Vec2 WorldToastPanel::FreeStart() const {
     };
     for (int lane = 0; lane < kLanes; ++lane) {
         for (const float side : {0.0f, -kSideStep, kSideStep}) {
-            const Vec2 start{side, 10 + static_cast<float>(lane) * kLine};
+            const Vec2 start = inward({side, 10 + static_cast<float>(lane) * kLine});
             if (clear(start)) return start;
         }
     }
-    return {0, 10};
+    return inward({0, 10});
 }
 
 void WorldToastPanel::Show(std::string text) {

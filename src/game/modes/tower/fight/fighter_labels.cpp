@@ -243,13 +243,13 @@ void FighterLabels::Place(const Camera& camera, std::span<MonsterController* con
     WorldToastPanel::MakeWay(camera, placed);
 }
 
-std::optional<Area> FighterLabels::BodyBox(const Camera& camera, const Object& fighter) const {
+std::optional<FighterLabels::Box> FighterLabels::BodyBox(const Camera& camera, const Object& fighter) const {
     const auto found = std::ranges::find_if(seen_, [&](const Seen& seen) { return seen.fighter.Get() == &fighter; });
     if (found == seen_.end() || found->bands.empty()) return std::nullopt;
     const Vec2 moved = Vec2(camera.WorldToScreen(fighter.Position())) - found->at;
     const float widened = kBandWideningUnits * ui::DesignScale();
     const Area box = BoxRound(found->bands);
-    return Area{box.min + moved + widened, box.max + moved - widened};
+    return Box{{box.min + moved + widened, box.max + moved - widened}, found->frames};
 }
 
 void PlaceLabelsOnce(const Camera& camera, std::span<MonsterController* const> all, std::span<Object* const> people) {

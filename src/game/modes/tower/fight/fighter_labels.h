@@ -29,8 +29,12 @@ public:
     /// Forgets the outlines seen, as when a fight ends.
     void Clear() { *this = {}; }
     /// The box round the fighter's body on the screen, in pixels, from its outline as last worked out and moved along
-    /// with it since; none before `Place` has seen it.
-    std::optional<Area> BodyBox(const Camera& camera, const Object& fighter) const;
+    /// with it since, and the frames since it was worked out; none before `Place` has seen it.
+    struct Box {
+        Area area;
+        int frames = 0;
+    };
+    std::optional<Box> BodyBox(const Camera& camera, const Object& fighter) const;
 
 private:
     /// The screen's bars, buttons and cards that take taps, in screen pixels. Searching the whole screen for them is

@@ -295,16 +295,18 @@ Vec3 TowerBattleController::AwayFromTheEdges(Vec3 position) {
 
 void TowerBattleController::KeepOnScreen(Object& fighter) const {
     constexpr float kEdgeUnits = 16;  // Of the screen's design, kept clear between a model and a side of the screen.
-    // Of the width of a fighter's outline as last worked out, by which it may have grown since as it turned or swung.
-    constexpr float kSeenMarginShare = 0.5f;
+    // Of the width of a fighter's outline as last worked out, by which it may have grown in each frame since as it
+    // turned or swung, and in the frame to come.
+    constexpr float kSeenMarginSharePerFrame = 0.125f;
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const float edge = kEdgeUnits * ui::DesignScale();
     const float width = static_cast<float>(camera->PixelSize().x);
     // The labels keep an outline of each fighter: one well inside the screen by that is not measured again.
-    if (const std::optional<Area> seen = labels_.BodyBox(*camera, fighter)) {
-        const float margin = kSeenMarginShare * (seen->max.x - seen->min.x) + edge;
-        if (seen->min.x >= margin && seen->max.x <= width - margin) return;
+    if (const std::optional<FighterLabels::Box> seen = labels_.BodyBox(*camera, fighter)) {
+        const Area& box = seen->area;
+        const float margin = kSeenMarginSharePerFrame * static_cast<float>(seen->frames + 1) * (box.max.x - box.min.x);
+        if (box.min.x >= margin + edge && box.max.x <= width - margin - edge) return;
     }
     Bounds bounds;
     for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());

@@ -28,6 +28,9 @@ constexpr float kMisreadCost = 3;
 constexpr float kStayCost = 0.5f;
 /// Whole steps aside that a label may take.
 constexpr int kMostSteps = 3;
+/// Steps aside that are weighed for one label, the shortest first: in the thick of a heap the edges of the bodies
+/// around it give many more, each a little further off, and weighing them all made the dearest frames.
+constexpr std::size_t kMostSides = 16;
 
 Area Moved(const Area& area, Vec2 by) {
     return {area.min + by, area.max + by};
@@ -180,6 +183,7 @@ private:
         // The shortest steps first: once a cheap place is found, the longer steps cost more than it and are not
         // worked out.
         std::ranges::stable_sort(sides, {}, [](float side) { return std::abs(side); });
+        if (sides.size() > kMostSides) sides.resize(kMostSides);
         return sides;
     }
 
