@@ -5,6 +5,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/ui/audit/bubble.h"
 #include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/audit/pieces.h"
 #include "engine/ui/graphics/particles.h"
 
 namespace wt::ui {
@@ -124,6 +125,25 @@ TEST_F(Audit, APagesTitleMayNotPeekOutRoundTheRibbonOfAWindowOverIt) {
     banner.Owner().Get<Group>().alpha = 1;
     title.SetFontSize(36);
     EXPECT_FALSE(HasFault("is cut by the edge of")) << "words of the page, not its title" << Faults();
+}
+
+TEST_F(Audit, NoMoreThanASliverOfAPicturePeeksInAtTheScreensEdge) {
+    struct Case {
+        float x;  // Of a picture 200 units wide, from the screen's middle; its edge is at 540.
+        bool fault;
+    };
+    const Case cases[] = {{-520, false}, {-600, true}, {-700, false}};
+    for (const Case& c : cases) {
+        Image& picture = AddPicture(canvas, 200, {c.x, 0});
+        EXPECT_EQ(HasFault("only a sliver"), c.fault) << c.x << Faults();
+        picture.Owner().Destroy();
+        runtime.Step();
+    }
+    // A list's mask cuts its rows as they scroll; that is no stray shape.
+    ScrollView& list = AddScrollView();
+    RectOf(list).SetAnchoredPosition({-500, 0});
+    AddPicture(*list.content, 200, {-100, 0});
+    EXPECT_FALSE(HasFault("only a sliver")) << Faults();
 }
 
 TEST_F(Audit, AButtonsLabelMayNotLieUnderAnotherControl) {
@@ -378,6 +398,29 @@ TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {
     EXPECT_TRUE(AuditLayout().empty()) << "a sign wholly under a bar is hidden like the rest of the world" << Faults();
     tag.Get<WorldCanvas>().movesClearOfInterface = true;
     EXPECT_TRUE(HasFault("Tag/Item0: is hidden under")) << "a name tag that should have moved out" << Faults();
+}
+
+TEST_F(WorldAudit, AWorldLabelKeepsClearOfWordsOverTheWorldAndAFightersOfTheControls) {
+    Object& sign = AddLabel("Climb!", {0, 0, 0});
+    const Area tag = audit::CollectWorldLabels().pieces.at(0).area;
+    const float middle = (tag.min.y + tag.max.y) / 2 - 960;
+    auto& dim = Add<Box>(canvas);
+    RectOf(dim).Stretch();
+    dim.color = kBlack.WithAlpha(0.6f);
+    Text& title = AddText(canvas, "Wipeout!", Vec2(kAuto), {0, tag.max.y - 960 + 60});
+    title.SetFontSize(170);
+    title.Owner().name = "Title";
+    EXPECT_TRUE(HasFault("Title: the world label Tag comes within"))
+        << "words over the world, under their dim" << Faults();
+    RectOf(title).SetAnchoredPosition({0, middle + 300});
+    EXPECT_FALSE(HasFault("comes within")) << Faults();
+    AddText(canvas, "Revive", Vec2(kAuto), {0, tag.max.y - 960 + 5}).Owner().name = "Revive";
+    EXPECT_FALSE(HasFault("comes within")) << "a control's words beside a sign" << Faults();
+
+    dim.Owner().Destroy();
+    runtime.Step();
+    sign.Get<WorldCanvas>().keepsOffFigures = true;
+    EXPECT_TRUE(HasFault("Revive: the world label Tag lies on it")) << "a fighter's label on the controls" << Faults();
 }
 
 TEST_F(WorldAudit, ASignsWordsShowOverTheirPost) {

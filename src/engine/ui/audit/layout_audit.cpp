@@ -83,6 +83,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckPageBands(pieces, faults);
     audit::CheckTouchingLabels(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
+    audit::CheckWorldLabelsApartFromScreen(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
     audit::CheckBubbles(pieces, faults);
     return faults;

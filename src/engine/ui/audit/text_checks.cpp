@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/render/pictures/bitmap.h"
 #include "engine/ui/controls/pointer_handler.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/system/canvas.h"
 #include "engine/ui/text/text.h"
 
 namespace wt::ui::audit {
@@ -16,6 +18,8 @@ namespace {
 constexpr float kSizeTolerance = 0.93f;
 /// An icon's art leaves this share of each side bare, which a text may cross.
 constexpr float kPictureMargin = 0.08f;
+/// Letters at least this many units high make a heading, such as a page's title or the words over a race's wipeout.
+constexpr float kLeastHeadingUnits = 50;
 /// Cells of a picture's outline that a text may cover where the paint fades out at its edge.
 constexpr int kLeastPaintedCells = 2;
 constexpr float kPaintedAlpha = 0.5f;
@@ -173,7 +177,6 @@ bool IsOnBanner(const std::vector<Piece>& pieces, const Piece& text) {
 /// part: peeking out round the ribbon of a popup over the page, its letters read as a stray part of that ribbon.
 /// Smaller words that a popup's edge cuts read as what they are, the page under it.
 void CheckCutHeading(const std::vector<Piece>& pieces, const Piece& text, Faults& faults) {
-    constexpr float kLeastHeadingUnits = 50;
     constexpr int kColumns = 12, kRows = 4;
     if (text.units < kLeastHeadingUnits || !IsOnBanner(pieces, text)) return;
     std::vector<const Piece*> covers = CoversOf(pieces, text);
@@ -221,12 +224,66 @@ void CheckBadgeOnPicture(const std::vector<Piece>& pieces, const Piece& picture,
     }
 }
 
+/// Whether an opaque plate of the screen other than a dim layer, such as a panel, hides the whole piece of the world.
+bool IsBehindPanel(const std::vector<Piece>& screen, const Piece& piece) {
+    constexpr float kOpaque = 0.9f;
+    return std::ranges::any_of(screen, [&](const Piece& over) {
+        const Element& plate = *over.element;
+        return over.kind == Kind::Plate && !dynamic_cast<const DimLayer*>(plate.graphic) &&
+               plate.alpha * plate.graphic->color.a >= kOpaque && Holds(over.area, piece.area);
+    });
+}
+
+/// A picture that the screen's edge, rather than a list's mask, cuts to a sliver, such as the tail of a ribbon that
+/// peeks in as a stray shape: less than half of it shows.
+void CheckSliverAtEdge(const Piece& picture, Faults& faults) {
+    constexpr float kLeastShownShare = 0.5f;
+    if (Holds(ScreenArea(), picture.whole, SlackPixels())) return;
+    if (picture.element->isClipped && !Holds(picture.element->clip, ScreenArea(), SlackPixels())) return;
+    const std::vector<Vec2> points = PaintedPoints(picture);
+    const auto shown = std::ranges::count_if(points, [](Vec2 point) { return Holds(ScreenArea(), {point, point}); });
+    if (shown >= kLeastPaintedCells && float(shown) < kLeastShownShare * float(points.size()))
+        faults.push_back(fmt::format("{}: only a sliver of the picture shows at the screen's edge", picture.Name()));
+}
+
 }  // namespace
 
 void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults) {
     for (const Piece& piece : pieces) {
         if (piece.kind == Kind::Text) CheckCutHeading(pieces, piece, faults);
-        if (piece.kind == Kind::Picture) CheckBadgeOnPicture(pieces, piece, faults);
+        if (piece.kind != Kind::Picture) continue;
+        CheckBadgeOnPicture(pieces, piece, faults);
+        CheckSliverAtEdge(piece, faults);
+    }
+}
+
+void CheckWorldLabelsApartFromScreen(const std::vector<Piece>& screen, Faults& faults) {
+    constexpr float kLeastGapUnits = 12;
+    constexpr float kLeastBannerUnits = 100;  // Words as large stand over the world as a banner does, as "Wipeout!".
+    constexpr float kFaintestLabel = 0.5f;    // Fainter, a sign is on its way out.
+    const float gap = kLeastGapUnits * DesignScale();
+    // A popup's dim layer or a page over the whole screen: the fighters are not what the player looks at.
+    const bool covered = std::ranges::any_of(screen, [](const Piece& piece) {
+        return piece.kind == Kind::Plate && Holds(piece.area, ScreenArea(), SlackPixels());
+    });
+    const WorldLabels labels = CollectWorldLabels();
+    std::set<std::pair<int, std::size_t>> met;
+    for (const Piece& label : labels.pieces) {
+        const bool faint = label.element->alpha * label.element->graphic->color.a < kFaintestLabel;
+        if (label.kind == Kind::Other || faint || IsBehindPanel(screen, label)) continue;
+        const bool fighters = labels.canvases[label.label]->Get<WorldCanvas>().keepsOffFigures && !covered;
+        for (const Piece& over : screen) {
+            // Any label keeps clear of words that stand over the world, as a wipeout's do, also under their dim layer;
+            // a fighter's label keeps off the controls, as it keeps off the other fighters.
+            const bool heading =
+                over.kind == Kind::Text && over.units >= kLeastBannerUnits && !IsOnBanner(screen, over);
+            const bool control = fighters && over.kind != Kind::Other && !Holds(over.area, ScreenArea(), SlackPixels());
+            const bool near = heading ? Meets(label.Reach(), over.Reach(), -gap)
+                                      : control && Meets(label.Reach(), over.Reach(), SlackPixels());
+            if (!near || !met.emplace(label.label, over.index).second) continue;
+            faults.push_back(fmt::format("{}: the world label {} {}", over.Name(), labels.canvases[label.label]->Path(),
+                                         heading ? "comes within 12 units of it" : "lies on it"));
+        }
     }
 }
 

@@ -25,8 +25,12 @@ bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piec
 /// disc or a pill.
 void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& seen, Faults& faults);
 
-/// Titles on their ribbons that peek out round the ribbon of a window over them, and badges that cover the middle of
-/// their pictures rather than an edge.
+/// Titles on their ribbons that peek out round the ribbon of a window over them, badges that cover the middle of their
+/// pictures rather than an edge, and slivers of pictures at the screen's edge.
 void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults);
+
+/// Names, signs and health bars of the world that come near words standing over the world, such as a wipeout's, also
+/// under their dim layer, so that the two read as one; and a fighter's label that lies on a piece of the controls.
+void CheckWorldLabelsApartFromScreen(const std::vector<Piece>& screen, Faults& faults);
 
 }  // namespace wt::ui::audit

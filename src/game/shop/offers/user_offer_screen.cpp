@@ -32,6 +32,13 @@ constexpr float kSideScale = 0.8f;
 /// What of a side slide shows at the screen's edge, in units: enough to say there are more, too little to read.
 constexpr float kPeekUnits = 74;
 
+/// A side slide shows the edge of its panel, but not its ribbon, whose tail would peek in at the screen's edge as a
+/// stray shape.
+Tween ShowRibbon(UserOfferPopup& slide, bool shown, float seconds) {
+    Object* ribbon = slide.Owner().FindDeep("Ribbon");
+    return Tweens::Fade(&ribbon->GetOrAdd<ui::Group>(), shown ? 1.0f : 0.0f, seconds).Unscaled();
+}
+
 std::span<const int> SequenceOf(UserType userType) {
     if (userType == UserType::UserFree) return kFreeOffers;
     return kIapOffers;
@@ -154,6 +161,7 @@ void UserOfferScreen::ShowAllUserOffer() {
         if (!popup || !popup->IsForSale()) continue;
         popup->Owner().Get<ui::Rect>().SetAnchoredPosition({static_cast<float>(slides_.size()) * stepVal, 0});
         popup->Owner().SetLocalScale(slides_.empty() ? 1 : kSideScale);
+        ShowRibbon(*popup, slides_.empty(), 0);
         slides_.push_back(popup);
         popup->Init(true);
     }
@@ -217,6 +225,7 @@ void UserOfferScreen::Center(int slide) {
             .Ease(Ease::OutBack)
             .Unscaled();
         Tweens::Scale(object, i == slide ? 1 : kSideScale, kSlideSeconds).Unscaled();
+        ShowRibbon(*slides_[i], i == slide, kSlideSeconds);
     }
     LightPageDot();
 }

@@ -8,6 +8,8 @@
 #include "game/core/time/timer.h"
 #include "game/minigames/race/race_scene.h"
 #include "game/minigames/race/racing_controller.h"
+#include "game/minigames/race/screens/race_end_panels.h"
+#include "game/minigames/race/screens/race_ui_controller.h"
 #include "game/minigames/race/track/race_camera.h"
 #include "game/ui/audio/audio_manager.h"
 
@@ -20,6 +22,14 @@ constexpr float kEarshot = 12;
 
 /// Those enabled, down every track that is loaded.
 std::vector<const OverheadSign*> signs;
+
+/// Whether the wipeout's words are over the race. They come where the next gate's sign may stand, so the signs give
+/// way.
+bool IsWipeoutShown() {
+    const Ref<MonsterRaceScene> scene = MonsterRaceScene::Instance();
+    const auto* screens = scene ? scene->monsterRaceUIController.Get() : nullptr;
+    return screens && screens->monsterRaceLosePanel && screens->monsterRaceLosePanel->IsActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -56,7 +66,7 @@ void OverheadSign::LateUpdate() {
     if (!camera) return;
     const Vec3 eye = camera->Owner().Position();
     const float away = glm::distance(eye, Owner().Position());
-    float share = ShareAlone(*camera);
+    float share = IsWipeoutShown() ? 0 : ShareAlone(*camera);
     for (const OverheadSign* other : signs) {
         if (share <= 0) break;
         if (other != this && glm::distance(eye, other->Owner().Position()) < away)

@@ -76,8 +76,15 @@ Widget DamageBonusPanel::Layout() {
             cursor->SetAnchoredPosition({pose.position.x, 0});
         });
     };
+    // The arrow rises no higher over the bar than it must to point into it, as the near fighter's label may hang just
+    // over the bar.
+    constexpr float kCursorSide = 60;
+    constexpr float kCursorRise = 50;
     return Stack(Plate(theme::kInk, 32).Fill(-10, -12, -10, -12), Row(Each(kZones, zonePlace)).Gap(0),
-                 Stack(Icon("timing_cursor", 88).At(Anchor::Center, 0, 66)).Name("Cursor").Size(0).At(Anchor::Center))
+                 Stack(Icon("timing_cursor", kCursorSide).At(Anchor::Center, 0, kCursorRise))
+                     .Name("Cursor")
+                     .Size(0)
+                     .At(Anchor::Center))
         .Size(kBarWidth, kBarHeight)
         .Do(animate);
 }
