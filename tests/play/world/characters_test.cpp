@@ -645,10 +645,10 @@ const char* MarkFault(Object& starter) {
         return "the mark lies over the player";
     }
     if (follower && mark.Overlaps(ScreenBoxOf(camera, follower->Owner()))) return "the mark lies over the follower";
-    // At its head, or beside it.
+    // At its head, or beside it, no lower than its feet (give or take a pixel).
     const Area body = ScreenBoxOf(camera, starter);
     const float width = body.max.x - body.min.x;
-    if (mark.min.x > body.max.x + width || mark.max.x < body.min.x - width || mark.min.y < body.min.y) {
+    if (mark.min.x > body.max.x + width || mark.max.x < body.min.x - width || mark.min.y < body.min.y - 1) {
         return "the mark stands away from whoever starts the encounter";
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/drawables/sprite_renderer.h"
@@ -26,45 +27,60 @@ constexpr float kClearOfBody = 6;
 /// One further off, such as a follower up a bank behind, is not in the way.
 constexpr float kBeside = 3;
 
-/// The world units along the camera's right by which a mark whose foot stands at `foot`, `halfWidth` units to each
-/// side, must move to lie clear of the player and of the follower on the screen: the least that clears both. It stays
-/// at its own body's head and steps aside: a mark that rose over the player's head would read as the player's own,
-/// and a wild one that the player walks up to from behind stands nearer the camera, where its mark would hide them.
-float AsideFromPlayer(Vec3 foot, float halfWidth) {
+/// Where a mark whose foot stands at `foot`, `halfWidth` units to each side, over `body`, lies clear of the player and
+/// of the follower on the screen: at the body's head, or else beside the body, or else beside them at the head's
+/// height, whichever is nearest. A mark that rose over the player's head would read as the player's own, and a wild
+/// one that the player walks up to from behind stands nearer the camera, where its mark would hide them.
+Vec3 ClearOfPlayer(Vec3 foot, float halfWidth, Object& body) {
     const Camera* camera = Camera::Main();
     const auto game = GameplayManager::Instance();
-    if (!camera || !game || !game->player) return 0;
+    if (!camera || !game || !game->player) return foot;
     const Vec2 at(camera->WorldToScreen(foot));
-    const float perUnit = camera->WorldToScreen(foot + camera->Owner().Right()).x - at.x;
-    if (perUnit <= 0) return 0;
-    const float half = halfWidth * perUnit;
-    std::vector<Area> bodies;
+    const Vec3 right = camera->Owner().Right();
+    const Vec3 up = camera->Owner().Up();
+    const Vec2 perUnit(camera->WorldToScreen(foot + right).x - at.x, camera->WorldToScreen(foot + up).y - at.y);
+    if (perUnit.x <= 0 || perUnit.y <= 0) return foot;
+    const float half = halfWidth * perUnit.x;
+    std::vector<Area> inTheWay;
     Object* follower = game->monster ? &game->monster->Owner() : nullptr;
-    for (Object* body : {&game->player->skinColor->Owner(), follower}) {
-        if (!body || !body->IsActiveInHierarchy() || glm::length(Flat(body->Position() - foot)) > kBeside) continue;
-        if (const Area box = ScreenBoxOf(*camera, *body); !box.IsEmpty()) bodies.push_back(box);
+    for (Object* other : {&game->player->skinColor->Owner(), follower}) {
+        if (!other || !other->IsActiveInHierarchy() || glm::length(Flat(other->Position() - foot)) > kBeside) continue;
+        if (const Area box = ScreenBoxOf(*camera, *other); !box.IsEmpty()) inTheWay.push_back(box);
     }
     // With room to spare all round, for bodies that move on after this frame's look.
-    const auto isClear = [&](float shift) {
-        const Area mark{{at.x + shift - half - kClearOfBody, at.y - kClearOfBody},
-                        {at.x + shift + half + kClearOfBody, at.y + 2 * half + kClearOfBody}};
-        return std::ranges::none_of(bodies, [&](const Area& body) { return mark.Overlaps(body); });
+    const auto isClear = [&](Vec2 shift) {
+        const Vec2 foot = at + shift;
+        const Area mark{{foot.x - half - kClearOfBody, foot.y - kClearOfBody},
+                        {foot.x + half + kClearOfBody, foot.y + 2 * half + kClearOfBody}};
+        return std::ranges::none_of(inTheWay, [&](const Area& box) { return mark.Overlaps(box); });
     };
-    std::vector<float> shifts{0};
-    for (const Area& body : bodies) {
-        shifts.push_back(body.max.x + 2 * kClearOfBody + half - at.x);
-        shifts.push_back(body.min.x - 2 * kClearOfBody - half - at.x);
+    const auto beside = [&](const Area& box, float y) {
+        return std::array{Vec2(box.max.x + 2 * kClearOfBody + half - at.x, y),
+                          Vec2(box.min.x - 2 * kClearOfBody - half - at.x, y)};
+    };
+    const auto nearestFirst = [](std::vector<Vec2>& shifts) {
+        std::ranges::sort(shifts, {}, [](Vec2 shift) { return glm::length(shift); });
+    };
+    std::vector<Vec2> shifts{Vec2(0)};
+    if (const Area own = ScreenBoxOf(*camera, body); !own.IsEmpty()) {
+        // Level with its middle, and never below its feet.
+        const float foot = std::max((own.min.y + own.max.y) / 2 - half, own.min.y);
+        std::ranges::copy(beside(own, foot - at.y), std::back_inserter(shifts));
+        nearestFirst(shifts);
     }
-    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    std::vector<Vec2> atHeadHeight;
+    for (const Area& box : inTheWay) std::ranges::copy(beside(box, 0), std::back_inserter(atHeadHeight));
+    nearestFirst(atHeadHeight);
+    std::ranges::copy(atHeadHeight, std::back_inserter(shifts));
     const auto clear = std::ranges::find_if(shifts, isClear);
-    return clear == shifts.end() ? 0 : *clear / perUnit;
+    if (clear == shifts.end()) return foot;
+    return foot + right * (clear->x / perUnit.x) + up * (clear->y / perUnit.y);
 }
 
-/// Puts a mark back at `rest` over its body, then beside it as far as the player and the follower ask.
-void StandClearOfPlayer(Object& sign, Vec3 rest, float halfWidth) {
+/// Puts a mark back at `rest` over its body, then where it is clear of the player and the follower.
+void StandClearOfPlayer(Object& sign, Vec3 rest, float halfWidth, Object& body) {
     sign.SetLocalPosition(rest);
-    const float aside = AsideFromPlayer(sign.Position(), halfWidth * sign.WorldScale().x);
-    if (aside != 0) sign.SetPosition(sign.Position() + Camera::Main()->Owner().Right() * aside);
+    sign.SetPosition(ClearOfPlayer(sign.Position(), halfWidth * sign.WorldScale().x, body));
 }
 
 }  // namespace
@@ -93,7 +109,7 @@ void Warning::OnEnable() {
 }
 
 void Warning::LateUpdate() {
-    if (keepsClearOfPlayer) StandClearOfPlayer(Owner(), rest_, kSignSize / 2);
+    if (keepsClearOfPlayer && Owner().Parent()) StandClearOfPlayer(Owner(), rest_, kSignSize / 2, *Owner().Parent());
 }
 
 DelayWarning& DelayWarning::Build(Object& body, float height) {
@@ -124,7 +140,7 @@ void DelayWarning::LateUpdate() {
     const bool shown = std::ranges::any_of(warnings, [](const Ref<Warning>& sign) { return sign->IsActive(); });
     if (!shown || !Camera::Main()) return;
     Owner().SetRotation(Camera::Main()->Owner().Rotation());
-    StandClearOfPlayer(Owner(), rest_, kSignSize / 2);
+    StandClearOfPlayer(Owner(), rest_, kSignSize / 2, *Owner().Parent());
 }
 
 Routine DelayWarning::IEReveal(Action done) {
