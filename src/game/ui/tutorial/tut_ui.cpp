@@ -501,7 +501,7 @@ bool TutUI::PlaceHintBeside(Vec2 hole, Vec2 room, float gap, const std::vector<A
     const float reach = highLight->Size().y / 2;
     // Narrower and narrower, clear of what stands further along that side, such as another column of buttons; then a
     // little lower or higher, still beside the hole, where what lies beside it at its height is in the way.
-    for (const float rise : {0.0f, -reach / 2, reach / 2, -reach, reach}) {
+    for (const float rise : {0.0f, -reach / 4, reach / 4, -reach / 2, reach / 2, -reach, reach}) {
         for (float width = std::min(kHintWidth, std::max(leftRoom, rightRoom)); width >= kNarrowest;
              width -= kNarrowing) {
             hint_->SetWidth(width);
