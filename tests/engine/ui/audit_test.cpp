@@ -608,8 +608,14 @@ TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbo
     hint.Owner().SetPosition(Vec3(Vec2(Camera::Main()->WorldToScreen(name.Position())), 0));
     runtime.Step();
     EXPECT_FALSE(HasFault("lies over the world label")) << "a number that hops up from a hit soon goes" << Faults();
-    name.Get<WorldCanvas>().movesClearOfInterface = true;
-    EXPECT_TRUE(HasFault("Hint: lies over the world label Tag")) << Faults();
+    // A name that moves clear of the bars, a sign over its post, and a fighter's health, in or out of a tower.
+    for (bool WorldCanvas::*kept : {&WorldCanvas::movesClearOfInterface, &WorldCanvas::staysOverPlace,
+                                    &WorldCanvas::keepsOffFigures, &WorldCanvas::lasts}) {
+        auto& canvas = name.Get<WorldCanvas>();
+        canvas.*kept = true;
+        EXPECT_TRUE(HasFault("Hint: lies over the world label Tag")) << Faults();
+        canvas.*kept = false;
+    }
 }
 
 // A lesson dims the whole screen, but what lies under its dim still shows and is needed next: its hint keeps off the

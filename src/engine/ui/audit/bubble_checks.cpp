@@ -152,11 +152,12 @@ const Object* SubjectUnder(const Seen& seen) {
 }
 
 /// The first name or sign of the world whose words the bubble hides: those that move clear of the interface, stand over
-/// their place or belong to a figure, and are not on their way out. A number that hops up from a hit soon goes.
+/// their place or stay up with a figure, and are not on their way out. A number that hops up from a hit soon goes.
 const Object* WorldLabelUnder(const Seen& seen, const WorldLabels& labels) {
     for (const Piece& piece : labels.pieces) {
         const WorldCanvas& canvas = labels.canvases[piece.label]->Get<WorldCanvas>();
-        const bool kept = canvas.movesClearOfInterface || canvas.staysOverPlace || canvas.keepsOffFigures;
+        const bool kept =
+            canvas.movesClearOfInterface || canvas.staysOverPlace || canvas.keepsOffFigures || canvas.lasts;
         const bool shown = piece.element->alpha * piece.element->graphic->color.a >= kFaintestLabel;
         if (piece.kind == Kind::Text && kept && shown && seen.Covers(piece.Reach()))
             return labels.canvases[piece.label];

@@ -51,6 +51,9 @@ public:
     /// audit fails where it hides another figure, as it does for the label of what a screen is about, and where it
     /// floats so far from its own that a player cannot tell whose it is.
     bool keepsOffFigures = false;
+    /// It stays up with what it names, as a fighter's health does, rather than passing, as a number that hops up from
+    /// a hit: the layout audit fails a bubble that hides it.
+    bool lasts = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.
     std::optional<Mat4> ShownPose(const View& view) const;

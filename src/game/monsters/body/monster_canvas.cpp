@@ -130,7 +130,9 @@ void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMons
     content_->SetLocalScale(inTower_ ? battle.battleController->towerBattleController->scaleHpBar : kOne);
     Shape(inTower_ ? kTowerBar : kTurnBar);
     // A turn battle lays its two labels out clear of the other monster and the trainers.
-    Owner().Get<ui::WorldCanvas>().keepsOffFigures = !inTower_;
+    auto& canvas = Owner().Get<ui::WorldCanvas>();
+    canvas.keepsOffFigures = !inTower_;
+    canvas.lasts = true;
     SetHealthValue(maxHealth, maxHealth, true);
 }
 
