@@ -319,6 +319,14 @@ protected:
         runtime.Step();
         return tag;
     }
+
+    /// A body with a posed box of a unit on each side for its model.
+    static Object& AddFigure(const char* name, Vec3 at) {
+        Object& body = Object::Create(name);
+        body.SetPosition(at);
+        body.AddChild("Model").Add<MeshRenderer>(Share(Primitives::Box())).joints = {Mat4(1)};
+        return body;
+    }
 };
 
 TEST_F(WorldAudit, WorldLabelsAreReadableAndApart) {
@@ -501,15 +509,9 @@ TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
 // The label over a fighter hides what lies under it, as all labels drawn on top do: the body of another figure that
 // stands about as near is a fault, its own body and the distance far behind are not.
 TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
-    const auto figure = [](const char* name, Vec3 at) -> Object& {
-        Object& body = Object::Create(name);
-        body.SetPosition(at);
-        body.AddChild("Model").Add<MeshRenderer>(Share(Primitives::Box())).joints = {Mat4(1)};
-        return body;
-    };
-    Object& fighter = figure("Fighter", {-2, 0, 0});
+    Object& fighter = AddFigure("Fighter", {-2, 0, 0});
     auto& mark = fighter.Add<KeepInView>();
-    Object& other = figure("Other", {2, 0, 0});
+    Object& other = AddFigure("Other", {2, 0, 0});
     AddLabel("1474 / 1474", {-2, 0.5f, 0}).SetParent(&fighter, Keep::WorldPose);
     runtime.Step();
     EXPECT_TRUE(AuditLayout().empty()) << "over its own body" << Faults();
@@ -541,6 +543,40 @@ TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
     EXPECT_FALSE(HasFault("lies over the figure")) << Faults();
     fighter.Find("Tag")->Get<WorldCanvas>().movesClearOfInterface = true;
     EXPECT_TRUE(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model")) << Faults();
+}
+
+// Two figures that stand together read as one when the nearer covers most of the other; one beside it, one far down
+// the same line of sight and a rider on what it sits on do not.
+TEST_F(WorldAudit, FiguresDoNotStandInsideOneAnother) {
+    AddFigure("Player", {0, 0, 0});
+    Object& other = AddFigure("Other", {2, 0, 0});
+    runtime.Step();
+    EXPECT_FALSE(HasFault("stands inside")) << Faults();
+
+    const struct {
+        Vec3 at;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {{0.2f, 0, 0.6f}, true, "one a half step behind"},
+        {{0.2f, 0, -0.6f}, false, "one a half step before, which is seen whole"},
+        {{1.2f, 0, 0.3f}, false, "one beside"},
+        {{0.1f, 0, 9}, false, "one far down the same line of sight"},
+    };
+    for (const auto& c : cases) {
+        other.SetPosition(c.at);
+        runtime.Step();
+        EXPECT_EQ(HasFault("Other/Model: stands inside the figure Player/Model"), c.fault) << c.what << Faults();
+    }
+    other.SetPosition({0.2f, 0, -0.6f});
+    runtime.Step();
+    EXPECT_TRUE(HasFault("Player/Model: stands inside the figure Other/Model")) << "the player behind" << Faults();
+
+    Object& rider = AddFigure("Rider", {0.2f, 0, 0.6f});
+    rider.SetParent(&other, Keep::WorldPose);
+    rider.SetPosition(other.Position() + Vec3(0, 0.3f, 0.1f));
+    runtime.Step();
+    EXPECT_FALSE(HasFault("Rider/Model: stands inside the figure Other")) << "a rider" << Faults();
 }
 
 // A label that keeps off others is held to its own figure too: one that floats far from it could be anybody's.

@@ -144,7 +144,66 @@ void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<co
     }
 }
 
+/// The share of a figure's outline that another, standing beside it, may cover, as a tail crosses a leg.
+constexpr float kMostCoveredShare = 0.4f;
+/// Half widths of two figures between their footprints' middles within which they stand together: the one behind is
+/// hidden by the one before it, as if inside it, rather than far behind it.
+constexpr float kTogetherReach = 3;
+
+/// The half width of the figure's footprint: the lesser of its two sides, as a tail or a wing sticks out.
+float HalfWidth(const Bounds& bounds) {
+    return std::min(bounds.Size().x, bounds.Size().z) / 2;
+}
+
+bool StandTogether(const Bounds& a, const Bounds& b) {
+    if (a.max.y < b.min.y || b.max.y < a.min.y) return false;
+    const Vec2 apart(a.Center().x - b.Center().x, a.Center().z - b.Center().z);
+    return glm::length(apart) < kTogetherReach * (HalfWidth(a) + HalfWidth(b));
+}
+
+/// A model hangs under its body; a rider's body hangs under what it sits on.
+bool IsOneFigure(const Object& a, const Object& b) {
+    const Object& bodyA = a.Parent() ? *a.Parent() : a;
+    const Object& bodyB = b.Parent() ? *b.Parent() : b;
+    return bodyA.IsInside(bodyB) || bodyB.IsInside(bodyA);
+}
+
+/// The share of `outline`'s cells that `other` covers.
+float CoveredShare(const ScreenOutline& outline, const ScreenOutline& other) {
+    int inked = 0, covered = 0;
+    for (int y = 0; y < outline.size.y; ++y) {
+        for (int x = 0; x < outline.size.x; ++x) {
+            if (!outline.inked[static_cast<std::size_t>(y * outline.size.x + x)]) continue;
+            const Vec2 corner = outline.origin + outline.cell * Vec2(x, y);
+            ++inked;
+            covered += other.Covers({corner, corner + outline.cell});
+        }
+    }
+    return inked ? float(covered) / float(inked) : 0;
+}
+
 }  // namespace
+
+void CheckFiguresApart(Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const std::vector<Figure> figures = Figures(*camera);
+    std::vector<Bounds> bounds;
+    for (const Figure& figure : figures) bounds.push_back(figure.owner->Get<MeshRenderer>().WorldBounds());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        for (std::size_t j = 0; j < figures.size(); ++j) {
+            const Figure& a = figures[i];
+            const Figure& b = figures[j];
+            if (i == j || IsOneFigure(*a.owner, *b.owner)) continue;
+            // The one behind is the one hidden.
+            if (a.distance < b.distance || !StandTogether(bounds[i], bounds[j])) continue;
+            const float share = CoveredShare(a.outline, b.outline);
+            if (share > kMostCoveredShare)
+                faults.push_back(fmt::format("{}: stands inside the figure {}, which covers {:.0f} % of it",
+                                             a.owner->Path(), b.owner->Path(), 100 * share));
+        }
+    }
+}
 
 void CheckSignsOffFigures(Faults& faults) {
     const Camera* camera = Camera::Main();

@@ -16,4 +16,9 @@ void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& a
 /// of a figure that the screen is about, the player's or the follower's, and hide it.
 void CheckSignsOffFigures(Faults& faults);
 
+/// Posed figures on the screen that stand inside one another, as the player inside a person's monster: two that stand
+/// together, a few of their widths apart, where the nearer covers much of the other's outline. A rider and what it
+/// sits on, one inside the other's tree, are one figure.
+void CheckFiguresApart(Faults& faults);
+
 }  // namespace wt::ui::audit

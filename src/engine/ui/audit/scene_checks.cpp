@@ -181,6 +181,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckLabelsApart(labels, audited, faults);
     CheckLabelsOffFigures(labels, audited, faults);
     CheckSignsOffFigures(faults);
+    CheckFiguresApart(faults);
     CheckLabelsUncut(labels, screen, faults);
     CheckLabelsOverTheirPlace(labels, faults);
     CheckWorldEffects(labels, faults);

@@ -26,6 +26,10 @@ constexpr float kAtTarget = 0.35f;
 constexpr float kLeastCullingRadius = 0.1f;
 /// Units: more than a walker covers in one physics step, even at a run.
 constexpr float kLastStride = 0.1f;
+/// Centre to centre along the ground, in units: a player who stops for a body nearer than this stands in its way on
+/// screen.
+constexpr float kBesideReach = 2 * kArmsLength;
+constexpr float kFaceSeconds = 0.2f;  // To turn to the player once beside them.
 
 float SquaredDistance(const Object& from, const Object& to) {
     const Vec3 way = to.Position() - from.Position();
@@ -123,8 +127,10 @@ void NpcController::Update() {
     switch (moveState) {
         case MoveState::Path: WalkPath(); break;
         case MoveState::Target: WalkToTarget(); break;
+        case MoveState::Aside: WalkAside(); break;
         case MoveState::None: Stand(); break;
     }
+    KeepBeside();
     const Vec3 at = character->Owner().LocalPosition();
     if (trigger->Owner().LocalPosition() != at) trigger->Owner().SetLocalPosition(at);
 }
@@ -158,6 +164,42 @@ void NpcController::WalkToTarget() {
     }
     SetMoveState(MoveState::None);
     ToTargetDone();
+}
+
+void NpcController::StandBeside(PlayerController& visitor) {
+    besides_ = &visitor;
+    const Vec3 at = character->Owner().Position();
+    const Vec3 player = visitor.Owner().Position();
+    // The player, who stands a step away, slides aside as the body brushes past them; walls do not. Nor may it stand
+    // where the follower does.
+    const SpotTest clear = ClearWayFrom(at, character->characterController->Radius(), world_layer::Mask(0));
+    const Ref<MonsterController>& follower = GameplayManager::Instance()->monster;
+    const auto free = [&](Vec3 spot) {
+        const bool taken = follower && glm::length(Flat(follower->Owner().Position() - spot)) < kArmsLength;
+        return !taken && clear(spot);
+    };
+    const std::optional<Vec3> spot = IsInLineOfSight(at, player) ? SpotAside(at, player, free) : std::nullopt;
+    if (!spot) return Freeze(character);
+    aside_ = *spot;
+    if (moveState != MoveState::Aside) afterAside_ = moveState;
+    moveState = MoveState::Aside;
+    Freeze(character, false);
+}
+
+// The player may walk on after the body stops for them, round into its line.
+void NpcController::KeepBeside() {
+    if (!besides_ || moveState == MoveState::Aside) return;
+    const Vec3 at = character->Owner().Position();
+    const Vec3 player = besides_->Owner().Position();
+    if (glm::length(Flat(player - at)) < kBesideReach && IsInLineOfSight(at, player)) StandBeside(*besides_);
+}
+
+void NpcController::WalkAside() {
+    if (glm::length(Flat(aside_ - character->Owner().Position())) > kLastStride) return WalkTowards(aside_);
+    Stand();
+    Freeze(character);
+    if (besides_) character->SetRotation(LookRotation(Flat(besides_->Owner().Position() - aside_)), kFaceSeconds);
+    moveState = afterAside_;
 }
 
 bool NpcController::HasReachedTarget() const {
@@ -231,7 +273,8 @@ void NpcController::OnTriggerExit(Collider& other) {
     if (other.CompareTag(kCullingTag)) OnViewChanged(false);
     if (!other.CompareTag(kPlayerTag)) return;
     playerInside_ = false;
-    if (!IsPushingPlayer()) ReleasePlayer();
+    // A body that steps aside for the player may carry its trigger off them: they have not left.
+    if (!IsPushingPlayer() && moveState != MoveState::Aside) ReleasePlayer();
 }
 
 bool NpcController::HoldPlayer() {

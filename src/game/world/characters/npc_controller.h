@@ -20,7 +20,7 @@ class SphereCollider;
 class NpcController : public BattleOpponent {
 public:
     using PatrolPathTimerData = wt::PatrolPathTimerData;
-    enum class MoveState { Path, Target, None };
+    enum class MoveState { Path, Target, Aside, None };
 
     /// The template of each kind.
     static const Template<NpcController>& Prefab(NPCType type);
@@ -97,6 +97,11 @@ protected:
     void PutBodyOnPath();
 
     static void Freeze(const Ref<BaseController>& walker, bool frozen = true);
+    /// Where the body stands in line with the player along the camera's view, hidden by them or hiding them, it walks
+    /// to their side and stands there, frozen; otherwise it is frozen where it stands.
+    void StandBeside(PlayerController& visitor);
+    /// The body no longer steps aside for the player.
+    void StopStandingBeside() { besides_ = nullptr; }
     /// The alert sound and a buzz.
     static void SoundAlarm();
     static void PlayChallengeMusic();
@@ -116,6 +121,8 @@ private:
     void InitIn(const NPCDataConfig& record, PlaceDataRuntime& place);
     void WalkPath();
     void WalkToTarget();
+    void WalkAside();
+    void KeepBeside();
     /// A person is met at arm's length; a point is reached.
     bool HasReachedTarget() const;
     void WalkTowards(Vec3 destination);
@@ -123,6 +130,9 @@ private:
 
     Ref<Object> target;
     bool targetIsPerson_ = false;
+    Vec3 aside_{0};  // Where the body walks to stand beside the player.
+    MoveState afterAside_ = MoveState::None;
+    Ref<PlayerController> besides_;  // Whom the body keeps out of line with.
     Action updateCallback;
     float mtime = 0;  // Seconds still to wait at this point of the path.
     bool catched = false;

@@ -178,7 +178,7 @@ void NpcMonsterFollow::GoAway() {
 
 bool NpcMonsterNormal::OnPlayerEnter(PlayerController& visitor, Collider& /*other*/) {
     player = visitor;
-    Freeze(character);
+    StandBeside(visitor);
     Body().ShowDelayWarning([this] { StartRoutine(StartBattleWithDelay()); });
     return true;
 }
@@ -202,12 +202,14 @@ Routine NpcMonsterNormal::StartBattleWithDelay() {
 }
 
 void NpcMonsterNormal::OnPlayerExit() {
+    StopStandingBeside();
     if (!player) return;
     Body().HideDelayWarning();
     Freeze(character, false);
 }
 
 void NpcMonsterNormal::AfterBattle(bool isWin) {
+    StopStandingBeside();
     if (id == kSecondMonsterId) ReportOnce(Flags().Monsters_2_finish, "Monsters_2_finish");
     if (id == kThirdMonsterId) ReportOnce(Flags().Monsters_3_finish, "Monsters_3_finish");
     NpcMonster::AfterBattle(isWin);

@@ -25,13 +25,27 @@ constexpr float kShadowRadius = 0.26f;
 /// Centre to centre along the ground: a visitor nearer the player or their follower than this stands in their body.
 constexpr float kRoomAround = 1.0f;
 
+float FlatDistance(const Object& body, Vec3 point) {
+    return glm::length(Flat(body.Position() - point));
+}
+
+bool IsNear(const BaseController* body, Vec3 point) {
+    return body && body->IsActive() && FlatDistance(body->Owner(), point) < kRoomAround;
+}
+
 /// The player or their follower stands there.
 bool IsTaken(Vec3 point) {
     const GameplayManager& game = *GameplayManager::Instance();
-    const auto near = [point](const auto& body) {
-        return body && body->IsActive() && glm::length(Flat(body->Owner().Position() - point)) < kRoomAround;
-    };
-    return near(game.player) || near(game.monster);
+    return IsNear(game.player.Get(), point) || IsNear(game.monster.Get(), point);
+}
+
+/// Another visitor than `self` stands there, nearer it than `self`: the nearer of two who make for one point goes on.
+bool IsVisitedBesides(const FakePlayer& self, Vec3 point) {
+    const float own = FlatDistance(self.Owner(), point);
+    return std::ranges::any_of(self.Owner().Parent()->FindAllInChildren<FakePlayer>(), [&](const FakePlayer* other) {
+        const float apart = FlatDistance(other->Owner(), point);
+        return other != &self && apart < kRoomAround && apart < own;
+    });
 }
 
 void BuildVisitor(Object& root, const std::string& model) {
@@ -71,7 +85,10 @@ FakePVPZoomController& FakePVPZoomController::Build(Object& room) {
 void FakePVPZoomController::Init() {
     Owner().DestroyChildren();
     countInARoom = 0;
-    while (countInARoom < numberOfFakePlayer) Spawn(Random::Pick(spawnPos));
+    // Each where no other stands, or two would start in one body.
+    std::vector<Vec3> spots = spawnPos;
+    Random::Shuffle(spots);
+    while (countInARoom < numberOfFakePlayer) Spawn(spots.at(static_cast<std::size_t>(countInARoom)));
 }
 
 void FakePVPZoomController::Update() {
@@ -119,7 +136,18 @@ void FakePlayer::Run() {
     const Vec3 target = goExit ? FakePVPZoomController::exitPoint : myOwnPath[nextPoint];
     if (!goExit && IsTaken(target)) {
         ++nextPoint;
+    } else if (!goExit && IsVisitedBesides(*this, target) && !IsTaken(Owner().Position())) {
+        // Waits for another visitor to move on, rather than walking into them, though never where the player or the
+        // follower stands, and at length strolls elsewhere, as two who wait for each other's places would wait for
+        // good.
+        SetInputDirection(kZero);
+        waited_ += Time::Delta();
+        if (waited_ > delayTimeBetweenPoint) {
+            waited_ = 0;
+            ++nextPoint;
+        }
     } else if (!ArrivedPoint(target)) {
+        waited_ = 0;
         GoToNextPoint(target);
     } else if (goExit) {
         --hall_->countInARoom;

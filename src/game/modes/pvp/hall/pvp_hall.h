@@ -56,6 +56,7 @@ private:
     bool rest = false;
     float delayTimeBetweenPoint = 0;  // Seconds of each rest.
     float elapsedTime = 0;
+    float waited_ = 0;  // Seconds waited for another visitor to leave the next point.
 };
 
 /// A visitor's name label, which picks a lobby name by itself.

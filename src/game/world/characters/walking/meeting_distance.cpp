@@ -39,20 +39,29 @@ std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const
     return std::nullopt;
 }
 
-Vec3 MeetingSpot(Vec3 from, Vec3 person, const SpotTest& fits) {
+bool IsInLineOfSight(Vec3 from, Vec3 person) {
     const Vec3 toward = Flat(from - person);
-    const float apart = glm::length(toward);
-    const float least = glm::radians(kLeastMeetingAngleDegrees);
-    if (apart <= kArmsLength || std::abs(toward.x) >= apart * std::sin(least)) return person;
-    const float side = toward.x < 0 ? -1.0f : 1.0f;
+    return std::abs(toward.x) < glm::length(toward) * std::sin(glm::radians(kLeastMeetingAngleDegrees));
+}
+
+std::optional<Vec3> SpotAside(Vec3 from, Vec3 person, const SpotTest& fits) {
+    const Vec3 toward = Flat(from - person);
+    const float near = toward.x < 0 ? -1.0f : 1.0f;
     const float along = toward.z < 0 ? -1.0f : 1.0f;
-    for (int step = 0; step <= kTurnSteps; ++step) {
-        const float angle = least + glm::radians(kTurnStepDegrees) * static_cast<float>(step);
-        if (angle > glm::radians(90.0f)) break;
-        const Vec3 spot = person + Vec3(side * std::sin(angle), 0, along * std::cos(angle)) * kArmsLength;
-        if (!fits || fits(spot)) return spot;
+    for (const float side : {near, -near}) {
+        for (int step = 0; step <= kTurnSteps; ++step) {
+            const float angle = glm::radians(kLeastMeetingAngleDegrees + kTurnStepDegrees * static_cast<float>(step));
+            if (angle > glm::radians(90.0f)) break;
+            const Vec3 spot = person + Vec3(side * std::sin(angle), 0, along * std::cos(angle)) * kArmsLength;
+            if (!fits || fits(spot)) return spot;
+        }
     }
-    return person;
+    return std::nullopt;
+}
+
+Vec3 MeetingSpot(Vec3 from, Vec3 person, const SpotTest& fits) {
+    if (glm::length(Flat(from - person)) <= kArmsLength || !IsInLineOfSight(from, person)) return person;
+    return SpotAside(from, person, fits).value_or(person);
 }
 
 Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits) {
@@ -70,9 +79,13 @@ Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits) {
     return from + back * taken;
 }
 
+SpotTest ClearWayFrom(Vec3 from, float radius, std::uint32_t solids) {
+    return [=](Vec3 spot) { return IsClearWay(from, spot, radius, solids); };
+}
+
 Vec3 ClearMeetingSpot(Vec3 from, Vec3 person, float radius) {
     constexpr std::uint32_t kSolids = world_layer::Mask(0) | world_layer::Mask(world_layer::kWalker);
-    return MeetingSpot(from, person, [&](Vec3 spot) { return IsClearWay(from, spot, radius, kSolids); });
+    return MeetingSpot(from, person, ClearWayFrom(from, radius, kSolids));
 }
 
 bool IsClearWay(Vec3 from, Vec3 to, float radius, std::uint32_t solids) {

@@ -35,10 +35,21 @@ std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const
 /// `fits` must take every spot between `from` and one that it takes, as a convex area or a way clear of walls does.
 Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits = {});
 
+/// Whether one at `from` stands along the camera's line of sight through `person`, before or behind them, where on
+/// screen one body would stand in the other's.
+bool IsInLineOfSight(Vec3 from, Vec3 person);
+
+/// The spot at arm's length from `person` that is off the camera's line of sight through them by as little as `fits`
+/// allows, on the side of `from` first; none when no spot fits.
+std::optional<Vec3> SpotAside(Vec3 from, Vec3 person, const SpotTest& fits = {});
+
 /// Where one who comes from `from` to meet a person at `person` makes for. Where they come along the camera's line of
 /// sight, from behind the person or from in front, one would stand in the other's body on screen: they swing aside to
 /// a spot at arm's length, as far from that line as `fits` allows. Otherwise, and where no spot fits, the person.
 Vec3 MeetingSpot(Vec3 from, Vec3 person, const SpotTest& fits = {});
+
+/// Takes the spots that a walker of that radius at `from` can walk straight to, through nothing on those layers.
+SpotTest ClearWayFrom(Vec3 from, float radius, std::uint32_t solids);
 
 /// `MeetingSpot` for a walker of that radius, among the spots that it can walk straight to.
 Vec3 ClearMeetingSpot(Vec3 from, Vec3 person, float radius);
