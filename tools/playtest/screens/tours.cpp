@@ -28,6 +28,7 @@ void TourTowerDefeat(Driver& game, const Look& look);
 void TourAtHand(Driver& game, const Look& look);
 void TourHomeLessons(Driver& game, const Look& look);
 void TourRooms(Driver& game, const Look& look);
+void TourPlaza(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     // clang-format off
@@ -57,6 +58,7 @@ const std::vector<Tour>& AllTours() {
         {"atHand", TourAtHand, "after-tutorial"},
         {"lessons", TourHomeLessons},
         {"rooms", TourRooms},
+        {"plaza", TourPlaza},
     };
     // clang-format on
     return tours;

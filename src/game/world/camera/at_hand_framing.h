@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -25,7 +26,10 @@ struct AtHandView {
     float Fill() const;
 };
 
-/// Nothing while no one and nothing stands within reach of the player.
-std::optional<AtHandView> ViewAtHand(const Camera& camera, Vec3 player);
+/// Nothing while no one and nothing stands within reach of the player. Of those at hand, the view takes in whoever the
+/// player may talk to, or else the nearest, and then the nearer first as long as the group is no more than `mostFill`
+/// times as wide as the gap, as far as the camera can widen.
+std::optional<AtHandView> ViewAtHand(const Camera& camera, Vec3 player,
+                                     float mostFill = std::numeric_limits<float>::infinity());
 
 }  // namespace wt

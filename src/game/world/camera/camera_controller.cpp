@@ -1,6 +1,7 @@
 #include "game/world/camera/camera_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/anim/camera/camera_director.h"
@@ -126,6 +127,14 @@ float StepToward(float& value, float target, float least, float most, float step
 
 }  // namespace
 
+// A room is hardly wider than the gap, and its own framing takes in all that is in it.
+float CameraController::MostFillAtHand() const {
+    if (inHouseCam->IsActiveAndEnabled()) return std::numeric_limits<float>::infinity();
+    const float fieldOfView = basicMovementCam->fieldOfView;
+    const float widest = fieldOfView - framing_ + kMostFramingDegrees;
+    return std::tan(glm::radians(widest) / 2) / std::tan(glm::radians(fieldOfView) / 2);
+}
+
 // The camera steers by what it shows: it moves the group's middle toward the gap's, and widens by as much as the group
 // is wider than the gap, a little each frame, so that it settles without overshooting. In a room, the room's own
 // framing aims across it, and the room camera only widens, at most until the room is as wide as the gap.
@@ -136,7 +145,8 @@ void CameraController::FrameAtHand(Vec3 player) {
     float aside = 0;
     float framing = 0;
     float roomFraming = 0;
-    if (const auto view = camera && (outdoors || indoors) ? ViewAtHand(*camera, player) : std::nullopt) {
+    if (const auto view =
+            camera && (outdoors || indoors) ? ViewAtHand(*camera, player, MostFillAtHand()) : std::nullopt) {
         if (outdoors) {
             aside = aside_ + view->Aside();
             framing = framing_ + WideningFor(basicMovementCam->fieldOfView, view->Fill());

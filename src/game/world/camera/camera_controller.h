@@ -13,7 +13,7 @@ class VirtualCamera;
 /// feet, over `kFieldOfView` degrees, which widen by up to `kMostWidening` to frame someone at hand beside them.
 namespace walking_view {
 inline constexpr float kFieldOfView = 42;
-inline constexpr float kMostWidening = 16;
+inline constexpr float kMostWidening = 20;
 inline const Vec3 kOffset{0, 8.2f, -8};
 inline const Vec3 kAim{0, 0.4f, 0.5f};
 }  // namespace walking_view
@@ -61,6 +61,9 @@ public:
     /// Flies over the first city and down to the player.
     void SetIntroCamera();
     void FollowPlayer(const Ref<VirtualCamera>& camera);
+    /// How many times as wide as the gap between the home screen's button columns the walking camera can still take
+    /// in, as it widens its view for those at hand; no limit in a room.
+    float MostFillAtHand() const;
 
 private:
     void LateUpdate() override;

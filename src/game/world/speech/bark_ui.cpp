@@ -10,6 +10,8 @@
 #include "game/core/flow/singleton_scene_manager.h"
 #include "game/core/time/timer.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/ui/theme.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/movement/base_controller.h"
@@ -24,6 +26,20 @@ constexpr float kReadingSecondsPerLetter = 0.06f;
 
 void PlaceOver(Object& widget, Vec3 worldPoint) {
     if (const Camera* camera = Camera::Main()) widget.SetPosition({Vec2(camera->WorldToScreen(worldPoint)), 0});
+}
+
+/// Over someone by a side of the screen, the button moves in from under the home screen's button columns, whose own
+/// buttons and labels it would hide and take the taps of.
+void KeepBetweenColumns(Object& button) {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    if (!gui || !gui->homeScreen) return;
+    const Area area = button.Get<ui::Rect>().WorldArea();
+    const auto [left, right] = gui->homeScreen->ClearBetweenColumns(area.min.y, area.max.y);
+    const float margin = theme::kMargin * button.WorldScale().x;
+    const float low = left + margin - area.min.x;
+    const float high = right - margin - area.max.x;
+    const float shift = low <= high ? std::clamp(0.0f, low, high) : (low + high) / 2;
+    if (shift != 0) button.SetPosition(button.Position() + Vec3(shift, 0, 0));
 }
 
 }  // namespace
@@ -55,7 +71,9 @@ void BarkUI::OnEnable() {
 }
 
 void BarkUI::LateUpdate() {
-    if (npcController) PlaceOver(talkBtn->Owner(), npcController->character->Owner().Position() + offsetPos);
+    if (!npcController) return;
+    PlaceOver(talkBtn->Owner(), npcController->character->Owner().Position() + offsetPos);
+    KeepBetweenColumns(talkBtn->Owner());
 }
 
 void BarkUI::ShowTalkBtn(NpcController& partner, Collider& playerCollider) {

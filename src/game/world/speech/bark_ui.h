@@ -45,6 +45,8 @@ public:
 
     void ShowTalkBtn(NpcController& partner, Collider& playerCollider);
     void HideTalkBtn();
+    /// The one whom the talk button talks to, while it shows.
+    const NpcController* TalkPartner() const { return npcController.Get(); }
     void OnClick_Talk();
     void OnClick_Skip();
 

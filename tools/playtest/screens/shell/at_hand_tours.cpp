@@ -81,6 +81,13 @@ void TourAtHand(Driver& game, const Look& look) {
     LookAfter(game, look, kSettleSeconds, "map-lesson");
 }
 
+// Beaten, Ryan strolls the gym's plaza and offers talk, among a talker, a pick-up and a wild monster, with every button
+// of the columns there.
+void TourPlaza(Driver& game, const Look& look) {
+    game.Boot();
+    Meet(game, look, {"ryan", 0, {14, 18.6f}, {15.6f, 20.6f}});
+}
+
 void TourHomeLessons(Driver& game, const Look& look) {
     BootToHome(game);
     GuiManager& gui = *GuiManager::Instance();
