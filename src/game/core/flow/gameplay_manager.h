@@ -122,8 +122,9 @@ public:
     void ChangeMonster();
     /// How near the player a person or a pick-up stands when it is what the player is about to meet or take.
     static constexpr float kAtHand = 4.0f;
-    /// The same in a room, which is hardly wider than the screen: all that is in it, from its door, is as good as met.
-    static constexpr float kAtHandIndoors = 6.5f;
+    /// The same in a room, which is hardly wider than the screen: all that is in it, from its door to the far end of a
+    /// gym, is as good as met.
+    static constexpr float kAtHandIndoors = 14.0f;
     /// Marks a person or a pick-up that the interface may not hide while it stands within `kAtHand` of the player,
     /// or `kAtHandIndoors` in a room.
     static void KeepAtHandInView(Object& thing);

@@ -48,6 +48,16 @@ std::pair<float, float> HomeScreen::ClearBetweenColumns(float bottom, float top)
     return clear;
 }
 
+std::pair<float, float> HomeScreen::ClearBetweenBars() const {
+    std::pair<float, float> clear(0, static_cast<float>(Screen::Size().y));
+    if (!mainPanel->IsActiveInHierarchy()) return clear;
+    if (topBar->IsActiveInHierarchy()) clear.second = topBar->Get<ui::Rect>().WorldArea().min.y;
+    // The stick's touch pad spreads over the screen; its base is what shows.
+    if (joystick->base && joystick->base->IsActiveInHierarchy())
+        clear.first = joystick->base->Get<ui::Rect>().WorldArea().max.y;
+    return clear;
+}
+
 void HomeScreen::Awake() {
     moveTut->SetActive(DataManager::InstanceOtherDataRuntime().tutMove);
     joystick->onPress.Connect(this, &HomeScreen::OnClick_HideTutMove);

@@ -25,6 +25,7 @@ public:
     Ref<ui::Joystick> joystick;
     Ref<Object> mainPanel;
     Ref<Object> topPanel;
+    Ref<Object> topBar;  ///< The counters and the settings button.
     Ref<Object> moveTut;
     Ref<Object> lessonHint;
     Ref<ui::Text> lessonHintText;
@@ -72,6 +73,9 @@ public:
     /// width while they are hidden. Only the buttons that reach between `bottom` and `top`, in pixels from the
     /// screen's foot, narrow it, as the door button low in a corner leaves the middle of the screen clear.
     std::pair<float, float> ClearBetweenColumns(float bottom = -1e9f, float top = 1e9f) const;
+    /// The stretch of the screen between the counters along its top and the joystick at its foot, in pixels from its
+    /// foot; the whole height where they are hidden.
+    std::pair<float, float> ClearBetweenBars() const;
     /// Hides the joystick and the top bar for the length of a jump.
     void ShowJumpingPanel(bool show);
     void OnCheckShopNotify();

@@ -59,7 +59,9 @@ Widget HomeScreen::TopBar() {
         .Pad(theme::kMargin, 0)
         .Height(theme::kTap)
         .Wide()
-        .At(Anchor::Top, 0, -theme::kMargin);
+        .At(Anchor::Top, 0, -theme::kMargin)
+        .Name("TopBar")
+        .Into(topBar);
 }
 
 Widget HomeScreen::LeftMenu() {

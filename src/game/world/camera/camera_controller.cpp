@@ -12,6 +12,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/at_hand_framing.h"
+#include "game/world/camera/room_framing.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/player/player_controller.h"
 
@@ -145,17 +146,20 @@ void CameraController::FrameAtHand(Vec3 player) {
     float aside = 0;
     float framing = 0;
     float roomFraming = 0;
-    if (const auto view =
-            camera && (outdoors || indoors) ? ViewAtHand(*camera, player, MostFillAtHand()) : std::nullopt) {
-        if (outdoors) {
-            aside = aside_ + view->Aside();
-            framing = framing_ + WideningFor(basicMovementCam->fieldOfView, view->Fill());
-        } else {
-            // No wider than lets the room fill the gap, so that the yard beyond a wall shows only under a column.
+    const auto view = camera && (outdoors || indoors) ? ViewAtHand(*camera, player, MostFillAtHand()) : std::nullopt;
+    if (view && outdoors) {
+        aside = aside_ + view->Aside();
+        framing = framing_ + WideningFor(basicMovementCam->fieldOfView, view->Fill());
+    } else if (indoors) {
+        // Across, no wider than lets the room fill the gap, so that the yard beyond a wall shows only under a column;
+        // from the door to the far wall, as wide as the room's depth asks.
+        float fill = roomAim->Get<RoomFraming>().DepthFill();
+        if (view) {
             const float gap = (view->right - view->left) / view->pixelsPerUnit;
             const float roomFill = IndoorMapController::CurrentRoomSize->x / std::max(gap, 0.01f);
-            roomFraming = roomFraming_ + WideningFor(inHouseCam->fieldOfView, std::min(view->Fill(), roomFill));
+            fill = std::max(fill, std::min(view->Fill(), roomFill));
         }
+        roomFraming = roomFraming_ + WideningFor(inHouseCam->fieldOfView, fill);
     }
     const float step = std::min(1.0f, kFramingRate * Time::Delta());
     const float moved = StepToward(aside_, aside, -kMostAside, kMostAside, step);

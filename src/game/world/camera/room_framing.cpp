@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/system/canvas.h"
+#include "engine/ui/system/shown.h"
 #include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/body/monster_controller.h"
+#include "game/ui/gui_manager.h"
+#include "game/ui/home/home_screen.h"
 #include "game/world/camera/at_hand_framing.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/player/player_controller.h"
@@ -14,6 +21,10 @@ namespace {
 
 /// Of the frame's half width, from its middle: the player stays clear of the home screen's button columns.
 constexpr float kPlayerReach = 0.55f;
+constexpr float kFramedHeight = 1.8f;      // Of a person, in units above their feet.
+constexpr float kTagHalfHeightUnits = 28;  // Of a name tag, in units of the design, over the point it hangs from.
+constexpr float kBarMargin = 4;            // Screen pixels between what the room shows and the bars.
+constexpr float kForwardRate = 3;          // A second.
 
 /// The point that the camera shows at that screen pixel along x, at the depth of a point.
 Vec3 SeenAt(const Camera& eye, float x, Vec3 point) {
@@ -31,6 +42,51 @@ std::optional<float> AimAtHandX(const Camera& eye, Vec3 player, float roomHalfWi
     // In a room, which is hardly wider than the gap, the view moves no more than it must, keeping what stood clear of
     // the columns clear of them.
     return RoomAimAtHandX(player.x, aimed + view->Within(), roomHalfWidth, gap, frameHalfWidth);
+}
+
+/// Screen pixels by which a point moves down the screen as the camera moves a unit forward.
+float PixelsPerUnitForward(const Camera& eye, Vec3 point) {
+    return std::max(eye.WorldToScreen(point).y - eye.WorldToScreen(point - kForward).y, 1.0f);
+}
+
+/// The point that a person's name tag hangs from, where it stands over their head; or the top of their head.
+Vec3 TopOf(const Object& thing) {
+    const Vec3 head = thing.Position() + kUp * kFramedHeight;
+    const auto* tag = thing.FindInChildren<ui::WorldCanvas>(Search::All);
+    return tag && tag->Owner().Position().y > head.y ? tag->Owner().Position() : head;
+}
+
+/// How the room camera must move, from where it stands, for the people and things in the room to show below the
+/// counters, with the name tags over their heads, and the player's and the follower's feet above the joystick.
+struct DepthFraming {
+    float forward;  ///< Units along z, forward or back; zero where nothing in the room is at hand.
+    float fill;     ///< How many times the group is taller than the stretch between the bars.
+};
+
+DepthFraming FrameDepth(const Camera& eye, Vec3 player, float forward) {
+    const auto [bottom, top] = GuiManager::Instance()->homeScreen->ClearBetweenBars();
+    const float low = bottom + kBarMargin, high = top - kBarMargin;
+    float need = -forward;
+    float highest = -1e9f;
+    for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
+        if (!mark->IsActiveAndEnabled() || mark->within <= 0) continue;
+        const Vec3 top = TopOf(mark->Owner());
+        const float shown = eye.WorldToScreen(top).y + kTagHalfHeightUnits * ui::DesignScale();
+        highest = std::max(highest, shown);
+        need = std::max(need, (shown - high) / PixelsPerUnitForward(eye, top));
+    }
+    std::vector<Vec3> feet{player};
+    const auto game = GameplayManager::Instance();
+    if (game->monster && game->monster->Owner().IsActiveInHierarchy())
+        feet.push_back(game->monster->Owner().Position());
+    float room = 1e9f;
+    float lowest = 1e9f;
+    for (const Vec3& foot : feet) {
+        lowest = std::min(lowest, eye.WorldToScreen(foot).y);
+        room = std::min(room, (eye.WorldToScreen(foot).y - low) / PixelsPerUnitForward(eye, foot));
+    }
+    const float fill = highest > lowest ? (highest - lowest) / std::max(high - low, 1.0f) : 0;
+    return {std::min(need, std::max(room, -forward)), fill};
 }
 
 }  // namespace
@@ -55,11 +111,17 @@ void RoomFraming::LateUpdate() {
     Vec3 aim = game->player->Owner().Position();
     const float roomHalfWidth = IndoorMapController::CurrentRoomSize->x / 2;
     const Camera* eye = Camera::Main();
+    float forward = 0;
     if (roomHalfWidth > 0 && eye) {
         const float frameHalfWidth = glm::distance(SeenAt(*eye, 0, aim), SeenAt(*eye, eye->PixelSize().x, aim)) / 2;
+        const DepthFraming depth = FrameDepth(*eye, aim, forward_);
+        forward = depth.forward;
+        depthFill_ = depth.fill;
         aim.x = AimAtHandX(*eye, aim, roomHalfWidth, frameHalfWidth)
                     .value_or(RoomAimX(aim.x, roomHalfWidth, frameHalfWidth));
     }
+    forward_ += forward * std::min(1.0f, kForwardRate * Time::Delta());
+    aim.z += forward_;
     Owner().SetPosition(aim);
 }
 

@@ -22,10 +22,18 @@ struct RoomGap {
 float RoomAimAtHandX(float player, float wanted, float roomHalfWidth, RoomGap gap, float frameHalfWidth);
 
 /// The point that the room camera follows in place of the player, so that beside a side wall the frame shows the room
-/// rather than the yard round it.
+/// rather than the yard round it, and from the door a long room's far end shows below the counters.
 class RoomFraming : public Component {
+public:
+    /// How many times as tall as the stretch between the counters and the joystick the room's people and things, from
+    /// the player's feet to the tags over the farthest, show: past 1 the camera must widen its view to take them in.
+    float DepthFill() const { return depthFill_; }
+
 private:
     void LateUpdate() override;
+
+    float forward_ = 0;  // Units along z that the aim stands before the player.
+    float depthFill_ = 0;
 };
 
 }  // namespace wt
