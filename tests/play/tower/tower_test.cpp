@@ -41,6 +41,17 @@ protected:
         return {point.x, Camera::Main()->PixelSize().y - point.y};
     }
 
+    /// How many fighters, standing or fallen, show their label over them.
+    static int LabelsShown() {
+        int shown = 0;
+        for (const auto* slots : {&Stage().currentMonsterEnemyCurs, &TheFight().monsterDetails}) {
+            for (const Ref<MonsterController>& monster : *slots) {
+                shown += monster && monster->monsterCanvas->Owner().IsActiveInHierarchy();
+            }
+        }
+        return shown;
+    }
+
     void PayWithAd(std::string_view button) {
         game.TapWhenReady(button);
         game.TapWhenReady("WatchAd");
@@ -224,14 +235,20 @@ TEST_F(Towers, ARevivedTwinKeepsItsOwnSlotAndTheBoosterButGetsNoSecondChance) {
     PayWithAd("TowerHud/Damage");
     game.Until("RevivePopup");
     game.Wait(2);
+    EXPECT_EQ(LabelsShown(), 0) << "the labels of a decided fight lie over its panels";
     EXPECT_EQ(TheFight().indexMonsterReviveCur, 1);
     PayWithAd("RevivePopup/Revive");
     const auto& bodies = TheFight().monsterDetails;
     EXPECT_EQ(bodies[1]->level, 4);
     EXPECT_EQ(bodies[3]->level, 2);
     EXPECT_EQ(TheFight().DamageBonusOf(*bodies[1]), 1.2f);
+    game.Step();
+    const auto standing = std::ranges::count_if(Stage().currentMonsterEnemyCurs,
+                                                [](const auto& monster) { return monster && monster->stillAlive; });
+    EXPECT_EQ(LabelsShown(), standing + 1) << "each fighter back in the fight shows its label again";
 
     game.Until("EndTower");
+    EXPECT_EQ(LabelsShown(), 0);
     game.TapWhenReady("EndTower/Upgrade");
     game.Until("UpgradeScreen");
     EXPECT_EQ(towers::FloorsCleared(Fire), 8);

@@ -367,9 +367,19 @@ void TowerBattleController::Ceasefire() {
     }
 }
 
+void TowerBattleController::ShowLabels(bool shown) {
+    for (const auto* slots : {&Stage().currentMonsterEnemyCurs, &monsterDetails}) {
+        for (const Ref<MonsterController>& monster : *slots) {
+            if (!monster) continue;
+            shown && monster->stillAlive ? monster->ShowMonsterCanvas() : monster->HideMonsterCanvas();
+        }
+    }
+}
+
 void TowerBattleController::ShowWin() {
     stateGame = StateGame::Win;
     Ceasefire();
+    ShowLabels(false);
     Report(&FirebaseManager::TowerLevelCompleted);
     ShowResult(true, timeDelayShowUIEnd);
 }
@@ -377,6 +387,7 @@ void TowerBattleController::ShowWin() {
 void TowerBattleController::ShowLose(bool isDelay) {
     stateGame = StateGame::Lose;
     Ceasefire();
+    ShowLabels(false);
     if (canReviveEndGame) return Panel().towerHud->ShowReviveTower();
     Report(&FirebaseManager::TowerLevelFailed);
     ShowResult(false, isDelay ? timeDelayShowUIEnd : 0);
@@ -411,6 +422,7 @@ void TowerBattleController::ReviveLose(Action done) {
         Respawn(indexMonsterReviveCur);
         for (auto& fighter : enemyMonsters) CalcTargetEnemy(fighter, playerMonsters);
         ShowHealth();
+        ShowLabels(true);
         stateGame = StateGame::Playing;
         done();
     });

@@ -108,6 +108,8 @@ private:
     static void FitTheArenaAcross(VirtualCamera& fight, Quat aim, const Camera& eye);
     void ShowHealth();
     void Ceasefire();
+    /// Shows the labels over the fighters still standing, or hides them all, as the panels of a decided fight come.
+    void ShowLabels(bool shown);
     void ShowWin();
     void ShowResult(bool won, float delaySeconds);
     void Respawn(int index);
