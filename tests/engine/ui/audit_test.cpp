@@ -431,6 +431,22 @@ TEST_F(WorldAudit, AWorldLabelKeepsClearOfWordsOverTheWorldAndAFightersOfTheCont
     EXPECT_TRUE(HasFault("Revive: the world label Tag lies on it")) << "a fighter's label on the controls" << Faults();
 }
 
+// A bar of dark glass over the scene lets the world's words show through, where they read as a part of the bar.
+TEST_F(WorldAudit, AWorldLabelMayNotShowThroughAGlassBar) {
+    Object& tag = AddLabel("Exit", {0, 0, 0});
+    auto& bar = Add<Box>(canvas, {1080, 200});
+    bar.color = kBlack.WithAlpha(0.62f);
+    runtime.Step();
+    EXPECT_TRUE(HasFault("Tag/Item0: shows through Canvas/Item")) << Faults();
+    tag.Find("Item0")->Get<Text>().color.a = 0.3f;
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << "words on their way out under the bar" << Faults();
+    tag.Find("Item0")->Get<Text>().color.a = 1;
+    bar.color.a = 1;
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << "a solid bar hides the words like the rest of the world" << Faults();
+}
+
 TEST_F(WorldAudit, ASignsWordsShowOverTheirPost) {
     Object& sign = AddLabel("East to Tilly", {0, 0, 0});
     Object& words = *sign.Find("Item0");

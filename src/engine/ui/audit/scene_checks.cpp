@@ -38,15 +38,29 @@ constexpr float kLabelGapUnits = 4;
 /// How far, in heights of its words, the point that a label stands over may lie off the screen: a tag over the head of
 /// someone at the edge slides in to show whole.
 constexpr float kTagHeightsOffScreen = 3;
+/// A world label fainter than this is on its way out, giving way to what comes over it.
+constexpr float kFaintestLabel = 0.5f;
+/// A panel as solid as this hides what lies under it.
+constexpr float kOpaque = 0.95f;
 
 bool IsSolid(const Piece& piece) {
     const bool drawn = piece.kind == Kind::Plate || piece.kind == Kind::Picture;
     return drawn && piece.element->takesHits && piece.element->graphic->Blocks(MiddleOf(piece.area));
 }
 
+/// A panel that the world shows through, as the dark glass of a bar over the scene.
+bool IsSeeThrough(const Piece& piece) {
+    return piece.kind == Kind::Plate && piece.element->alpha * piece.element->graphic->color.a < kOpaque;
+}
+
 /// What of the screen's interface the world text lies under, as a fault; empty when it shows whole.
 std::string FaultOver(const Piece& text, bool movesClear, const std::vector<Piece>& screen) {
     const auto meets = [&](const Piece& over) { return Meets(over.area, text.area, SlackPixels()); };
+    // Words of the world that show through a bar read as a part of it.
+    const bool shown = text.element->alpha * text.element->graphic->color.a >= kFaintestLabel;
+    for (const Piece& over : screen) {
+        if (shown && IsSeeThrough(over) && meets(over)) return fmt::format("shows through {}", over.Name());
+    }
     for (const Piece& over : screen) {
         if (!IsSolid(over) || !Holds(over.area, text.area)) continue;
         return movesClear ? fmt::format("is hidden under {}", over.Name()) : std::string();

@@ -4,6 +4,7 @@
 #include "game/services/store/store.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/speech/hud_fade.h"
 
 namespace wt {
 
@@ -71,8 +72,9 @@ Widget DiggingScreenNewVerson::Layout() {
                 AudioManager::Instance()->PlaySoundBtnClick();
                 energyPopup->SetActive(true);
             });
-    return Layer(Column(CurrencyBar(false), energyLine).At(Anchor::Top, 0, -theme::kMargin - 16),
-                 Pill(Caption("").Name("Advice").Into(hint)).Pad(36, 16).At(Anchor::Bottom, 0, 56),
+    // The pit's signs keep out from under the bars, where the scene would show them through the glass.
+    return Layer(Column(CurrencyBar(false), energyLine).At(Anchor::Top, 0, -theme::kMargin - 16).Add<HudBar>(),
+                 Pill(Caption("").Name("Advice").Into(hint)).Pad(36, 16).At(Anchor::Bottom, 0, 56).Add<HudBar>(),
                  Column(WayOut("action_enter", "Next pit", theme::kGo)
                             .OnClick(this, &DiggingScreenNewVerson::OnClick_NextMap)
                             .Into(nextMapButton),

@@ -14,6 +14,7 @@
 #include "game/ui/tutorial/tut_base.h"
 #include "game/world/pickups/reward_popup.h"
 #include "game/world/speech/bark_ui.h"
+#include "game/world/speech/hud_fade.h"
 
 namespace wt {
 
@@ -157,7 +158,8 @@ Widget HomeScreen::MoveHint() {
     return Column(Pill(Caption("Drag to move", theme::kTextLarge))
                       .Pad(44, 24)
                       .Pulse()
-                      .OnClick(this, &HomeScreen::OnClick_HideTutMove),
+                      .OnClick(this, &HomeScreen::OnClick_HideTutMove)
+                      .Add<HudBar>(),
                   Stack(Icon("hand", 170).At(Anchor::Center, 24, -60).Bob(50)).Size(kStickSide))
         .Name("MoveHint")
         .At(Anchor::Bottom, 0, kStickY)

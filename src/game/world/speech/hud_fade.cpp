@@ -32,14 +32,22 @@ constexpr float kMenuClearance = 24;    // Units of the design to either side: t
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
 
-/// The screen areas, in pixels, of the home screen's top bar and button columns.
-/// Nothing while the home screen is not up: a mode's own screen has bars of its own, which passers-by's tags would
-/// only crowd.
+/// The marked bars that show.
+const PerRun<std::vector<HudBar*>> kBars;
+
+/// The screen areas, in pixels, of the home screen's top bar and button columns, and of the bars that are marked as
+/// such, as a mode's own. Nothing while a screen without bars is up in place of the home screen: its passers-by's tags
+/// would only crowd it.
 std::optional<std::vector<Area>> HudAreas() {
-    const auto gui = GuiManager::Instance();
-    if (!gui || !gui->homeScreen || !gui->homeScreen->topPanel || !gui->homeScreen->topPanel->IsActiveInHierarchy())
-        return std::nullopt;
     std::vector<Area> areas;
+    for (const HudBar* bar : *kBars) {
+        if (auto* rect = bar->Owner().TryGet<ui::Rect>()) areas.push_back(rect->WorldArea());
+    }
+    const auto gui = GuiManager::Instance();
+    if (!gui || !gui->homeScreen || !gui->homeScreen->topPanel || !gui->homeScreen->topPanel->IsActiveInHierarchy()) {
+        if (areas.empty()) return std::nullopt;
+        return areas;
+    }
     const Vec2 overhang(kMenuClearance * ui::DesignScale(), 0);
     for (Object* part : gui->homeScreen->topPanel->Children()) {
         if (auto* rect = part->TryGet<ui::Rect>(); rect && part->IsActiveInHierarchy()) {
@@ -143,6 +151,14 @@ HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape, bool overPost) {
     return fade;
 }
 
+void HudBar::OnEnable() {
+    kBars->push_back(this);
+}
+
+void HudBar::OnDisable() {
+    std::erase(*kBars, this);
+}
+
 void HudFade::OnEnable() {
     kTags->push_back(this);
 }
@@ -219,7 +235,7 @@ void HudFade::LateUpdate() {
         shape->SetAnchoredPosition(rest_ + push / pixelsPerUnit);
         shown_ = Moved(shown_, push);
     }
-    // Out from under the home screen's bars and buttons, so that the name stays whole and readable. A sign's words
+    // Out from under the screen's bars and buttons, so that the name stays whole and readable. A sign's words
     // move only as far as keeps them over their post, and fade where that does not clear the bars.
     const std::optional<std::vector<Area>> hud = HudAreas();
     std::optional<Vec2> clear = hud ? ClearOf(shown_, *hud) : std::nullopt;

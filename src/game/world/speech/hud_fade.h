@@ -10,9 +10,10 @@ namespace wt {
 
 class Camera;
 
-/// Moves a tag over someone's head out from under the home screen's fixed bars, buttons and joystick, and in from the
-/// screen's edge, so that the name shows whole. It fades the whole of its object out where no short move clears them,
-/// over the tag of someone nearer the camera, or while another screen is up, and back in elsewhere.
+/// Moves a tag over someone's head out from under the home screen's fixed bars, buttons and joystick, or a mode's own
+/// `HudBar`s, and in from the screen's edge, so that the name shows whole. It fades the whole of its object out where
+/// no short move clears them, over the tag of someone nearer the camera, or while another screen without bars of its
+/// own is up, and back in elsewhere.
 class HudFade : public Component {
 public:
     /// Adds one to `tag`. `shape` is the part that shows, on a canvas that faces the camera, as large as its content
@@ -47,6 +48,14 @@ private:
     Area shown_;          ///< Where it lay on the screen in the last frame.
     bool moved_ = false;  ///< Out from under the interface.
     Vec2 rest_{0};        ///< The shape's place on its canvas, before a screen's edge pushes it in.
+};
+
+/// A part of a screen, such as a mode's top bars or a hint, that the words of the world keep out from under, besides
+/// the home screen's own bars.
+class HudBar : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace wt

@@ -68,7 +68,8 @@ void TourLockedHome(Driver& game, const Look& look) {
     BootToHome(game);
     HomeScreen& home = *GuiManager::Instance()->homeScreen;
     home.moveTut->SetActive(true);
-    look("home");
+    // The signs under the hint fade as it comes up.
+    LookAfter(game, look, 0.25f, "home");
     home.OnClick_HideTutMove();
     for (const std::string mode : {"PvP", "Tower", "Event"}) {
         game.Tap("HomeScreen/" + mode);

@@ -17,6 +17,7 @@
 #include "game/world/areas/trigger_point.h"
 #include "game/world/movement/world_layers.h"
 #include "game/world/player/player_controller.h"
+#include "game/world/speech/hud_fade.h"
 #include "game/world/speech/world_signs.h"
 
 namespace wt {
@@ -178,7 +179,10 @@ TriggerPoint& AddZone(Object& parent, std::string name, Vec3 center, Vec3 size) 
 }
 
 void AddSign(Object& parent, Vec3 position, const char* text) {
-    BuildWorldLabel(parent.AddChild("Sign", position)).SetText(text);
+    Object& sign = parent.AddChild("Sign", position);
+    ui::Text& words = BuildWorldLabel(sign);
+    words.SetText(text);
+    HudFade::AddTo(sign, words.Owner().Get<ui::Rect>(), true);
 }
 
 void BuildLadder(DiggingGameplayManager& pit) {
