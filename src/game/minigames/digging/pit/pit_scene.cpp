@@ -38,6 +38,7 @@ constexpr float kTopRung = -0.1f;
 constexpr Color kSandColor = Color::Hex(0xF6DDA0);
 constexpr Color kSandShadow = Color::Hex(0xDFC08C);
 constexpr Color kShadeColor = Color::Hex(0x2B1D4A);
+constexpr Color kBankShadow = Color::Hex(0x9C8170);
 
 struct Prop {
     const char* model;
@@ -54,6 +55,15 @@ constexpr Prop kProps[] = {
     {"palm", 5.8f, -9.5f},       {"dune_bush", -5.2f, -10.5f}, {"palm_short", 0.2f, 7, 100}, {"sand_rock", 2, 7.2f},
 };
 
+/// On the bank south of the pit, `z` from its edge, near the camera and so drawn small.
+constexpr Prop kBankProps[] = {
+    {"dune_bush", -3.5f, -1.2f},     {"dune_bush", -2.2f, -1.35f, 40}, {"dune_bush", 0.9f, -1.3f, 70},
+    {"dune_bush", 3.6f, -1.4f, 120}, {"dune_bush", -1.2f, -1.9f},      {"sand_rock", 2.4f, -1.95f, 30},
+    {"dune_bush", -3.2f, -2.5f, 30}, {"sand_rock", 0.3f, -2.5f, 200},  {"dune_bush", 3.6f, -2.6f, 10},
+    {"sand_rock", -1.9f, -3, 140},   {"dune_bush", 1.6f, -3.1f, 150},
+};
+constexpr float kBankPropScale = 0.45f;
+
 Mat4 At(Vec3 position, float turn = 0) {
     return glm::rotate(glm::translate(Mat4(1), position), glm::radians(turn), kUp);
 }
@@ -64,6 +74,15 @@ void AddSlab(Mesh& mesh, Vec3 low, Vec3 high, Color color) {
 
 void AddProp(Mesh& mesh, const std::string& name, Vec3 position, float turn = 0) {
     mesh.Append(*Models::GetMesh("props/" + name), At(position, turn));
+}
+
+/// A prop that stands at `foot`, `scale` times its size, with its shadow on the ground; returns its size.
+Vec3 AddStandingProp(Mesh& mesh, const Prop& prop, Vec3 foot, float scale, Color shadow) {
+    const std::string name = std::string("props/") + prop.model;
+    mesh.Append(*Models::GetMesh(name), glm::scale(At(foot, prop.turn), Vec3(scale)));
+    const Vec3 size = Models::GetBounds(name).Size() * scale;
+    mesh.Append(Primitives::Disc(size.x * 0.5f, 12), At(foot + Vec3(0.06f * scale, 0.015f, 0)), shadow);
+    return size;
 }
 
 BoxCollider& AddSolid(Object& parent, Vec3 low, Vec3 high) {
@@ -77,17 +96,69 @@ void AddBanks(Mesh& mesh, float bottom, float top, float setBack, Color color) {
     AddSlab(mesh, {kEdge + setBack, bottom, kSouth - kFar}, {kFar, top, kNorth + setBack}, color);
 }
 
-/// Only the faces toward the pit: whole slabs would be drawn over one another ten times.
-void AddStratum(Mesh& mesh, float bottom, float top, Color color) {
-    const float y = (bottom + top) / 2;
-    mesh.Append(Primitives::Quad({kSide, top - bottom}), At({0, y, kNorth}), color);
-    for (const float side : {-1.0f, 1.0f})
-        mesh.Append(Primitives::Quad({kFar, top - bottom}), At({side * kEdge, y, kNorth - kFar / 2}, side * 90), color);
-}
-
 /// A whole number from a cell, the same in every run, that looks random from cell to cell.
 int Scramble(int x, int z) {
     return (x * 73856093 ^ z * 19349663) & 0x7FFF;
+}
+
+/// Where a wall of the pit stands, facing the pit: its turn about the up axis, its middle at the ground, and its
+/// length.
+struct Wall {
+    float turn;
+    Vec3 middle;
+    float length;
+
+    /// A place on its face, `along` units from its middle and `out` in front of it.
+    Mat4 Face(float along, float y, float out = 0) const {
+        return At(middle + kUp * y, turn) * glm::translate(Mat4(1), {along, 0, -out});
+    }
+};
+
+/// A couple of stones set into a yard of a wall, whose foot at its middle is `face`, between two heights.
+void AddPebbles(Mesh& mesh, const Mat4& face, float bottom, float top, Color earth, int roll) {
+    constexpr Color kStone = Color::Hex(0xEDE0C8);
+    constexpr int kSides = 8;
+    constexpr int kPerYard = 2;
+    constexpr float kOut = 0.008f;  // In front of the wall and its seam.
+    const Mat4 flat = glm::rotate(glm::translate(Mat4(1), {0, 0, -kOut}), glm::radians(-90.0f), kRight);
+    for (int pebble = 0; pebble < kPerYard; ++pebble) {
+        const int look = Scramble(roll, pebble + 7);
+        const Vec2 size = Vec2(0.05f + static_cast<float>(look % 5) * 0.012f) * Vec2(1.3f, 1);
+        const float x = (static_cast<float>(pebble) - 0.5f) * 0.5f + static_cast<float>(look / 5 % 5 - 2) * 0.05f;
+        const float room = top - bottom - 2 * size.y;
+        const float y = bottom + size.y + static_cast<float>(look / 25 % 8) / 8 * room;
+        const Color stone = look % 2 ? Lerp(earth, kStone, 0.45f) : Lerp(earth, kShadeColor, 0.3f);
+        mesh.Append(Primitives::Disc(0.5f, kSides),
+                    glm::translate(face, {x, y, 0}) * flat * glm::scale(Mat4(1), {size.x * 2, 1, size.y * 2}), stone);
+    }
+}
+
+/// Only the faces toward the pit: whole slabs would be drawn over one another ten times. Each layer of earth shows as
+/// a band with a sunlit lip, a seam of shade along its foot that rises and dips from yard to yard, and a scatter of
+/// stones set into it, in a muted tone of the blocks that the player dug through there.
+void AddStratum(Mesh& mesh, float bottom, float top, Color earth, int seed) {
+    constexpr Color kSoil = Color::Hex(0xB07A4F);
+    constexpr float kLip = 0.06f;
+    const Color color = Lerp(earth, kSoil, 0.3f);
+    const Color lip = Lerp(color, kWhite, 0.18f);
+    const Color seam = Lerp(color, kShadeColor, 0.3f);
+    const float height = top - bottom;
+    const Wall walls[] = {{0, {0, 0, kNorth}, static_cast<float>(kSide)},
+                          {-90, {-kEdge, 0, kNorth - kFar / 2}, kFar},
+                          {90, {kEdge, 0, kNorth - kFar / 2}, kFar}};
+    for (int side = 0; side < 3; ++side) {
+        const Wall& wall = walls[side];
+        mesh.Append(Primitives::Quad({wall.length, height}), wall.Face(0, (bottom + top) / 2), color);
+        mesh.Append(Primitives::Quad({wall.length, kLip}), wall.Face(0, top - kLip / 2, 0.004f), lip);
+        for (int yard = 0; yard < static_cast<int>(wall.length); ++yard) {
+            const int roll = Scramble(yard + side * 41, seed);
+            const float along = yard + 0.5f - wall.length / 2;
+            if (wall.Face(along, 0)[3].z < kSouth) continue;  // Behind the bank, out of sight.
+            const float dip = 0.06f + static_cast<float>(roll % 5) * 0.03f;
+            mesh.Append(Primitives::Quad({1.02f, dip}), wall.Face(along, bottom + dip / 2, 0.004f), seam);
+            AddPebbles(mesh, wall.Face(along, 0), bottom + dip, top, color, roll);
+        }
+    }
 }
 
 /// The floor of the ruin that lies under the last layer: worn flagstones of three close tones, set in sand, of one,
@@ -134,12 +205,9 @@ void AddBounds(Object& scene) {
 void BuildGround(Object& scene) {
     Mesh mesh;
     AddBanks(mesh, -0.2f, 0, 0, kSandColor);
-    AddStratum(mesh, -0.5f, -0.2f, Color::Hex(0xD9A866));
-    for (int layer = 0; layer < kLayers; ++layer) {
-        const float top = -0.5f - layer;
-        AddStratum(mesh, top - 0.9f, top, dig::EarthColor(layer));
-        AddStratum(mesh, top - 1, top - 0.9f, Lerp(dig::EarthColor(layer), kShadeColor, 0.25f));
-    }
+    AddStratum(mesh, -0.5f, -0.2f, Color::Hex(0xD9A866), -1);
+    for (int layer = 0; layer < kLayers; ++layer)
+        AddStratum(mesh, -1.5f - layer, -0.5f - layer, dig::EarthColor(layer), layer);
     AddFlagstones(mesh);
     mesh.Append(Primitives::Plane({1.3f, kFar}), At({kLadderX, 0.01f, kNorth + kFar / 2}), Color::Hex(0xE8C27E));
     for (int post = 0; post <= kSide; ++post) {
@@ -149,9 +217,7 @@ void BuildGround(Object& scene) {
     }
     for (const Prop& prop : kProps) {
         const Vec3 foot{prop.x, 0, prop.z};
-        AddProp(mesh, prop.model, foot, prop.turn);
-        const Vec3 size = Models::GetBounds(std::string("props/") + prop.model).Size();
-        mesh.Append(Primitives::Disc(size.x * 0.5f, 12), At(foot + Vec3(0.06f, 0.015f, 0)), kSandShadow);
+        const Vec3 size = AddStandingProp(mesh, prop, foot, 1, kSandShadow);
         const Vec3 half = Flat(size) * 0.4f;
         if (std::abs(prop.x) < kEdge && prop.z < kCampEnd) AddSolid(scene, foot - half, foot + half + kUp);
     }
@@ -169,6 +235,9 @@ Object& BuildTerrace(Object& scene) {
         const float x = i + 0.5f - kEdge;
         AddProp(mesh, "sand_rock", {x, kTop, kSouth - 0.6f - i % 2 * 0.15f}, i * 67.0f);
     }
+    // A taller window shows more of the bank behind the rocks: scrub and stones lie about there.
+    for (const Prop& prop : kBankProps)
+        AddStandingProp(mesh, prop, {prop.x, kTop, kSouth + prop.z}, kBankPropScale, kBankShadow);
     return scene.AddChild("Terrace").Add<MeshRenderer>(Share(std::move(mesh))).Owner();
 }
 
