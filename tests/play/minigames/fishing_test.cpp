@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/screen_box.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/system/shown.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/fishing/fishing_mini_game.h"
+#include "game/world/characters/npc_controller.h"
+#include "game/world/movement/base_controller.h"
 #include "playtest/plays/modes/battle.h"
 #include "playtest/plays/story/start_at.h"
 
@@ -61,6 +68,41 @@ TEST_F(Fishing, AFishLeftAloneAfterThePullGetsAway) {
     EXPECT_EQ(User().fishingProgress, 0);
     CatchFish(game);
 }
+
+// A taller or wider window shows more of the shore before the angler, and someone who stands there, nearer the camera,
+// shows whole or not at all: not as a head that rises from the screen's foot. Those far off at its top may be cut, as
+// the world goes on beyond it.
+class FishingView : public testing::TestWithParam<IVec2> {};
+
+TEST_P(FishingView, ShowsNoOneRisingFromTheScreensFoot) {
+    struct Spot {
+        int world;
+        Vec2 at;
+    };
+    constexpr Spot kSpots[] = {{1, {4, -30.6f}}, {1, {7.6f, -6.5f}}, {2, {14, -10}}};
+    DriverOptions options{.profile = "all-unlocked"};
+    options.game.size = GetParam();
+    Driver game(options);
+    game.Boot();
+    for (const Spot& spot : kSpots) {
+        SCOPED_TRACE(fmt::format("world {} at {},{}", spot.world, spot.at.x, spot.at.y));
+        StartAt(game, spot.world, spot.at);
+        DataManager::InstanceUserData().currentRodID = EquipmentID::FishingRod;
+        game.TapWhenReady("Actions/Fish");
+        game.Wait(3);
+        const Area screen{Vec2(0), Vec2(Screen::Size())};
+        for (NpcController* npc : Scenes::FindAll<NpcController>()) {
+            if (!npc->IsActiveAndEnabled() || !npc->character) continue;
+            const Area body = ScreenBoxOf(*Camera::Main(), npc->character->Owner());
+            if (body.IsEmpty() || body.max.y <= 0 || body.min.x >= screen.max.x || body.max.x <= 0) continue;
+            EXPECT_GE(body.min.y, 0) << npc->data.name << " is cut by the screen's foot, " << body.max.y
+                                     << " pixels of them showing";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FishingView, testing::Values(IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace wt::playtest
