@@ -239,11 +239,11 @@ TEST_F(ShellTest, EveryKindOfRewardShowsItsPictureAndItsName) {
         for (std::size_t i = 0; i < page.size(); ++i) {
             const Row& row = page[i];
             const CollectRewardItem& tile = *popup.items[i];
-            const bool relic = row.bagAssetType == BagAssetType::Item && row.data0 == ItemID::Artifact;
             const std::string& name = AssetManager::GetRewardName(row.bagAssetType, row.data0);
             SCOPED_TRACE(name);
             EXPECT_TRUE(tile.iconImage->sprite);
-            EXPECT_THAT(tile.amountText->GetText(), testing::StartsWith(relic ? "Relic Of The Pass" : name));
+            // The relic's row shows "Relic Of The Pass" where others show their count, so that is its name in the bag.
+            EXPECT_THAT(tile.amountText->GetText(), testing::StartsWith(name));
             EXPECT_FALSE(tile.amountText->Overflows());
             const bool counted = row.bagAssetType != BagAssetType::Equipment && row.data1 > 1;
             EXPECT_EQ(tile.countText->GetText(), !counted ? "" : row.data1 == 3 ? "x3" : "x999K");
