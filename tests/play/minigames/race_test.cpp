@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "engine/render/screen.h"
 #include "engine/render/view/atmosphere.h"
+#include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/audit/pieces.h"
 #include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
@@ -204,6 +207,32 @@ TEST_F(MonsterRace, GateSignsShowOneBeforeAnotherAndNoneAfterTheFinish) {
     EXPECT_EQ(overlaps, 0) << "frames in which one sign lay over another";
     game.Wait(1.5f);
     EXPECT_TRUE(ShownSigns().empty()) << "a passed sign shows at the finish";
+}
+
+// The view stops where the racer wiped out, which may be just short of the next gate, and a tall screen shows more
+// over the track: the gate's bar must not hang along its top as a flat slab.
+TEST(RaceWipeout, LeavesNoGatesBarAlongTheTopOfATallScreen) {
+    constexpr float kNear = 12;           // World units from the camera: nearer, the bar reads as a slab.
+    constexpr float kBarReach = 40;       // Pixels from the bar's middle line to its edges at that distance, and some.
+    constexpr float kGantryDepth = 0.9f;  // Of the bar behind its sign, down the track.
+    DriverOptions options{.profile = "all-unlocked"};
+    options.game.size = {540, 1260};
+    Driver game(options);
+    game.Boot();
+    EnterRace(game, 0, 4);
+    StartRace(game);
+    game.Until("MonsterRaceLosePanel");
+    game.Wait(3);
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen(Screen::Size());
+    for (const race::OverheadSign* sign : Scenes::FindAll<race::OverheadSign>()) {
+        const Object& gate = *sign->Owner().Parent();
+        const Vec3 bar = gate.Position() + gate.Forward() * kGantryDepth;
+        if (glm::distance(bar, camera.Owner().Position()) > kNear) continue;
+        const Vec3 seen = camera.WorldToScreen(bar);
+        EXPECT_FALSE(seen.z > 0 && seen.y > 0 && seen.y < screen.y + kBarReach)
+            << gate.Path() << "'s bar shows at " << seen.y;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 constexpr int kRaceChannel = 2;
 constexpr float kBlendSeconds = 1;
 constexpr float kFieldOfView = 58;
+/// Degrees that the view nods down at a wipeout: it may stop under the next gate's bar, which a tall screen would
+/// show along its top.
+constexpr float kWipeoutNod = 7;
 
 VirtualCamera& AddView(Object& parent, std::string name, Vec3 followOffset, Vec3 lookAtOffset, float damping = 0) {
     auto& view = Object::CreateInactive(std::move(name), &parent).Add<VirtualCamera>();
@@ -43,6 +46,7 @@ MonsterRaceCameraController& MonsterRaceCameraController::Build(Object& parent) 
     self.cmGameplay = AddView(rig, "RaceView", {-1.4f, 4.9f, -11.4f}, {-2.5f, 1.5f, 3.5f}, 0.3f);
     self.cmWin = AddView(rig, "WinView", {0.8f, 2.4f, 8}, {-0.5f, 1.6f, 0});
     self.cmOutro = AddView(rig, "PodiumView", kZero, kUp * 2.1f);
+    self.cmWipeout = AddView(rig, "WipeoutView", kZero, kZero);
     return self;
 }
 
@@ -54,7 +58,7 @@ void MonsterRaceCameraController::Init() {
     // A restart from the middle of a race would otherwise fly back through the hills.
     cmBrain->blendStyle = BlendStyle::Cut;
     cmIntro->SetActive(true);
-    for (const auto& view : {cmGameplay, cmWin, cmOutro}) view->SetActive(false);
+    for (const auto& view : {cmGameplay, cmWin, cmOutro, cmWipeout}) view->SetActive(false);
 }
 
 void MonsterRaceCameraController::StartGame() {
@@ -77,11 +81,16 @@ void MonsterRaceCameraController::WinGame() {
 }
 
 void MonsterRaceCameraController::LoseGame() {
+    const Object& eye = cmBrain->Owner();
+    cmWipeout->Owner().SetPosition(eye.Position());
+    cmWipeout->Owner().SetRotation(AngleAxis(kWipeoutNod, eye.Right()) * eye.Rotation());
+    cmWipeout->SetActive(true);
     cmGameplay->SetActive(false);
 }
 
 void MonsterRaceCameraController::ReviveGame() {
     cmGameplay->SetActive(true);
+    cmWipeout->SetActive(false);
 }
 
 void MonsterRaceCameraController::OutroGame() {

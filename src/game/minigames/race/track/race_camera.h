@@ -9,13 +9,15 @@ class VirtualCamera;
 
 namespace wt::race {
 
-/// The four views of a race.
+/// The views of a race.
 class MonsterRaceCameraController : public Component {
 public:
     float miniShakeOffset = 12;  ///< The noise gain just after a switch.
     float miniShakeTime = 0.3f;
     Ref<CameraDirector> cmBrain;
     Ref<VirtualCamera> cmIntro, cmGameplay, cmWin, cmOutro;
+    /// Where the race's view stood at a wipeout, nodding down at the fall.
+    Ref<VirtualCamera> cmWipeout;
 
     static MonsterRaceCameraController& Instance();
     static MonsterRaceCameraController& Build(Object& parent);
