@@ -522,6 +522,30 @@ TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
     EXPECT_TRUE(AuditLayout().empty()) << "one cut by the screen's edge is walking in or out" << Faults();
 }
 
+// Names and signs that moved out from under the interface may come to stand over one another: stacked, they read as one
+// name of two lines unless a line's gap parts them; side by side, or where they hang as they are, a hair's gap will do.
+TEST_F(WorldAudit, NamesMovedClearKeepALinesGapOverOneAnother) {
+    Object& lower = AddLabel("Card Duel", {-2, 0, 0});
+    Object& upper = AddLabel("Granny Pip", {-2, 0.3f, 0});
+    EXPECT_TRUE(AuditLayout().empty()) << "labels where they hang" << Faults();
+    for (Object* tag : {&lower, &upper}) tag->Get<WorldCanvas>().movesClearOfInterface = true;
+    const struct {
+        Vec3 at;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {{-2, 0.3f, 0}, true, "right over the other"},
+        {{-1.2f, 0.3f, 0}, true, "over the other's end"},
+        {{-2, 0.45f, 0}, false, "a line's gap over it"},
+        {{1.2f, 0.05f, 0}, false, "beside it"},
+    };
+    for (const auto& c : cases) {
+        upper.SetPosition(c.at);
+        runtime.Step();
+        EXPECT_EQ(HasFault("Tag: touches the world label Tag"), c.fault) << c.what << Faults();
+    }
+}
+
 // The label over a fighter hides what lies under it, as all labels drawn on top do: the body of another figure that
 // stands about as near is a fault, its own body and the distance far behind are not.
 TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {

@@ -35,6 +35,8 @@ constexpr int kSamples = 5;
 constexpr float kMostHidden = 1.0f / 3;
 /// Units of the design between two world labels, so that their outlines do not run together.
 constexpr float kLabelGapUnits = 4;
+/// Units of the design between two world labels one over the other, as between two lines of text.
+constexpr float kStackedGapUnits = 14;
 /// How far, in heights of its words, the point that a label stands over may lie off the screen: a tag over the head of
 /// someone at the edge slides in to show whole.
 constexpr float kTagHeightsOffScreen = 3;
@@ -129,6 +131,17 @@ void CheckLabelsOverTheirPlace(const WorldLabels& labels, Faults& faults) {
     }
 }
 
+/// The pixels that two pieces of world labels need between them. A name or a sign's words that moved out from under
+/// the interface may come to stand over another's: it reads as a second line of it unless a line's gap parts them.
+float GapBetween(const WorldLabels& labels, const Piece& a, const Piece& b, float gap) {
+    const auto movesClear = [&](const Piece& piece) {
+        return labels.canvases[piece.label]->Get<WorldCanvas>().movesClearOfInterface;
+    };
+    const Area one = a.Reach(), other = b.Reach();
+    const bool stacked = one.min.x < other.max.x && other.min.x < one.max.x;
+    return stacked && movesClear(a) && movesClear(b) ? kStackedGapUnits * DesignScale() : gap;
+}
+
 /// Boards that stand in the world rather than on top of it are hidden by what is nearer, like any other thing there,
 /// so only the labels drawn on top are kept apart: no text, with its outline, plate or picture of one may come nearer
 /// one of another than a hair's breadth, or the two read as one.
@@ -144,7 +157,7 @@ void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audite
         for (std::size_t j = 0; j < i; ++j) {
             const Piece& a = *shown[i];
             const Piece& b = *shown[j];
-            if (a.label == b.label || !Meets(a.Reach(), b.Reach(), -gap)) continue;
+            if (a.label == b.label || !Meets(a.Reach(), b.Reach(), -GapBetween(labels, a, b, gap))) continue;
             if (!met.insert(std::minmax(a.label, b.label)).second) continue;
             faults.push_back(fmt::format("{}: touches the world label {}", labels.canvases[a.label]->Path(),
                                          labels.canvases[b.label]->Path()));
