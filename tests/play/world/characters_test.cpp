@@ -78,6 +78,13 @@ protected:
         if (flags.tutBike == 1) flags.tutBike = 3;  // From the bike to be worn to the lesson done.
     }
 
+    /// A single monster strong enough to win a real fight at once.
+    static void ChampionOnly() {
+        User().monsterLineup.clear();
+        User().monsterSlotUnlockedIds = {0};
+        User().AddMonsterLineup({23, 60, User().AddMonster(23, 60)->uniqueID});
+    }
+
     void ExpectFreeToWalk(Vec2 direction) {
         const Vec3 before = PlayerPosition();
         game.Stick(direction, 0.3f);
@@ -301,21 +308,25 @@ TEST_F(Characters, ALessonThatAGiftBringsComesAgainUntilItIsDone) {
 // Whatever a quit cuts short after a story win, the next start gives what comes next, once: the gift's popup that was
 // still to be closed, then the last words, which send the player on.
 TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopup) {
+    enum class QuitOn { WinPanel, Popup, Box };
     struct Case {
         const char* quitOn;
         Vec2 start;
         int trainer;
-        bool onPopup;           ///< Else on the win panel.
+        QuitOn moment;
         const char* row;        ///< Of the gift's popup; none without a gift.
         const char* lastWords;  ///< Whom they send the player to.
     };
     const Case cases[] = {
-        {"Erik's win panel", {-13, 3.5f}, 6, false, nullptr, "Tilly"},
-        {"Wren's win panel", {-15.4f, 25.2f}, 11, false, "Grove Ticket", "Juno"},
-        {"Tilly's popup", {1.5f, 8}, 9, true, "Pufflet", "Wally"},
+        {"Erik's win panel", {-13, 3.5f}, 6, QuitOn::WinPanel, nullptr, "Tilly"},
+        {"Wren's win panel", {-15.4f, 25.2f}, 11, QuitOn::WinPanel, "Grove Ticket", "Juno"},
+        {"Tilly's popup", {1.5f, 8}, 9, QuitOn::Popup, "Pufflet", "Wally"},
         // Words that speak of a gift come only after its popup, so no one mentions a gift never seen handed over.
-        {"Milo's win panel", {14, -0.8f}, 12, false, "", "Wally"},
-        {"Wally's win panel", {14, 10.8f}, 24, false, "Bicycle", "gym"},
+        {"Milo's win panel", {14, -0.8f}, 12, QuitOn::WinPanel, "", "Wally"},
+        {"Wally's win panel", {14, 10.8f}, 24, QuitOn::WinPanel, "Bicycle", "gym"},
+        // Those who wait, with no gift or with a box that opens on its own panel, before the words.
+        {"Otto's win panel", {-9.6f, 19.5f}, 10, QuitOn::WinPanel, nullptr, "gym"},
+        {"Finn's box", {8.6f, 20}, 15, QuitOn::Box, nullptr, "gym"},
     };
     const auto says = [&](const char* words) {
         return Speaking() && game.TextOf("DialogBark").find(words) != std::string::npos;
@@ -323,15 +334,27 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
     for (const Case& quit : cases) {
         SCOPED_TRACE(quit.quitOn);
         StartAt(game, 0, quit.start);
+        if (quit.moment == QuitOn::Box) ChampionOnly();
         Challenge(game, quit.trainer);
-        if (quit.onPopup) {
-            SettleBattle(game, true);
-            game.Until("CollectRewardPopup/Continue");
-        } else {
-            BattleState::Current().RecordWin();  // As the win panel does as it comes up.
+        switch (quit.moment) {
+            case QuitOn::WinPanel: BattleState::Current().RecordWin(); break;  // As the win panel does as it comes up.
+            case QuitOn::Popup:
+                SettleBattle(game, true);
+                game.Until("CollectRewardPopup/Continue");
+                break;
+            case QuitOn::Box:
+                ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
+                game.TapWhenReady("BattleScreen/Continue");
+                game.Until("GiftBoxPanel/Open");
+                break;
         }
         game.Restart();
         game.Start();
+        if (quit.moment == QuitOn::Box) {
+            game.Until("GiftBoxPanel/Open", 5);
+            EXPECT_FALSE(Speaking()) << "the words come after the box";
+            OpenGiftBox(game);
+        }
         if (quit.row) {
             game.Until("CollectRewardPopup/Continue", 5);
             EXPECT_THAT(ReceivedRow(), testing::HasSubstr(quit.row));

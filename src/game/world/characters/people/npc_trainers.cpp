@@ -188,14 +188,26 @@ void NpcTrainerNormal::OnTrigger(Collider& /*other*/) {
     });
 }
 
+// Its last words after a win are owed whatever its gift: a box opens on its own panel, before them.
+void NpcTrainerNormal::WriteWin() {
+    NpcTrainer::WriteWin();
+    Flags().lastWordsOwedBy = ID_NAME();
+}
+
 void NpcTrainerNormal::AfterBattle(bool isWin) {
     BeginAfterBattle(isWin);
     CharacterToOrigin();
     Freeze(character, false);
+    if (!isWin) return SayOne(winContents, [this] { EndWinScene(true); });
 
-    const Action showGift = isWin ? TakePrize() : Action();
-    if (!showGift) return SayOne(isWin ? WayOn(loseContents) : winContents, [this] { EndWinScene(true); });
-    SayAroundGift(EndingWithTheWayOn(doneTutContents), showGift, Settling([this] { AfterResumedWords(); }));
+    const Action showGift = TakePrize();
+    const Action end = Settling([this] { AfterResumedWords(); });
+    if (!showGift) return SayOne(WayOn(loseContents), end);
+    SayAroundGift(EndingWithTheWayOn(doneTutContents), showGift, end);
+}
+
+bool NpcTrainerNormal::SpeaksOfItsGift() const {
+    return ItemOf(giftType) || giftType == GiftType::Bike || giftType == GiftType::Badges;
 }
 
 void NpcTrainerNormal::AfterResumedWords() {

@@ -62,7 +62,10 @@ private:
     /// The gift.
     Action PayPrize() override;
     void ShowBadge(bool opensTower);
-    const Lines& LastWords() const override { return doneTutContents; }
+    void WriteWin() override;
+    /// Whether the words after a win hand over the gift; a box or no gift leaves them to the words of the loser.
+    bool SpeaksOfItsGift() const;
+    const Lines& LastWords() const override { return SpeaksOfItsGift() ? doneTutContents : loseContents; }
     void AfterResumedWords() override;
     /// The first badge starts the towers' lesson, under which an offer could not be closed.
     void EndWinScene(bool showOffer);
