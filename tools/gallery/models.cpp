@@ -8,7 +8,7 @@
 #include "engine/render/studio/studio.h"
 #include "gallery/gallery.h"
 #include "game/core/data/asset_manager.h"
-#include "game/core/data/painted_props.h"
+#include "game/ui/preview/painted_props.h"
 #include "game/world/maps/drawers/map_drawer.h"
 
 namespace wt::gallery {

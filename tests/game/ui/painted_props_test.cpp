@@ -1,4 +1,4 @@
-#include "game/core/data/painted_props.h"
+#include "game/ui/preview/painted_props.h"
 
 #include <gtest/gtest.h>
 
