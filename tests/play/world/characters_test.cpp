@@ -529,6 +529,38 @@ TEST_F(Characters, AWaitingTrainerWhoWonChallengesAgainOnlyOnceThePlayerHasWalke
     EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(posy); }, 2));
 }
 
+// One who waits notices a player who walks up and stops a step and a half away, from any side; farther off, one
+// passes by.
+TEST_F(Characters, AWaitingTrainerNoticesAPlayerWhoStopsAStepAndAHalfAwayFromAnySide) {
+    constexpr int kOtto = 10;
+    struct Case {
+        const char* from;
+        Vec2 direction;  ///< From the trainer, along the ground.
+        float stop;      ///< Centre to centre.
+        bool noticed;
+    };
+    const Case cases[] = {
+        {"the front", {0, -1}, 1.4f, true},
+        {"the left", {-1, 0}, 1.4f, true},
+        {"the front and the left", {-0.7071f, -0.7071f}, 1.4f, true},
+        {"the front, two steps", {0, -1}, 2.2f, false},
+        {"the left, two steps", {-1, 0}, 2.2f, false},
+    };
+    for (const Case& approach : cases) {
+        SCOPED_TRACE(approach.from);
+        StartAt(game, 0, {-9.6f + approach.direction.x * 4, 22 + approach.direction.y * 4});
+        const NpcController& otto = Character(kOtto);
+        const Vec3 body = otto.character->Owner().Position();
+        const auto distance = [&] { return glm::length(Flat(body - PlayerPosition())); };
+        // Straight at the trainer, and still once that near.
+        game.HoldStick(-approach.direction);
+        game.TryUntil([&] { return distance() <= approach.stop || IsChallenging(otto); }, 4);
+        game.Release();
+        EXPECT_EQ(game.TryUntil([&] { return IsChallenging(otto); }, 1.5f), approach.noticed)
+            << "stopped at " << distance();
+    }
+}
+
 // A game closed on the panel of a battle lost to a walking trainer starts again beside them, inside their box: the
 // home screen comes first, and the trainer challenges again once the player steps.
 TEST_F(Characters, ATrainerWhoWonBeforeAQuitLetsTheNextStartBeginAtHome) {

@@ -57,6 +57,7 @@ public:
     void OnTrigger(Collider& other) override;
 
 private:
+    void Init(const NPCDataConfig& record) override;
     void ShowChallengerName() override;
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
     /// The gift.
