@@ -71,6 +71,30 @@ TEST_F(Layouts, AGridFillsLinesFromTheTopLeft) {
     EXPECT_VEC2(grid.Owner().Child(3).LocalPosition(), -110, -55);
 }
 
+TEST_F(Layouts, AWideningGridTakesAsManyColumnsAsItsRoomHoldsAndNeverFewer) {
+    struct Case {
+        float width;
+        int columns;
+    };
+    for (const auto [width, columns] : {Case{200, 3}, Case{429, 3}, Case{430, 4}, Case{540, 5}, Case{1000, 9}}) {
+        SCOPED_TRACE(width);
+        auto& grid = Add<Layout>(canvas, {width, kAuto});
+        grid.kind = Layout::Kind::Grid;
+        grid.columns = 3;
+        grid.widens = true;
+        grid.gap = Vec2(10);
+        for (int i = 0; i < 9; ++i) AddRect(grid);
+        const int lines = (9 + columns - 1) / columns;
+        EXPECT_FLOAT_EQ(RectOf(grid).Size().y, static_cast<float>(lines) * 110 - 10);
+        const Object& owner = grid.Owner();
+        EXPECT_FLOAT_EQ(owner.Child(columns - 1).LocalPosition().y, owner.Child(0).LocalPosition().y);
+        if (columns < 9) {
+            const Vec3 first = owner.Child(0).LocalPosition();
+            EXPECT_VEC2(owner.Child(columns).LocalPosition(), first.x, first.y - 110);
+        }
+    }
+}
+
 TEST_F(Layouts, LongerTextWrapsAndGrowsThePanelsAroundIt) {
     auto& panel = Add<Layout>(canvas, {400, kAuto});
     Text& text = AddText(Add<Layout>(panel), "Short");

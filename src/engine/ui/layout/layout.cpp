@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/math.h"
+
 namespace wt::ui {
 
 void Layout::OnEnable() {
@@ -18,10 +20,15 @@ std::vector<Layout::Item> Layout::Items() const {
     return items;
 }
 
-Vec2 Layout::Extent(const std::vector<Item>& items) const {
+int Layout::ColumnsIn(float innerWidth) const {
+    if (!widens || cell.x + gap.x <= 0) return columns;
+    return std::max(columns, FloorToInt((innerWidth + gap.x) / (cell.x + gap.x)));
+}
+
+Vec2 Layout::Extent(const std::vector<Item>& items, int lineLength) const {
     if (items.empty()) return Vec2(0);
     const int count = static_cast<int>(items.size());
-    if (kind == Kind::Grid) return Vec2(columns, (count + columns - 1) / columns) * (cell + gap) - gap;
+    if (kind == Kind::Grid) return Vec2(lineLength, (count + lineLength - 1) / lineLength) * (cell + gap) - gap;
     Vec2 sum = gap * static_cast<float>(count - 1);
     Vec2 most(0);
     for (const Item& item : items) {
@@ -66,7 +73,8 @@ float Layout::PreferredWidth() {
 }
 
 float Layout::PreferredHeight(float width) {
-    return Extent(Measure(width - padding.Total().x)).y + padding.Total().y;
+    const float inner = width - padding.Total().x;
+    return Extent(Measure(inner), ColumnsIn(inner)).y + padding.Total().y;
 }
 
 void Layout::Arrange(const Area& area) {
@@ -78,7 +86,8 @@ void Layout::Arrange(const Area& area) {
         if ((kind == Kind::Row || kind == Kind::Stack) && item.rect->Flex().y > 0) item.size.y = room.y;
     }
 
-    const Vec2 extent = Extent(items);
+    const int lineLength = ColumnsIn(room.x);
+    const Vec2 extent = Extent(items, lineLength);
     const Vec2 topLeft = corner + (room - extent) * align + Vec2(0, extent.y);
     Vec2 pen = topLeft;
     for (int index = 0; const auto& [rect, size] : items) {
@@ -86,7 +95,7 @@ void Layout::Arrange(const Area& area) {
         if (kind == Kind::Row) place.x = pen.x;
         if (kind == Kind::Column) place.y = pen.y - size.y;
         if (kind == Kind::Grid)
-            place = topLeft + Vec2(index % columns, -(index / columns)) * (cell + gap) - Vec2(0, cell.y);
+            place = topLeft + Vec2(index % lineLength, -(index / lineLength)) * (cell + gap) - Vec2(0, cell.y);
         rect->Place(place, size);
         pen += Vec2(size.x + gap.x, -size.y - gap.y);
         ++index;

@@ -25,6 +25,12 @@ public:
     Vec2 align{0.5f};  ///< Where children gather when there is room to spare; (0, 1) is the top left.
     int columns = 1;
     Vec2 cell{100};
+    /// A grid that takes as many more columns as its room holds, so that a wide window shows more cells rather
+    /// than bare margins; `columns` is then the fewest.
+    bool widens = false;
+
+    /// The columns of a grid in that much room across.
+    int ColumnsIn(float innerWidth) const;
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
@@ -41,8 +47,9 @@ private:
     std::vector<Item> Items() const;
     /// The items with the widths that they get in that much room, and their preferred heights at those widths.
     std::vector<Item> Measure(float innerWidth) const;
-    /// The room that the items take together.
-    Vec2 Extent(const std::vector<Item>& items) const;
+    /// The room that the items take together, a grid's in lines of `lineLength` cells.
+    Vec2 Extent(const std::vector<Item>& items, int lineLength) const;
+    Vec2 Extent(const std::vector<Item>& items) const { return Extent(items, columns); }
     void Share(std::vector<Item>& items, int axis, float room) const;
 };
 

@@ -16,7 +16,7 @@ Widget Shelf(const Widget& grid) {
 }  // namespace
 
 Widget CardShelf() {
-    return Shelf(ScrollGrid(4, kCardSize));
+    return Shelf(Widening(ScrollGrid(4, kCardSize)));
 }
 
 Widget RecyclingCardShelf() {

@@ -169,7 +169,7 @@ void ShopItemUI::OnAdWatched() {
 kit::Widget ShopItemPanel::Layout(const char* title, Color color) {
     using namespace kit;
     return Panel(Ribbon(title, color),
-                 Grid(3, {kCardWidth, kCardHeight}).Gap(16).Align(Anchor::Top).Into(shopItemHolderTransform))
+                 Widening(Grid(3, {kCardWidth, kCardHeight}).Gap(16).Align(Anchor::Top)).Into(shopItemHolderTransform))
         .Wide();
 }
 

@@ -60,6 +60,13 @@ Widget Grid(int columns, Vec2 cell, Children children) {
     });
 }
 
+Widget Widening(const Widget& grid) {
+    return grid.Wide().Do([](Object& object) {
+        auto* layout = object.TryGet<ui::Layout>();
+        (layout ? *layout : object.FindDeep("Content")->Get<ui::Layout>()).widens = true;
+    });
+}
+
 Widget Stack(Children children) {
     return Container("Stack", Kind::Stack, children);
 }

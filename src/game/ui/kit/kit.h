@@ -24,6 +24,9 @@ Widget Column(Children children);
 Widget Row(Children children);
 /// Lines of `columns` equal cells.
 Widget Grid(int columns, Vec2 cell, Children children);
+/// A grid, or a scrolling one, that spans its parent and takes more columns than `columns` where the room holds
+/// them: a wide window shows more cells, not bare margins round a narrow block.
+Widget Widening(const Widget& grid);
 /// Children lie on one another, in the middle unless placed with `At`. Give it a size.
 Widget Stack(Children children);
 /// A stack that covers its parent: the root of a screen that shows the world behind it.
