@@ -229,6 +229,35 @@ TEST_F(Audit, AListRowMayNotBeCutJustAboveARowPinnedUnderTheList) {
     EXPECT_TRUE(AuditLayout().empty()) << "a button beyond the list's panel is apart from its rows" << Faults();
 }
 
+TEST_F(Audit, AGridInAWidePanelLeavesNoBareMarginWiderThanHalfACell) {
+    const auto grid = [&](ObjectArg parent, int count, float cell = 200) -> Layout& {
+        auto& layout = Add<Layout>(parent);
+        layout.kind = Layout::Kind::Grid;
+        layout.columns = 3;
+        layout.cell = Vec2(cell);
+        layout.gap = Vec2(10);
+        for (int i = 0; i < count; ++i) Add<Box>(layout);
+        return layout;
+    };
+    auto& panel = Add<Box>(canvas, {1000, 600});
+    Layout& cards = grid(panel, 6);
+    runtime.Step();
+    EXPECT_TRUE(HasFault("bare on each side of its panel")) << Faults();
+
+    cards.widens = true;
+    RectOf(cards).SetSize({960, kAuto});
+    EXPECT_TRUE(AuditLayout().empty()) << "four cards a line leave 85 units either side" << Faults();
+
+    cards.Owner().SetActive(false);
+    Layout& line = grid(panel, 3);
+    EXPECT_TRUE(AuditLayout().empty()) << "a lone line of cards may lie in the middle" << Faults();
+
+    line.Owner().SetActive(false);
+    RectOf(panel).SetSize({600, 600});
+    grid(panel, 6, 100);
+    EXPECT_TRUE(AuditLayout().empty()) << "a grid on a narrow plate, as on a button, has its own margins" << Faults();
+}
+
 TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
     auto& panel = Add<Box>(canvas, {800, 700});
     AddPicture(panel, 200, {0, 150});

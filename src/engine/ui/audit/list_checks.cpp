@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
+#include "engine/render/screen.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout.h"
 
 namespace wt::ui::audit {
 namespace {
@@ -66,7 +70,60 @@ const Piece* RowPast(const std::vector<Piece>& pieces, Object& list, const Area&
     return nullptr;
 }
 
+/// The object whose children are the cells of a grid that `object` lays out or recycles, if it does.
+Object* CellsOf(Object& object) {
+    if (auto* list = object.TryGet<RecyclingList>(); list && list->itemWidth > 0 && list->columns > 1)
+        return &object.Get<ScrollView>().content->Owner();
+    auto* layout = object.TryGet<Layout>();
+    return layout && layout->kind == Layout::Kind::Grid && layout->columns > 1 ? &object : nullptr;
+}
+
+/// Each grid that some shown piece lies in, with the object of its cells.
+std::set<std::pair<Object*, Object*>> GridsOf(const std::vector<Piece>& pieces) {
+    std::set<std::pair<Object*, Object*>> grids;
+    for (const Piece& piece : pieces) {
+        for (Object* object = piece.Owner().Parent(); object; object = object->Parent()) {
+            if (Object* cells = CellsOf(*object)) grids.insert({object, cells});
+        }
+    }
+    return grids;
+}
+
 }  // namespace
+
+void CheckNarrowGrids(const std::vector<Piece>& pieces, Faults& faults) {
+    constexpr float kWidePanel = 0.6f;  // Of the screen's width: a card or a button has its own rules for margins.
+    for (const auto& [grid, cells] : GridsOf(pieces)) {
+        Object* panel = PanelOf(pieces, *grid);
+        if (!panel) continue;
+        std::optional<Area> span;
+        float cell = 0;
+        std::vector<float> lefts;
+        std::vector<float> tops;
+        for (Object* child : cells->Children()) {
+            auto* rect = child->TryGet<Rect>();
+            if (!rect || !child->IsActiveInHierarchy()) continue;
+            const Area area = rect->WorldArea();
+            span = span ? Area{glm::min(span->min, area.min), glm::max(span->max, area.max)} : area;
+            cell = std::max(cell, Width(area));
+            lefts.push_back(area.min.x);
+            if (std::ranges::find(tops, area.max.y) == tops.end()) tops.push_back(area.max.y);
+        }
+        const Area plate = panel->Get<Rect>().WorldArea();
+        if (!span || tops.size() < 2 || Width(plate) < kWidePanel * Screen::Size().x) continue;
+        // From one column to the next: a cell and the gap between cells.
+        std::ranges::sort(lefts);
+        float step = 0;
+        for (std::size_t i = 1; i < lefts.size() && step <= SlackPixels(); ++i) step = lefts[i] - lefts[i - 1];
+        if (step <= SlackPixels()) continue;
+        const float bare = std::min(span->min.x - plate.min.x, plate.max.x - span->max.x);
+        if (2 * bare >= step + (step - cell))
+            faults.push_back(
+                fmt::format("{}: its cells leave {:.0f} px bare on each side of its panel {}, room for "
+                            "another column",
+                            grid->Path(), bare, panel->Path()));
+    }
+}
 
 void CheckListEnds(const std::vector<Piece>& pieces, Faults& faults) {
     for (ScrollView* view : ListsOf(pieces)) {

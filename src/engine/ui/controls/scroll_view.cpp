@@ -1,8 +1,11 @@
 #include "engine/ui/controls/scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/run/time.h"
+#include "engine/ui/layout/layout.h"
 
 namespace wt::ui {
 namespace {
@@ -110,6 +113,28 @@ void ScrollView::OnDisable() {
     velocity_ = Vec2(0);
 }
 
+bool RecyclingList::FollowView() {
+    bool changed = false;
+    if (leastColumns > 0 && itemWidth > 0) {
+        // A gap is kept at either side of the rows.
+        const int fit = CellsAcross(Owner().Get<Rect>().Size().x - 2 * gap, itemWidth, gap, leastColumns);
+        changed = std::exchange(columns, fit) != fit;
+    }
+    if (onShape) changed = std::exchange(rowsInView_, RowsInView()) != rowsInView_ || changed;
+    return changed;
+}
+
+float RecyclingList::Spacing() const {
+    if (leastColumns <= 0) return gap;
+    // What a row leaves of the view's width is shared between its items and its ends, up to a few gaps.
+    const float spare = Owner().Get<Rect>().Size().x - static_cast<float>(columns) * itemWidth;
+    return std::clamp(spare / static_cast<float>(columns + 1), gap, 3 * gap);
+}
+
+int RecyclingList::RowsInView() const {
+    return std::max(1, FloorToInt((Owner().Get<Rect>().Size().y - gap) / Pitch()));
+}
+
 void RecyclingList::SetCount(int count) {
     count_ = count;
     for (const auto& [index, object] : std::exchange(shown_, {})) spare_.push_back(object);
@@ -141,8 +166,9 @@ Object* RecyclingList::Shown(int index) const {
 Vec2 RecyclingList::Corner(int index) const {
     const float top = -gap - static_cast<float>(index / columns) * Pitch();
     if (itemWidth <= 0) return {0, top};
-    const float rowWidth = static_cast<float>(columns) * (itemWidth + gap) - gap;
-    return {-rowWidth / 2 + static_cast<float>(index % columns) * (itemWidth + gap), top};
+    const float spacing = Spacing();
+    const float rowWidth = static_cast<float>(columns) * (itemWidth + spacing) - spacing;
+    return {-rowWidth / 2 + static_cast<float>(index % columns) * (itemWidth + spacing), top};
 }
 
 Vec3 RecyclingList::PlaceOf(int index) {
@@ -154,6 +180,11 @@ Vec3 RecyclingList::PlaceOf(int index) {
 }
 
 void RecyclingList::Refresh() {
+    // An empty list, such as one let go as its screen closes, has no rows to keep whole.
+    if (count_ > 0 && FollowView()) {
+        onShape ? onShape() : Rebind();
+        return;
+    }
     const auto& view = Owner().Get<ScrollView>();
     const int firstRow = std::max(0, FloorToInt(view.Offset().y / Pitch()));
     const int lastRow = FloorToInt((view.Offset().y + Owner().Get<Rect>().Size().y) / Pitch());

@@ -60,8 +60,13 @@ public:
     float itemWidth = 0;
     int columns = 1;
     float gap = 16;
+    /// Above 0, `columns` follows the view's width: as many as it holds, never fewer than this.
+    int leastColumns = 0;
     /// Fills an item in for an index.
     std::function<void(Object& item, int index)> bind;
+    /// Hears that `columns` followed the view's width or that the rows shown whole changed, as a list that fills
+    /// whole rows wants to; without it, the items are bound afresh when `columns` changes.
+    std::function<void()> onShape;
 
     /// Binds every item in view afresh.
     void SetCount(int count);
@@ -71,6 +76,8 @@ public:
     int Count() const { return count_; }
     /// The same count, bound afresh, as after the items behind the indices changed.
     void Rebind() { SetCount(count_); }
+    /// The rows that the view shows whole at once.
+    int RowsInView() const;
     /// Brings an item's row to the middle of the view, as far as possible.
     void ScrollToItem(int index);
     /// The object that shows an item, or null while it is out of view.
@@ -83,12 +90,17 @@ public:
 private:
     void LateUpdate() override { Refresh(); }
     void Refresh();
+    /// Whether `columns` changed to follow the view's width, or, for `onShape`, the rows shown whole.
+    bool FollowView();
     /// Its place's top left corner, in the content's anchored coordinates from its top middle.
     Vec2 Corner(int index) const;
     void Place(Rect& rect, int index) const;
     float Pitch() const { return itemHeight + gap; }
+    /// Between items of a row: with `leastColumns`, the row spreads across the view.
+    float Spacing() const;
 
     int count_ = 0;
+    int rowsInView_ = 0;
     std::map<int, Ref<Object>> shown_;
     std::vector<Ref<Object>> spare_;
 };

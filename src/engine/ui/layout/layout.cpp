@@ -20,9 +20,13 @@ std::vector<Layout::Item> Layout::Items() const {
     return items;
 }
 
+int CellsAcross(float room, float cell, float gap, int least) {
+    if (cell + gap <= 0) return least;
+    return std::max(least, FloorToInt((room + gap) / (cell + gap)));
+}
+
 int Layout::ColumnsIn(float innerWidth) const {
-    if (!widens || cell.x + gap.x <= 0) return columns;
-    return std::max(columns, FloorToInt((innerWidth + gap.x) / (cell.x + gap.x)));
+    return widens ? CellsAcross(innerWidth, cell.x, gap.x, columns) : columns;
 }
 
 Vec2 Layout::Extent(const std::vector<Item>& items, int lineLength) const {

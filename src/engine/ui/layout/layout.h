@@ -6,6 +6,9 @@
 
 namespace wt::ui {
 
+/// How many cells of width `cell`, `gap` apart, a line of `room` holds; never fewer than `least`.
+int CellsAcross(float room, float cell, float gap, int least);
+
 /// Sizes and places the active children that have a `Rect`, and gives its own rectangle a size to fit them.
 /// After changing a field of one that is showing, call `MarkDirty` on its `Rect`.
 class Layout : public Component, public Measurable {

@@ -20,7 +20,7 @@ Widget CardShelf() {
 }
 
 Widget RecyclingCardShelf() {
-    return Shelf(RecyclingGrid(4, kCardSize));
+    return Shelf(Widening(RecyclingGrid(4, kCardSize)));
 }
 
 Widget CardPlace() {

@@ -62,6 +62,10 @@ Widget Grid(int columns, Vec2 cell, Children children) {
 
 Widget Widening(const Widget& grid) {
     return grid.Wide().Do([](Object& object) {
+        if (auto* list = object.TryGet<ui::RecyclingList>()) {
+            list->leastColumns = list->columns;
+            return;
+        }
         auto* layout = object.TryGet<ui::Layout>();
         (layout ? *layout : object.FindDeep("Content")->Get<ui::Layout>()).widens = true;
     });

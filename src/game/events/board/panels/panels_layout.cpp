@@ -126,7 +126,7 @@ Widget MonopolyShopPanel::Layout() {
                     .Pad(14, 0, 0, 0)
                     .Wide(),
                 Spacer().Into(spacers_),
-                Panel(Grid(3, {kCellWidth, kCellHeight}, Each(kSlotCount, slot)).Gap(18).Into(grid_),
+                Panel(Grid(3, {kCellWidth, kCellHeight}, Each(kSlotCount, slot)).Gap(18).Wide().Into(grid_),
                       Row(IconButton("back").Name("Previous").OnClick(this, &MonopolyShopPanel::OnClick_PrevPage),
                           Label("", theme::kTextLarge).Width(180).Into(pageNumTxt),
                           IconButton("next").Name("Next").OnClick(this, &MonopolyShopPanel::OnClick_NextPage))

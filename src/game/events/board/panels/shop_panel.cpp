@@ -104,14 +104,19 @@ void MonopolyShopPanel::OnEnable() {
 }
 
 void MonopolyShopPanel::LateUpdate() {
-    constexpr float kMostGrowth = 200;  // Of each row of cards, in units.
-    constexpr float kKept = 150;        // Of each band, for the goods to stand apart from the header and the button.
+    constexpr float kMostGrowth = 200;    // Of each row of cards, in units.
+    constexpr float kMostWidening = 120;  // Of each card, in units.
+    constexpr float kKept = 150;          // Of each band, for the goods to stand apart from the header and the button.
     const float rows = std::ceil(static_cast<float>(kSlotCount) / static_cast<float>(grid_->columns));
     float spare = rows * (grid_->cell.y - kCellHeight);
     for (const Ref<ui::Rect>& spacer : spacers_) spare += spacer->Size().y - kKept;
     const float height = kCellHeight + std::clamp(spare / rows, 0.0f, kMostGrowth);
-    if (std::abs(height - grid_->cell.y) < 0.5f) return;
-    grid_->cell.y = height;
+    // In a wide window the cards grow wider, rather than leaving bare margins in the panel.
+    const float columns = static_cast<float>(grid_->columns);
+    const float across = (grid_->Owner().Get<ui::Rect>().Size().x - (columns - 1) * grid_->gap.x) / columns;
+    const float width = std::clamp(across, kCellWidth, kCellWidth + kMostWidening);
+    if (std::abs(height - grid_->cell.y) < 0.5f && std::abs(width - grid_->cell.x) < 0.5f) return;
+    grid_->cell = {width, height};
     grid_->Owner().Get<ui::Rect>().MarkDirty();
 }
 

@@ -36,6 +36,7 @@ Widget PickupPanel::Layout() {
         cardList = view.Get<ui::RecyclingList>();
         cardList->item = cardPrefab;
         cardList->bind = [this](Object& card, int place) { BindGridCard(card.Get<MonsterCardPickup>(), place); };
+        cardList->onShape = [this] { FillGrid(); };
     };
     const auto opponentSlot = [this](int) { return Make<MonsterCardPickup>(Tap::None).Into(opponentCards); };
     const auto playerSlot = [this](int i) {
@@ -54,10 +55,10 @@ Widget PickupPanel::Layout() {
                  Column(Team(theme::kDanger, {Heading(enemyNameTxt), Row(Each(kSlots, opponentSlot)).Gap(8)}),
                         Stack(versus).Size(200, 64),
                         Team(theme::kInfo, {Heading(playerNameTxt), Row(Each(kSlots, playerSlot)).Gap(8)}),
-                        Panel(Heading(monsterText),
-                              RecyclingGrid(kGridColumns, {MonsterCardBase::kWidth + 16, MonsterCardBase::kHeight})
-                                  .Do(recycle)
-                                  .Into(cardRoot, "Content"))
+                        Panel(Heading(monsterText), Widening(RecyclingGrid(kGridColumns, {MonsterCardBase::kWidth + 16,
+                                                                                          MonsterCardBase::kHeight}))
+                                                        .Do(recycle)
+                                                        .Into(cardRoot, "Content"))
                             .Grow()
                             .Pad(24)
                             .Gap(8),

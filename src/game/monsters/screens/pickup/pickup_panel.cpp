@@ -23,7 +23,6 @@ namespace wt {
 namespace {
 
 constexpr int kFreeSlots = 2;
-constexpr int kLeastGridCards = 12;
 constexpr float kSelectSeconds = 0.25f;
 constexpr float kUnselectSeconds = 0.2f;
 constexpr float kVersusMarkSeconds = 0.4f;
@@ -109,7 +108,10 @@ void PickupPanel::ShowLineUp(const Cards& slots, bool displayOnly) {
 void PickupPanel::FillGrid() {
     UserDataRuntime& user = DataManager::InstanceUserData();
     const int owned = user.UnlockedMonstersCount();
-    monsterCards.assign(std::max(kLeastGridCards, (owned / kGridColumns + 1) * kGridColumns), -1);
+    // A place for each monster, the line-up's too, and empty places that fill whole rows, at least the rows that the
+    // view shows whole: a row of empty places beyond them would be cut by the panel's edge.
+    const int columns = cardList->columns;
+    monsterCards.assign(std::max(cardList->RowsInView(), (owned + columns - 1) / columns) * columns, -1);
     auto next = monsterCards.begin();
     for (int i = 0; i < owned; ++i) {
         const int uniqueId = user.GetUnlockMonsterAt(i).uniqueID;
