@@ -98,7 +98,9 @@ void AddBanks(Mesh& mesh, float bottom, float top, float setBack, Color color) {
 
 /// A whole number from a cell, the same in every run, that looks random from cell to cell.
 int Scramble(int x, int z) {
-    return (x * 73856093 ^ z * 19349663) & 0x7FFF;
+    // In unsigned arithmetic, which wraps where signed would overflow.
+    const auto scrambled = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(z) * 19349663u;
+    return static_cast<int>(scrambled & 0x7FFFu);
 }
 
 /// Where a wall of the pit stands, facing the pit: its turn about the up axis, its middle at the ground, and its
