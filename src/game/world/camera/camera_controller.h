@@ -13,7 +13,7 @@ class VirtualCamera;
 /// feet, over `kFieldOfView` degrees, which widen by up to `kMostWidening` to frame someone at hand beside them.
 namespace walking_view {
 inline constexpr float kFieldOfView = 42;
-inline constexpr float kMostWidening = 20;
+inline constexpr float kMostWidening = 18;
 inline const Vec3 kOffset{0, 8.2f, -8};
 inline const Vec3 kAim{0, 0.4f, 0.5f};
 }  // namespace walking_view

@@ -119,7 +119,7 @@ struct Wall {
 /// A couple of stones set into a yard of a wall, whose foot at its middle is `face`, between two heights.
 void AddPebbles(Mesh& mesh, const Mat4& face, float bottom, float top, Color earth, int roll) {
     constexpr Color kStone = Color::Hex(0xEDE0C8);
-    constexpr int kSides = 8;
+    constexpr int kSides = 6;
     constexpr int kPerYard = 2;
     constexpr float kOut = 0.008f;  // In front of the wall and its seam.
     const Mat4 flat = glm::rotate(glm::translate(Mat4(1), {0, 0, -kOut}), glm::radians(-90.0f), kRight);
