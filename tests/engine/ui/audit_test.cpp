@@ -328,6 +328,13 @@ TEST_F(Audit, NamePlatesKeepApart) {
 }
 
 /// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
+/// A case of a table that moves one figure or label to `at` and expects the audit to find a fault there or not.
+struct Placing {
+    Vec3 at;
+    bool fault;
+    const char* what;
+};
+
 class WorldAudit : public Audit {
 protected:
     WorldAudit() {
@@ -558,11 +565,7 @@ TEST_F(WorldAudit, NamesMovedClearKeepALinesGapOverOneAnother) {
     Object& upper = AddLabel("Granny Pip", {-2, 0.3f, 0});
     EXPECT_TRUE(AuditLayout().empty()) << "labels where they hang" << Faults();
     for (Object* tag : {&lower, &upper}) tag->Get<WorldCanvas>().movesClearOfInterface = true;
-    const struct {
-        Vec3 at;
-        bool fault;
-        const char* what;
-    } cases[] = {
+    const Placing cases[] = {
         {{-2, 0.3f, 0}, true, "right over the other"},
         {{-1.2f, 0.3f, 0}, true, "over the other's end"},
         {{-2, 0.45f, 0}, false, "a line's gap over it"},
@@ -585,11 +588,7 @@ TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
     runtime.Step();
     EXPECT_TRUE(AuditLayout().empty()) << "over its own body" << Faults();
 
-    const struct {
-        Vec3 at;
-        bool fault;
-        const char* what;
-    } cases[] = {
+    const Placing cases[] = {
         {{-1.2f, 1, 0}, true, "another's head under it"},
         {{-1.2f, 1, 0.5f}, true, "one a step behind"},
         {{-0.55f, 1, 0}, false, "one beside its end"},
@@ -622,11 +621,7 @@ TEST_F(WorldAudit, FiguresDoNotStandInsideOneAnother) {
     runtime.Step();
     EXPECT_FALSE(HasFault("stands inside")) << Faults();
 
-    const struct {
-        Vec3 at;
-        bool fault;
-        const char* what;
-    } cases[] = {
+    const Placing cases[] = {
         {{0.2f, 0, 0.6f}, true, "one a half step behind"},
         {{0.2f, 0, -0.6f}, false, "one a half step before, which is seen whole"},
         {{1.2f, 0, 0.3f}, false, "one beside"},
