@@ -160,6 +160,32 @@ TEST_F(Towers, MonstersAreDraggedBetweenOpenSlotsAndTappedAway) {
     EXPECT_FALSE(game.CanTap("PickupMonsterInTowerPanel/Ready"));
 }
 
+// Seen from behind, a cub on the field is a pale blob without eyes or mouth, as if it were half see-through: while the
+// team is picked each monster looks at the player, placed or moved, and it turns to the enemy before the fight begins.
+TEST_F(Towers, ThePlayersOwnMonstersFaceThePlayerWhilePickedAndTheEnemyInTheFight) {
+    OpenTowerFloor(game, Fire, 10, {{2, 5}, {16, 5}, {10, 5}});
+    PickTowerLineUp(game);
+    game.Drag(SlotOnScreen(0), SlotOnScreen(4));
+    game.Wait(0.5f);
+    const auto facing = [](const MonsterController& monster, Vec3 towards) {
+        Vec3 way = towards - monster.Owner().Position();
+        way.y = 0;
+        return glm::dot(monster.Owner().Forward(), Normalized(way));
+    };
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    int placed = 0;
+    for (const Ref<MonsterController>& monster : Picker().monsterPlayer) {
+        if (!monster) continue;
+        EXPECT_GT(facing(*monster, eye), 0.9f) << monster->Owner().Path() << " shows the player its back";
+        ++placed;
+    }
+    EXPECT_EQ(placed, 3);
+    StartTowerFight(game);
+    for (const auto& fighter : TheFight().playerMonsters) {
+        EXPECT_LT(facing(*fighter.monster, eye), -0.5f) << fighter.monster->Owner().Path() << " fights looking back";
+    }
+}
+
 TEST_F(Towers, AGridOfHundredsBuildsOnlyTheCardsInViewAndACardFarDownStillPlacesItsMonster) {
     constexpr int kMostCards = 30;  // Four rows of five are in view at most, and as many kept aside.
     constexpr int kFire = 10;

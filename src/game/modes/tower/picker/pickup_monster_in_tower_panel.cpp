@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/camera/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/view/camera.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -50,6 +52,20 @@ TowerField& Field() {
 
 Vec3 SlotPosition(int slot) {
     return Stage().playerMonsterTowerPos.at(slot)->Position();
+}
+
+/// Seen from behind, a cub on the field is a pale blob without eyes or mouth: while the team is picked the player's own
+/// monsters look at the player, and they turn to the enemy as the fight's camera comes.
+void FaceThePlayer(MonsterController& monster) {
+    Object& body = monster.Owner();
+    Vec3 toEye = Stage().cameraController->camPickupMonsterTower->Owner().Position() - body.Position();
+    toEye.y = 0;
+    body.SetRotation(LookRotation(toEye));
+}
+
+void FaceTheEnemy(MonsterController& monster, int slot) {
+    constexpr float kTurnSeconds = 0.35f;  // Within the fight camera's blend, and long before the first blow.
+    Tweens::Rotate(monster.Owner(), Stage().playerMonsterTowerPos.at(slot)->Rotation(), kTurnSeconds);
 }
 
 Ray PointerRay() {
@@ -221,6 +237,7 @@ void PickupMonsterInTowerPanel::SelectCard(int uniqueId, int slot) {
     User().AddMonsterLineupTower(uniqueId, slot);
     playerCards[slot] = uniqueId;
     monsterPlayer[slot] = Stage().SpawnMonsterPlayerTower(owned.id, owned.level, slot);
+    FaceThePlayer(*monsterPlayer[slot]);
     Field().ShowAddMark(slot, false);
     ShowSelectionMarks();
     UpdateInfo();
@@ -318,7 +335,9 @@ void PickupMonsterInTowerPanel::UnSelectMonster() {
     std::swap(monsterPlayer[from], monsterPlayer[to]);
     for (const int slot : {from, to}) {
         Field().ShowAddMark(slot, playerCards[slot] < 0);
-        if (monsterPlayer[slot]) monsterPlayer[slot]->Owner().SetPosition(SlotPosition(slot));
+        if (!monsterPlayer[slot]) continue;
+        monsterPlayer[slot]->Owner().SetPosition(SlotPosition(slot));
+        FaceThePlayer(*monsterPlayer[slot]);
     }
     AudioManager::Instance()->PlaySoundSFX("pop");
 }
@@ -336,6 +355,9 @@ void PickupMonsterInTowerPanel::OnClickReady() {
     audio.PlayBattleMusicBG(AudioManager::MUSIC_TYPE::NORMAL);
     audio.SetBGMusicVolumn(kBattleMusicVolume);
     Stage().cameraController->SetTowerCamera();
+    for (int slot = 0; slot < kTowerSlotCount; ++slot) {
+        if (monsterPlayer[slot]) FaceTheEnemy(*monsterPlayer[slot], slot);
+    }
     Stage().AddMonsterPlayerToList({monsterPlayer.begin(), monsterPlayer.end()});
     BattleState::Screen().ShowIngameTowerPanel();
 }
