@@ -229,6 +229,33 @@ TEST_F(Audit, AListRowMayNotBeCutJustAboveARowPinnedUnderTheList) {
     EXPECT_TRUE(AuditLayout().empty()) << "a button beyond the list's panel is apart from its rows" << Faults();
 }
 
+// Three rows of two places, of which the list's foot cuts the last: cut, it must show something, as a monster's
+// picture, or the list reads as cut by its panel with nothing more to scroll to.
+TEST_F(Audit, AListsFootCutsNoRowOfEmptyPlaces) {
+    constexpr float kRow = 200;
+    auto& panel = Add<Box>(canvas, {500, 700});
+    auto& view = Add<ScrollView>(panel, {400, 500});
+    view.Owner().Add<Mask>();
+    auto& grid = Add<Layout>(view);
+    grid.kind = Layout::Kind::Grid;
+    grid.columns = 2;
+    grid.cell = Vec2(kRow - 10);
+    grid.gap = Vec2(10);
+    view.SetContent(RectOf(grid));
+    std::vector<Object*> places;
+    for (int i = 0; i < 6; ++i) places.push_back(&Add<Box>(grid).Owner());
+    for (int i = 0; i < 3; ++i) AddPicture(*places[i], 100);
+    runtime.Step();
+    EXPECT_TRUE(HasFault("a row of empty places is cut by the foot of the list")) << Faults();
+
+    AddPicture(*places[4], 100);
+    EXPECT_TRUE(AuditLayout().empty()) << "a monster in the cut row: there is more to scroll to" << Faults();
+
+    places[4]->Find("Item0")->SetActive(false);
+    RectOf(view).SetSize({400, 600});
+    EXPECT_TRUE(AuditLayout().empty()) << "the list shows its empty places whole" << Faults();
+}
+
 TEST_F(Audit, AGridInAWidePanelLeavesNoBareMarginWiderThanHalfACell) {
     const auto grid = [&](ObjectArg parent, int count, float cell = 200) -> Layout& {
         auto& layout = Add<Layout>(parent);

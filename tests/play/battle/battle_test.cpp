@@ -441,7 +441,7 @@ TEST_F(BattleTest, AGridOfHundredsBuildsOnlyTheCardsInViewAndACardFarDownJoinsTh
         const int uniqueId = User().GetUnlockMonsterAt(i).uniqueID;
         if (!User().IsLineupContain(uniqueId)) shown.push_back(uniqueId);
     }
-    shown.resize((owned / 4 + 1) * 4, -1);  // Whole rows of four, and room for one more.
+    shown.resize((shown.size() + 3) / 4 * 4, -1);  // Whole rows of four: a monster put back is given its place.
     EXPECT_EQ(panel.monsterCards, shown);
 
     const int far = owned - 10;

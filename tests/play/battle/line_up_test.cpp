@@ -41,6 +41,21 @@ std::vector<int> SavedTeam() {
     return team;
 }
 
+/// Each monster that is not in the team has one place in the grid, however the places grow and shrink.
+void ExpectTheRestInTheGrid() {
+    const std::vector<int> team = Team();
+    std::vector<int> rest;
+    for (int i = 0; i < User().UnlockedMonstersCount(); ++i) {
+        const int uniqueId = User().GetUnlockMonsterAt(i).uniqueID;
+        if (std::ranges::find(team, uniqueId) == team.end()) rest.push_back(uniqueId);
+    }
+    std::vector<int> grid;
+    std::ranges::copy_if(Panel().monsterCards, std::back_inserter(grid), [](int uniqueId) { return uniqueId >= 0; });
+    std::ranges::sort(rest);
+    std::ranges::sort(grid);
+    EXPECT_EQ(grid, rest);
+}
+
 class LineUp : public testing::Test {
 protected:
     LineUp() { game.Boot(); }
@@ -57,6 +72,7 @@ protected:
         ASSERT_NE(place, places.end()) << "monster " << uniqueId << " is not in the grid";
         game.Tap(game.DragIntoReach(*Panel().cardList, static_cast<int>(place - places.begin())));
         game.Wait(0.5f);
+        ExpectTheRestInTheGrid();
     }
 
     /// Taps the slot that shows a monster, and lets the card fly back to the grid.
@@ -65,6 +81,7 @@ protected:
             if (slot->CanFill() || slot->uniqueId != uniqueId) continue;
             game.Tap(slot->Owner());
             game.Wait(0.5f);
+            ExpectTheRestInTheGrid();
             return;
         }
         FAIL() << "no slot shows monster " << uniqueId;

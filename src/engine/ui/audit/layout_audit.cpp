@@ -79,6 +79,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckCutPieces(pieces, faults);
     audit::CheckScreenEffects(pieces, faults);
     audit::CheckListEnds(pieces, faults);
+    audit::CheckBareRowsCut(pieces, faults);
     audit::CheckNarrowGrids(pieces, faults);
     audit::CheckPanelBands(pieces, faults);
     audit::CheckPageBands(pieces, faults);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -89,7 +91,34 @@ std::set<std::pair<Object*, Object*>> GridsOf(const std::vector<Piece>& pieces) 
     return grids;
 }
 
+/// Whether a text or a picture of the screen lies in the cell: a place that shows nothing is an empty one.
+bool ShowsSomething(const std::vector<Piece>& pieces, const Object& cell) {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return (piece.kind == Kind::Text || piece.kind == Kind::Picture) && piece.Owner().IsInside(cell);
+    });
+}
+
 }  // namespace
+
+void CheckBareRowsCut(const std::vector<Piece>& pieces, Faults& faults) {
+    for (ScrollView* view : ListsOf(pieces)) {
+        if (!CellsOf(view->Owner()) && !CellsOf(view->content->Owner())) continue;
+        const Area shown = view->Owner().Get<Rect>().WorldArea();
+        // By the top of their cells, in whole pixels: the rows that the list's foot cuts, and whether any of their
+        // cells shows something.
+        std::map<long, bool> cut;
+        for (Object* cell : view->content->Owner().Children()) {
+            auto* rect = cell->TryGet<Rect>();
+            if (!rect || !cell->IsActiveInHierarchy()) continue;
+            const Area area = rect->WorldArea();
+            if (area.min.y >= shown.min.y - SlackPixels() || area.max.y <= shown.min.y + SlackPixels()) continue;
+            cut[std::lround(area.max.y)] |= ShowsSomething(pieces, *cell);
+        }
+        if (std::ranges::any_of(cut, [](const auto& row) { return !row.second; }))
+            faults.push_back(
+                fmt::format("{}: a row of empty places is cut by the foot of the list", view->Owner().Path()));
+    }
+}
 
 void CheckNarrowGrids(const std::vector<Piece>& pieces, Faults& faults) {
     constexpr float kWidePanel = 0.6f;  // Of the screen's width: a card or a button has its own rules for margins.

@@ -108,17 +108,27 @@ void PickupPanel::ShowLineUp(const Cards& slots, bool displayOnly) {
 void PickupPanel::FillGrid() {
     UserDataRuntime& user = DataManager::InstanceUserData();
     const int owned = user.UnlockedMonstersCount();
-    // A place for each monster, the line-up's too, and empty places that fill whole rows, at least the rows that the
-    // view shows whole: a row of empty places beyond them would be cut by the panel's edge.
-    const int columns = cardList->columns;
-    monsterCards.assign(std::max(cardList->RowsInView(), (owned + columns - 1) / columns) * columns, -1);
-    auto next = monsterCards.begin();
+    monsterCards.clear();
     for (int i = 0; i < owned; ++i) {
         const int uniqueId = user.GetUnlockMonsterAt(i).uniqueID;
-        if (!user.IsLineupContain(uniqueId)) *next++ = uniqueId;
+        if (!user.IsLineupContain(uniqueId)) monsterCards.push_back(uniqueId);
     }
     cardList->Owner().Get<ui::ScrollView>().SetOffset({0, 0});
-    cardList->SetCount(static_cast<int>(monsterCards.size()));
+    SizeGrid(static_cast<int>(monsterCards.size()));
+}
+
+// A place for each monster in the grid, and empty places that fill its last row and at least the rows that the view
+// shows whole: a row of empty places beyond them would be cut by the panel's edge. A monster that comes back from the
+// line-up is given a place at once. The empty places all lie at the end, so only they are dropped.
+void PickupPanel::SizeGrid(int monsters) {
+    const int columns = cardList->columns;
+    const int places = std::max(cardList->RowsInView(), (monsters + columns - 1) / columns) * columns;
+    monsterCards.resize(static_cast<std::size_t>(places), -1);
+    cardList->SetCount(places);
+}
+
+int PickupPanel::GridMonsters() const {
+    return static_cast<int>(std::ranges::count_if(monsterCards, [](int uniqueId) { return uniqueId >= 0; }));
 }
 
 const UserMonsterDataRuntime* PickupPanel::MonsterAt(int place) const {
@@ -165,8 +175,7 @@ void PickupPanel::SelectCard(MonsterCardPickup& gridCard) {
 // The place empties and goes last; the monsters after it move up one.
 void PickupPanel::MoveToGridEnd(int place) {
     monsterCards.erase(monsterCards.begin() + place);
-    monsterCards.push_back(-1);
-    cardList->Rebind();
+    SizeGrid(GridMonsters());
 }
 
 void PickupPanel::UnselectCard(MonsterCardPickup& slot) {
@@ -174,6 +183,7 @@ void PickupPanel::UnselectCard(MonsterCardPickup& slot) {
     AudioManager::Instance()->PlaySoundBtnSelect();
     HoldGrid(true);
     // The first empty place moves to the front, and the monster flies into it.
+    SizeGrid(GridMonsters() + 1);
     const auto vacant = std::ranges::find(monsterCards, -1);
     std::rotate(monsterCards.begin(), vacant, vacant + 1);
     cardList->Rebind();

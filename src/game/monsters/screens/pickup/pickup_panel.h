@@ -52,6 +52,8 @@ private:
     void SetAdTargets();
     void FillOpponentSlots();
     void FillGrid();
+    void SizeGrid(int monsters);
+    int GridMonsters() const;
     void MoveToGridEnd(int place);
     void BindGridCard(MonsterCardPickup& gridCard, int place) const;
     /// The grid holds still while a card flies from or to it, so that its card is not handed to another place.
