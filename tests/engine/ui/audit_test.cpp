@@ -670,6 +670,31 @@ TEST_F(WorldAudit, FiguresDoNotStandInsideOneAnother) {
     EXPECT_FALSE(HasFault("Rider/Model: stands inside the figure Other")) << "a rider" << Faults();
 }
 
+// Seen from behind and above, a follower at the heels of a player who walks toward the camera shows its head over
+// theirs, as if it sat on it; one a step aside, or hidden lower behind them, does not.
+TEST_F(WorldAudit, TheFollowerDoesNotSeemToSitOnThePlayersHead) {
+    AddFigure("Player", {0, 0, 0}).Add<KeepInView>().headClear = true;
+    Object& follower = AddFigure("Follower", {0, 0.7f, 1.5f});
+    auto& mark = follower.Add<KeepInView>();
+    mark.headClear = true;
+    const Placing cases[] = {
+        {{0, 0.7f, 1.5f}, true, "straight behind, its feet at the head"},
+        {{1.2f, 0.7f, 1.5f}, false, "a step aside"},
+        {{0, 0.1f, 1.5f}, false, "straight behind, hidden lower down"},
+        {{0, 0.7f, -1.5f}, false, "before, lifted"},
+    };
+    for (const auto& c : cases) {
+        follower.SetPosition(c.at);
+        runtime.Step();
+        EXPECT_EQ(HasFault("Follower/Model: seems to sit on the head of Player/Model"), c.fault) << c.what << Faults();
+    }
+    // Fighters heaped in a tower's fight are another matter.
+    mark.headClear = false;
+    follower.SetPosition({0, 0.7f, 1.5f});
+    runtime.Step();
+    EXPECT_FALSE(HasFault("seems to sit on the head")) << Faults();
+}
+
 // A label that keeps off others is held to its own figure too: one that floats far from it could be anybody's.
 TEST_F(WorldAudit, ALabelThatKeepsOffOthersStaysNearItsOwnFigure) {
     Object& fighter = Object::Create("Fighter");

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
@@ -124,6 +125,39 @@ TEST_F(Trail, TheFollowerGoesRoundTheCornerAndStopsAtThePlayer) {
     steering.UpdateFollowerSpeed(trail, atHeel, 1, 0);
     EXPECT_EQ(trail.Count(), 0);
     EXPECT_EQ(steering.GetFollowerInput(trail, {4, 0, 0}, 0), kForward) << "straight at the player";
+}
+
+// The follower keeps up at the player's pace; toward the camera, it walks beside them, where straight behind its head
+// would show on theirs, and away from the camera or across the screen it stays on their trail.
+TEST_F(Trail, TheFollowerWalksBesideThePlayerWhoWalksTowardTheCamera) {
+    constexpr float kAside = 0.8f;
+    constexpr float kStride = 0.1f;  // Of each, a frame.
+    struct Case {
+        Vec3 way;
+        bool beside;
+    };
+    for (const Case& walk : {Case{-kForward, true}, Case{kForward, false}, Case{kRight, false}}) {
+        trail.Owner().SetPosition(kZero);
+        trail.Clear();
+        runtime.Step();
+        steering = {};
+        steering.aside = kAside;
+        Vec3 follower = -walk.way * kAside;
+        for (int frame = 0; frame < 80; ++frame) {
+            trail.Owner().Translate(walk.way * kStride);
+            runtime.Step();
+            follower += steering.GetFollowerInput(trail, follower, 1.0f / 60) * kStride;
+        }
+        const Vec3 off = follower - trail.Owner().Position();
+        const float across = std::abs(glm::dot(off, Vec3(walk.way.z, 0, walk.way.x)));
+        SCOPED_TRACE(fmt::format("walking {}, {}", walk.way.x, walk.way.z));
+        EXPECT_LT(glm::dot(off, walk.way), 0) << "behind the player";
+        if (walk.beside) {
+            EXPECT_GT(across, kAside / 2) << "beside the player";
+        } else {
+            EXPECT_LT(across, 0.05f) << "on the trail";
+        }
+    }
 }
 
 TEST(FollowerBeside, StandsInTheWayInEitherBodyOrAcrossTheLineBetweenButNotAtTheBackOrSide) {

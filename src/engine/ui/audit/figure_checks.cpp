@@ -86,13 +86,22 @@ std::string WordsOf(const WorldLabels& labels, int label) {
     return words;
 }
 
-/// Whether the figure belongs to what the screen is about: the player or the follower, not someone at hand.
-bool IsKept(const Figure& figure) {
+/// Whether the figure, or what it hangs under, bears an active mark that `holds` takes.
+bool IsMarked(const Figure& figure, bool (*holds)(const KeepInView&)) {
     for (const Object* at = figure.owner; at; at = at->Parent()) {
         const auto* mark = at->TryGet<KeepInView>();
-        if (mark && mark->IsActiveAndEnabled() && !mark->near) return true;
+        if (mark && mark->IsActiveAndEnabled() && holds(*mark)) return true;
     }
     return false;
+}
+
+/// Whether the figure belongs to what the screen is about: the player or the follower, not someone at hand.
+bool IsKept(const Figure& figure) {
+    return IsMarked(figure, [](const KeepInView& mark) { return !mark.near; });
+}
+
+bool KeepsHeadClear(const Figure& figure) {
+    return IsMarked(figure, [](const KeepInView& mark) { return mark.headClear; });
 }
 
 /// Where a picture of the world is drawn on the screen; empty when it is not drawn.
@@ -149,6 +158,8 @@ constexpr float kMostCoveredShare = 0.4f;
 /// Half widths of two figures between their footprints' middles within which they stand together: the one behind is
 /// hidden by the one before it, as if inside it, rather than far behind it.
 constexpr float kTogetherReach = 3;
+/// Bands of an outline that give the box round what it covers.
+constexpr int kHeadBands = 4;
 
 /// The half width of the figure's footprint: the lesser of its two sides, as a tail or a wing sticks out.
 float HalfWidth(const Bounds& bounds) {
@@ -182,7 +193,39 @@ float CoveredShare(const ScreenOutline& outline, const ScreenOutline& other) {
     return inked ? float(covered) / float(inked) : 0;
 }
 
+/// The box round what the outline covers.
+Area InkedBox(const ScreenOutline& outline) {
+    Area box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Area& band : outline.Bands(kHeadBands)) box = {glm::min(box.min, band.min), glm::max(box.max, band.max)};
+    return box;
+}
+
+/// Whether the figure whose box is `behind`, drawn behind another whose box is `before`, seems to sit on its head:
+/// its feet stand in the upper half of the other, over its middle, and the rest of it rises above.
+bool SitsOnTheHead(const Area& behind, const Area& before) {
+    const float middle = (behind.min.x + behind.max.x) / 2;
+    const float waist = (before.min.y + before.max.y) / 2;
+    return middle > before.min.x && middle < before.max.x && behind.min.y > waist && behind.min.y < before.max.y &&
+           behind.max.y > before.max.y;
+}
+
 }  // namespace
+
+void CheckNoneOnTheHeads(Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::vector<Figure> kept = Figures(*camera);
+    std::erase_if(kept, [](const Figure& figure) { return !KeepsHeadClear(figure); });
+    for (const Figure& behind : kept) {
+        for (const Figure& before : kept) {
+            if (before.distance >= behind.distance || IsOneFigure(*behind.owner, *before.owner)) continue;
+            if (!SitsOnTheHead(InkedBox(behind.outline), InkedBox(before.outline))) continue;
+            faults.push_back(
+                fmt::format("{}: seems to sit on the head of {}, straight behind it as the camera sees them",
+                            behind.owner->Path(), before.owner->Path()));
+        }
+    }
+}
 
 void CheckFiguresApart(Faults& faults) {
     const Camera* camera = Camera::Main();

@@ -21,4 +21,9 @@ void CheckSignsOffFigures(Faults& faults);
 /// sits on, one inside the other's tree, are one figure.
 void CheckFiguresApart(Faults& faults);
 
+/// Figures marked to keep their heads clear, the player and the follower, where one stands straight behind the other
+/// as the camera sees them and seems to sit on its head, as a follower at the heels of a player who walks toward the
+/// camera.
+void CheckNoneOnTheHeads(Faults& faults);
+
 }  // namespace wt::ui::audit

@@ -14,6 +14,9 @@ public:
     /// the thumb rests, does not count.
     Ref<Object> near;
     float within = 0;
+    /// Of two figures so marked, neither may seem to sit on the other's head, as the follower at the heels of the
+    /// player who walks toward the camera would.
+    bool headClear = false;
 };
 
 }  // namespace wt::ui

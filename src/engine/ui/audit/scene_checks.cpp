@@ -209,6 +209,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckLabelsOffFigures(labels, audited, faults);
     CheckSignsOffFigures(faults);
     CheckFiguresApart(faults);
+    CheckNoneOnTheHeads(faults);
     CheckLabelsUncut(labels, screen, faults);
     CheckLabelsOverTheirPlace(labels, faults);
     CheckWorldEffects(labels, faults);

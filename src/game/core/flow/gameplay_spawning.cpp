@@ -40,7 +40,9 @@ Template<MonsterController> FollowerTemplate() {
 /// The player and the follower are what the walking screens are about. The mark comes off before a body goes back to
 /// its pool, whose copies also stand in battles.
 void KeepInView(Object& body, bool kept) {
-    body.GetOrAdd<ui::KeepInView>().SetEnabled(kept);
+    auto& mark = body.GetOrAdd<ui::KeepInView>();
+    mark.headClear = true;
+    mark.SetEnabled(kept);
 }
 
 /// Every mark of a person or pick-up at hand, kept rather than searched for: the walking camera looks at them in every

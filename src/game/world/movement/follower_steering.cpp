@@ -15,6 +15,15 @@ float Squared(Vec3 vector) {
     return glm::dot(vector, vector);
 }
 
+/// Along x from the player, in units: nearer, the follower is behind them rather than on a side.
+constexpr float kClearlyOnASide = 0.15f;
+
+/// The way that the player walks now, along the ground: their newest stretch of trail; none before they have one.
+Vec3 Heading(const PlayerTrail& trail) {
+    const int count = trail.Count();
+    return count < 2 ? kZero : Normalized(Flat(trail.GetPoint(count - 1) - trail.GetPoint(count - 2)));
+}
+
 Vec3 StraightTo(Vec3 player, Vec3 follower, float stopSquared) {
     return Squared(player - follower) < stopSquared ? kZero : Normalized(Flat(player - follower));
 }
@@ -70,8 +79,16 @@ int FollowerSteering::TargetIndex(const PlayerTrail& trail) const {
     return std::min(trailIndex + LookAhead, trail.Count() - 1);
 }
 
+// Toward the camera, the trail lies along its line of sight, and the follower at the player's heels shows behind their
+// head: it keeps to a side of the trail. Away from the camera, it shows at their feet, and keeps to the trail.
 Vec3 FollowerSteering::OffsetToTarget(const PlayerTrail& trail, Vec3 follower) const {
-    return Flat(trail.GetPoint(TargetIndex(trail)) - follower);
+    const Vec3 beside = kRight * (side_ * aside * std::max(-Heading(trail).z, 0.0f));
+    return Flat(trail.GetPoint(TargetIndex(trail)) + beside - follower);
+}
+
+void FollowerSteering::PickSide(const PlayerTrail& trail, Vec3 follower) {
+    const float across = follower.x - trail.Owner().Position().x;
+    if (std::abs(across) > kClearlyOnASide) side_ = across > 0 ? 1.0f : -1.0f;
 }
 
 Vec3 FollowerSteering::GetFollowerInput(PlayerTrail& trail, Vec3 follower, float seconds) {
@@ -85,6 +102,7 @@ Vec3 FollowerSteering::GetFollowerInput(PlayerTrail& trail, Vec3 follower, float
     }
     if (Squared(player - follower) <= trail.stoppingDistance) return kZero;
 
+    PickSide(trail, follower);
     Vec3 offset = OffsetToTarget(trail, follower);
     if (Squared(offset) <= ReachRadius * ReachRadius) {
         trail.Prune(TargetIndex(trail));

@@ -48,6 +48,10 @@ public:
     static constexpr int LookAhead = 2;              ///< Points.
     static constexpr float ReachRadius = 0.25f;
 
+    /// Units to the side of the trail that the follower keeps while the player walks toward the camera, so that it
+    /// walks beside them rather than straight behind, where its head shows on theirs.
+    float aside = 0;
+
     /// Where a follower at `follower` should head this frame.
     Vec3 GetFollowerInput(PlayerTrail& trail, Vec3 follower, float seconds);
     /// Its next speed factor, which grows with its distance from the player.
@@ -56,9 +60,12 @@ public:
 private:
     Vec3 OffsetToTarget(const PlayerTrail& trail, Vec3 follower) const;
     int TargetIndex(const PlayerTrail& trail) const;
+    /// Picks the side of the player that the follower keeps: the one it is on, once it is clearly there.
+    void PickSide(const PlayerTrail& trail, Vec3 follower);
 
     int trailIndex = -1;
     float reanchorTimer = 0;
+    float side_ = 1;  // Along x: the camera's right first, as where the follower stands at rest.
 };
 
 }  // namespace wt

@@ -23,6 +23,10 @@ constexpr float kLeastPush = 0.12f;
 // spot, until it has this much more room.
 constexpr float kRoomyBeyond = 0.2f;
 constexpr float kStepAsidePush = 0.35f;
+// One that comes to rest straight before or behind the player, as the camera sees them, where one's head shows on the
+// other's, steps to a side until it stands this far out along x.
+constexpr float kInLineReach = 1.6f;  // Of the gap beside, from the player.
+constexpr float kClearAcross = 0.6f;  // Of the gap beside, along x.
 
 // A follower that stays this far behind is stuck, and is fetched.
 constexpr float kLostGap = 3.5f;
@@ -76,13 +80,18 @@ void LeadingState::SteerFollower() {
     const float gap = glm::distance(at, Player().Owner().Position());
     const float beside = SideBySideGap(follower.bodyRadius);
     trail.stoppingDistance = beside * beside;
+    steering_.aside = beside;
 
     const float heel = beside + kHeelBeyond;
     const float push = gap < heel ? 0 : Lerp(kLeastPush, 1, InverseLerp(heel, beside + kFullSpeedBeyond, gap));
     const Vec3 along = steering_.GetFollowerInput(trail, at, Time::Delta()) * push;
     const Vec3 away = Normalized(Flat(at - Player().Owner().Position()));
-    steppingAside_ = gap < (steppingAside_ ? beside + kRoomyBeyond : beside) && Player().inputDirection == kZero;
-    follower.UpdateInput(steppingAside_ ? (away == kZero ? kRight : away) * kStepAsidePush : along);
+    const float across = at.x - Player().Owner().Position().x;
+    const bool inLine = std::abs(across) < kClearAcross * beside && gap < kInLineReach * beside;
+    const bool resting = Player().inputDirection == kZero;
+    steppingAside_ = resting && (inLine || gap < (steppingAside_ ? beside + kRoomyBeyond : beside));
+    const Vec3 aside = inLine ? kRight * (across < 0 ? -1.0f : 1.0f) : (away == kZero ? kRight : away);
+    follower.UpdateInput(steppingAside_ ? aside * kStepAsidePush : along);
     follower.adjustedSpeed = steering_.UpdateFollowerSpeed(trail, at, follower.adjustedSpeed, Time::Delta());
 
     lostSeconds_ = gap > kLostGap && Player().canUpdatePlayerPos ? lostSeconds_ + Time::Delta() : 0;
