@@ -10,6 +10,7 @@
 #include "engine/core/run/runtime.h"
 #include "engine/io/json/json.h"
 #include "engine/render/renderer.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/data/saves/save_folder.h"
 #include "game/core/data/saves/saved_records.h"
 
@@ -79,6 +80,8 @@ void RunAll(std::string_view filter) {
         // The game draws every frame, so by the time a scene starts it has drawn its boot screen and the world.
         Renderer::DrawFrame();
         game.Boot();
+        // Frames are timed as on the phone, where a save's worker never holds one up.
+        DataManager::Instance()->savesKeepPace = false;
         Renderer::DrawFrame();
         Run run(game);
         play(run);

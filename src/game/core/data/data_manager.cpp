@@ -108,10 +108,9 @@ void DataManager::SaveDataRuntimeAsync() {
 Routine DataManager::IESaveOnWorker() {
     co_await EndOfFrame();
     Log::Guarded("starting a save", [this] { saves_->StartWorkerSave(); });
-    // On a virtual clock the save always takes one frame, so that the same script gives the same saves.
     do {
         co_await NextFrame();
-    } while (saves_->IsWorkerBusy() && !Clock::IsVirtual());
+    } while (saves_->IsWorkerBusy() && !(Clock::IsVirtual() && savesKeepPace));
     isSaving_ = false;
     saves_->WaitForWorker();
 }

@@ -62,6 +62,10 @@ public:
     std::string dataFolder;  ///< Set before it wakes. The saves go into its folder "DT".
     std::string appVersion;
     int levelCheckpointTowerEnd = 20;  ///< The highest tower floor that the analytics mark.
+    /// On a virtual clock a worker save takes exactly one frame, so that the same script gives the same saves: that
+    /// frame waits for the disk, which now and then takes a fifth of a second. Off, the worker finishes whenever the
+    /// disk lets it, as on the phone, and no frame waits for it: for timing frames.
+    bool savesKeepPace = true;
 
     DataManager();
     ~DataManager() override;

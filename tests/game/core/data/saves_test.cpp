@@ -19,6 +19,7 @@
 #include "game/core/data/saves/simple_data_save.h"
 #include "game/minigames/digging/energy.h"
 #include "game/monsters/rules/catch_rules.h"
+#include "support/real_time.h"
 #include "support/temp_folder.h"
 
 namespace wt {
@@ -458,6 +459,24 @@ TEST_F(SavesTest, ChangesDuringAWorkerSaveReachTheDiskOnQuit) {
     LoseFocus();
     runtime.reset();
     EXPECT_EQ(OnDisk(), latest);
+}
+
+TEST_F(SavesTest, OutOfPaceNoFrameWaitsForAWorkerSaveThatTheDiskHoldsUp) {
+    data->savesKeepPace = false;
+    std::promise<void> release;
+    // The disk gives way by itself in the end, so that a frame that waits for it fails the test instead of hanging.
+    const auto givesWay = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const Files::FaultInjection slowDisk(
+        [gate = release.get_future().share(), givesWay](auto, auto&) { gate.wait_until(givesWay); });
+    Play(1);
+    const Texts saved = InMemory();
+    data->SaveDataRuntimeAsync();
+    for (int frame = 0; frame < 5; ++frame) runtime->Step();
+    EXPECT_TRUE(data->IsSaving()) << "the frames went on only once the disk was done";
+
+    release.set_value();
+    EXPECT_TRUE(StepUntil(*runtime, [&] { return !data->IsSaving(); }));
+    EXPECT_EQ(OnDisk(), saved);
 }
 
 TEST_F(SavesTest, LosingFocusToAnAdSavesNothing) {
