@@ -125,6 +125,38 @@ TEST_F(Audit, APagesTitleMayNotPeekOutRoundTheRibbonOfAWindowOverIt) {
     banner.Owner().Get<Group>().alpha = 1;
     title.SetFontSize(36);
     EXPECT_FALSE(HasFault("is cut by the edge of")) << "words of the page, not its title" << Faults();
+
+    // A mark as large as a banner's words reads as a heading on no ribbon of its own, as the one between two teams.
+    Text& mark = AddText(canvas, "VS", {400, 120}, {150, 700});
+    mark.Owner().SetSiblingIndex(0);  // Under the window.
+    mark.SetFontSize(96);
+    EXPECT_TRUE(HasFault("\"VS\" is cut by the edge of")) << Faults();
+    mark.SetFontSize(60);
+    EXPECT_FALSE(HasFault("is cut by the edge of")) << "words of that size need a ribbon to be a title" << Faults();
+}
+
+// The names of a row of tiles show at one size: one that shrinks to fit its tile reads as less than its neighbours.
+TEST_F(Audit, ANameIsNotFittedSmallerThanTheOthersOfItsRow) {
+    auto& panel = Add<Box>(canvas, {1000, 800});
+    std::vector<Text*> names;
+    for (const auto& [words, x] : {std::pair{"Coin", -300.0f}, {"Furnascarab", 0.0f}, {"Relic", 300.0f}}) {
+        Text& name = AddText(AddRect(panel, {300, 200}, {x, 0}), words, {280, 50});
+        name.SetFontSize(34);
+        name.Owner().name = "Name";
+        names.push_back(&name);
+    }
+    Text& longest = *names[1];
+    const Vec2 narrow(0.9f * longest.LongestWordWidth(), 50);
+    RectOf(longest).SetSize(narrow);
+    runtime.Step();
+    EXPECT_TRUE(HasFault("\"Furnascarab\" is fitted smaller than the others of its row")) << Faults();
+
+    RectOf(longest).SetSize({longest.LongestWordWidth(), 50});
+    EXPECT_TRUE(AuditLayout().empty()) << "its longest word fits at its own size" << Faults();
+
+    RectOf(longest).SetSize(narrow);
+    RectOf(*longest.Owner().Parent()).SetAnchoredPosition({0, -250});
+    EXPECT_TRUE(AuditLayout().empty()) << "alone in the next row" << Faults();
 }
 
 TEST_F(Audit, NoMoreThanASliverOfAPicturePeeksInAtTheScreensEdge) {

@@ -347,8 +347,10 @@ TEST_F(BattleTest, SlotsAreBoughtInOrderAndTheLineUpIsKept) {
     EXPECT_EQ(slots[2]->priceText->GetText(), "60") << "the button says what the slot costs";
     game.TapWhenReady("Slot3/Buy");
     EXPECT_FALSE(game.Sees("Slot4/Buy"));
+    EXPECT_FALSE(game.Sees("\"VS\"")) << "the mark between the teams would peek out round the popup's ribbon";
     game.TapWhenReady("PayCoins");
     EXPECT_EQ(User().coin, coins - 60);
+    EXPECT_TRUE(game.Sees("\"VS\""));
 
     User().adsWatchedCount = 9;  // Past a target that has since been lowered.
     game.Until("Slot4/Buy");

@@ -74,6 +74,7 @@ std::vector<std::string> AuditLayout() {
         AuditOne(element, faults);
     }
     audit::CheckTexts(pieces, audited, faults);
+    audit::CheckShrunkNames(pieces, faults);
     // A text that something solid covers may still show, as stats faded behind an icon do.
     audit::CheckPictures(pieces, std::vector<bool>(pieces.size(), true), faults);
     audit::CheckCutPieces(pieces, faults);

@@ -3,7 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <ranges>
 #include <set>
+#include <tuple>
 
 #include "engine/render/pictures/bitmap.h"
 #include "engine/ui/controls/pointer_handler.h"
@@ -20,6 +25,8 @@ constexpr float kSizeTolerance = 0.93f;
 constexpr float kPictureMargin = 0.08f;
 /// Letters at least this many units high make a heading, such as a page's title or the words over a race's wipeout.
 constexpr float kLeastHeadingUnits = 50;
+/// Letters this high make a heading also where they stand on no ribbon of their own, as the mark between two teams.
+constexpr float kLeastDisplayUnits = 80;
 /// Cells of a picture's outline that a text may cover where the paint fades out at its edge.
 constexpr int kLeastPaintedCells = 2;
 constexpr float kPaintedAlpha = 0.5f;
@@ -173,12 +180,12 @@ bool IsOnBanner(const std::vector<Piece>& pieces, const Piece& text) {
     });
 }
 
-/// A heading, such as a page's title on its ribbon, of which some letters show and others lie under a plate of another
-/// part: peeking out round the ribbon of a popup over the page, its letters read as a stray part of that ribbon.
-/// Smaller words that a popup's edge cuts read as what they are, the page under it.
+/// A heading, such as a page's title on its ribbon or a large mark on its own, of which some letters show and others
+/// lie under a plate of another part: peeking out round the ribbon of a popup over the page, its letters read as a
+/// stray part of that ribbon. Smaller words that a popup's edge cuts read as what they are, the page under it.
 void CheckCutHeading(const std::vector<Piece>& pieces, const Piece& text, Faults& faults) {
     constexpr int kColumns = 12, kRows = 4;
-    if (text.units < kLeastHeadingUnits || !IsOnBanner(pieces, text)) return;
+    if (text.units < kLeastHeadingUnits || (text.units < kLeastDisplayUnits && !IsOnBanner(pieces, text))) return;
     std::vector<const Piece*> covers = CoversOf(pieces, text);
     std::erase_if(covers, [&](const Piece* cover) { return !StandsOut(pieces, *cover); });
     if (covers.empty()) return;
@@ -283,6 +290,33 @@ void CheckWorldLabelsApartFromScreen(const std::vector<Piece>& screen, Faults& f
             if (!near || !met.emplace(label.label, over.index).second) continue;
             faults.push_back(fmt::format("{}: the world label {} {}", over.Name(), labels.canvases[label.label]->Path(),
                                          heading ? "comes within 12 units of it" : "lies on it"));
+        }
+    }
+}
+
+void CheckShrunkNames(const std::vector<Piece>& pieces, Faults& faults) {
+    // The texts of one kind in tiles of one set, along one row: by the set, the text's name, its own size and the
+    // top of its rectangle in whole pixels.
+    using Row = std::tuple<const Object*, std::string, float, long>;
+    std::map<Row, std::vector<const Piece*>> rows;
+    for (const Piece& piece : pieces) {
+        const Object* tile = piece.Owner().Parent();
+        if (piece.kind != Kind::Text || !tile || !tile->Parent()) continue;
+        // A count that does not fit shrinks, as "50,000" beside "5,000" does; a name has letters.
+        if (std::ranges::none_of(Letters(piece), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            continue;
+        const Text& text = *TextOf(*piece.element);
+        const long top = std::lround(piece.element->rect->WorldArea().max.y);
+        rows[{tile->Parent(), piece.Owner().name, text.FontSize(), top}].push_back(&piece);
+    }
+    for (const auto& [row, texts] : rows) {
+        if (texts.size() < 2) continue;
+        const auto shown = [](const Piece* piece) { return TextOf(*piece->element)->ShownFontSize(); };
+        const float largest = std::ranges::max(texts | std::views::transform(shown));
+        for (const Piece* text : texts) {
+            if (shown(text) < largest * kSizeTolerance)
+                faults.push_back(fmt::format("{}: \"{}\" is fitted smaller than the others of its row", text->Name(),
+                                             Letters(*text)));
         }
     }
 }

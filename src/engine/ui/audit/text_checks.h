@@ -29,6 +29,10 @@ void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& se
 /// pictures rather than an edge, and slivers of pictures at the screen's edge.
 void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults);
 
+/// A name that shrinks to fit where the names of its kind beside it, in the tiles of one row, show at their own size,
+/// as a long one among its neighbours'. A count may shrink.
+void CheckShrunkNames(const std::vector<Piece>& pieces, Faults& faults);
+
 /// Names, signs and health bars of the world that come near words standing over the world, such as a wipeout's, also
 /// under their dim layer, so that the two read as one; and a fighter's label that lies on a piece of the controls.
 void CheckWorldLabelsApartFromScreen(const std::vector<Piece>& screen, Faults& faults);

@@ -96,6 +96,11 @@ bool Text::Overflows() {
     return overflows_;
 }
 
+float Text::LongestWordWidth() const {
+    RichText words = rich_;  // A copy, so that the lines it shows stay set.
+    return words.Typeset(0).x * fontSize_;
+}
+
 Area Text::InkLocalArea() {
     const Area block = FitIn(Owner().Get<Rect>().LocalArea());
     const Vec2 blank(0, kLeading * fittedFontSize_);

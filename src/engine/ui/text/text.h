@@ -35,6 +35,8 @@ public:
     float ShownFontSize();
     /// It does not fit even at its least size.
     bool Overflows();
+    /// The width that its longest word takes at its own size: the least in which it sets without shrinking.
+    float LongestWordWidth() const;
     /// The bounds of its letters, in world units.
     Area InkArea();
     /// The same in its own coordinates.

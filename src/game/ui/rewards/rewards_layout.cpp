@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <vector>
 
 #include "engine/ui/audit/bubble.h"
 #include "engine/ui/ui.h"
@@ -34,6 +37,28 @@ constexpr float kPanelFoot = 60 + theme::kButtonHeight + kButtonsLift;
 constexpr float kRewardPanelWidth = 1016;
 constexpr float kLineWidth = 972;
 constexpr int kFlockSize = 8;
+
+/// Where a tile of a line stands from the line's middle, and how wide its label is, in a tile's units.
+struct Spot {
+    float x;
+    float labelWidth;
+};
+
+/// A pitch for each tile, and more for a name whose longest word would not fit in the label's width, as
+/// "Furnascarab" does not: the others of the line give up that room evenly, so that every name shows at one size.
+std::vector<Spot> SpreadLine(const std::vector<Ref<CollectRewardItem>>& line, float pitch, float labelWidth) {
+    std::vector<float> extra;
+    for (const auto& item : line) extra.push_back(std::max(item->amountText->LongestWordWidth() - labelWidth, 0.0f));
+    const float given = std::accumulate(extra.begin(), extra.end(), 0.0f) / static_cast<float>(line.size());
+    std::vector<Spot> spots;
+    float x = -pitch * static_cast<float>(line.size()) / 2;
+    for (const float more : extra) {
+        const float slot = pitch + more - given;
+        spots.push_back({x + slot / 2, labelWidth + more - given});
+        x += slot;
+    }
+    return spots;
+}
 
 Widget FlockPiece(Sprite picture) {
     return Icon(std::move(picture), 80).At(Anchor::Center).Hidden();
@@ -106,9 +131,14 @@ void CollectRewardPopup::Arrange(int rowCount) {
     const float scale = std::min(pitch * kSlotsPerLine / kLineWidth, kLargestScale);
     const float labelWidth = std::max(pitch / scale - kLabelGap, kTile.x);
 
+    std::vector<Spot> spots;
+    for (int first = 0; first < rowCount; first += kSlotsPerLine) {
+        const std::vector line(items.begin() + first, items.begin() + std::min(first + kSlotsPerLine, rowCount));
+        std::ranges::copy(SpreadLine(line, pitch / scale, labelWidth), std::back_inserter(spots));
+    }
     float lastLabels = 0;
     for (int i = (lines - 1) * kSlotsPerLine; i < rowCount; ++i)
-        lastLabels = std::max(lastLabels, items[i]->amountText->PreferredHeight(labelWidth));
+        lastLabels = std::max(lastLabels, items[i]->amountText->PreferredHeight(spots[i].labelWidth));
     const float spare = std::max(kLabelHeight - lastLabels, 0.0f);
     const float tiles = (lines - 1) * kLinePitch + (kTile.y - spare) * scale;
     const float height = kPanelHead + tiles + kPanelFoot;
@@ -116,12 +146,10 @@ void CollectRewardPopup::Arrange(int rowCount) {
 
     const float firstY = height / 2 - kPanelHead - kTile.y * scale / 2;
     for (int i = 0; i < rowCount; ++i) {
-        const int line = i / kSlotsPerLine;
-        const int inLine = std::min(rowCount - line * kSlotsPerLine, kSlotsPerLine);
-        const float x = (i % kSlotsPerLine - (inLine - 1) / 2.0f) * pitch;
-        items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({x, firstY - line * kLinePitch});
+        const float y = firstY - static_cast<float>(i / kSlotsPerLine) * kLinePitch;
+        items[i]->Owner().Get<ui::Rect>().SetAnchoredPosition({spots[i].x * scale, y});
         items[i]->Owner().SetLocalScale(scale);
-        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({labelWidth, kLabelHeight});
+        items[i]->amountText->Owner().Get<ui::Rect>().SetSize({spots[i].labelWidth, kLabelHeight});
     }
 }
 

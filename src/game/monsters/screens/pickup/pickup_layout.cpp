@@ -48,6 +48,7 @@ Widget PickupPanel::Layout() {
             playerCards[i]->curGoldCost = playerCards[i]->curDiamondCost = kSlotPrices[i].amount;
             playerCards[i]->unlockSlotPopup = unlockSlotPopup;
         }
+        unlockSlotPopup->givesWay = vsObject;
     };
     const Widget versus = Caption("VS", 96).Tint(theme::kGold).Turn(6).At(Anchor::Center).PopIn().Into(vsObject);
 

@@ -9,6 +9,7 @@
 namespace wt {
 
 void UnlockSlotPopUp::OnEnable() {
+    if (givesWay) givesWay->SetActive(false);
     if (!curData) return;
     using enum MonsterCardPickup::CostType;
     const MonsterCardPickup& slot = *curData;
@@ -29,6 +30,10 @@ void UnlockSlotPopUp::OnEnable() {
         description->SetText("Watch enough ads to unlock this slot");
         adsWatched->SetText(fmt::format("{}/{}", user.adsWatchedCount, slot.curMaxAds));
     }
+}
+
+void UnlockSlotPopUp::OnDisable() {
+    if (givesWay) givesWay->SetActive(true);
 }
 
 void UnlockSlotPopUp::Close() {

@@ -14,6 +14,8 @@ public:
     Ref<ui::Button> unlockWithGoldButton, unlockWithDiamondButton, unlockWithAdsButton;
     Ref<ui::Text> adsWatched, goldCostText, diamondCostText;
     Ref<MonsterCardPickup> curData;  ///< Set before showing it.
+    /// Hides while the popup is up, as the mark between the teams, which would peek out round its ribbon.
+    Ref<Object> givesWay;
 
     kit::Widget Layout();
 
@@ -24,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void CountAd();
 };
 
