@@ -5,6 +5,7 @@
 #include "content/maps/checks/walk_map.h"
 #include "content/maps/map_sources.h"
 #include "engine/io/json/record_json.h"
+#include "game/world/characters/walking/meeting_distance.h"
 
 namespace wt::content {
 namespace {
@@ -128,6 +129,30 @@ TEST(MapSources, TheFirstCitysVersionsDifferOnlyInTeams) {
     }
     EXPECT_GT(whole.size(), 1u);
     EXPECT_EQ(withoutTeams.size(), 1u);
+}
+
+// The layouts hold each waiting trainer's whole reach, in the current format, so that the game reads it as it is.
+TEST(MapSources, TheLayoutsHoldEachWaitingTrainersWholeReach) {
+    const MapSources sources(RealTexts());
+    int trainers = 0;
+    const auto check = [&](int format, const std::vector<NPCDataConfig>& characters) {
+        EXPECT_EQ(format, kLayoutFormat);
+        for (const NPCDataConfig& character : characters) {
+            if (character.npcType != NPCType::TrainerNormal) continue;
+            ++trainers;
+            EXPECT_EQ(character.beginRadius, kWaitingTrainerReach) << character.npcDataConfig.name;
+        }
+    };
+    for (const Place& place : sources.places) {
+        if (place.kind == PlaceKind::City) {
+            const MapLayoutDataConfig city = BuildOutdoors(place, sources.kit, map_files::kStarters[0]);
+            check(city.format, city.npcDatas);
+        } else if (place.kind == PlaceKind::Room) {
+            const IndoorLayoutDataConfig room = BuildRoom(place, sources.kit);
+            check(room.format, room.npcDatas);
+        }
+    }
+    EXPECT_GT(trainers, 20);
 }
 
 TEST(WalkMap, WallsHoldAtCornersAndAGapIsADrop) {

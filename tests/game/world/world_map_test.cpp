@@ -7,6 +7,7 @@
 #include "engine/render/view/camera.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/maps/battle_map_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
@@ -25,6 +26,30 @@ WorldMapController& BuildMapsOfAGameAtRest() {
     game.SetEnabled(false);
     game.worldMapController = BuildWorldMap(game.Owner());
     return *game.worldMapController;
+}
+
+// A layout compiled before its format was marked held a reach of one unit for a waiting trainer, which the game then
+// widened: it still reads so. From then on the compiled reach holds as it is.
+TEST(MapLayouts, AnOlderLayoutsWaitingTrainersReadWithTheirWholeReach) {
+    struct Case {
+        int format;
+        NPCType type;
+        float compiled, read;
+    };
+    const Case cases[] = {
+        {0, NPCType::TrainerNormal, 1, kWaitingTrainerReach},
+        {0, NPCType::TrainerNormal, 2, 2},
+        {0, NPCType::Static, 1, 1},
+        {kLayoutFormat, NPCType::TrainerNormal, 1, 1},
+    };
+    for (const Case& layout : cases) {
+        std::vector<NPCDataConfig> characters(1);
+        characters[0].npcType = layout.type;
+        characters[0].beginRadius = layout.compiled;
+        UpgradeCharacters(layout.format, characters);
+        EXPECT_EQ(characters[0].beginRadius, layout.read)
+            << "format " << layout.format << ", kind " << static_cast<int>(layout.type);
+    }
 }
 
 TEST(WorldMap, ShowsOneMapAtATimeAndPublishesTheRoomsMusic) {

@@ -171,7 +171,7 @@ TEST_F(Characters, APrizeOutlastsACrashDuringTheSpeechThatHandsItOver) {
         std::function<bool()> hasPrize;
     };
     const Case cases[] = {
-        {0, {-15.4f, 25.2f}, 11, [] { return User().bag.GetItemCount(ItemID::Ticket_0) == 1; }},
+        {0, {-14.8f, 25.2f}, 11, [] { return User().bag.GetItemCount(ItemID::Ticket_0) == 1; }},
         {0, {1.5f, 8}, 9, [] { return User().bag.GetMonsterDexData(20) != nullptr; }},
         {0, {14, 10.8f}, 24, [] { return User().bag.GetEquipment(EquipmentID::Bicycle) != nullptr; }},
         {0, {14, 17.2f}, 13, [] { return User().isPassNPCCheckpoint; }},
@@ -207,7 +207,7 @@ TEST_F(Characters, AGiftsPopupLeftOpenByAQuitComesBackAtTheNextStartUntilClosed)
         std::function<bool()> hasPrize;
     };
     const Case cases[] = {
-        {{-15.4f, 25.2f}, 11, "Grove Ticket", [] { return User().bag.GetItemCount(ItemID::Ticket_0) == 1; }},
+        {{-14.8f, 25.2f}, 11, "Grove Ticket", [] { return User().bag.GetItemCount(ItemID::Ticket_0) == 1; }},
         {{1.5f, 8}, 9, "Pufflet", [] { return User().bag.GetMonsterDexData(20) != nullptr; }},
         {{14, 10.8f}, 24, "Bicycle", [] { return User().bag.GetEquipment(EquipmentID::Bicycle) != nullptr; }},
     };
@@ -319,7 +319,7 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
     };
     const Case cases[] = {
         {"Erik's win panel", {-13, 3.5f}, 6, QuitOn::WinPanel, nullptr, "Tilly"},
-        {"Wren's win panel", {-15.4f, 25.2f}, 11, QuitOn::WinPanel, "Grove Ticket", "Juno"},
+        {"Wren's win panel", {-14.8f, 25.2f}, 11, QuitOn::WinPanel, "Grove Ticket", "Juno"},
         {"Tilly's popup", {1.5f, 8}, 9, QuitOn::Popup, "Pufflet", "Wally"},
         // Words that speak of a gift come only after its popup, so no one mentions a gift never seen handed over.
         {"Milo's win panel", {14, -0.8f}, 12, QuitOn::WinPanel, "", "Wally"},
@@ -558,6 +558,96 @@ TEST_F(Characters, AWaitingTrainerNoticesAPlayerWhoStopsAStepAndAHalfAwayFromAny
         game.Release();
         EXPECT_EQ(game.TryUntil([&] { return IsChallenging(otto); }, 1.5f), approach.noticed)
             << "stopped at " << distance();
+    }
+}
+
+/// The player at a spot of the first city, or in one of its rooms, where everyone but the trainer is beaten.
+struct TrainerPost {
+    int room;  ///< -1 outdoors.
+    Vec2 start;
+    int trainer;
+};
+
+void StartBeside(Driver& game, const TrainerPost& post) {
+    StartAt(game, 0, post.start);
+    if (post.room < 0) return;
+    EnterRoom(game, post.room);
+    for (NpcController* npc : Scenes::FindAll<NpcController>()) {
+        if (npc->id != post.trainer && npc->npcDataRuntime) npc->FIGHTED() = true;
+    }
+}
+
+/// How much of what `back` draws on the screen the box of what `front` draws covers, from 0 to 1.
+float ShareCovered(Object& front, Object& back) {
+    const Camera& camera = *Camera::Main();
+    const Area near = ScreenBoxOf(camera, front);
+    const Area far = ScreenBoxOf(camera, back);
+    const Vec2 size = glm::max(glm::min(near.max, far.max) - glm::max(near.min, far.min), Vec2(0));
+    return size.x * size.y / ((far.max.x - far.min.x) * (far.max.y - far.min.y));
+}
+
+// After a fight, won or lost, the player stands clear of the trainer, where the camera shows both whole: one who walked
+// up along the camera's line of sight hid the trainer's body behind their own.
+TEST_F(Characters, AfterAFightThePlayerStandsWhereTheCameraShowsThemAndTheTrainerWhole) {
+    struct Case {
+        const char* what;
+        TrainerPost post;
+        bool win;
+    };
+    const Case cases[] = {
+        {"Otto, winning", {-1, {-9.6f, 18.5f}, 10}, false},   {"Otto, beaten", {-1, {-9.6f, 18.5f}, 10}, true},
+        {"Leader Sage, winning", {5, {14, 23.5f}, 0}, false}, {"Leader Sage, beaten", {5, {14, 23.5f}, 0}, true},
+        {"Jasmine, who walks up", {-1, {0, -6}, 3}, true},
+    };
+    for (const Case& fight : cases) {
+        SCOPED_TRACE(fight.what);
+        StartBeside(game, fight.post);
+        Object& trainer = Character(fight.post.trainer).character->Owner();
+        // Straight up to them from the camera's side, as a player on the stick does.
+        game.GoTo({trainer.Position().x, trainer.Position().z - 3});
+        game.HoldStick({0, 1});
+        game.Until(InBattle, "the battle");
+        game.Release();
+        // Right in front of them, where on screen one body stands in the other.
+        PlayerController& player = *GameplayManager::Instance()->player;
+        Place(player, {trainer.Position() - kForward * 1.15f, player.Owner().Rotation()});
+        SettleBattle(game, fight.win);
+        HearOut(game);
+        ForgoOwedLessons();
+        game.Wait(1);
+        EXPECT_GE(glm::length(Flat(trainer.Position() - PlayerPosition())), kArmsLength - 0.05f);
+        EXPECT_LT(ShareCovered(GameplayManager::Instance()->player->skinColor->Owner(), trainer), 0.05f)
+            << "the player hides the trainer";
+        EXPECT_LT(ShareCovered(GameplayManager::Instance()->monster->Owner(), trainer), 0.05f)
+            << "the follower hides the trainer";
+    }
+}
+
+// A game closed after a loss to one who waits starts again within their reach. The player walks off to feed their
+// team, and the trainer challenges again only once they come back.
+TEST_F(Characters, AfterALossAndARestartAWaitingTrainerLetsThePlayerWalkOffAndChallengesOnTheirReturn) {
+    const TrainerPost posts[] = {{-1, {-9.6f, 18.5f}, 10}, {5, {14, 23.5f}, 0}};
+    for (const TrainerPost& post : posts) {
+        SCOPED_TRACE(post.trainer);
+        StartBeside(game, post);
+        Challenge(game, post.trainer);
+        SettleBattle(game, false);
+        HearOut(game);
+        game.Restart();
+        game.Boot();
+        CloseOffers(game);
+
+        const NpcController& trainer = Character(post.trainer);
+        ASSERT_TRUE(Overlaps(trainer)) << "the start is within reach";
+        const Vec3 body = trainer.character->Owner().Position();
+        const Vec3 away = Normalized(Flat(PlayerPosition() - body));
+        game.HoldStick({away.x, away.z});
+        game.TryUntil([&] { return IsChallenging(trainer) || !Overlaps(trainer); }, 4);
+        game.Release();
+        EXPECT_FALSE(IsChallenging(trainer)) << "a challenge at the first step away";
+        EXPECT_FALSE(game.TryUntil([&] { return IsChallenging(trainer); }, 1.5f));
+        game.GoTo({body.x, body.z});
+        EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(trainer); }, 2)) << "no challenge on the way back";
     }
 }
 

@@ -306,6 +306,8 @@ TEST(OpeningLessons, TheFoodLessonResumesWithItsHintAndItsPointersAfterARestart)
     ASSERT_GE(left, 1);
     EXPECT_NE(hint.find(left == 1 ? "last apple" : fmt::format("{} left", left)), std::string::npos) << hint;
 
+    // Quit once the doctor has walked the player out of his box: a start inside it meets him again.
+    game.Until([] { return !GameplayManager::Instance()->player->forceUpdateInput; }, "the end of the push");
     QuitAndComeBack(game);
     EXPECT_EQ(game.TextOf("LessonHint"), hint);
     EXPECT_EQ(Scenes::Find<FoodTutorial>()->foods.size(), left) << "the apples picked come back";

@@ -107,7 +107,7 @@ TEST(Speech, AGiftsPopupComesBeforeTheLineThatSaysWhereToGoNext) {
     Driver game{{.profile = "after-tutorial"}};
     BootToHome(game);
     const SpeechWatch speech(game);
-    StartAt(game, 0, {-15.4f, 25.2f});
+    StartAt(game, 0, {-14.8f, 25.2f});
     Challenge(game, kTicketKeeper);
     SettleBattle(game, true);
     game.Until("CollectRewardPopup");

@@ -245,9 +245,11 @@ void NpcController::Meet(Collider& other) {
     // One whom a character walks away by force is met by no other on the way.
     if (!game.canBattle || game.IsTravelling() || !visitor || visitor->forceUpdateInput) return;
     // A game that starts beside a challenger, as after a quit on the panel of a battle lost to them, gives the player
-    // the home screen first: the challenge comes once they step.
+    // the home screen first: the challenge comes once they step, or once they come back.
     if (!player && Challenges() && !game.HasStepped()) {
-        if (!std::exchange(waitsForStep_, true)) StartRoutine(IEMeetAfterFirstStep(Ref<Collider>(&other)));
+        if (ChallengesAtFirstStep() && !std::exchange(waitsForStep_, true)) {
+            StartRoutine(IEMeetAfterFirstStep(Ref<Collider>(&other)));
+        }
         return;
     }
     if (!player && !OnPlayerEnter(*visitor, other)) return;

@@ -82,6 +82,9 @@ protected:
     /// Whether meeting the player starts a battle that waits for them: such a character lets one who has not yet
     /// stepped since the game started stand where they are.
     virtual bool Challenges() const { return false; }
+    /// Whether such a one, met by a player who has not yet stepped since the game started, challenges at their first
+    /// step; otherwise only once they have left and come back.
+    virtual bool ChallengesAtFirstStep() const { return true; }
     virtual void OnViewChanged(bool inView) = 0;
     void Update() override;
     void OnDisable() override;

@@ -73,7 +73,7 @@ void PlantBehindBuildings(Place& place, const MapKit& kit) {
 }
 
 MapLayoutDataConfig BuildOutdoors(const Place& place, const MapKit& kit, const std::string& starter) {
-    MapLayoutDataConfig layout;
+    MapLayoutDataConfig layout{.format = kLayoutFormat};
     layout.chunkSize = Vec3(kChunkSize);
     LayGround(place, layout);
     Dress(place, kit, layout);
@@ -92,7 +92,7 @@ MapLayoutDataConfig BuildOutdoors(const Place& place, const MapKit& kit, const s
 }
 
 IndoorLayoutDataConfig BuildRoom(const Place& place, const MapKit& kit) {
-    IndoorLayoutDataConfig layout;
+    IndoorLayoutDataConfig layout{.format = kLayoutFormat};
     layout.indoorLayoutGameObjectData.key = place.room.key;
     layout.indoorMusicType = place.music;
     layout.indoorColliderDatas = BuildColliders(place, kit);

@@ -1,4 +1,5 @@
 #include "content/maps/source/readers.h"
+#include "game/world/characters/walking/meeting_distance.h"
 
 namespace wt::content {
 namespace {
@@ -8,9 +9,9 @@ constexpr int kLevelCount = 300;
 constexpr std::size_t kLargestTeam = 5;
 constexpr int kHardestMode = 3;
 
-/// Trigger radii, where the placement gives none.
+/// Trigger radii, where the placement gives none. The kinds that watch a box take their sphere's from the game.
 constexpr float kTalkRadius = 1.0f;
-constexpr float kChallengeRadius = 1;
+constexpr float kWatcherRadius = 1;
 constexpr float kChargeRadius = 2;
 constexpr float kTamedRadius = 0.5f;
 
@@ -161,9 +162,10 @@ void ReadCharacter(const Line& line, const Place& place, PlacedCharacter& charac
     record.patrolPathData.waitTime = line.Float("wait", record.patrolPathData.waitTime);
     record.endRadius = kTamedRadius;
     if (record.beginRadius == 0) {
-        record.beginRadius = type == NPCType::MonsterFollow ? kChargeRadius
-                             : type == NPCType::Static      ? kTalkRadius
-                                                            : kChallengeRadius;
+        record.beginRadius = type == NPCType::MonsterFollow   ? kChargeRadius
+                             : type == NPCType::Static        ? kTalkRadius
+                             : type == NPCType::TrainerNormal ? kWaitingTrainerReach
+                                                              : kWatcherRadius;
     }
 
     if (IsWild(type) || IsTrainer(type)) {

@@ -30,6 +30,9 @@ constexpr float kPushPastEdgeSeconds = 0.5f;
 constexpr int kFirstPvPTickets = 10;
 /// Kept between a step back and the edge of the trigger, in units.
 constexpr float kInsideTrigger = 0.1f;
+/// Centre to centre along the ground, in units: nearer than this along the camera's view, the one in front hides the
+/// other's body from the waist down.
+constexpr float kHiddenInLine = 1.5f;
 constexpr std::uint32_t kScenery = world_layer::Mask(0);
 
 // While the player faces someone, the follower stands beside the player's back, this far round from straight behind.
@@ -116,15 +119,23 @@ void NpcPerson::Facing() {
     Freeze(character);
     Freeze(player);
     if (!player) return;
-    const Vec3 playerSpot = StepPlayerBack();
-    StepFollowerAside(playerSpot);
-    StepCompanionAside(playerSpot);
+    MakeRoom(StepPlayerBack());
     TurnTo(*player, *character);
     TurnTo(*character, *player);
     player->facing = character->Owner();
 }
 
-Vec3 NpcPerson::StepPlayerBack() {
+void NpcPerson::StandClear() {
+    MakeRoom(StepPlayerBack(true));
+    TurnTo(*player, *character);
+}
+
+void NpcPerson::MakeRoom(Vec3 playerSpot) {
+    StepFollowerAside(playerSpot);
+    StepCompanionAside(playerSpot);
+}
+
+Vec3 NpcPerson::StepPlayerBack(bool offTheLine) {
     const float radius = player->characterController->Radius();
     // The step is made with the capsule off, so a step out of the trigger would raise no leave, and the character
     // would go on holding a player who has gone. With no trigger on, no leave is awaited.
@@ -146,7 +157,11 @@ Vec3 NpcPerson::StepPlayerBack() {
         return (!inTrigger || inTrigger(spot)) &&
                IsClearWay(from, spot, radius, kScenery | world_layer::Mask(world_layer::kWalker));
     };
-    const Vec3 spot = StepBackSpot(from, character->Owner().Position(), kArmsLength, fits);
+    const Vec3 body = character->Owner().Position();
+    Vec3 spot = StepBackSpot(from, body, kArmsLength, fits);
+    if (offTheLine && IsInLineOfSight(spot, body) && glm::length(Flat(spot - body)) < kHiddenInLine) {
+        spot = SpotAside(spot, body, fits).value_or(spot);
+    }
     if (spot != from) player->SetPosition(spot, kTurnSeconds);
     return spot;
 }

@@ -38,9 +38,16 @@ protected:
 
     /// Takes the talking pose; the player and the body turn to each other, and both stand still.
     void Facing();
+    /// After a fight: the player steps back, and off the camera's line through the body where one would hide the
+    /// other, and turns to it; the follower and the companion step out of the way between them.
+    void StandClear();
     /// One who has walked right up to the body steps back to arm's length, as far as the way is free and the player
-    /// stays in the trigger that holds them. Returns where the player will stand.
-    Vec3 StepPlayerBack();
+    /// stays in the trigger that holds them. With `offTheLine`, one who then stands in line with the body along the
+    /// camera's view, near enough that one body hides the other, steps aside to arm's length off that line, on the
+    /// same terms. Returns where the player will stand.
+    Vec3 StepPlayerBack(bool offTheLine = false);
+    /// The follower and the companion make room for a player at `playerSpot`.
+    void MakeRoom(Vec3 playerSpot);
     /// A follower that stands in the body steps to the player's heel.
     void StepFollowerAside(Vec3 playerSpot);
     /// Its own monster steps to its far side from the player, out of the way between them.

@@ -21,9 +21,6 @@ namespace {
 using Style = NPCNamePanelConfigSO;
 
 constexpr float kNoticeSeconds = 1;
-/// How near one who waits notices the player, centre to centre along the ground, in units: a step and a half, from
-/// any side, so that a player who walks up and stops short is not left facing a trainer who takes no notice.
-constexpr float kWaitingTrainerReach = 1.5f;
 constexpr TimeSpan kBikeLoan = TimeSpan::FromHours(24);
 constexpr TimeSpan kRodLoan = TimeSpan::FromHours(168);
 /// The egg lesson's step while the egg waits in the bag to be found.
@@ -152,10 +149,12 @@ void NpcTrainer::WriteWin() {
     if (prize_) Flags().lastWordsOwedBy = ID_NAME();
 }
 
+// Wherever the player stood when the fight began, they come back from it where the camera shows both whole.
 void NpcTrainer::BeginAfterBattle(bool isWin) {
     NpcController::AfterBattle(isWin);
     Home().ShowMainPanel(false);
     Freeze(player);
+    if (player) StandClear();
     if (isWin) ShowPlainName();
 }
 
@@ -172,11 +171,6 @@ bool NpcTrainer::MeetBeaten(PlayerController& visitor, Collider& other) {
     if (!FIGHTED()) return false;
     OfferTalk(other);
     return true;
-}
-
-void NpcTrainerNormal::Init(const NPCDataConfig& record) {
-    NpcTrainer::Init(record);
-    if (!triggerBox) trigger->SetRadius(std::max(trigger->Radius(), kWaitingTrainerReach));
 }
 
 bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other) {

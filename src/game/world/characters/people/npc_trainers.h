@@ -57,9 +57,10 @@ public:
     void OnTrigger(Collider& other) override;
 
 private:
-    void Init(const NPCDataConfig& record) override;
     void ShowChallengerName() override;
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
+    /// A player who starts within its reach, as after a quit on a loss, walks off to ready their team first.
+    bool ChallengesAtFirstStep() const override { return false; }
     /// The gift.
     Action PayPrize() override;
     void ShowBadge(bool opensTower);

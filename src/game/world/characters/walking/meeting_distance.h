@@ -12,6 +12,10 @@ namespace wt {
 /// other's on screen.
 inline constexpr float kArmsLength = 1.0f;
 
+/// How near one who waits notices the player, centre to centre along the ground, in units: a step and a half, from
+/// any side, so that a player who walks up and stops short is not left facing a trainer who takes no notice.
+inline constexpr float kWaitingTrainerReach = 1.5f;
+
 /// How near a walking trainer already beaten offers talk, centre to centre along the ground, in units: about where one
 /// still unbeaten would have met the player, well before the two bodies touch.
 inline constexpr float kBeatenTrainerTalkRadius = 1.5f;

@@ -6,6 +6,7 @@
 #include "engine/io/storage/content.h"
 #include "engine/render/geometry/primitives.h"
 #include "engine/scene/pool.h"
+#include "game/world/characters/walking/meeting_distance.h"
 #include "game/world/maps/catalogue/compressed_layout.h"
 #include "game/world/maps/catalogue/ground/ground_tiles.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
@@ -36,6 +37,13 @@ Atmosphere IndoorSky() {
     return {.sky = {Color::Hex(0x565A8C), Color::Hex(0x474A78), Color::Hex(0x34365A), kClear}};
 }
 
+template <class Layout>
+Layout Upgraded(Layout layout) {
+    UpgradeCharacters(layout.format, layout.npcDatas);
+    layout.format = kLayoutFormat;
+    return layout;
+}
+
 }  // namespace
 
 const MapCatalogueData& MapCatalogue() {
@@ -44,11 +52,19 @@ const MapCatalogueData& MapCatalogue() {
 }
 
 MapLayoutDataConfig ReadMapLayout(const std::string& textAsset) {
-    return ReadCompressedLayout<MapLayoutDataConfig>(textAsset);
+    return Upgraded(ReadCompressedLayout<MapLayoutDataConfig>(textAsset));
 }
 
 IndoorLayoutDataConfig ReadIndoorLayout(const std::string& textAsset) {
-    return ReadCompressedLayout<IndoorLayoutDataConfig>(textAsset);
+    return Upgraded(ReadCompressedLayout<IndoorLayoutDataConfig>(textAsset));
+}
+
+void UpgradeCharacters(int format, std::vector<NPCDataConfig>& characters) {
+    if (format >= 1) return;
+    for (NPCDataConfig& character : characters) {
+        if (character.npcType == NPCType::TrainerNormal)
+            character.beginRadius = std::max(character.beginRadius, kWaitingTrainerReach);
+    }
 }
 
 Vec3 MapViewPoint(int world, std::string_view name) {

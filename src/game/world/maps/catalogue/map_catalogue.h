@@ -24,9 +24,13 @@ using PieceDictionary = std::unordered_map<std::string, Template<Piece>>;
 /// The compiled list of themes, props, rooms and cities.
 const MapCatalogueData& MapCatalogue();
 
-/// Both throw an error that names the file when it is missing or damaged.
+/// Both throw an error that names the file when it is missing or damaged. An older layout is brought up to the
+/// current format.
 MapLayoutDataConfig ReadMapLayout(const std::string& textAsset);
 IndoorLayoutDataConfig ReadIndoorLayout(const std::string& textAsset);
+
+/// Brings the characters of a layout of an older format up to the current one.
+void UpgradeCharacters(int format, std::vector<NPCDataConfig>& characters);
 
 /// The spot of a city that its map marks with `view NAME`. Throws when there is none.
 Vec3 MapViewPoint(int world, std::string_view name);

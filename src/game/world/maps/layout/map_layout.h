@@ -8,6 +8,10 @@
 
 namespace wt {
 
+/// The form of the compiled layouts. Those compiled before it was marked read as 0: their waiting trainers' records
+/// held a reach of one unit, which the game widened to its own. From 1 on, a record holds the whole reach.
+inline constexpr int kLayoutFormat = 1;
+
 /// The running counts at which a group of combined pieces moves on to its next mesh.
 struct MapConstants {
     static constexpr int MAX_VERT_CHUNK = 4000;
@@ -66,6 +70,7 @@ struct MapLayoutDecorGODataConfig {
 
 /// A city, an arena, or the scenery at the end of a running track.
 struct MapLayoutDataConfig {
+    int format = 0;
     SkyBoxType skyboxType = SkyBoxType::MidDay;
     Vec3 startPos{0};
     Vec3 startEulerAngle{0};
@@ -81,6 +86,7 @@ struct MapLayoutDataConfig {
     std::vector<WaterDataConfig> waterDatas;
 
     void Fields(auto& field) {
+        field("format", format);
         field("skyboxType", skyboxType);
         field("startPos", startPos);
         field("startEulerAngle", startEulerAngle);
@@ -115,6 +121,7 @@ struct IndoorGameObjectDataConfig {
 
 /// A room.
 struct IndoorLayoutDataConfig {
+    int format = 0;
     IndoorGameObjectDataConfig indoorLayoutGameObjectData;
     IndoorMusicType indoorMusicType = IndoorMusicType::Default;
     std::vector<MapColliderDataConfig> indoorColliderDatas;
@@ -124,6 +131,7 @@ struct IndoorLayoutDataConfig {
     std::vector<CollectableChestDataConfig> collectableChestDatas;
 
     void Fields(auto& field) {
+        field("format", format);
         field("indoorLayoutGameObjectData", indoorLayoutGameObjectData);
         field("indoorMusicType", indoorMusicType);
         field("indoorColliderDatas", indoorColliderDatas);
