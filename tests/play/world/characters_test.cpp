@@ -308,7 +308,7 @@ TEST_F(Characters, ALessonThatAGiftBringsComesAgainUntilItIsDone) {
 // Whatever a quit cuts short after a story win, the next start gives what comes next, once: the gift's popup that was
 // still to be closed, then the last words, which send the player on.
 TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopup) {
-    enum class QuitOn { WinPanel, Popup, Box };
+    enum class QuitOn { WinPanel, Popup, Box, BoxUnderAnOlderBuild };
     struct Case {
         const char* quitOn;
         Vec2 start;
@@ -327,14 +327,19 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
         // Those who wait, with no gift or with a box that opens on its own panel, before the words.
         {"Otto's win panel", {-9.6f, 19.5f}, 10, QuitOn::WinPanel, nullptr, "gym"},
         {"Finn's box", {8.6f, 20}, 15, QuitOn::Box, nullptr, "gym"},
+        // An older build saved no words as owed there.
+        {"Finn's box, saved by an older build", {8.6f, 20}, 15, QuitOn::BoxUnderAnOlderBuild, nullptr, "gym"},
     };
     const auto says = [&](const char* words) {
         return Speaking() && game.TextOf("DialogBark").find(words) != std::string::npos;
     };
     for (const Case& quit : cases) {
         SCOPED_TRACE(quit.quitOn);
+        const bool onBox = quit.moment == QuitOn::Box || quit.moment == QuitOn::BoxUnderAnOlderBuild;
         StartAt(game, 0, quit.start);
-        if (quit.moment == QuitOn::Box) ChampionOnly();
+        NpcController& trainer = Character(quit.trainer);
+        trainer.FIGHTED() = trainer.GiftClaimed() = false;  // Beaten in an earlier case.
+        if (onBox) ChampionOnly();
         Challenge(game, quit.trainer);
         switch (quit.moment) {
             case QuitOn::WinPanel: BattleState::Current().RecordWin(); break;  // As the win panel does as it comes up.
@@ -343,14 +348,17 @@ TEST_F(Characters, TheWordsAfterAStoryWinOutlastAQuitOnTheWinPanelOrTheGiftsPopu
                 game.Until("CollectRewardPopup/Continue");
                 break;
             case QuitOn::Box:
+            case QuitOn::BoxUnderAnOlderBuild:
                 ASSERT_EQ(Fight(game), BattleResult::TrainerBeaten);
                 game.TapWhenReady("BattleScreen/Continue");
                 game.Until("GiftBoxPanel/Open");
+                if (quit.moment == QuitOn::BoxUnderAnOlderBuild)
+                    DataManager::InstanceOtherDataRuntime().lastWordsOwedBy.clear();
                 break;
         }
         game.Restart();
         game.Start();
-        if (quit.moment == QuitOn::Box) {
+        if (onBox) {
             game.Until("GiftBoxPanel/Open", 5);
             EXPECT_FALSE(Speaking()) << "the words come after the box";
             OpenGiftBox(game);
@@ -587,17 +595,21 @@ float ShareCovered(Object& front, Object& back) {
 }
 
 // After a fight, won or lost, the player stands clear of the trainer, where the camera shows both whole: one who walked
-// up along the camera's line of sight hid the trainer's body behind their own.
+// up along the camera's line of sight hid the trainer's body behind their own. So too where the words after a win come
+// at a start, after a quit on the win panel.
 TEST_F(Characters, AfterAFightThePlayerStandsWhereTheCameraShowsThemAndTheTrainerWhole) {
+    enum class End { Lost, Won, QuitOnTheWinPanel };
     struct Case {
         const char* what;
         TrainerPost post;
-        bool win;
+        End end;
     };
     const Case cases[] = {
-        {"Otto, winning", {-1, {-9.6f, 18.5f}, 10}, false},   {"Otto, beaten", {-1, {-9.6f, 18.5f}, 10}, true},
-        {"Leader Sage, winning", {5, {14, 23.5f}, 0}, false}, {"Leader Sage, beaten", {5, {14, 23.5f}, 0}, true},
-        {"Jasmine, who walks up", {-1, {0, -6}, 3}, true},
+        {"Otto, winning", {-1, {-9.6f, 18.5f}, 10}, End::Lost},
+        {"Otto, beaten", {-1, {-9.6f, 18.5f}, 10}, End::Won},
+        {"Leader Sage, winning", {5, {14, 23.5f}, 0}, End::Lost},
+        {"Leader Sage, beaten before a quit", {5, {14, 23.5f}, 0}, End::QuitOnTheWinPanel},
+        {"Jasmine, who walks up", {-1, {0, -6}, 3}, End::Won},
     };
     for (const Case& fight : cases) {
         SCOPED_TRACE(fight.what);
@@ -609,16 +621,27 @@ TEST_F(Characters, AfterAFightThePlayerStandsWhereTheCameraShowsThemAndTheTraine
         game.Until(InBattle, "the battle");
         game.Release();
         // Right in front of them, where on screen one body stands in the other.
+        const Vec3 inFront = trainer.Position() - kForward * 1.15f;
         PlayerController& player = *GameplayManager::Instance()->player;
-        Place(player, {trainer.Position() - kForward * 1.15f, player.Owner().Rotation()});
-        SettleBattle(game, fight.win);
+        Place(player, {inFront, player.Owner().Rotation()});
+        if (fight.end == End::QuitOnTheWinPanel) {
+            BattleState::Current().RecordWin();  // As the win panel does as it comes up.
+            TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+            (fight.post.room < 0 ? place.worldPos : place.indoorPos) = inFront;
+            GameplayManager::Instance()->StopTrackingPosition();
+            game.Restart();
+            game.Start();
+        } else {
+            SettleBattle(game, fight.end == End::Won);
+        }
         HearOut(game);
         ForgoOwedLessons();
         game.Wait(1);
-        EXPECT_GE(glm::length(Flat(trainer.Position() - PlayerPosition())), kArmsLength - 0.05f);
-        EXPECT_LT(ShareCovered(GameplayManager::Instance()->player->skinColor->Owner(), trainer), 0.05f)
+        Object& body = Character(fight.post.trainer).character->Owner();
+        EXPECT_GE(glm::length(Flat(body.Position() - PlayerPosition())), kArmsLength - 0.05f);
+        EXPECT_LT(ShareCovered(GameplayManager::Instance()->player->skinColor->Owner(), body), 0.05f)
             << "the player hides the trainer";
-        EXPECT_LT(ShareCovered(GameplayManager::Instance()->monster->Owner(), trainer), 0.05f)
+        EXPECT_LT(ShareCovered(GameplayManager::Instance()->monster->Owner(), body), 0.05f)
             << "the follower hides the trainer";
     }
 }

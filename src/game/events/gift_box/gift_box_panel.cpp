@@ -12,6 +12,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/overlays/title_panel.h"
 #include "game/ui/preview/character_view.h"
+#include "game/world/maps/layout/layout_enums.h"
 
 namespace wt {
 namespace {
@@ -103,6 +104,14 @@ void GiftBoxPanel::Owe(int kind, int boxes) {
     UserDataRuntime& user = DataManager::InstanceUserData();
     user.unopenedBoxKind = kind;
     user.unopenedBoxCount = boxes;
+}
+
+std::optional<int> GiftBoxPanel::KindOf(GiftType gift) {
+    switch (gift) {
+        case GiftType::Box: return 0;
+        case GiftType::Box_Rare: return 1;
+        default: return std::nullopt;
+    }
 }
 
 void GiftBoxPanel::OnDisable() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
+
+enum class GiftType;
 
 namespace ui {
 class Particles;
@@ -35,6 +38,8 @@ public:
     void OnClick_Back();
     /// Notes the box in the save until it is opened; kind -1 for none. The next start shows one still owed.
     static void Owe(int kind, int boxes);
+    /// The kind of the box that a win over a trainer with that gift hands over; none for any other gift.
+    static std::optional<int> KindOf(GiftType gift);
 
 private:
     void OnDisable() override;

@@ -137,7 +137,7 @@ void TrainerWinPanel::Enable() {
         row->Refresh();
     }
     // The box is owed from now on, as the win that claims it is recorded: a quit before it is opened keeps it.
-    if (gift == GiftType::Box || gift == GiftType::Box_Rare) GiftBoxPanel::Owe(gift == GiftType::Box ? 0 : 1, 1);
+    if (const std::optional<int> box = GiftBoxPanel::KindOf(gift)) GiftBoxPanel::Owe(*box, 1);
     rankPoints->SetActive(battle.isPvP);
     if (battle.isPvP) AwardRankPoints();
     battle.RecordWin();

@@ -114,12 +114,12 @@ void NpcPerson::ShowPlainName() {
     ShowName(NPCNamePanelConfigSO::colorNameNpcNormal);
 }
 
-void NpcPerson::Facing() {
+void NpcPerson::Facing(bool offTheLine) {
     if (!surfing) character->playerAnimator->OnTalkingMode(true);
     Freeze(character);
     Freeze(player);
     if (!player) return;
-    MakeRoom(StepPlayerBack());
+    MakeRoom(StepPlayerBack(offTheLine));
     TurnTo(*player, *character);
     TurnTo(*character, *player);
     player->facing = character->Owner();

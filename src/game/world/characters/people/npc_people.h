@@ -36,8 +36,9 @@ protected:
     void ShowName(Color color, const Sprite& icon = {});
     void ShowPlainName();
 
-    /// Takes the talking pose; the player and the body turn to each other, and both stand still.
-    void Facing();
+    /// Takes the talking pose; the player and the body turn to each other, and both stand still. The player steps
+    /// back as `StepPlayerBack` says.
+    void Facing(bool offTheLine = false);
     /// After a fight: the player steps back, and off the camera's line through the body where one would hide the
     /// other, and turns to it; the follower and the companion step out of the way between them.
     void StandClear();

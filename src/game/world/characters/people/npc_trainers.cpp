@@ -12,6 +12,7 @@
 #include "game/ui/tutorial/tut_ui.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/characters/people/enemy_controller.h"
+#include "game/world/movement/walker.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/bark_ui.h"
 
@@ -81,7 +82,7 @@ void NpcTrainer::ResumeLastWords() {
     resumesWords_ = false;
     Home().barkUI->HideTalkBtn();
     StartInteractive();
-    Facing();
+    Facing(true);  // Where the fight would have left the player.
     const Action end = Settling([this] {
         AfterResumedWords();
         if (!IsPlayerInside()) ReleasePlayer();
@@ -99,6 +100,11 @@ Action NpcTrainer::Settling(Action then) {
 
 void NpcTrainer::OweRow(const CollectRewardPopup::Item& row) {
     DataManager::InstanceUserData().receivedOnScreen = {row};
+}
+
+void NpcTrainer::OweLastWords() {
+    Flags().lastWordsOwedBy = ID_NAME();
+    resumesWords_ = true;
 }
 
 void NpcTrainer::SpawnCharacterController() {
@@ -171,6 +177,28 @@ bool NpcTrainer::MeetBeaten(PlayerController& visitor, Collider& other) {
     if (!FIGHTED()) return false;
     OfferTalk(other);
     return true;
+}
+
+void NpcTrainerNormal::Init(const NPCDataConfig& record) {
+    NpcTrainer::Init(record);
+    if (OwesWordsToAnOlderSave()) OweLastWords();
+}
+
+bool NpcTrainerNormal::OwesWordsToAnOlderSave() const {
+    const std::optional<int> box = GiftBoxPanel::KindOf(giftType);
+    const UserDataRuntime& user = DataManager::InstanceUserData();
+    if (!box || !FIGHTED() || !Flags().lastWordsOwedBy.empty() || user.unopenedBoxCount <= 0 ||
+        user.unopenedBoxKind != *box) {
+        return false;
+    }
+    // Only where the game starts: the player stood in its reach through the fight, and has not stepped since.
+    const TransformDataRuntime& place = DataManager::InstanceTransformDataRuntime();
+    if (GameplayManager::Instance()->HasStepped() || place.currentWorldID != world_ || place.currentIndoorID != room_) {
+        return false;
+    }
+    const Vec3 start = room_ < 0 ? place.worldPos : place.indoorPos;
+    // The player's capsule, a person's, reaches in from beyond the sphere.
+    return glm::length(Flat(start - trigger->WorldBounds().Center())) <= trigger->Radius() + WalkerSize{}.radius;
 }
 
 bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other) {

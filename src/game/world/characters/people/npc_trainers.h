@@ -35,6 +35,8 @@ protected:
     Action Settling(Action then);
     /// The popup of a prize just paid, owed from now until it has been closed.
     static void OweRow(const CollectRewardPopup::Item& row);
+    /// Its last words are owed from now, and said once nothing else holds the screen.
+    void OweLastWords();
 
     /// Those of the lines after a win whose last one sends the player on.
     virtual const Lines& LastWords() const = 0;
@@ -57,6 +59,10 @@ public:
     void OnTrigger(Collider& other) override;
 
 private:
+    void Init(const NPCDataConfig& record) override;
+    /// A save that an older build wrote on the box that a win over it handed over owes no words, though the box comes
+    /// back: this tells such a start, where the player stands within its reach with its box still to open.
+    bool OwesWordsToAnOlderSave() const;
     void ShowChallengerName() override;
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
     /// A player who starts within its reach, as after a quit on a loss, walks off to ready their team first.
