@@ -198,6 +198,45 @@ TEST_F(Audit, AButtonsLabelMayNotLieUnderAnotherControl) {
     EXPECT_TRUE(AuditLayout().empty()) << "a popup's blocker hides the whole button" << Faults();
 }
 
+// A popup's button that lies on a button or a counter of the screen behind reads as one with it, dimmed or not.
+TEST_F(Audit, APopupsButtonMayNotLieOnTheCountersAndButtonsBehindIt) {
+    auto& counter = Add<Box>(canvas, {300, 100}, {300, 800});
+    AddText(counter, "5,000").Owner().name = "Diamonds";
+    AddButton("Upgrade", {440, 300});
+    auto& dim = Add<Box>(canvas);
+    RectOf(dim).Stretch();
+    dim.color = kBlack.WithAlpha(0.75f);
+    auto& panel = Add<Box>(canvas, {700, 900});
+    auto& close = Add<Button>(panel, {200, 200});
+    close.onClick.Connect([] {});
+    close.Owner().Add<Box>();
+    close.Owner().name = "Close";
+    const struct {
+        Vec2 position;  // Of the close button on the panel.
+        const char* fault;
+    } cases[] = {
+        {{150, 300}, nullptr},
+        {{380, 780}, "Canvas/Item3/Close: the button lies on Canvas/Item0/Diamonds"},
+        {{200, 800}, "Canvas/Item3/Close: the button lies on Canvas/Item0/Diamonds"},
+        {{330, 360}, "Canvas/Item3/Close: the button lies on Canvas/Upgrade"},
+        {{440, 300}, nullptr},  // Over the whole of it, standing in for it.
+    };
+    for (const auto& c : cases) {
+        RectOf(close.Owner()).SetAnchoredPosition(c.position);
+        if (c.fault) {
+            EXPECT_TRUE(HasFault(c.fault)) << c.fault << Faults();
+        } else {
+            EXPECT_FALSE(HasFault("the button lies on")) << c.position.x << "," << c.position.y << Faults();
+        }
+    }
+    RectOf(close.Owner()).SetAnchoredPosition({330, 360});
+    dim.color = kBlack;
+    EXPECT_FALSE(HasFault("the button lies on")) << "a page hides what it comes over" << Faults();
+    dim.Owner().Destroy();
+    runtime.Step();
+    EXPECT_FALSE(HasFault("the button lies on")) << "the parts of one screen" << Faults();
+}
+
 TEST_F(Audit, TextMayNotLieAcrossTheRimOfARoundIconOrDisc) {
     // A round icon leaves its corners bare, which a word may cross, but not its rim.
     constexpr int kSide = 16;
@@ -501,6 +540,22 @@ TEST_F(WorldAudit, AWorldLabelIsNotCutByTheInterface) {
     EXPECT_TRUE(AuditLayout().empty()) << "a sign wholly under a bar is hidden like the rest of the world" << Faults();
     tag.Get<WorldCanvas>().movesClearOfInterface = true;
     EXPECT_TRUE(HasFault("Tag/Item0: is hidden under")) << "a name tag that should have moved out" << Faults();
+}
+
+// Behind a popup the world's words show dimmed; where the popup's panel or ribbon cuts one, stray letters peek out.
+TEST_F(WorldAudit, AWorldLabelUnderAPopupShowsWholeOrNotAtAll) {
+    AddLabel("Card Duel", {0, 0, 0});
+    auto& dim = Add<Box>(canvas);
+    RectOf(dim).Stretch();
+    dim.color = kBlack.WithAlpha(0.75f);
+    auto& ribbon = Add<Box>(canvas, {400, 120}, {300, 0});
+    ribbon.Owner().name = "Ribbon";
+    EXPECT_TRUE(HasFault("\"Card Duel\" peeks out round Canvas/Ribbon")) << Faults();
+    RectOf(ribbon).SetSize({1000, 120});
+    EXPECT_FALSE(HasFault("peeks out")) << "a ribbon over the whole label hides it" << Faults();
+    RectOf(ribbon).SetSize({400, 120});
+    dim.color = kBlack;
+    EXPECT_FALSE(HasFault("peeks out")) << "a page hides the world" << Faults();
 }
 
 TEST_F(WorldAudit, AWorldLabelKeepsClearOfWordsOverTheWorldAndAFightersOfTheControls) {

@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/audit/band_checks.h"
 #include "engine/ui/audit/bubble_checks.h"
+#include "engine/ui/audit/control_checks.h"
 #include "engine/ui/audit/effect_checks.h"
 #include "engine/ui/audit/label_checks.h"
 #include "engine/ui/audit/list_checks.h"
@@ -85,6 +86,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckPanelBands(pieces, faults);
     audit::CheckPageBands(pieces, faults);
     audit::CheckTouchingLabels(pieces, faults);
+    audit::CheckButtonsOnOthers(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckWorldLabelsApartFromScreen(pieces, faults);
     audit::CheckKeptInView(pieces, faults);

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/controls.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/system/canvas.h"
+#include "engine/ui/text/text.h"
 
 namespace wt::ui::audit {
 
@@ -185,6 +186,30 @@ float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
     return float(hidden) / float(kSamples * kSamples);
 }
 
+/// Under a popup's dim layer the world's words still show, dimmed: one that the popup's panel or ribbon cuts leaves
+/// stray letters peeking out round it, as "Cara" of "Card Duel". A page over the whole screen hides them all.
+void CheckLabelsUnderPopup(const std::vector<Piece>& screen, Faults& faults) {
+    const auto whole = [](const Piece& piece) { return Holds(piece.area, ScreenArea(), SlackPixels()); };
+    if (std::ranges::any_of(screen,
+                            [&](const Piece& p) { return p.kind == Kind::Plate && whole(p) && !IsSeeThrough(p); }))
+        return;
+    const WorldLabels labels = CollectWorldLabels();
+    std::set<int> reported;
+    for (const Piece& piece : labels.pieces) {
+        const bool shown = piece.element->alpha * piece.element->graphic->color.a >= kFaintestLabel;
+        if (piece.kind != Kind::Text || !shown || reported.contains(piece.label)) continue;
+        const auto cutter = [&](const Piece& over) { return IsSolid(over) && !whole(over); };
+        const auto holds = [&](const Piece& over) { return cutter(over) && Holds(over.area, piece.area); };
+        if (std::ranges::any_of(screen, holds)) continue;
+        const auto cut = std::ranges::find_if(
+            screen, [&](const Piece& over) { return cutter(over) && Meets(over.area, piece.area, SlackPixels()); });
+        if (cut == screen.end()) continue;
+        reported.insert(piece.label);
+        faults.push_back(fmt::format("{}: \"{}\" peeks out round {}", piece.Name(), TextOf(*piece.element)->PlainText(),
+                                     cut->Name()));
+    }
+}
+
 }  // namespace
 
 std::optional<Area> HeldBox(const Camera& camera, KeepInView& mark) {
@@ -199,7 +224,7 @@ std::optional<Area> HeldBox(const Camera& camera, KeepInView& mark) {
 }
 
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
-    if (IsWorldCovered(screen)) return;
+    if (IsWorldCovered(screen)) return CheckLabelsUnderPopup(screen, faults);
     const WorldLabels labels = CollectWorldLabels();
     std::vector<bool> audited(labels.pieces.size());
     for (const Piece& piece : labels.pieces) audited[piece.index] = !IsUnderInterface(screen, MiddleOf(piece.area));

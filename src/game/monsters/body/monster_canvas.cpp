@@ -11,6 +11,7 @@
 #include "game/monsters/battle/state/battle_state.h"
 #include "game/monsters/battle/state/tower_fight.h"
 #include "game/monsters/body/stage_marks.h"
+#include "game/ui/kit/controls.h"
 #include "game/ui/kit/kit.h"
 
 namespace wt {
@@ -109,11 +110,16 @@ Widget MonsterCanvas::Layout() {
               StageMarks(levelIcons, 54).At(Anchor::Center, -118, 18),
               Row().Gap(6).At(Anchor::Center, kStatusRow.x, kStatusRow.y).Into(queue),
               Caption("", 48).At(Anchor::Center).Into(skillToast).Hidden());
-    return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>().Do([](Object& canvas) {
+    return Stack(content.Size(0).Into(content_)).Size(0).Add<ui::WorldCanvas>().Add<ui::Group>().Do([](Object& canvas) {
         auto& world = canvas.Get<ui::WorldCanvas>();
         world.leastTextUnits = theme::kTextLeast;
         world.sortingOrder = theme::kWorldLabelOrder;
     });
+}
+
+void MonsterCanvas::LateUpdate() {
+    // Under a popup the label would peek out round its panel.
+    Owner().Get<ui::Group>().alpha = kit::ScreenDim::AnyShown() ? 0.0f : 1.0f;
 }
 
 void MonsterCanvas::OnLoad(float maxHealth, int level, int id, bool isLegendMonster, float indexHp) {

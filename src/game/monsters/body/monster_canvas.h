@@ -88,6 +88,7 @@ public:
     std::optional<ScreenLabel> LabelOnScreen(const Camera& camera) const;
 
 private:
+    void LateUpdate() override;
     /// `kTowerLabel` or `kTurnLabel`, with the row of statuses over it.
     Area LabelArea() const;
     /// Sizes the bar and the tag for the kind of battle.

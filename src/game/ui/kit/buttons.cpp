@@ -88,6 +88,11 @@ Widget CloseButton() {
     return IconButton("close", theme::kDanger, 112).Name("Close").Radius(56);
 }
 
+Widget CornerClose(Action onClose) {
+    constexpr float kInset = 20;
+    return CloseButton().At(Anchor::TopRight, -kInset, -kInset).OnClick(std::move(onClose));
+}
+
 Widget BackButton() {
     return IconButton("back", theme::kOrange).Name("Back");
 }

@@ -8,6 +8,29 @@
 
 namespace wt::kit {
 
+namespace {
+
+/// Those switched on, of which any but a fade that is clear dims the screen.
+const PerRun<std::vector<ScreenDim*>> kDims;
+
+}  // namespace
+
+bool ScreenDim::AnyShown() {
+    constexpr float kFaintest = 0.1f;
+    return std::ranges::any_of(*kDims, [](const ScreenDim* dim) {
+        const auto* plate = dim->Owner().TryGet<ui::Box>();
+        return plate && plate->color.a >= kFaintest;
+    });
+}
+
+void ScreenDim::OnEnable() {
+    kDims->push_back(this);
+}
+
+void ScreenDim::OnDisable() {
+    std::erase(*kDims, this);
+}
+
 void Skin::SetColor(Color color) {
     color_ = color;
     const bool light = std::min({color.r, color.g, color.b}) > 0.7f;

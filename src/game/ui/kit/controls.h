@@ -21,6 +21,17 @@ private:
     Color color_;
 };
 
+/// The dim layer under a popup. While one shows, the words of the world give way to the popup rather than peek out
+/// round its panel and ribbon as stray letters.
+class ScreenDim : public Component {
+public:
+    static bool AnyShown();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// A progress bar.
 class Meter : public Component {
 public:

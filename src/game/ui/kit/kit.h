@@ -115,6 +115,10 @@ Widget MenuButton(Sprite icon, const std::string& text, Color color = theme::kCr
 Widget ButtonOf(Color color, Children children);
 /// Named "Close" and "Back".
 Widget CloseButton();
+/// A panel's close button in its top right corner, wholly on the panel, so that it never lies on the counters or
+/// buttons of the screen that the panel comes over. The panel keeps `kCornerCloseRoom` units at its top for it.
+Widget CornerClose(Action onClose);
+inline constexpr float kCornerCloseRoom = 144;
 Widget BackButton();
 /// An invisible button over the whole parent.
 Widget TapArea(Action onTap);

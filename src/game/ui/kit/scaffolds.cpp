@@ -3,6 +3,7 @@
 #include "engine/ui/system/surface.h"
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
+#include "game/ui/kit/controls.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/parts.h"
 #include "game/ui/popups/base_popup.h"
@@ -42,7 +43,7 @@ Widget Wallpaper(Color color) {
 }
 
 Widget Dim() {
-    return Plate(theme::kDim, 0).Name("Dim").Fill().Blocks();
+    return Plate(theme::kDim, 0).Name("Dim").Fill().Blocks().Add<ScreenDim>();
 }
 
 Widget Page(const PageOptions& options, Children children) {
@@ -56,13 +57,14 @@ Widget Window(const WindowOptions& options, Children children) {
     constexpr float kSides = 48;
     const bool titled = !options.title.empty();
     const bool closable = options.closable && options.onClose;
+    const float top = closable ? kCornerCloseRoom : (titled ? 100 : kSides);
     return Panel(children)
         .Name("Window")
         .Width(options.width)
         .Gap(32)
-        .Pad(kSides, titled || closable ? 100 : kSides, kSides, kSides + theme::kLip)
+        .Pad(kSides, top, kSides, kSides + theme::kLip)
         .With(titled ? Ribbon(options.title, options.color).At(Anchor::Top, 0, 62) : Widget())
-        .With(closable ? CloseButton().At(Anchor::TopRight, 28, 36).OnClick(options.onClose) : Widget());
+        .With(closable ? CornerClose(options.onClose) : Widget());
 }
 
 Widget Dialog(const WindowOptions& options, Children children) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/kit/controls.h"
 #include "game/ui/tutorial/tut_ui.h"
 
 namespace wt {
@@ -36,9 +37,10 @@ const PerRun<std::vector<HudFade*>> kTags;
 const PerRun<std::vector<HudBar*>> kBars;
 
 /// The screen areas, in pixels, of the home screen's top bar and button columns, and of the bars that are marked as
-/// such, as a mode's own. Nothing while a screen without bars is up in place of the home screen: its passers-by's tags
-/// would only crowd it.
+/// such, as a mode's own. Nothing while a screen without bars is up in place of the home screen, or a popup over it:
+/// its passers-by's tags would only crowd it, or peek out round the popup as stray letters.
 std::optional<std::vector<Area>> HudAreas() {
+    if (kit::ScreenDim::AnyShown()) return std::nullopt;
     std::vector<Area> areas;
     for (const HudBar* bar : *kBars) {
         if (auto* rect = bar->Owner().TryGet<ui::Rect>()) areas.push_back(rect->WorldArea());

@@ -108,17 +108,16 @@ Widget ThemeManager::Layout(UIController* owner) {
     const Widget lists = ListPanel(list("ScrollViewBall", ThemeKind::Ball), list("ScrollViewTube", ThemeKind::Tube),
                                    list("ScrollViewBG", ThemeKind::Background))
                              .Into(listRoom_);
-    const Widget window =
-        Panel(tabs.Into(tabs_), lists, shop.Into(canBuy),
-              Paragraph("").Wide().Height(theme::kTap).Into(hint_).Into(nonBuy))
-            .Name("Window")
-            .Width(kWidth)
-            .Gap(28)
-            .Pad(kSides, 120, kSides, kSides + theme::kLip)
-            .At(Anchor::Center)
-            .Into(window_)
-            .With(Ribbon("BALL", theme::kPink).At(Anchor::Top, 0, 62).Into(tabName_, "Title"))
-            .With(CloseButton().At(Anchor::TopRight, 28, 36).OnClick(Clicked(owner, &UIController::clickCloseTheme)));
+    const Widget window = Panel(tabs.Into(tabs_), lists, shop.Into(canBuy),
+                                Paragraph("").Wide().Height(theme::kTap).Into(hint_).Into(nonBuy))
+                              .Name("Window")
+                              .Width(kWidth)
+                              .Gap(28)
+                              .Pad(kSides, kCornerCloseRoom, kSides, kSides + theme::kLip)
+                              .At(Anchor::Center)
+                              .Into(window_)
+                              .With(Ribbon("BALL", theme::kPink).At(Anchor::Top, 0, 62).Into(tabName_, "Title"))
+                              .With(CornerClose(Clicked(owner, &UIController::clickCloseTheme)));
     return Layer(Dim(), window).WaitsUnderTaps().Hidden();
 }
 
