@@ -5,6 +5,7 @@
 #include "engine/anim/camera/camera_director.h"
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/render/view/camera.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/asset_manager.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -106,6 +107,9 @@ void BattleController::SpawnTrainer() {
 }
 
 void BattleController::EndBattle() {
+    for (const Ref<ui::KeepInView>& mark : std::exchange(catchMarks_, {})) {
+        if (mark) mark->Remove();
+    }
     RunAwayInBattle();
     cameraController->camIntro->SetActive(false);
     // Going by the island and not by the fields: a beaten monster's body may already serve someone else.
@@ -291,6 +295,8 @@ void BattleController::OnEndBattleAnim(bool isPlayerWin) {
 }
 
 void BattleController::CatchMode() {
+    for (Object* body : {&currentPlayer->Owner(), &currentMonsterPlayer->Owner(), &currentMonsterEnemy->Owner()})
+        catchMarks_.emplace_back(body->Add<ui::KeepInView>());
     currentMonsterPlayer->HideMonsterCanvas();
     cameraController->SetCatchCamera();
     TurnTowards(currentPlayer, catchPos);

@@ -11,6 +11,9 @@ class MonsterCardPickup;
 class MonsterController;
 class PlayerController;
 class TowerFight;
+namespace ui {
+class KeepInView;
+}
 
 /// The stage of every battle: its stand points, both queues of monsters, and whoever is on the field.
 class BattleController : public Component {
@@ -109,6 +112,8 @@ private:
     bool firstMonster = true;  // The first wild monster is there from the start, and is not thrown.
     bool labelsDue_ = false;   // A monster has come out, and the two labels are to be laid out.
     Vec3 lastEye_{0};          // Where the camera stood in the frame before.
+    /// The player, the partner and the wild monster are what a catch is about, while it lasts.
+    std::vector<Ref<ui::KeepInView>> catchMarks_;
 };
 
 }  // namespace wt

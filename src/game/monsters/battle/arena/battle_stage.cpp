@@ -22,7 +22,7 @@ const Vec3 kPlayerMonster{0.54f, 0, -0.88f};
 const Vec3 kEnemyMonster{-0.54f, 0, 0.88f};
 const Vec3 kPlayer{1.6f, 0, -1.45f};
 const Vec3 kTrainer{0.85f, 0, 3.1f};
-const Vec3 kCatcher{0.85f, 0, 0.7f};
+const Vec3 kCatcher{1.5f, 0, 0.7f};
 /// The enemy's side, front row first; the player's is its mirror image.
 const Vec3 kTowerSlots[] = {{-0.75f, 0, 1.1f}, {0.75f, 0, 1.1f}, {-1.5f, 0, 2.3f}, {0, 0, 2.3f}, {1.5f, 0, 2.3f}};
 
@@ -38,7 +38,7 @@ const Shot kCloseShot{{-1.7f, 1.6f, -3.9f}, {-0.35f, 0.65f, 0.5f}};
 const Shot kThrowShot{{-3.3f, 1.45f, -2.5f}, {0.9f, 0.6f, -1.0f}};
 const Shot kSpecialShot{{-0.3f, 1.7f, -6}, {0.03f, 0.7f, 0}};
 const Shot kEndgameShot{{0.7f, 1.4f, -6.4f}, {1.0f, 0.3f, -1.2f}};
-const Shot kCatchShot{{-2.8f, 1.8f, -3.5f}, {0.02f, 0.3f, 0.8f}};
+const Shot kCatchShot{{0.36f, 2.35f, -7.0f}, {0.36f, 0.15f, 0.23f}};
 const Shot kTowerPickupShot{{0, 8.2f, -10}, {0, 0, -2.1f}};
 const Shot kTowerShot{{0, 6.0f, -8.5f}, {0, 0, 0.1f}};
 
