@@ -67,6 +67,26 @@ TEST(ModelKit, DetailFollowsTheBudgetAndBuriedFacesGo) {
     EXPECT_EQ(Build("model items/a\n  box 20 red\n    box 5 @jack").mesh->TriangleCount(), 24);
 }
 
+TEST(ModelKit, ABodyThatMovesHasADistantVersionOnItsJointsAndPalette) {
+    const std::string rig = "rig r\n  clip idle 1 loop";
+    const std::string body = "model people/a rig=r skin=#C96\n  ball 30 skin\n    ball 12 red @head at=0,30,0";
+    const Model model = DecodeModel(EncodeModel(Build(body, rig)));
+    ASSERT_TRUE(model.distant);
+    const Model& distant = *model.distant;
+    EXPECT_LE(distant.mesh->TriangleCount(), 1500 * 0.4f);
+    EXPECT_LT(distant.mesh->TriangleCount(), model.mesh->TriangleCount() * 0.6f);
+    EXPECT_EQ(distant.joints.size(), model.joints.size());
+    EXPECT_TRUE(std::ranges::any_of(distant.mesh->vertices,
+                                    [&](const Vertex& v) { return v.joint == model.FindJoint("head"); }));
+    EXPECT_NEAR(distant.bounds.max.y, model.bounds.max.y, 0.01f);
+    const std::uint32_t green = distant.Recolored({{"skin", {0, 1, 0}}})->vertices[0].color;
+    EXPECT_EQ(green & 0xFF00FF, 0u);
+
+    // A shape that stands still, or one too plain to lose much, has none.
+    EXPECT_FALSE(Build("model props/a\n  ball 30 red").distant);
+    EXPECT_FALSE(Build("model people/a rig=r tris=300\n  ball 30 red", rig).distant);
+}
+
 TEST(ModelKit, MirroredDecalsHugTheirHost) {
     const Model model = Build("model items/a\n  ball 20 red\n    spot 6 @eye on=40,10 mirror");
     for (const auto& [name, side] : {std::pair{"eye_r", 1}, {"eye_l", -1}}) {

@@ -21,6 +21,8 @@ public:
     using EachFrame = std::function<void(int frame)>;
     /// Only every few frames are drawn; a scene that taps lines its taps up with them, by this.
     static constexpr int kFramesPerDrawn = 5;
+    /// The most triangles that a frame may draw, the interface's included.
+    static constexpr int kTriangleCap = 25000;
 
     explicit Run(playtest::Driver& driver) : game(driver) {}
 
@@ -31,9 +33,12 @@ public:
     /// Plays ten seconds, or `frames`, with `eachFrame` doing whatever keeps the scene busy, and prints the scene's
     /// line.
     void Measure(const std::string& scene, const EachFrame& eachFrame = {}, int frames = 600);
+    /// Whether a frame drew more than the cap; the scene's line then says so on the error output as well.
+    bool IsOverCap() const { return overCap_; }
 
 private:
     double loadMs_ = 0;
+    bool overCap_ = false;
 };
 
 /// Registers scenes from their own file: `const Scene kRace("race", [](Run& run) { ... });`.

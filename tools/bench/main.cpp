@@ -72,7 +72,9 @@ double SaveMainThreadMs() {
     return times[times.size() / 2];
 }
 
-void RunAll(std::string_view filter) {
+/// False when a scene went over a cap.
+bool RunAll(std::string_view filter) {
+    bool withinCaps = true;
     const double firstFrameMs = FirstFrameMs();
     for (const auto& [name, play] : Scene::All()) {
         if (name.find(filter) == std::string::npos) continue;
@@ -85,6 +87,7 @@ void RunAll(std::string_view filter) {
         Renderer::DrawFrame();
         Run run(game);
         play(run);
+        withinCaps &= !run.IsOverCap();
     }
     const double saveMs = SaveMainThreadMs();
     rusage usage{};
@@ -93,6 +96,7 @@ void RunAll(std::string_view filter) {
                                      {"peakRssMb", usage.ru_maxrss / 1024},
                                      {"saveMainThreadMs", Rounded(saveMs)}};
     fmt::print("{}\n", totals.Dump());
+    return withinCaps;
 }
 
 }  // namespace
@@ -130,8 +134,14 @@ void Run::Measure(const std::string& scene, const EachFrame& eachFrame, int fram
                                    {"frameMs", Percentiles(drawn)},
                                    {"drawCalls", most.drawCalls},
                                    {"triangles", most.triangles},
+                                   {"triangleHeadroom", kTriangleCap - most.triangles},
                                    {"loadMs", Rounded(loadMs_)}};
     fmt::print("{}\n", line.Dump());
+    overCap_ = most.triangles > kTriangleCap;
+    if (overCap_) {
+        fmt::print(stderr, "bench: {} draws {} triangles in a frame, over the {} that a view may\n", scene,
+                   most.triangles, kTriangleCap);
+    }
 }
 
 }  // namespace wt::bench
@@ -141,8 +151,7 @@ int main(int argc, char** argv) try {
         throw std::invalid_argument("usage: bench [FILTER]  (only the scenes whose name contains FILTER)");
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    wt::bench::RunAll(argc == 2 ? argv[1] : "");
-    return EXIT_SUCCESS;
+    return wt::bench::RunAll(argc == 2 ? argv[1] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return EXIT_FAILURE;

@@ -10,7 +10,7 @@
 namespace wt {
 namespace {
 
-constexpr std::uint32_t kModelTag = 0x314D5457;  // "WTM1"
+constexpr std::uint32_t kModelTag = 0x324D5457;  // "WTM2"
 constexpr std::uint32_t kRigTag = 0x31525457;    // "WTR1"
 constexpr float kPositionSteps = 32767;
 constexpr float kNormalSteps = 127;
@@ -30,6 +30,12 @@ struct PackedMesh {
     std::vector<std::uint16_t> indices;
 };
 
+/// A model's distant version: all that it does not share with the model.
+struct PackedDistant {
+    std::vector<std::uint8_t> paletteIndices;
+    PackedMesh mesh;
+};
+
 void Require(bool sound) {
     if (!sound) throw std::runtime_error("a compiled model or rig is damaged or out of date; rebuild the content");
 }
@@ -41,6 +47,7 @@ concept Is = std::same_as<std::remove_const_t<T>, Wanted>;
 template <class Stream, class T>
 void Fields(Stream& io, T& v) {
     if constexpr (Is<T, PackedMesh>) io(v.reach, v.vertices, v.indices);
+    if constexpr (Is<T, PackedDistant>) io(v.paletteIndices, v.mesh);
     if constexpr (Is<T, Joint>) io(v.name, v.parent, v.pivot.x, v.pivot.y, v.pivot.z);
     if constexpr (Is<T, NamedColor>) io(v.name, v.color.r, v.color.g, v.color.b);
     if constexpr (Is<T, Model>) io(v.name, v.joints, v.palette, v.paletteIndices, v.rigName, v.motionScale);
@@ -136,8 +143,10 @@ Mesh Unpack(const PackedMesh& packed) {
 }  // namespace
 
 std::string EncodeModel(const Model& model) {
+    std::vector<PackedDistant> distant;  // None or one.
+    if (model.distant) distant.push_back({model.distant->paletteIndices, Pack(*model.distant->mesh)});
     Writer write;
-    write(kModelTag, model, Pack(*model.mesh));
+    write(kModelTag, model, Pack(*model.mesh), distant);
     return std::move(write.bytes);
 }
 
@@ -146,11 +155,20 @@ Model DecodeModel(std::string_view bytes) {
     Require(read.TakeWord() == kModelTag);
     Model model;
     PackedMesh packed;
-    read(model, packed);
-    Require(model.paletteIndices.size() == packed.vertices.size() && !model.joints.empty());
+    std::vector<PackedDistant> distant;
+    read(model, packed, distant);
+    Require(model.paletteIndices.size() == packed.vertices.size() && !model.joints.empty() && distant.size() <= 1);
     for (int index = 0; const Joint& joint : model.joints) Require(joint.parent < index++);
     model.mesh = Share(Unpack(packed));
     model.bounds = model.mesh->CalculateBounds();
+    for (PackedDistant& far : distant) {
+        Require(far.paletteIndices.size() == far.mesh.vertices.size());
+        Model shape = model;
+        shape.paletteIndices = std::move(far.paletteIndices);
+        shape.mesh = Share(Unpack(far.mesh));
+        shape.bounds = shape.mesh->CalculateBounds();
+        model.distant = std::make_shared<const Model>(std::move(shape));
+    }
     return model;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/models.h"
 #include "engine/core/run/runtime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawables/blob_shadow.h"
@@ -10,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/studio/studio.h"
 #include "engine/render/view/camera.h"
+#include "engine/render/view/view.h"
 #include "engine/scene/object.h"
 
 namespace wt {
@@ -136,6 +138,52 @@ TEST_F(Drawing, APieceOfOneMeshFadesOnItsOwn) {
     cards.fades[0].alpha = 0;
     EXPECT_EQ(At({-2, 0, 0}), kBlue);
     EXPECT_NEAR(At({2, 0, 0}).b, 0.75f, 0.01f);
+}
+
+/// A model whose distant version has half the triangles: two red quads, one over the other, near; one far.
+ModelPtr TwoDetailModel() {
+    Mesh pair;
+    for (const float z : {0.0f, 0.01f}) pair.Append(Primitives::Quad(), Compose({0, 0, z}, kNoRotation));
+    Mesh single = Primitives::Quad();
+    for (Mesh* mesh : {&pair, &single}) mesh->Paint(kRed);
+    const auto made = [](Mesh mesh) {
+        const std::size_t vertices = mesh.vertices.size();
+        return Model{.name = "card",
+                     .mesh = Share(std::move(mesh)),
+                     .joints = {{"root"}},
+                     .palette = {{"coat", kRed}},
+                     .paletteIndices = std::vector<std::uint8_t>(vertices, 0)};
+    };
+    Model model = made(std::move(pair));
+    model.distant = std::make_shared<const Model>(made(std::move(single)));
+    return std::make_shared<const Model>(std::move(model));
+}
+
+TEST_F(Drawing, AModelThatLooksSmallIsDrawnWithItsDistantMeshInItsOwnColours) {
+    Object& card = Object::Create("Card");
+    ModelInstance& instance = Models::AddTo(card, TwoDetailModel());
+    instance.renderer->material = Material::Unlit();
+    // Where the card, a unit tall, stands that share of the view's height tall.
+    const auto placeAt = [&](float share) {
+        card.SetPosition({0, 0, camera.Owner().Position().z + 1 / (2 * camera.ToView().halfHeight * share)});
+    };
+    placeAt(MeshRenderer::kDistantShare * 4);
+    EXPECT_EQ(At(card.Position()), kRed);
+    EXPECT_EQ(Renderer::Stats().triangles, 4);
+
+    placeAt(MeshRenderer::kDistantShare / 2);
+    EXPECT_EQ(At(card.Position()), kRed);
+    EXPECT_EQ(Renderer::Stats().triangles, 2);
+
+    instance.SetColor("coat", kGreen);
+    EXPECT_EQ(At(card.Position()), kGreen) << "the distant mesh takes the copy's colours too";
+    EXPECT_EQ(Renderer::Stats().triangles, 2);
+
+    Mesh other = *TwoDetailModel()->mesh;
+    other.Paint(kWhite);
+    instance.renderer->mesh = Share(std::move(other));
+    EXPECT_EQ(At(card.Position()), kWhite);
+    EXPECT_EQ(Renderer::Stats().triangles, 4) << "another mesh shows whole, as the distant one is not its own";
 }
 
 TEST_F(Drawing, TheNewestScreenCameraIsSeenButTheOldestIsMain) {

@@ -76,7 +76,8 @@ int TakeLayer(Piece& host, const Bounds& bounds) {
 
 class Assembler {
 public:
-    Assembler(const Library& library, float tolerance) : library_(library), tolerance_(tolerance) {}
+    Assembler(const Library& library, float tolerance, float sidesShare)
+        : library_(library), tolerance_(tolerance), sidesShare_(sidesShare) {}
 
     Assembly Build(const ModelSource& source) {
         Scope scope(source.definitions);
@@ -221,7 +222,9 @@ private:
     }
 
     Fineness FinenessIn(const Context& context, float share = 1) const {
-        return {tolerance_ * share / (LargestScale(context.frame) * context.detail * context.detail), context.sides};
+        constexpr int kFewestShared = 4;
+        const int sides = std::min(context.sides, std::max(kFewestShared, RoundToInt(context.sides * sidesShare_)));
+        return {tolerance_ * share / (LargestScale(context.frame) * context.detail * context.detail), sides};
     }
 
     Piece& AddPiece(Surface faces, const Context& context) {
@@ -313,6 +316,7 @@ private:
 
     const Library& library_;
     float tolerance_;
+    float sidesShare_;
     Assembly assembly_;
 };
 
@@ -323,8 +327,8 @@ int Piece::JointAt(float along) const {
     return joints[std::clamp(static_cast<int>(along * count), 0, count - 1)];
 }
 
-Assembly Assemble(const ModelSource& source, const Library& library, float tolerance) {
-    return Assembler(library, tolerance).Build(source);
+Assembly Assemble(const ModelSource& source, const Library& library, float tolerance, float sidesShare) {
+    return Assembler(library, tolerance, sidesShare).Build(source);
 }
 
 }  // namespace wt::content::models

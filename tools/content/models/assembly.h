@@ -33,7 +33,8 @@ struct Assembly {
     std::optional<Location> miss;
 };
 
-/// Carries out the lines of a model, cutting curves to within `tolerance`.
-Assembly Assemble(const ModelSource& source, const Library& library, float tolerance);
+/// Carries out the lines of a model, cutting curves to within `tolerance`. A shape that gives its number of sides
+/// gets that share of them, though no fewer than four unless it asked for fewer.
+Assembly Assemble(const ModelSource& source, const Library& library, float tolerance, float sidesShare = 1);
 
 }  // namespace wt::content::models

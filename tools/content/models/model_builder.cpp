@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <unordered_map>
 
 #include "content/models/assembly.h"
@@ -15,6 +16,13 @@ constexpr float kFinestTolerance = 0.06f;
 constexpr float kCoarsestTolerance = 60;
 constexpr int kDetailSearchSteps = 7;
 constexpr float kClipReferenceSize = 0.7f;  // The clips of monsters are written for a body this large, in units.
+/// Of its budget, for the distant version of a body; none has fewer than the least, or more than a worthwhile share
+/// of the full version's triangles.
+constexpr float kDistantShare = 0.4f;
+constexpr int kLeastDistantBudget = 200;
+constexpr float kDistantWorthwhile = 0.8f;
+/// Of the sides that a shape asks for, in the distant version.
+constexpr float kDistantSides = 0.6f;
 
 struct FolderRule {
     std::string_view folder;
@@ -67,21 +75,28 @@ int DropHiddenFaces(Assembly& assembly, bool standsOnGround) {
     return static_cast<int>(left);
 }
 
-Assembly AssembleWithinBudget(const ModelSource& source, const Library& library) {
+int BudgetOf(const ModelSource& source) {
     const FolderRule& rule = RuleFor(source);
     const int budget = source.triangleBudget ? source.triangleBudget : rule.usualTriangles;
     if (budget > rule.mostTriangles) source.where.Fail("{} have at most {} triangles", rule.folder, rule.mostTriangles);
-    const bool standsOnGround = rule.standsOnGround && source.rig.empty();
+    return budget;
+}
 
-    Assembly best = Assemble(source, library, kCoarsestTolerance);
+/// The finest version within the budget. Unless `mustFit`, it may be over the budget at its coarsest, and have a shape
+/// that misses its host.
+Assembly AssembleWithinBudget(const ModelSource& source, const Library& library, int budget, bool mustFit = true,
+                              float sidesShare = 1) {
+    const bool standsOnGround = RuleFor(source).standsOnGround && source.rig.empty();
+
+    Assembly best = Assemble(source, library, kCoarsestTolerance, sidesShare);
     const int fewest = DropHiddenFaces(best, standsOnGround);
-    if (fewest > budget)
+    if (fewest > budget && mustFit)
         source.where.Fail("{} needs {} triangles at its coarsest, but has a budget of {}", source.name, fewest, budget);
     float fits = kCoarsestTolerance;
     float tooFine = kFinestTolerance;
     for (int step = 0; step < kDetailSearchSteps; ++step) {
         const float tolerance = std::sqrt(fits * tooFine);
-        Assembly attempt = Assemble(source, library, tolerance);
+        Assembly attempt = Assemble(source, library, tolerance, sidesShare);
         if (DropHiddenFaces(attempt, standsOnGround) > budget) {
             tooFine = tolerance;
         } else {
@@ -89,7 +104,7 @@ Assembly AssembleWithinBudget(const ModelSource& source, const Library& library)
             best = std::move(attempt);
         }
     }
-    if (best.miss) best.miss->Fail("this misses the shape that it should sit on, in {}", source.name);
+    if (best.miss && mustFit) best.miss->Fail("this misses the shape that it should sit on, in {}", source.name);
     return best;
 }
 
@@ -152,6 +167,23 @@ void AddBattleSockets(Model& model) {
     }
 }
 
+/// A body that moves about the world (a person, a monster) is drawn small as often as large, and then a share of its
+/// triangles does: the same shapes with fewer facets, on the same joints.
+void AddDistant(const ModelSource& source, const Library& library, int budget, Model& model) {
+    const int distantBudget = static_cast<int>(budget * kDistantShare);
+    if (source.rig.empty() || distantBudget < kLeastDistantBudget) return;
+    const Assembly assembly = AssembleWithinBudget(source, library, distantBudget, false, kDistantSides);
+    if (assembly.miss) return;
+    const bool sameJoints = std::ranges::equal(assembly.joints, model.joints | std::views::take(assembly.joints.size()),
+                                               {}, &Joint::name, &Joint::name);
+    if (!sameJoints) source.where.Fail("{} has other joints when built with fewer triangles", source.name);
+    Model distant = model;
+    distant.paletteIndices.clear();
+    Weld(assembly, distant);
+    if (distant.mesh->TriangleCount() > model.mesh->TriangleCount() * kDistantWorthwhile) return;
+    model.distant = std::make_shared<const Model>(std::move(distant));
+}
+
 }  // namespace
 
 Library LoadModelFile(const std::string& contentDir, const std::string& path) {
@@ -167,7 +199,8 @@ bool IsShipped(const ModelSource& source) {
 }
 
 Model BuildModel(const ModelSource& source, const Library& library) {
-    const Assembly assembly = AssembleWithinBudget(source, library);
+    const int budget = BudgetOf(source);
+    const Assembly assembly = AssembleWithinBudget(source, library, budget);
     Model model{.name = source.name, .joints = assembly.joints, .palette = assembly.palette, .rigName = source.rig};
     for (Joint& joint : model.joints) joint.pivot *= kUnitsPerCentimetre;
     Weld(assembly, model);
@@ -176,6 +209,7 @@ Model BuildModel(const ModelSource& source, const Library& library) {
         AddBattleSockets(model);
         model.motionScale = std::sqrt(model.bounds.max.y / kClipReferenceSize);
     }
+    AddDistant(source, library, budget, model);
     return model;
 }
 

@@ -34,6 +34,9 @@ struct Model {
     std::vector<std::uint8_t> paletteIndices;  ///< By vertex: the named colour that it is a shade of.
     std::string rigName;                       ///< Empty for a model that does not move.
     float motionScale = 1;                     ///< Multiplies the moves of its clips, so that small bodies hop less.
+    /// The same shape with fewer triangles, on the same joints and palette, for where it looks small. Null for a
+    /// model that has none.
+    std::shared_ptr<const Model> distant;
 
     /// -1 when there is none.
     int FindJoint(std::string_view jointName) const;

@@ -13,6 +13,7 @@ void ModelInstance::SetModel(ModelPtr model) {
     colors_.clear();
     animator->SetRig(model_->rigName.empty() ? nullptr : Rigs::Get(model_->rigName));
     renderer->mesh = model_->mesh;
+    renderer->SetDistant(model_->distant ? model_->distant->mesh : nullptr);
     renderer->joints.clear();
     renderer->beforeDraw = [self = Ref(this)] {
         if (self) self->FillJointPalette();
@@ -48,6 +49,7 @@ void ModelInstance::SetColor(std::string_view name, Color color) {
     std::erase_if(colors_, [&](const NamedColor& earlier) { return earlier.name == name; });
     colors_.push_back({std::string(name), color});
     renderer->mesh = model_->Recolored(colors_);
+    renderer->SetDistant(model_->distant ? model_->distant->Recolored(colors_) : nullptr);
 }
 
 void ModelInstance::PlaceSockets() {

@@ -32,11 +32,12 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     if (instances.empty() ? !queue.IsVisible(bounds) : visible.empty()) return;
     if (beforeDraw) beforeDraw();
 
+    const MeshPtr& shown = DetailFor(queue, RestBounds().Transformed(world));
     const bool fading = instances.empty() && std::ranges::any_of(fades, [](const Fade& f) { return f.alpha < 1; });
-    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
-        if (mesh->SubMeshAt(subMesh).indexCount == 0) continue;
+    for (int subMesh = 0; subMesh < shown->SubMeshCount(); ++subMesh) {
+        if (shown->SubMeshAt(subMesh).indexCount == 0) continue;
         const Material& surface = subMesh < std::ssize(subMaterials) ? subMaterials[subMesh] : material;
-        const MeshDraw draw{.mesh = mesh,
+        const MeshDraw draw{.mesh = shown,
                             .subMesh = subMesh,
                             .material = surface,
                             .world = world,
@@ -46,7 +47,7 @@ void MeshRenderer::Submit(RenderQueue& queue) {
                             .instances = visible,
                             .distance = queue.view.DistanceTo(bounds.Center()),
                             .order = sortingOrder + (surface.shading == Shading::Water ? kWaterOrder : 0)};
-        for (const SubMesh run : RunsInView(queue, world, bounds, subMesh)) {
+        for (const SubMesh run : RunsInView(queue, world, bounds, *shown, subMesh)) {
             if (fading) {
                 AddWithFades(queue, draw, run);
                 continue;
@@ -58,9 +59,23 @@ void MeshRenderer::Submit(RenderQueue& queue) {
     }
 }
 
+void MeshRenderer::SetDistant(MeshPtr distant) {
+    distant_ = std::move(distant);
+    distantOf_ = distant_ ? mesh : nullptr;
+}
+
+const MeshPtr& MeshRenderer::DetailFor(const RenderQueue& queue, const Bounds& worldBounds) const {
+    // Pieces and fades are runs of the full mesh.
+    if (!distant_ || distantOf_ != mesh || !pieces.empty() || !fades.empty()) return mesh;
+    const View& view = queue.view;
+    const float extent = std::max({worldBounds.Size().x, worldBounds.Size().y, worldBounds.Size().z});
+    const float share = extent * view.PixelsPerUnit(view.DistanceTo(worldBounds.Center())) / view.pixels.y;
+    return share < kDistantShare ? distant_ : mesh;
+}
+
 std::vector<SubMesh> MeshRenderer::RunsInView(const RenderQueue& queue, const Mat4& world, const Bounds& bounds,
-                                              int subMesh) const {
-    const SubMesh whole = mesh->SubMeshAt(subMesh);
+                                              const Mesh& drawn, int subMesh) const {
+    const SubMesh whole = drawn.SubMeshAt(subMesh);
     if (pieces.empty() || !instances.empty() || queue.Contains(bounds)) return {whole};
     std::vector<SubMesh> runs;
     for (const Piece& piece : pieces) {

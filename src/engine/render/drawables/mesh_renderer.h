@@ -52,19 +52,29 @@ public:
     /// In the order of their runs, which do not overlap. Each one below alpha 1 costs a draw call or two.
     std::vector<Fade> fades;
 
+    /// A shape that stands less than this share of the view's height tall is drawn with its distant mesh.
+    static constexpr float kDistantShare = 0.05f;
+    /// Gives the mesh shown now a version with fewer triangles on the same joints, drawn in its place where the shape
+    /// looks small. Null for none. It goes with that mesh alone: once `mesh` is another, the full mesh is drawn.
+    void SetDistant(MeshPtr distant);
+
     void Submit(RenderQueue& queue) override;
     Bounds WorldBounds() override;
 
 private:
     const Bounds& RestBounds();
-    /// The runs of the sub-mesh that `queue`'s camera may see, neighbours joined.
+    /// The mesh to draw for a view in which the shape, whole, takes up `worldBounds`.
+    const MeshPtr& DetailFor(const RenderQueue& queue, const Bounds& worldBounds) const;
+    /// The runs of the sub-mesh of `drawn` that `queue`'s camera may see, neighbours joined.
     std::vector<SubMesh> RunsInView(const RenderQueue& queue, const Mat4& world, const Bounds& bounds,
-                                    int subMesh) const;
+                                    const Mesh& drawn, int subMesh) const;
     /// The run in pieces: solid runs between the faded ones, and each faded one sorted by its own place.
     void AddWithFades(RenderQueue& queue, const MeshDraw& whole, SubMesh run) const;
 
     MeshPtr measured_;
     Bounds restBounds_;
+    MeshPtr distant_;
+    MeshPtr distantOf_;
 };
 
 }  // namespace wt
