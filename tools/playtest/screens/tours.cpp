@@ -29,6 +29,7 @@ void TourAtHand(Driver& game, const Look& look);
 void TourHomeLessons(Driver& game, const Look& look);
 void TourRooms(Driver& game, const Look& look);
 void TourPlaza(Driver& game, const Look& look);
+void TourMeetings(Driver& game, const Look& look);
 
 const std::vector<Tour>& AllTours() {
     // clang-format off
@@ -59,6 +60,7 @@ const std::vector<Tour>& AllTours() {
         {"lessons", TourHomeLessons},
         {"rooms", TourRooms},
         {"plaza", TourPlaza},
+        {"meetings", TourMeetings},
     };
     // clang-format on
     return tours;

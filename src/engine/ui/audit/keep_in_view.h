@@ -10,8 +10,8 @@ namespace wt::ui {
 class KeepInView : public Component {
 public:
     /// When set, the mark holds only while the thing stands within `within` of `near` and shows whole on the screen:
-    /// a person beside the player may be behind the camera, but not under a button. The joystick, which goes where
-    /// the thumb rests, does not count.
+    /// a person beside the player may be behind the camera, but not under a button, nor under the joystick's ring,
+    /// where the thumb rests. Its pad, which spreads over the screen, does not count.
     Ref<Object> near;
     float within = 0;
     /// Of two figures so marked, neither may seem to sit on the other's head, as the follower at the heels of the

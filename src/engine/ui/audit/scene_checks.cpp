@@ -166,11 +166,13 @@ void CheckLabelsApart(const WorldLabels& labels, const std::vector<bool>& audite
     }
 }
 
-/// The interface but the joystick, which comes to wherever the thumb rests and goes with it.
-std::vector<Piece> WithoutJoystick(const std::vector<Piece>& screen) {
+/// The interface but the joystick's pad, which spreads over the screen to take the thumb wherever it lands; its ring
+/// stays, where the thumb rests between walks.
+std::vector<Piece> WithoutJoystickPad(const std::vector<Piece>& screen) {
     std::vector<Piece> kept;
     for (const Piece& piece : screen) {
-        if (!dynamic_cast<const Joystick*>(PressHandlerOf(piece.Owner()))) kept.push_back(piece);
+        const auto* stick = dynamic_cast<const Joystick*>(PressHandlerOf(piece.Owner()));
+        if (!stick || (stick->base && piece.Owner().IsInside(*stick->base))) kept.push_back(piece);
     }
     return kept;
 }
@@ -243,7 +245,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
     Camera* camera = Camera::Main();
     if (!camera || IsWorldCovered(screen)) return;
-    const std::vector<Piece> fixed = WithoutJoystick(screen);
+    const std::vector<Piece> fixed = WithoutJoystickPad(screen);
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
         const std::optional<Area> held = HeldBox(*camera, *mark);
         if (!held) continue;

@@ -6,12 +6,16 @@
 
 #include "engine/render/view/camera.h"
 #include "engine/ui/audit/keep_in_view.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/system/canvas.h"
+#include "engine/ui/system/shown.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/movement/base_controller.h"
+#include "game/world/player/player_controller.h"
 #include "game/world/speech/bark_ui.h"
 
 namespace wt {
@@ -19,7 +23,8 @@ namespace {
 
 constexpr float kFramedHeight = 1.8f;  // Of a person, a follower or a pick-up, in units above their feet.
 constexpr float kFramedHalfWidth = 0.5f;
-constexpr float kFramingMargin = 24;  // Screen pixels between the group and a column.
+constexpr float kFramingMargin = 24;       // Screen pixels between the group and a column.
+constexpr float kTagHalfHeightUnits = 28;  // Of a name tag, in units of the design, over the point it hangs from.
 
 /// Whom or what the camera takes in first: whoever the player may talk to, then people, then their pets, wild monsters,
 /// pick-ups and signs.
@@ -29,60 +34,91 @@ int RankAtHand(const Object& thing, const Object* talker) {
     return walker && !thing.TryGet<MonsterController>() ? 1 : 2;
 }
 
-/// Where the people and pick-ups within reach stand, other than the player's own, the first to take in first, and the
-/// nearest first among equals.
-std::vector<Vec3> AtHand(Vec3 player) {
+/// The people and pick-ups within reach, other than the player's own, the first to take in first, and the nearest
+/// first among equals.
+std::vector<const Object*> AtHand(Vec3 player) {
     const NpcController* partner = GuiManager::Instance()->homeScreen->barkUI->TalkPartner();
     const Object* talker = partner && partner->character ? &partner->character->Owner() : nullptr;
-    std::vector<std::tuple<int, float, Vec3>> near;
+    std::vector<std::tuple<int, float, const Object*>> near;
     for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
-        const Vec3 at = mark->Owner().Position();
-        const float apart = glm::distance(at, player);
+        const float apart = glm::distance(mark->Owner().Position(), player);
         if (mark->within <= 0 || !mark->IsActiveAndEnabled() || apart > mark->within) continue;
-        near.emplace_back(RankAtHand(mark->Owner(), talker), apart, at);
+        near.emplace_back(RankAtHand(mark->Owner(), talker), apart, &mark->Owner());
     }
     std::ranges::sort(near, [](const auto& a, const auto& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
     });
-    std::vector<Vec3> feet;
-    for (const auto& [rank, apart, at] : near) feet.push_back(at);
-    return feet;
+    std::vector<const Object*> things;
+    for (const auto& [rank, apart, thing] : near) things.push_back(thing);
+    return things;
 }
 
-/// The screen box, in pixels, round the things at those feet, as the camera shows them.
-Area ScreenSpan(const Camera& camera, const std::vector<Vec3>& feet) {
+/// The screen box, in pixels, round the things, as the camera shows them, up to what hangs over their heads.
+Area ScreenSpan(const Camera& camera, const std::vector<const Object*>& things) {
     Area span{Vec2(1e9f), Vec2(-1e9f)};
     const Vec3 side = camera.Owner().Right() * kFramedHalfWidth;
-    for (const Vec3& foot : feet) {
+    for (const Object* thing : things) {
+        const Vec3 foot = thing->Position();
         for (const Vec3& point :
              {foot - side, foot + side, foot + kUp * kFramedHeight - side, foot + kUp * kFramedHeight + side}) {
             const Vec2 seen(camera.WorldToScreen(point));
             span = {glm::min(span.min, seen), glm::max(span.max, seen)};
         }
+        span.max.y = std::max(span.max.y, ShownTop(camera, *thing));
     }
     return span;
 }
 
-/// The view of the group round those feet, and of the player and the follower.
-AtHandView ViewOf(const Camera& camera, Vec3 player, const std::vector<Vec3>& group) {
+/// The view of the group, with the player and the follower in it.
+AtHandView ViewOf(const Camera& camera, Vec3 player, const std::vector<const Object*>& group) {
     const Area span = ScreenSpan(camera, group);
-    const auto [left, right] = GuiManager::Instance()->homeScreen->ClearBetweenColumns(span.min.y, span.max.y);
+    const HomeScreen& home = *GuiManager::Instance()->homeScreen;
+    const auto [left, right] = home.ClearBetweenColumns(span.min.y, span.max.y);
+    const auto [floor, ceiling] = home.ClearBetweenBars();
     const float pixelsPerUnit =
         std::abs(camera.WorldToScreen(player + camera.Owner().Right()).x - camera.WorldToScreen(player).x);
-    return AtHandView{span.min.x, span.max.x, left, right, std::max(pixelsPerUnit, 1.0f)};
+    return AtHandView{span.min.x, span.max.x, left,  right,   std::max(pixelsPerUnit, 1.0f),
+                      span.min.y, span.max.y, floor, ceiling, PixelsPerUnitForward(camera, player)};
+}
+
+/// The least that a span from `low` to `high` must move for it to lie between `least` and `most`, less `margin` at
+/// each end; where it is longer than that, as far as brings its middle to theirs.
+float Into(float low, float high, float least, float most, float margin) {
+    if (high - low >= most - least - 2 * margin) return ((low + high) - (least + most)) / 2;
+    return std::min(low - (least + margin), 0.0f) + std::max(high - (most - margin), 0.0f);
 }
 
 }  // namespace
 
+float PixelsPerUnitForward(const Camera& camera, Vec3 point) {
+    return std::max(camera.WorldToScreen(point).y - camera.WorldToScreen(point - kForward).y, 1.0f);
+}
+
+// A name tag hangs from a point over the head, and its words stand round that point.
+float ShownTop(const Camera& camera, const Object& thing) {
+    const Vec3 head = thing.Position() + kUp * kFramedHeight;
+    float top = camera.WorldToScreen(head).y;
+    const auto* tag = thing.FindInChildren<ui::WorldCanvas>(Search::All);
+    if (tag && tag->Owner().Position().y > head.y)
+        top = camera.WorldToScreen(tag->Owner().Position()).y + kTagHalfHeightUnits * ui::DesignScale();
+    const BarkUI& bark = *GuiManager::Instance()->homeScreen->barkUI;
+    const NpcController* partner = bark.TalkPartner();
+    if (partner && partner->character && &partner->character->Owner() == &thing &&
+        bark.talkBtn->Owner().IsActiveInHierarchy())
+        top = std::max(top, bark.talkBtn->Owner().Get<ui::Rect>().WorldArea().max.y);
+    return top;
+}
+
 // Where more stand at hand than the camera can take in, it frames the first of them and as many more as it can.
 std::optional<AtHandView> ViewAtHand(const Camera& camera, Vec3 player, float mostFill) {
-    const std::vector<Vec3> near = AtHand(player);
+    const std::vector<const Object*> near = AtHand(player);
     if (near.empty()) return std::nullopt;
-    std::vector<Vec3> group{player};
     const auto game = GameplayManager::Instance();
-    if (game->monster && game->monster->Owner().IsActiveInHierarchy())
-        group.push_back(game->monster->Owner().Position());
-    group.push_back(near.front());
+    // Up and down the screen, the view takes in the player and the first of them only: the follower, which may be
+    // on its way to the player's side, and those beside them come into the gap as they can.
+    const AtHandView first = ViewOf(camera, player, {&game->player->Owner(), near.front()});
+    std::vector<const Object*> group{&game->player->Owner(), near.front()};
+    if (game->monster && game->monster->Owner().IsActiveInHierarchy()) group.push_back(&game->monster->Owner());
     AtHandView view = ViewOf(camera, player, group);
     for (auto next = near.begin() + 1; next != near.end(); ++next) {
         group.push_back(*next);
@@ -90,13 +126,19 @@ std::optional<AtHandView> ViewAtHand(const Camera& camera, Vec3 player, float mo
         if (wider.Fill() > mostFill) break;
         view = wider;
     }
+    view.bottom = first.bottom;
+    view.top = first.top;
     return view;
 }
 
 float AtHandView::Within() const {
-    if (Fill() >= 1) return Aside();
-    const float past = std::min(low - (left + kFramingMargin), 0.0f) + std::max(high - (right - kFramingMargin), 0.0f);
-    return past / pixelsPerUnit;
+    return Into(low, high, left, right, kFramingMargin) / pixelsPerUnit;
+}
+
+// Moving the view forward moves what it shows down the screen.
+float AtHandView::Forward(float moved) const {
+    const float back = moved * pixelsPerUnitForward;
+    return Into(bottom + back, top + back, floor, ceiling, kFramingMargin) / pixelsPerUnitForward;
 }
 
 float AtHandView::Fill() const {

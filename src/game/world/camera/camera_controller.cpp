@@ -36,6 +36,12 @@ constexpr float kWideningRate = 4;  // A second.
 // While someone or something stands at hand, the walking camera moves over and, where they need it, widens its view, so
 // that they, the player and the follower all show between the home screen's button columns.
 constexpr float kMostAside = 3;  // Units along x.
+// And it moves along z, so that they show between the top bar and the joystick: back, for whoever stands ahead of a
+// player who walks toward the camera, and forward, for the tags of those up the screen.
+constexpr float kMostForward = 3;  // Units along z, either way.
+// A player who walks toward the camera sees as far ahead of them as one who walks away does: the view moves that way.
+constexpr float kLeadSouth = 2;    // Units along z.
+constexpr float kLeadRate = 1.2f;  // A second.
 constexpr float kMostFramingDegrees = walking_view::kMostWidening;
 constexpr float kFramingRate = 3;  // A second, for both.
 
@@ -144,11 +150,13 @@ void CameraController::FrameAtHand(Vec3 player) {
     const bool outdoors = basicMovementCam->IsActiveAndEnabled();
     const bool indoors = inHouseCam->IsActiveAndEnabled();
     float aside = 0;
+    float forward = 0;
     float framing = 0;
     float roomFraming = 0;
     const auto view = camera && (outdoors || indoors) ? ViewAtHand(*camera, player, MostFillAtHand()) : std::nullopt;
     if (view && outdoors) {
         aside = aside_ + view->Aside();
+        forward = view->Forward(forward_);
         framing = framing_ + WideningFor(basicMovementCam->fieldOfView, view->Fill());
     } else if (indoors) {
         // Across, no wider than lets the room fill the gap, so that the yard beyond a wall shows only under a column;
@@ -165,8 +173,18 @@ void CameraController::FrameAtHand(Vec3 player) {
     const float moved = StepToward(aside_, aside, -kMostAside, kMostAside, step);
     basicMovementCam->followOffset.x += moved;
     basicMovementCam->lookAtOffset.x += moved;
+    const float along = StepToward(forward_, forward, -kMostForward, kMostForward, step);
+    basicMovementCam->followOffset.z += along;
+    basicMovementCam->lookAtOffset.z += along;
     basicMovementCam->fieldOfView += StepToward(framing_, framing, 0, kMostFramingDegrees, step);
     inHouseCam->fieldOfView += StepToward(roomFraming_, roomFraming, 0, kMostFramingDegrees, step);
+}
+
+void CameraController::LeadTheWay(Vec3 input) {
+    const float target = -kLeadSouth * std::max(-input.z, 0.0f);
+    const float moved = StepToward(lead_, target, -kLeadSouth, 0, std::min(1.0f, kLeadRate * Time::Delta()));
+    basicMovementCam->followOffset.z += moved;
+    basicMovementCam->lookAtOffset.z += moved;
 }
 
 void CameraController::LateUpdate() {
@@ -180,6 +198,7 @@ void CameraController::LateUpdate() {
     WidenForHook(game->player->isOnJumping || GuiManager::Instance()->homeScreen->jumpingBtn->IsActive());
 
     const Vec3 player = game->player->Owner().Position();
+    LeadTheWay(game->player->inputDirection);
     FrameAtHand(player);
     if (glm::distance(std::exchange(lastPlayerPosition_, player), player) < kTeleportDistance) return;
     for (const auto& camera : {basicMovementCam, runningCam, inHouseCam, diggingCam}) camera->Snap();

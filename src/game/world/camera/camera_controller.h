@@ -74,10 +74,14 @@ private:
     std::vector<Ref<VirtualCamera>> TutorialCameras() const;
     void WidenForHook(bool aiming);
     void FrameAtHand(Vec3 player);
+    /// Moves the walking camera toward where the player walks, as the joystick's `input` says.
+    void LeadTheWay(Vec3 input);
 
     Vec3 lastPlayerPosition_{0};
     float widening_ = 0;     // Degrees added to the walking camera's view.
     float aside_ = 0;        // Units the walking camera has moved along x, toward whoever stands at hand.
+    float forward_ = 0;      // The same along z.
+    float lead_ = 0;         // Units the walking camera has moved along z, toward where the player walks.
     float framing_ = 0;      // Degrees added to the walking camera's view, to take them in as well.
     float roomFraming_ = 0;  // The same for the room camera.
 };

@@ -21,10 +21,9 @@ namespace {
 
 /// Of the frame's half width, from its middle: the player stays clear of the home screen's button columns.
 constexpr float kPlayerReach = 0.55f;
-constexpr float kFramedHeight = 1.8f;      // Of a person, in units above their feet.
-constexpr float kTagHalfHeightUnits = 28;  // Of a name tag, in units of the design, over the point it hangs from.
-constexpr float kBarMargin = 4;            // Screen pixels between what the room shows and the bars.
-constexpr float kForwardRate = 3;          // A second.
+constexpr float kFramedHeight = 1.8f;  // Of a person, in units above their feet.
+constexpr float kBarMargin = 4;        // Screen pixels between what the room shows and the bars.
+constexpr float kForwardRate = 3;      // A second.
 
 /// The point that the camera shows at that screen pixel along x, at the depth of a point.
 Vec3 SeenAt(const Camera& eye, float x, Vec3 point) {
@@ -44,18 +43,6 @@ std::optional<float> AimAtHandX(const Camera& eye, Vec3 player, float roomHalfWi
     return RoomAimAtHandX(player.x, aimed + view->Within(), roomHalfWidth, gap, frameHalfWidth);
 }
 
-/// Screen pixels by which a point moves down the screen as the camera moves a unit forward.
-float PixelsPerUnitForward(const Camera& eye, Vec3 point) {
-    return std::max(eye.WorldToScreen(point).y - eye.WorldToScreen(point - kForward).y, 1.0f);
-}
-
-/// The point that a person's name tag hangs from, where it stands over their head; or the top of their head.
-Vec3 TopOf(const Object& thing) {
-    const Vec3 head = thing.Position() + kUp * kFramedHeight;
-    const auto* tag = thing.FindInChildren<ui::WorldCanvas>(Search::All);
-    return tag && tag->Owner().Position().y > head.y ? tag->Owner().Position() : head;
-}
-
 /// How the room camera must move, from where it stands, for the people and things in the room to show below the
 /// counters, with the name tags over their heads, and the player's and the follower's feet above the joystick.
 struct DepthFraming {
@@ -70,10 +57,10 @@ DepthFraming FrameDepth(const Camera& eye, Vec3 player, float forward) {
     float highest = -1e9f;
     for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
         if (!mark->IsActiveAndEnabled() || mark->within <= 0) continue;
-        const Vec3 top = TopOf(mark->Owner());
-        const float shown = eye.WorldToScreen(top).y + kTagHalfHeightUnits * ui::DesignScale();
+        const float shown = ShownTop(eye, mark->Owner());
         highest = std::max(highest, shown);
-        need = std::max(need, (shown - high) / PixelsPerUnitForward(eye, top));
+        need =
+            std::max(need, (shown - high) / PixelsPerUnitForward(eye, mark->Owner().Position() + kUp * kFramedHeight));
     }
     std::vector<Vec3> feet{player};
     const auto game = GameplayManager::Instance();

@@ -81,6 +81,16 @@ void TourAtHand(Driver& game, const Look& look) {
     LookAfter(game, look, kSettleSeconds, "map-lesson");
 }
 
+// Walking toward the camera to meet someone, a few steps short of them: the view looks past the player to them.
+void TourMeetings(Driver& game, const Look& look) {
+    constexpr Meeting kAhead[] = {
+        {"milo-south", 0, {14, 4}, {14, -1.4f}},
+        {"bram-south", 0, {-12.4f, -11}, {-12.4f, -15.4f}},
+    };
+    game.Boot();
+    for (const Meeting& meeting : kAhead) Meet(game, look, meeting);
+}
+
 // Beaten, Ryan strolls the gym's plaza and offers talk, among a talker, a pick-up and a wild monster, with every button
 // of the columns there.
 void TourPlaza(Driver& game, const Look& look) {

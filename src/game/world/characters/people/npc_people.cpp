@@ -188,8 +188,9 @@ void NpcPerson::StepCompanionAside(Vec3 playerSpot) {
     if (!monster || !monster->IsActive()) return;
     const Vec3 body = character->Owner().Position();
     const Vec3 from = monster->Owner().Position();
-    const Vec3 away = Normalized(Flat(body - playerSpot));
-    const Vec3 spot = body + (away == kZero ? kRight : away) * SideBySideGap(monster->bodyRadius);
+    // Across the screen from the player, at its owner's depth: further back, the owner's body would hide it.
+    const Vec3 away = kRight * (body.x < playerSpot.x ? -1.0f : 1.0f);
+    const Vec3 spot = body + away * SideBySideGap(monster->bodyRadius);
     if (IsClearWay(from, spot, kFollowerRadius, kScenery)) monster->SetPosition({spot.x, from.y, spot.z}, kTurnSeconds);
 }
 

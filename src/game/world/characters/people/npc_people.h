@@ -51,7 +51,8 @@ protected:
     void MakeRoom(Vec3 playerSpot);
     /// A follower that stands in the body steps to the player's heel.
     void StepFollowerAside(Vec3 playerSpot);
-    /// Its own monster steps to its far side from the player, out of the way between them.
+    /// Its own monster steps to its far side from the player across the screen, out of the way between them and clear
+    /// of its own body.
     void StepCompanionAside(Vec3 playerSpot);
     /// Turns the body back to the camera.
     void CharacterToOrigin();
