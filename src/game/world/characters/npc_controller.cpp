@@ -26,9 +26,6 @@ constexpr float kAtTarget = 0.35f;
 constexpr float kLeastCullingRadius = 0.1f;
 /// Units: more than a walker covers in one physics step, even at a run.
 constexpr float kLastStride = 0.1f;
-/// Centre to centre along the ground, in units: a player who stops for a body nearer than this stands in its way on
-/// screen.
-constexpr float kBesideReach = 2 * kArmsLength;
 constexpr float kFaceSeconds = 0.2f;  // To turn to the player once beside them.
 
 float SquaredDistance(const Object& from, const Object& to) {
@@ -191,7 +188,7 @@ void NpcController::KeepBeside() {
     if (!besides_ || moveState == MoveState::Aside) return;
     const Vec3 at = character->Owner().Position();
     const Vec3 player = besides_->Owner().Position();
-    if (glm::length(Flat(player - at)) < kBesideReach && IsInLineOfSight(at, player)) StandBeside(*besides_);
+    if (glm::length(Flat(player - at)) < kInLineReach && IsInLineOfSight(at, player)) StandBeside(*besides_);
 }
 
 void NpcController::WalkAside() {

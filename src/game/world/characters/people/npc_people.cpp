@@ -30,9 +30,6 @@ constexpr float kPushPastEdgeSeconds = 0.5f;
 constexpr int kFirstPvPTickets = 10;
 /// Kept between a step back and the edge of the trigger, in units.
 constexpr float kInsideTrigger = 0.1f;
-/// Centre to centre along the ground, in units: nearer than this along the camera's view, the one in front hides the
-/// other's body from the waist down.
-constexpr float kHiddenInLine = 1.5f;
 constexpr std::uint32_t kScenery = world_layer::Mask(0);
 
 // While the player faces someone, the follower stands beside the player's back, this far round from straight behind.
@@ -159,7 +156,7 @@ Vec3 NpcPerson::StepPlayerBack(bool offTheLine) {
     };
     const Vec3 body = character->Owner().Position();
     Vec3 spot = StepBackSpot(from, body, kArmsLength, fits);
-    if (offTheLine && IsInLineOfSight(spot, body) && glm::length(Flat(spot - body)) < kHiddenInLine) {
+    if (offTheLine && IsInLineOfSight(spot, body) && glm::length(Flat(spot - body)) < kInLineReach) {
         spot = SpotAside(spot, body, fits).value_or(spot);
     }
     if (spot != from) player->SetPosition(spot, kTurnSeconds);

@@ -12,6 +12,10 @@ namespace wt {
 /// other's on screen.
 inline constexpr float kArmsLength = 1.0f;
 
+/// Centre to centre along the ground, in units: nearer than this along the camera's line of sight, one body stands in
+/// the other's on screen, or touches it.
+inline constexpr float kInLineReach = 2 * kArmsLength;
+
 /// How near one who waits notices the player, centre to centre along the ground, in units: a step and a half, from
 /// any side, so that a player who walks up and stops short is not left facing a trainer who takes no notice.
 inline constexpr float kWaitingTrainerReach = 1.5f;
