@@ -10,6 +10,7 @@
 #include "engine/ui/audit/scene_checks.h"
 #include "engine/ui/audit/text_checks.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/system/inspect.h"
 #include "engine/ui/text/text.h"
 
@@ -18,6 +19,20 @@ namespace {
 
 using audit::Faults;
 using audit::SlackPixels;
+
+/// Below this a button shows the world through it, as a switched-off one would.
+constexpr float kLeastLiveAlpha = 0.85f;
+
+/// It takes taps, or will once the finger that came before it rests.
+bool TakesTapsSoon(const Button& button) {
+    return button.interactable && button.GroupsAllow();
+}
+
+/// Greyed or washed out: what a player reads as a button that does nothing.
+bool LooksSwitchedOff(const Element& element, const Button& button) {
+    const auto* face = button.Owner().TryGet<Graphic>();
+    return element.greyed || (face && face->greyscale) || element.alpha < kLeastLiveAlpha;
+}
 
 void AuditOne(const Element& element, Faults& faults) {
     const auto report = [&](std::string_view fault) {
@@ -35,6 +50,8 @@ void AuditOne(const Element& element, Faults& faults) {
         // A button takes the tap from whatever it lies on, so one with no handler swallows it.
         if (button->IsUsable() && button->onClick.Empty() && button->onPress.Empty())
             report("does nothing when tapped");
+        if (TakesTapsSoon(*button) && LooksSwitchedOff(element, *button))
+            report("takes taps but is drawn as switched off");
     }
 }
 

@@ -38,9 +38,10 @@ public:
     static constexpr double kReflexSeconds = 1;
 
     /// It came up where the finger last tapped at something else, such as a result panel's button over the attack
-    /// that was tapped, or an ad's button in place of the feed that was. It takes no taps and shows that it is not live
-    /// until it has stood `kReflexSeconds` and the finger has left that spot alone for `PointerRouter::kRestSeconds`:
-    /// a finger that taps on at a steady pace is still tapping at what stood there.
+    /// that was tapped, or an ad's button in place of the feed that was. It takes no taps, and does not squash under
+    /// them, until it has stood `kReflexSeconds` and the finger has left that spot alone for
+    /// `PointerRouter::kRestSeconds`: a finger that taps on at a steady pace is still tapping at what stood there. It
+    /// looks live all the while.
     bool IsSettling() const override;
     bool IsUsable() const override { return interactable && !IsSettling() && GroupsAllow(); }
     void OnPointerDown(const PointerEvent& event) override;

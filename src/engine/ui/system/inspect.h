@@ -30,8 +30,8 @@ struct VisibleItem {
 std::vector<VisibleItem> VisibleItems();
 
 /// What a player would wince at among the things that nothing covers: text that is cut, too small, or over another
-/// text or a picture; anything off screen; a button's label that something hides; tap areas that are too small, and
-/// buttons that do nothing. One line each.
+/// text or a picture; anything off screen; a button's label that something hides; tap areas that are too small,
+/// buttons that do nothing, and buttons that take taps but look switched off. One line each.
 /// Also looks at the interface trees in the world (name tags, health bars, damage numbers), and at what is marked
 /// `KeepInView`.
 std::vector<std::string> AuditLayout();

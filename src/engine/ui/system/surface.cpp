@@ -11,9 +11,6 @@
 namespace wt::ui {
 namespace {
 
-/// How much a button that takes no taps yet fades while a finger taps on and on over it.
-constexpr float kSettlingAlpha = 0.5f;
-
 /// Applies what one component does to its object's whole subtree.
 void Inherit(Component& component, ComponentRole role, Element& state) {
     if (role.group) {
@@ -27,8 +24,9 @@ void Inherit(Component& component, ComponentRole role, Element& state) {
         state.isClipped = false;
     } else if (role.button) {
         const auto& button = static_cast<const Button&>(component);
+        // One that waits for the finger to rest is drawn as it will be once it takes taps: faded, it would read as
+        // switched off, and the wait is only a moment.
         state.greyed |= !button.interactable && button.greyWhenOff;
-        if (button.IsSettling()) state.alpha *= kSettlingAlpha;
     } else if (state.rect && role.mask) {
         const Area area = state.rect->WorldArea();
         state.clip = std::exchange(state.isClipped, true) ? Intersect(area, state.clip) : area;
