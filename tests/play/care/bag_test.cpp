@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/system/surface.h"
 #include "engine/ui/ui.h"
 #include "game/monsters/care/bag/bag_cards.h"
 #include "game/monsters/care/bag/bag_map_panel.h"
@@ -37,6 +38,14 @@ protected:
 
     Driver game{{.profile = "all-unlocked"}};
 };
+
+bool DrawnUnder(const Object& below, const Object& above) {
+    const std::vector<ui::Element> drawn = Runtime::Get<ui::Surface>().Elements();
+    const auto at = [&](const Object& object) {
+        return std::ranges::find_if(drawn, [&](const ui::Element& e) { return &e.rect->Owner() == &object; });
+    };
+    return at(below) < at(above);
+}
 
 TEST_F(BagTest, EquipmentSwapsBetweenGridAndSlots) {
     User().bag.AddEquipment(EquipmentID::Male_Skin_2);
@@ -248,6 +257,7 @@ TEST_F(BagTest, TheMapNamesTheGymTheShopTheHallAndEachRoadOutWhereTheyAre) {
         const Area marker = game.Find("Marker/Icon")->Get<ui::Rect>().WorldArea();
         const Area named = label->Get<ui::Rect>().WorldArea();
         EXPECT_FALSE(named.Overlaps(marker));
+        EXPECT_TRUE(DrawnUnder(*game.Find("MarkerGlow/Glow"), *label)) << "the marker's glow washes the name out";
         // Within about two houses' width of the player, on a city that fills the view.
         const Area view = game.Find("BagMapPanel")->FindDeep("View")->Get<ui::Rect>().WorldArea();
         const float near = 0.25f * (view.max.x - view.min.x);

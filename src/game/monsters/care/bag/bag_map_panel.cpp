@@ -167,19 +167,28 @@ Widget BagMapPanel::City(int world) {
                   .Size(size.x, size.y)
                   .Add<ui::RawImage>()
                   .Into(mapInfos[world].mapRoot)
-                  .With(Labels(world).Into(mapInfos[world].labels))
                   .With(Clouds(size).Into(mapInfos[world].mapFog)))
         .With(Ribbon(city.mapName, theme::kOrange).At(Anchor::Top, 0, kTitleRise));
 }
 
+/// The names of a city's places, on a layer of their own over its picture, which the marker's glow lies under.
+Widget BagMapPanel::Names(int world) {
+    const Vec2 size = MapCatalogue().cities[world].pictureSize * MapFactors(world);
+    return Widget(fmt::format("Names{}", world))
+        .Size(size.x, size.y)
+        .At(Anchor::Center, 0, CityCenter(world).y)
+        .With(Labels(world).Into(mapInfos[world].labels));
+}
+
 Widget BagMapPanel::Layout(Action onClose) {
     mapInfos.resize(CityCount());
+    const Widget glow =
+        Widget("MarkerGlow").Size(0).At(Anchor::Center).Into(playerGlow).With(Glow(220, theme::kGold).Pulse(0.25f));
     const Widget pin =
         Widget("Marker")
             .Size(0)
             .At(Anchor::Center)
             .Into(playerPos)
-            .With(Glow(220, theme::kGold).Pulse(0.25f))
             .With(
                 Icon("map_pin", kPinSide)
                     .At(Anchor::Center, 0, kPinSide / 2)
@@ -188,7 +197,8 @@ Widget BagMapPanel::Layout(Action onClose) {
                     .With(
                         Icon({}, kPinSide * 0.48f).At(Anchor::Center, 0, kPinSide * kPinHeadRise).Into(playerAvatar)));
     const Widget sheet = Stack(Each(CityCount(), [](int world) { return Country(world, PlateSize(world)); }),
-                               Each(CityCount(), [this](int world) { return City(world); }), pin)
+                               Each(CityCount(), [this](int world) { return City(world); }), glow,
+                               Each(CityCount(), [this](int world) { return Names(world); }), pin)
                              .Name("Sheet")
                              .Size(kSheetWidth, CityCount() * kCityPitch + 2 * kSheetMargin)
                              .Add<PinchZoom>()
@@ -219,6 +229,7 @@ void BagMapPanel::SetupMap() {
     const int world = place.currentWorldID;
     const Vec2 point = CityCenter(world) + MapFactors(world) * Vec2(place.worldPos.x, place.worldPos.z);
     playerPos->Get<ui::Rect>().SetAnchoredPosition(point);
+    playerGlow->Get<ui::Rect>().SetAnchoredPosition(point);
     // The player as they chose to look, in the pin's head.
     playerAvatar->sprite = AssetManager::GetEquipmentAsset(care::User().currentSkinID).Icon();
     PlaceLabels(world);

@@ -19,6 +19,7 @@ public:
 
     std::vector<MapInfo> mapInfos;  ///< By world.
     Ref<Object> playerPos;
+    Ref<Object> playerGlow;  ///< Under the names, where the pin stands over them.
     Ref<ui::Image> playerPin;
     Ref<ui::Image> playerAvatar;  ///< In the pin's head: the player's own look.
     Ref<PinchZoom> mapTramsform;
@@ -34,6 +35,7 @@ private:
     void PlaceLabels(int world);
 
     kit::Widget City(int world);
+    kit::Widget Names(int world);
 };
 
 }  // namespace wt
