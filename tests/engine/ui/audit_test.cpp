@@ -779,6 +779,31 @@ TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
     EXPECT_TRUE(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model")) << Faults();
 }
 
+// A fighter's label that keeps off the others keeps a line's gap from someone who wears no label, as a trainer beside
+// a turn battle: at their shoes it reads as theirs. Beside another fighter, which wears its own, it may come nearer.
+TEST_F(WorldAudit, AFightersLabelKeepsALinesGapFromSomeoneWithoutALabel) {
+    Object& fighter = AddFigure("Fighter", {-2, 0, 0});
+    Object& tag = AddLabel("1474 / 1474", {-2, 0.5f, 0});
+    tag.SetParent(&fighter, Keep::WorldPose);
+    tag.Get<WorldCanvas>().keepsOffFigures = true;
+    Object& other = AddFigure("Other", {0, 0, 0});
+    const Placing cases[] = {
+        {{-0.4f, 1, 0}, true, "a hand's breadth off its end"},
+        {{0.6f, 1, 0}, false, "a body's width off"},
+    };
+    for (const auto& c : cases) {
+        other.SetPosition(c.at);
+        runtime.Step();
+        EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model"), c.fault)
+            << c.what << Faults();
+    }
+    other.SetPosition({-0.4f, 1, 0});
+    Object& own = AddLabel("9 / 9", {-0.4f, 1.8f, 0});
+    own.SetParent(&other, Keep::WorldPose);
+    own.Get<WorldCanvas>().keepsOffFigures = true;
+    EXPECT_FALSE(HasFault("lies over the figure Other/Model")) << "another fighter" << Faults();
+}
+
 // Two figures that stand together read as one when the nearer covers most of the other; one beside it, one far down
 // the same line of sight and a rider on what it sits on do not.
 TEST_F(WorldAudit, FiguresDoNotStandInsideOneAnother) {

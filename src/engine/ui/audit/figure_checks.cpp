@@ -30,6 +30,10 @@ constexpr float kFarBehind = 1.5f;
 /// The same for a label that keeps off others, as a battle's monster's does: the trainer who stands a few steps
 /// behind it is still in the scene that it is laid out in.
 constexpr float kFarBehindKeptOff = 2.5f;
+/// Units of the design that a label which keeps off other figures keeps between it and them, and more from one that
+/// wears no label, as a trainer beside a turn battle: a fighter's health at a trainer's shoes reads as theirs.
+constexpr float kKeptOffGapUnits = 4;
+constexpr float kKeptOffBareGapUnits = 40;
 /// Units of the design between a label and its own figure past which a player no longer sees whose it is.
 constexpr float kFarFromFigureUnits = 100;
 /// A label fainter than this is on its way out, giving way to the figure.
@@ -209,6 +213,18 @@ bool SitsOnTheHead(const Area& behind, const Area& before) {
            behind.max.y > before.max.y;
 }
 
+/// The figures that show a label of their own that keeps off the others, as the fighters of a turn battle do.
+std::set<const Object*> Labelled(const WorldLabels& labels, const std::vector<const Object*>& owners) {
+    std::set<const Object*> worn;
+    for (const Piece& piece : labels.pieces) {
+        const bool shows =
+            piece.kind != Kind::Other && piece.element->alpha * piece.element->graphic->color.a >= kFaintestLabel;
+        const bool keepsOff = labels.canvases[piece.label]->Get<WorldCanvas>().keepsOffFigures;
+        if (shows && keepsOff && owners[piece.label]) worn.insert(owners[piece.label]);
+    }
+    return worn;
+}
+
 }  // namespace
 
 void CheckNoneOnTheHeads(Faults& faults) {
@@ -280,19 +296,22 @@ void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& a
     std::vector<const Object*> owners;
     for (const Object* canvas : labels.canvases) owners.push_back(FigureOfLabel(*canvas, figures));
     const float slack = kFigureSlackUnits * DesignScale();
+    const std::set<const Object*> worn = Labelled(labels, owners);
     std::set<std::pair<int, const Object*>> met;
     for (const Piece& piece : labels.pieces) {
         const Object* own = owners[piece.label];
         if (!own || piece.kind == Kind::Other || !audited[piece.index]) continue;
         if (piece.element->alpha * piece.element->graphic->color.a < kFaintestLabel) continue;
         if (!labels.canvases[piece.label]->Get<WorldCanvas>().alwaysOnTop) continue;
-        const Area inner{piece.area.min + slack, piece.area.max - slack};
-        if (inner.IsEmpty()) continue;
         const bool keepsOff = labels.canvases[piece.label]->Get<WorldCanvas>().keepsOffFigures;
         const float behind = (keepsOff ? kFarBehindKeptOff : kFarBehind) * labels.distances[piece.label];
         for (const Figure& figure : figures) {
             if (figure.owner->IsInside(*own) || figure.distance > behind) continue;
-            if (!figure.outline.Covers(inner)) continue;
+            const bool bare = std::ranges::none_of(worn, [&](const Object* o) { return figure.owner->IsInside(*o); });
+            const float gap = (bare ? kKeptOffBareGapUnits : kKeptOffGapUnits) * DesignScale();
+            const float margin = keepsOff ? -gap : slack;
+            const Area inner{piece.area.min + margin, piece.area.max - margin};
+            if (inner.IsEmpty() || !figure.outline.Covers(inner)) continue;
             if (!met.insert({piece.label, figure.owner}).second) continue;
             faults.push_back(fmt::format("{} \"{}\": lies over the figure {}", labels.canvases[piece.label]->Path(),
                                          WordsOf(labels, piece.label), figure.owner->Path()));

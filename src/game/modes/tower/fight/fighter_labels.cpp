@@ -27,6 +27,9 @@ constexpr float kSidestepShare = 0.4f;
 constexpr int kBodyBands = 6;
 /// Units of the screen's design by which each band is widened on every side, so that a label keeps a little off a body.
 constexpr float kBandWideningUnits = 6;
+/// The same for someone who wears no label, as a trainer beside a turn battle: a fighter's health at their shoes reads
+/// as theirs.
+constexpr float kPersonWideningUnits = 48;
 /// The most of the screen that a piece of the interface may cover and still count as a bar or a button, rather than a
 /// layer that catches taps over the whole arena.
 constexpr float kMostBarShare = 0.3f;
@@ -44,9 +47,9 @@ constexpr float kDegreesPerFrame = 6;
 
 /// Bands across what the fighter's model covers on the screen, in pixels, bottom first; none when some of it lies
 /// behind the camera.
-std::vector<Area> BodyOnScreen(const Camera& camera, Object& fighter) {
+std::vector<Area> BodyOnScreen(const Camera& camera, Object& fighter, float wideningUnits = kBandWideningUnits) {
     std::vector<Area> bands;
-    const float widening = kBandWideningUnits * ui::DesignScale();
+    const float widening = wideningUnits * ui::DesignScale();
     for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) {
         for (const Area& band : BandsOf(camera, *mesh, kBodyBands))
             bands.push_back({band.min - widening, band.max + widening});
@@ -259,7 +262,7 @@ void PlaceLabelsOnce(const Camera& camera, std::span<MonsterController* const> a
     std::vector<Area> others;
     for (Object* person : people) {
         if (!person || !person->IsActiveInHierarchy()) continue;
-        const std::vector<Area> body = BodyOnScreen(camera, *person);
+        const std::vector<Area> body = BodyOnScreen(camera, *person, kPersonWideningUnits);
         others.insert(others.end(), body.begin(), body.end());
     }
     SpreadLabels(camera, fighters, bodies, others, BarsOnScreen());
