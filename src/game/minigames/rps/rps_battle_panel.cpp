@@ -126,6 +126,7 @@ Tween RPSBattlePanel::Deal(Hand& hand, const std::vector<int>& slots) {
         card.SetElement(RandomElement());
         &hand == &player ? card.DoShowCardInstantly() : card.DoHideCardInstantly();
         card.Owner().SetLocalPosition(Vec3(hand.Deck(), 0));
+        card.Owner().SetLocalScale(1);
         deal.AppendCallback([] { AudioManager::Instance()->PlaySoundSFX("whoosh", 0.3f); });
         deal.Append(card.DoMoveCard(hand.Slot(card.Index), kDealSeconds));
     }
@@ -167,6 +168,7 @@ Tween RPSBattlePanel::StandByPhase() {
     for (const Hand* hand : {&player, &enemy}) {
         hand->played->Owner().MoveToLast();
         standBy.Join(hand->played->DoMoveCard(hand->FightPlace(), 0.75f));
+        standBy.Join(Tweens::Scale(hand->played, kPlayedScale, 0.75f));
     }
     return standBy;
 }
@@ -222,7 +224,7 @@ Tween RPSBattlePanel::Aftermath(const Hand& hand, bool won) {
     const Vec3 away = Euler(0, 0, Random::Range(-45.0f, 45.0f)) * kUp * (hand.side * kKnockUnits);
     const Tween move = won ? Tweens::MoveLocal(hand.played, home, 0.3f)
                            : Tweens::MoveLocal(hand.played, home + away, 1.5f).Ease(Ease::OutCubic);
-    return Tweens::Sequence(this).Append(move).Join(Tweens::Scale(hand.played, 1, 0.15f));
+    return Tweens::Sequence(this).Append(move).Join(Tweens::Scale(hand.played, kPlayedScale, 0.15f));
 }
 
 void RPSBattlePanel::Say(const char* text) {

@@ -47,6 +47,7 @@ public:
     enum class RPSBattleState { Draw, Select, StandBy, Conclude };
     static constexpr int kHandSize = 3;
     static constexpr int kMostDuels = 5;
+    static constexpr float kPlayedScale = 0.85f;
 
     /// One player's cards, and where on the table they go.
     struct Hand {
@@ -59,7 +60,9 @@ public:
         Vec2 Slot(int index) const { return {(index - kHandSize / 2) * 280.0f, side * 490}; }
         Vec2 Center() const { return Slot(kHandSize / 2); }
         Vec2 Deck() const { return {side * -1100, side * 490}; }
-        Vec2 FightPlace() const { return {0, side * 200}; }
+        /// Where the played card lies, at `kPlayedScale`: clear of both hands' trays, with room between the two for the
+        /// countdown's words.
+        Vec2 FightPlace() const { return {0, side * 172}; }
     };
 
     Hand player{-1};
