@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
@@ -103,6 +104,23 @@ TEST_F(Digging, AClearedLayerOpensTheNextAndStaysDugAfterARestart) {
     EnterQuarry(game);
     EXPECT_EQ(Pit().currentLayerToDigging, 5);
     EXPECT_EQ(Pit().remainBlocksOfCurrentLayer, 63);
+}
+
+TEST_F(Digging, TheLayerUnderTheOpenOneIsDrawnOnlyWhereItShowsThroughAHole) {
+    LeaveOneBlock(3);
+    EnterQuarry(game);
+    const Vec3 last = Pit().currentBlockOn.front()->Owner().LocalPosition();
+    const Mesh& drawn = *Pit().parent->Get<MeshRenderer>().mesh;
+    // The pit's mesh lies in the space of the blocks' parent, each block standing on its origin with its corners just
+    // inside its tile.
+    const auto pointsUnder = [&](Vec3 top) {
+        return std::ranges::count_if(drawn.vertices, [&](const Vertex& vertex) {
+            const Vec3 offset = vertex.position - top;
+            return std::abs(offset.x) < 0.5f && std::abs(offset.z) < 0.5f && offset.y < -0.05f;
+        });
+    };
+    EXPECT_EQ(pointsUnder(last), 0) << "the block under the last one is wholly hidden by it";
+    EXPECT_GT(pointsUnder(last + Vec3(-1, 0, 0)), 0) << "the block under a hole shows";
 }
 
 TEST_F(Digging, AFindIsPaidAsItsBlockGoesAndThePurseCountsItWhenItLands) {

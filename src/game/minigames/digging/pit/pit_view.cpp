@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <set>
+
 #include "engine/anim/models.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/pictures/shapes.h"
@@ -57,12 +59,16 @@ void PitView::Rebuild() {
     MeshPtr looks[kBlockLooks];
     for (int i = 0; i < kBlockLooks; ++i) looks[i] = Models::GetMesh(fmt::format("props/earth_block_{}", i));
 
-    // A dig changes one block, so the others are copied as they were last time.
+    // A dig changes one block, so the others are copied as they were last time. A block of the layer under the open
+    // one shows only through a hole: under a block of the open layer, and among its own, it is wholly hidden.
     std::map<const Block*, Piece> kept;
     std::vector<const Mesh*> shown;
+    std::set<std::pair<int, int>> covered;
     std::size_t vertexCount = 0, indexCount = 0;
     for (const auto& block : pit->currentBlockOn) {
         if (block->layer > pit->GetHighestLayer() + 1) break;
+        if (block->layer == pit->GetHighestLayer()) covered.emplace(block->x, block->y);
+        if (block->layer > pit->GetHighestLayer() && covered.contains({block->x, block->y})) continue;
         Piece& piece = kept[block.Get()] = TakePiece(*block);
         if (piece.mesh.vertices.empty()) piece = ShapeBlock(*block, looks);
         shown.push_back(&piece.mesh);
