@@ -702,6 +702,31 @@ TEST_F(WorldAudit, WhatTheScreenIsAboutStaysInViewAndUncovered) {
     EXPECT_TRUE(AuditLayout().empty()) << "a popup's dim layer puts the world out of play" << Faults();
 }
 
+// The camera sees about 11.5 units from the foot of the screen to its top where the place stands.
+TEST_F(WorldAudit, APlaceThatFillsTheViewDoesNotFloatAtOneEnd) {
+    Object& room = Object::Create("Room");
+    auto& mark = room.Add<FillsView>();
+    const struct {
+        float middle, height;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {0, 8, false, "filling most of the screen"},
+        {3, 8, true, "at the top over a broad strip"},
+        {-3, 8, true, "sunk to the foot"},
+        {0, 5, false, "a small one in the middle"},
+        {4, 20, false, "one taller than the screen"},
+    };
+    for (const auto& c : cases) {
+        mark.bounds = {{-4, c.middle - c.height / 2, -0.5f}, {4, c.middle + c.height / 2, 0.5f}};
+        runtime.Step();
+        EXPECT_EQ(HasFault("Room: the view shows"), c.fault) << c.what << Faults();
+    }
+    mark.bounds = {{-4, -1, -0.5f}, {4, 7, 0.5f}};
+    Add<Box>(canvas, Vec2(3000)).color = kBlack.WithAlpha(0.6f);
+    EXPECT_TRUE(AuditLayout().empty()) << "under a popup's dim layer" << Faults();
+}
+
 TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
     Object& player = Object::Create("Player");
     Object& person = Object::Create("Person");

@@ -90,5 +90,25 @@ TEST(RoomAim, ShowsWhatIsAtHandBetweenTheColumnsButNeverTheYard) {
             << wanted << " in " << roomHalfWidth;
 }
 
+TEST(RoomAim, SetsTheRoomInTheMiddleOfATallScreenButNeverUnderTheBars) {
+    // A screen 1000 pixels high, clear between the bars from 200 to 900 up from its foot.
+    const ScreenSpan clear{200, 900};
+    const struct {
+        ScreenSpan room;
+        float follow, shift;
+        const char* what;
+    } kCases[] = {
+        {{400, 800}, 0, 100, "a short room shown high, moved down to the middle"},
+        {{150, 550}, 0, -150, "and one shown low, moved up"},
+        {{300, 950}, 0, 100, "one as tall as the stretch, kept above the stick"},
+        {{100, 740}, 0, -100, "and under the top bar"},
+        {{0, 800}, 0, -100, "one taller than the stretch, in the middle, covering it"},
+        {{-100, 1300}, 0, 0, "one taller than the screen follows the player"},
+        {{-100, 1300}, 500, 400, "as far as it covers the stretch"},
+    };
+    for (const auto& [room, follow, shift, what] : kCases)
+        EXPECT_FLOAT_EQ(RoomShiftDown(room, clear, 1000, follow), shift) << what;
+}
+
 }  // namespace
 }  // namespace wt

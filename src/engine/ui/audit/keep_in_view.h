@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/geometry/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -17,6 +18,14 @@ public:
     /// Of two figures so marked, neither may seem to sit on the other's head, as the follower at the heels of the
     /// player who walks toward the camera would.
     bool headClear = false;
+};
+
+/// Marks a place that the view is meant to be filled by, such as a room: the layout audit fails when the main camera
+/// shows more than a share of the screen's height beyond its near or its far end, so that it floats at one end of
+/// the screen over a broad strip of whatever lies round it.
+class FillsView : public Component {
+public:
+    Bounds bounds;  ///< In the owner's space.
 };
 
 }  // namespace wt::ui

@@ -107,6 +107,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckWorldLabelsApartFromScreen(pieces, faults);
     audit::CheckKeptInView(pieces, faults);
+    audit::CheckFilledViews(pieces, faults);
     audit::CheckBubbles(pieces, faults);
     return faults;
 }

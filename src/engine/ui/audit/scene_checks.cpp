@@ -43,6 +43,9 @@ constexpr float kStackedGapUnits = 14;
 constexpr float kTagHeightsOffScreen = 3;
 /// A world label fainter than this is on its way out, giving way to what comes over it.
 constexpr float kFaintestLabel = 0.5f;
+/// Of the screen's height, what the view may show beyond one end of a place that fills it: a tall window shows some
+/// of the ground round a room, but the room does not float at one end.
+constexpr float kMostBeyondPlace = 0.3f;
 /// A panel as solid as this hides what lies under it.
 constexpr float kOpaque = 0.95f;
 
@@ -258,6 +261,20 @@ void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
         } else if (HiddenShare(mark->near ? fixed : screen, box) > kMostHidden) {
             faults.push_back(fmt::format("{}: is hidden under the interface", object.Path()));
         }
+    }
+}
+
+void CheckFilledViews(const std::vector<Piece>& screen, Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera || IsWorldCovered(screen)) return;
+    const float height = ScreenArea().max.y;
+    for (const FillsView* mark : Scenes::FindAll<FillsView>()) {
+        const Area box = camera->WorldToScreen(mark->bounds.Transformed(mark->Owner().WorldMatrix()));
+        if (box.IsEmpty()) continue;
+        const float beyond = std::max(box.min.y, height - box.max.y);
+        if (beyond > kMostBeyondPlace * height)
+            faults.push_back(fmt::format("{}: the view shows {:.0f} % of the screen's height beyond one end of it",
+                                         mark->Owner().Path(), 100 * beyond / height));
     }
 }
 

@@ -19,6 +19,8 @@ namespace wt::ui::audit {
 void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults);
 /// What is marked `KeepInView`, off the screen or hidden under the interface.
 void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults);
+/// What is marked `FillsView`, shown with a broad strip of the screen beyond its near or its far end.
+void CheckFilledViews(const std::vector<Piece>& screen, Faults& faults);
 /// A page or a popup's dim layer over the whole screen, other than those inside `except`: the world is not what the
 /// player looks at.
 bool IsWorldCovered(const std::vector<Piece>& screen, const Object* except = nullptr);

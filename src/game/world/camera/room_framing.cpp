@@ -13,6 +13,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/at_hand_framing.h"
+#include "game/world/maps/catalogue/room_object.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/player/player_controller.h"
 
@@ -43,6 +44,17 @@ std::optional<float> AimAtHandX(const Camera& eye, Vec3 player, float roomHalfWi
     return RoomAimAtHandX(player.x, aimed + view->Within(), roomHalfWidth, gap, frameHalfWidth);
 }
 
+/// Units along z, from where the camera stands, that frame the room on the screen between the bars at `clear`; zero
+/// while the camera does not see the whole of its depth.
+float RoomShift(const Camera& eye, ScreenSpan clear, float forward) {
+    const Area room = eye.WorldToScreen(RoomShellBounds(*IndoorMapController::CurrentRoomSize));
+    if (room.IsEmpty()) return 0;
+    const float rate = PixelsPerUnitForward(eye, kZero);
+    const float shift =
+        RoomShiftDown({room.min.y, room.max.y}, clear, static_cast<float>(eye.PixelSize().y), -forward * rate);
+    return shift / rate;
+}
+
 /// How the room camera must move, from where it stands, for the people and things in the room to show below the
 /// counters, with the name tags over their heads, and the player's and the follower's feet above the joystick.
 struct DepthFraming {
@@ -53,7 +65,7 @@ struct DepthFraming {
 DepthFraming FrameDepth(const Camera& eye, Vec3 player, float forward) {
     const auto [bottom, top] = GuiManager::Instance()->homeScreen->ClearBetweenBars();
     const float low = bottom + kBarMargin, high = top - kBarMargin;
-    float need = -forward;
+    float need = RoomShift(eye, {low, high}, forward);
     float highest = -1e9f;
     for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
         if (!mark->IsActiveAndEnabled() || mark->within <= 0) continue;
@@ -77,6 +89,16 @@ DepthFraming FrameDepth(const Camera& eye, Vec3 player, float forward) {
 }
 
 }  // namespace
+
+float RoomShiftDown(ScreenSpan room, ScreenSpan clear, float screenHeight, float follow) {
+    const float middle = (room.low + room.high - screenHeight) / 2;
+    // Moved down by s, the room spans low - s to high - s.
+    const float underTop = room.high - clear.high;
+    const float overFoot = room.low - clear.low;
+    if (underTop <= overFoot) return std::clamp(middle, underTop, overFoot);
+    const float wanted = room.high - room.low <= screenHeight ? middle : follow;
+    return std::clamp(wanted, overFoot, underTop);
+}
 
 float RoomAimX(float player, float roomHalfWidth, float frameHalfWidth) {
     const float slack = std::max(roomHalfWidth - frameHalfWidth, 0.0f);

@@ -21,6 +21,18 @@ struct RoomGap {
 /// of the view, as with `RoomAimX`.
 float RoomAimAtHandX(float player, float wanted, float roomHalfWidth, RoomGap gap, float frameHalfWidth);
 
+/// A stretch of the screen, in pixels up from its foot.
+struct ScreenSpan {
+    float low, high;
+};
+
+/// Pixels by which the room camera moves what it shows down the screen, by stepping forward, so that the room, shown
+/// over `room` now, sits well on a screen `screenHeight` pixels high. A room no taller than the stretch between the
+/// bars, `clear`, stands in the middle of the screen as far as it can without leaving that stretch; a taller one
+/// covers the stretch, in the middle of the screen while it is no taller than that, else moved as little from
+/// following the player, `follow` pixels away, as covering it allows.
+float RoomShiftDown(ScreenSpan room, ScreenSpan clear, float screenHeight, float follow);
+
 /// The point that the room camera follows in place of the player, so that beside a side wall the frame shows the room
 /// rather than the yard round it, and from the door a long room's far end shows below the counters.
 class RoomFraming : public Component {

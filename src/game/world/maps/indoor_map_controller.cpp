@@ -1,12 +1,14 @@
 #include "game/world/maps/indoor_map_controller.h"
 
 #include "engine/scene/pool.h"
+#include "engine/ui/audit/keep_in_view.h"
 #include "game/core/data/data_manager.h"
 #include "game/modes/pvp/hall/pvp_hall.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/world/areas/travel_areas.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
+#include "game/world/maps/catalogue/room_object.h"
 #include "game/world/maps/drawers/map_collider_drawer.h"
 #include "game/world/maps/drawers/piece_drawers.h"
 #include "game/world/pickups/collectables.h"
@@ -58,6 +60,7 @@ void IndoorMapController::LoadMap(const std::string& textAsset) {
     const auto& rooms = MapCatalogue().rooms;
     const auto room = std::ranges::find(rooms, layout.indoorLayoutGameObjectData.key, &RoomData::key);
     _currentRoomSize = room != rooms.end() ? room->size : Vec2(0);
+    indoorGameObjectDrawer->Owner().GetOrAdd<ui::FillsView>().bounds = RoomShellBounds(_currentRoomSize);
 }
 
 void IndoorMapController::ClearMap() {

@@ -12,6 +12,11 @@ constexpr int kMostIds = 9999;
 /// A signpost's words stand over it in one line, and must read between the home screen's columns of buttons.
 constexpr std::size_t kMostSignLetters = 16;
 constexpr std::string_view kSignpost = "signpost";
+/// Of a room's yard, in units out from its walls: the rows of trees behind the hedges at its back, and the bushes
+/// either side of the gap in its front hedge, (x, out).
+constexpr float kTreeRows[] = {4.4f, 6.1f};
+constexpr float kTreePitch = 1.7f;
+constexpr Vec2 kGateBush{1.15f, 2.35f};
 
 Vec2 PointAt(const Line& line, std::size_t first) {
     return {line.Arg(first).Float(), line.Arg(first + 1).Float()};
@@ -255,6 +260,24 @@ void ReadOutdoorHead(const Line& line, const MapKit& kit, const GridFinder& find
     place.name = line.Arg(1).Text();
 }
 
+/// Trees behind the hedges at the back of a room's yard and bushes at its front, from its theme's plants, so that a
+/// tall window shows a garden round the house rather than open lawn.
+void PlantYard(const MapKit& kit, RoomData& room) {
+    const auto theme = std::ranges::find(kit.themes, room.yard, [](const Theme& each) { return each.data.name; });
+    const Vec2 half = room.size / 2.0f + kRoomWallThickness;
+    int planted = 0;
+    const auto plant = [&](const std::string& kind, Vec2 at) {
+        room.furniture.push_back({kind, OnGround(at), 180 + 67.0f * static_cast<float>(planted++)});
+    };
+    for (std::size_t row = 0; row < std::size(kTreeRows); ++row) {
+        const float stagger = static_cast<float>(row) * kTreePitch / 2;
+        for (float x = stagger - half.x - 1; x <= half.x + 1; x += kTreePitch)
+            plant(theme->trees[static_cast<std::size_t>(planted) % theme->trees.size()], {x, half.y + kTreeRows[row]});
+    }
+    // The first of the bushes is the theme's own; later ones may be rocks.
+    for (float side : {-1.0f, 1.0f}) plant(theme->bushes.front(), {side * kGateBush.x, -half.y - kGateBush.y});
+}
+
 }  // namespace
 
 Place ReadPlace(const Line& line, const MapKit& kit, const GridFinder& findGrid) {
@@ -277,6 +300,7 @@ Place ReadPlace(const Line& line, const MapKit& kit, const GridFinder& findGrid)
     if (place.kind == PlaceKind::Room) {
         for (const PlacedProp& prop : place.props)
             place.room.furniture.push_back({prop.key, OnGround(prop.at), prop.yaw});
+        PlantYard(kit, place.room);
     }
     return place;
 }

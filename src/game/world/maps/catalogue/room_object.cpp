@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/geometry/primitives.h"
+
 #include "game/world/maps/catalogue/ground/flat_shapes.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/maps/catalogue/prop_pieces.h"
@@ -25,6 +27,12 @@ constexpr float kGroundMargin = 200;
 constexpr float kYardTop = -0.3f;
 constexpr float kYardPatch = 2.2f;
 constexpr float kPathStep = 0.95f;
+/// Out from the door, as far as a view of the room reaches.
+constexpr float kPathReach = 6;
+/// The low hedge across the front garden: out from the beds, and along x from the path to past the side walls.
+constexpr float kFrontHedgeOut = 1.8f;
+constexpr float kFrontHedgeGap = 1.6f;
+constexpr float kFrontHedgeReach = 7;
 
 /// Boards in staggered rows, or square tiles, each in a slightly different shade.
 void AddFloor(Mesh& mesh, const RoomData& room) {
@@ -47,20 +55,49 @@ void AddFloor(Mesh& mesh, const RoomData& room) {
     }
 }
 
-/// A level polygon of `sides` corners, for stepping stones and blooms.
-void AddDisc(Mesh& mesh, Vec2 center, float radius, int sides, float height, Color color) {
-    std::vector<Vec3> corners;
-    for (int i = 0; i < sides; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
-        corners.emplace_back(center.x + radius * std::sin(angle), height, center.y + radius * std::cos(angle));
-    }
-    AddFan(mesh, corners, color);
+/// A flat, rounded stone half sunk in the lawn, each turned and sized a little differently from the last.
+void AddSteppingStone(Mesh& mesh, Vec2 at, int index, Color color) {
+    static const Mesh kStone = Primitives::Sphere(0.5f, 10);
+    const Vec3 size{0.78f + 0.07f * static_cast<float>(index % 3), 0.26f, 0.6f + 0.06f * static_cast<float>(index % 2)};
+    const float yaw = 23.0f * static_cast<float>(index % 4) - 30;
+    mesh.Append(kStone, Compose({at.x, kYardTop, at.y}, Euler(0, yaw, 0), size), color);
 }
 
-/// The house stands in its city's ground, cut open: a lawn in soft patches, a stone footing round the walls, beds of
-/// flowers beside the door and stepping stones from the door out of the picture, so that no view of a room shows bare
-/// backdrop.
-void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
+/// A raised bed of earth, with a round bloom over each clump of leaves.
+void AddBed(Mesh& mesh, Vec2 at, const ThemeData& theme, int firstBloom) {
+    static const Mesh kBall = Primitives::Sphere(0.5f, 6);
+    constexpr int kClumps = 5;
+    constexpr float kSoil = kYardTop + 0.12f;
+    AddBlock(mesh, {at.x, kYardTop + 0.06f, at.y}, {1.9f, 0.12f, 0.6f}, theme.bank);
+    AddSlab(mesh, at, {1.74f, 0.44f}, kSoil + 0.002f, theme.bank.Scaled(0.7f));
+    for (int i = 0; i < kClumps; ++i) {
+        const Vec2 spot = at + Vec2(-0.7f + 0.35f * static_cast<float>(i), i % 2 ? 0.08f : -0.08f);
+        mesh.Append(kBall, Compose({spot.x, kSoil + 0.04f, spot.y}, kNoRotation, {0.34f, 0.18f, 0.28f}),
+                    theme.wild.Scaled(0.9f));
+        mesh.Append(kBall, Compose({spot.x, kSoil + 0.14f, spot.y - 0.04f}, kNoRotation, Vec3(0.17f)),
+                    theme.blooms[static_cast<std::size_t>(i + firstBloom) % theme.blooms.size()]);
+    }
+}
+
+/// Clipped hedge in clumps along x from `left` to `right`, at `z`. Every other clump stands a little taller, as a
+/// hedge grows between two trimmings.
+void AddHedgeRow(Mesh& mesh, Vec2 span, float z, Vec2 heightAndDepth, Color leaves) {
+    constexpr float kSegment = 1.3f;
+    constexpr float kGap = 0.12f;
+    const int count = static_cast<int>(std::ceil((span.y - span.x) / kSegment));
+    const float middle = (span.x + span.y) / 2;
+    const float rowHeight = heightAndDepth.x, depth = heightAndDepth.y;
+    for (int i = 0; i < count; ++i) {
+        const float x = middle + (static_cast<float>(i) + 0.5f - static_cast<float>(count) / 2) * kSegment;
+        const float height = rowHeight * (i % 2 ? 1.1f : 1);
+        AddBlock(mesh, {x, kYardTop + height / 2, z}, {kSegment - kGap, height, depth}, leaves);
+        AddBlock(mesh, {x, kYardTop + height + 0.04f, z}, {kSegment - kGap - 0.16f, 0.08f, depth - 0.16f},
+                 leaves.Scaled(1.12f));
+    }
+}
+
+/// Lawn in soft patches round the house, on plain ground to the horizon.
+void AddLawn(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     constexpr float kShades[] = {1, 0.985f, 1.012f, 0.992f, 1.006f};
     const Vec2 size = room.size + 2 * kYardMargin;
     AddSlab(mesh, Vec2(0), room.size + 2 * kGroundMargin, kYardTop - 0.004f, theme.ground);
@@ -74,43 +111,40 @@ void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
             AddSlab(mesh, at, Vec2(kYardPatch * 0.8f), kYardTop, theme.ground.Scaled(kShades[pick]));
         }
     }
+}
+
+/// The house stands in its city's ground, cut open: a lawn, a stone footing round the walls, and before the door a
+/// front garden of raised beds and stepping stones, closed by a low hedge, so that no view of a room shows bare
+/// backdrop.
+void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
+    AddLawn(mesh, room, theme);
     AddSlab(mesh, Vec2(0), room.size + 1.6f, kYardTop + 0.002f, theme.paving.Scaled(0.9f));
     const float front = -room.size.y / 2 - 0.8f;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vec2 bed{side * (kDoorWidth / 2 + 1.2f), front - 0.4f};
-        AddSlab(mesh, bed, {1.8f, 0.5f}, kYardTop + 0.004f, theme.wild);
-        for (int i = 0; i < 5; ++i) {
-            const Vec2 bloom = bed + Vec2(-0.72f + 0.36f * static_cast<float>(i), i % 2 ? 0.09f : -0.09f);
-            AddDisc(mesh, bloom, 0.12f, 5, kYardTop + 0.008f, theme.blooms[(i + (side > 0)) % 3]);
-        }
+    const Color stone = Lerp(theme.path, theme.bank, 0.5f);
+    for (int step = 0; (static_cast<float>(step) + 0.6f) * kPathStep < kPathReach; ++step) {
+        const Vec2 at{step % 2 ? 0.12f : -0.1f, front - (static_cast<float>(step) + 0.6f) * kPathStep};
+        AddSteppingStone(mesh, at, step, stone.Scaled(step % 2 ? 1.04f : 0.97f));
     }
-    for (int step = 0; front - (static_cast<float>(step) + 0.6f) * kPathStep > -size.y / 2; ++step) {
-        const Vec2 stone{step % 2 ? 0.12f : -0.1f, front - (static_cast<float>(step) + 0.6f) * kPathStep};
-        AddDisc(mesh, stone, 0.36f, 7, kYardTop + 0.006f, theme.path.Scaled(kShades[step % 5]));
+    const Color leaves = Lerp(theme.woods, theme.wild, 0.5f);
+    for (float side : {-1.0f, 1.0f}) {
+        AddBed(mesh, {side * (kDoorWidth / 2 + 1.2f), front - 0.45f}, theme, side > 0);
+        const Vec2 span = side > 0 ? Vec2(kFrontHedgeGap, kFrontHedgeReach) : -Vec2(kFrontHedgeReach, kFrontHedgeGap);
+        AddHedgeRow(mesh, span, front - kFrontHedgeOut, {0.55f, 0.7f}, leaves);
     }
 }
 
 /// Two rows of clipped hedge behind the back wall, the far one taller and darker, so that the top of a room's view is
 /// a garden's edge rather than open lawn.
 void AddHedges(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
-    constexpr float kSegment = 1.3f;
-    constexpr float kGap = 0.12f;
     struct Row {
         float behind, height, depth, shade;
     };
     constexpr Row kRows[] = {{1.5f, 0.75f, 0.8f, 1}, {3.1f, 1.35f, 1.2f, 0.86f}};
     const float back = room.size.y / 2 + kRoomWallThickness;
     for (const Row& row : kRows) {
-        const int count = static_cast<int>(std::ceil((room.size.x + 2 * row.behind) / kSegment));
-        for (int i = 0; i < count; ++i) {
-            const float x = (static_cast<float>(i) + 0.5f - static_cast<float>(count) / 2) * kSegment;
-            // Every other clump stands a little taller, as a hedge grows between two trimmings.
-            const float height = row.height * (i % 2 ? 1.1f : 1);
-            const Color leaves = Lerp(theme.woods, theme.wild, 0.5f).Scaled(row.shade);
-            AddBlock(mesh, {x, kYardTop + height / 2, back + row.behind}, {kSegment - kGap, height, row.depth}, leaves);
-            AddBlock(mesh, {x, kYardTop + height + 0.04f, back + row.behind},
-                     {kSegment - kGap - 0.16f, 0.08f, row.depth - 0.16f}, leaves.Scaled(1.12f));
-        }
+        const float reach = room.size.x / 2 + row.behind;
+        const Color leaves = Lerp(theme.woods, theme.wild, 0.5f).Scaled(row.shade);
+        AddHedgeRow(mesh, {-reach, reach}, back + row.behind, {row.height, row.depth}, leaves);
     }
 }
 
@@ -169,6 +203,11 @@ Vec3 StandingPoint(const RoomData& room, Vec3 position) {
 }
 
 }  // namespace
+
+Bounds RoomShellBounds(Vec2 size) {
+    const Vec2 half = size / 2.0f + kRoomWallThickness;
+    return {{-half.x, kYardTop, -half.y}, {half.x, kWallHeight, half.y}};
+}
 
 Template<IndoorGameObject> RoomTemplate(const RoomData& room) {
     return {room.key, [room](Object& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/geometry/bounds.h"
 #include "engine/scene/template.h"
 #include "game/world/maps/layout/map_catalogue_data.h"
 
@@ -9,5 +10,9 @@ class IndoorGameObject;
 
 /// A room's floor, walls, rugs and furniture as the parts of one object.
 Template<IndoorGameObject> RoomTemplate(const RoomData& room);
+
+/// The floor and walls of a room `size` across and deep, about its middle, from the foot of its outer walls to their
+/// tops: what the room camera frames.
+Bounds RoomShellBounds(Vec2 size);
 
 }  // namespace wt
