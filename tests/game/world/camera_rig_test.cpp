@@ -102,8 +102,8 @@ TEST(RoomAim, SetsTheRoomInTheMiddleOfATallScreenButNeverUnderTheBars) {
         {{150, 550}, 0, -150, "and one shown low, moved up"},
         {{300, 950}, 0, 100, "one as tall as the stretch, kept above the stick"},
         {{100, 740}, 0, -100, "and under the top bar"},
-        {{0, 800}, 0, -100, "one taller than the stretch, in the middle, covering it"},
-        {{-100, 1300}, 0, 0, "one taller than the screen follows the player"},
+        {{0, 800}, 0, -100, "one taller than the stretch covers it"},
+        {{-100, 1300}, 0, 0, "and otherwise follows the player"},
         {{-100, 1300}, 500, 400, "as far as it covers the stretch"},
     };
     for (const auto& [room, follow, shift, what] : kCases)

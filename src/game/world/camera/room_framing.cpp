@@ -13,7 +13,6 @@
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/world/camera/at_hand_framing.h"
-#include "game/world/maps/catalogue/room_object.h"
 #include "game/world/maps/indoor_map_controller.h"
 #include "game/world/player/player_controller.h"
 
@@ -47,7 +46,7 @@ std::optional<float> AimAtHandX(const Camera& eye, Vec3 player, float roomHalfWi
 /// Units along z, from where the camera stands, that frame the room on the screen between the bars at `clear`; zero
 /// while the camera does not see the whole of its depth.
 float RoomShift(const Camera& eye, ScreenSpan clear, float forward) {
-    const Area room = eye.WorldToScreen(RoomShellBounds(*IndoorMapController::CurrentRoomSize));
+    const Area room = eye.WorldToScreen(*IndoorMapController::CurrentRoomBounds);
     if (room.IsEmpty()) return 0;
     const float rate = PixelsPerUnitForward(eye, kZero);
     const float shift =
@@ -96,8 +95,7 @@ float RoomShiftDown(ScreenSpan room, ScreenSpan clear, float screenHeight, float
     const float underTop = room.high - clear.high;
     const float overFoot = room.low - clear.low;
     if (underTop <= overFoot) return std::clamp(middle, underTop, overFoot);
-    const float wanted = room.high - room.low <= screenHeight ? middle : follow;
-    return std::clamp(wanted, overFoot, underTop);
+    return std::clamp(follow, overFoot, underTop);
 }
 
 float RoomAimX(float player, float roomHalfWidth, float frameHalfWidth) {

@@ -29,8 +29,7 @@ struct ScreenSpan {
 /// Pixels by which the room camera moves what it shows down the screen, by stepping forward, so that the room, shown
 /// over `room` now, sits well on a screen `screenHeight` pixels high. A room no taller than the stretch between the
 /// bars, `clear`, stands in the middle of the screen as far as it can without leaving that stretch; a taller one
-/// covers the stretch, in the middle of the screen while it is no taller than that, else moved as little from
-/// following the player, `follow` pixels away, as covering it allows.
+/// covers the stretch, moved as little from following the player, `follow` pixels away, as that allows.
 float RoomShiftDown(ScreenSpan room, ScreenSpan clear, float screenHeight, float follow);
 
 /// The point that the room camera follows in place of the player, so that beside a side wall the frame shows the room

@@ -60,7 +60,8 @@ void IndoorMapController::LoadMap(const std::string& textAsset) {
     const auto& rooms = MapCatalogue().rooms;
     const auto room = std::ranges::find(rooms, layout.indoorLayoutGameObjectData.key, &RoomData::key);
     _currentRoomSize = room != rooms.end() ? room->size : Vec2(0);
-    indoorGameObjectDrawer->Owner().GetOrAdd<ui::FillsView>().bounds = RoomShellBounds(_currentRoomSize);
+    _currentRoomBounds = room != rooms.end() ? RoomShellBounds(*room) : Bounds();
+    indoorGameObjectDrawer->Owner().GetOrAdd<ui::FillsView>().bounds = _currentRoomBounds;
 }
 
 void IndoorMapController::ClearMap() {
@@ -77,6 +78,7 @@ void IndoorMapController::ShowMap() {
     SetActive(true);
     *CurrentIndoorMusicType = _currentIndoorMusicType;
     *CurrentRoomSize = _currentRoomSize;
+    *CurrentRoomBounds = _currentRoomBounds;
     AudioManager& audio = *AudioManager::Instance();
     _currentIndoorMusicType == IndoorMusicType::Shop ? audio.PlayInShopMusic() : audio.PlayInHouseMusic();
     MapLayoutDataSO::Get().ShowSky(SkyBoxType::Gym);
@@ -85,6 +87,7 @@ void IndoorMapController::ShowMap() {
 void IndoorMapController::HideMap() {
     *CurrentIndoorMusicType = IndoorMusicType::Default;
     *CurrentRoomSize = Vec2(0);
+    *CurrentRoomBounds = Bounds();
     SetActive(false);
 }
 

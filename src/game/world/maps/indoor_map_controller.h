@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/run/runtime.h"
+#include "engine/render/geometry/bounds.h"
 #include "engine/scene/object.h"
 #include "game/world/maps/layout/layout_enums.h"
 
@@ -26,6 +27,8 @@ public:
     static inline PerRun<IndoorMusicType> CurrentIndoorMusicType;
     /// The inside of the room on show, from wall to wall across and deep, centred on the origin; zero when none is.
     static inline PerRun<Vec2> CurrentRoomSize;
+    /// What the room camera frames of the room on show (`RoomShellBounds`); empty when none is.
+    static inline PerRun<Bounds> CurrentRoomBounds;
 
     /// A new child of `parent`, empty and hidden.
     static IndoorMapController& Build(Object& parent);
@@ -52,6 +55,7 @@ public:
 private:
     IndoorMusicType _currentIndoorMusicType = IndoorMusicType::Default;
     Vec2 _currentRoomSize{0};
+    Bounds _currentRoomBounds;
     int _currentWorldIndex = -1;
     int _currentIndoorIndex = -1;
     IndoorDataRuntime* _currentIndoorDataRuntime = nullptr;

@@ -245,6 +245,7 @@ void ReadRoomHead(const Line& line, const MapKit& kit, Place& place) {
     place.room.wall = ColorOf(line.Field("wall"));
     place.room.floor = ColorOf(line.Field("floor"));
     place.room.tiled = line.Flag("tiled");
+    if (const Value* square = line.Find("square")) place.room.square = square->Float();
     if (const Value* music = line.Find("music")) {
         place.music = static_cast<IndoorMusicType>(music->OneOf({"house", "shop", "gym"}));
     }
@@ -260,8 +261,8 @@ void ReadOutdoorHead(const Line& line, const MapKit& kit, const GridFinder& find
     place.name = line.Arg(1).Text();
 }
 
-/// Trees behind the hedges at the back of a room's yard and bushes at its front, from its theme's plants, so that a
-/// tall window shows a garden round the house rather than open lawn.
+/// Trees behind the hedges at the back of a room's yard and bushes at its front garden's gate, from its theme's plants,
+/// so that a tall window shows a garden round the house rather than open lawn.
 void PlantYard(const MapKit& kit, RoomData& room) {
     const auto theme = std::ranges::find(kit.themes, room.yard, [](const Theme& each) { return each.data.name; });
     const Vec2 half = room.size / 2.0f + kRoomWallThickness;
@@ -275,6 +276,7 @@ void PlantYard(const MapKit& kit, RoomData& room) {
             plant(theme->trees[static_cast<std::size_t>(planted) % theme->trees.size()], {x, half.y + kTreeRows[row]});
     }
     // The first of the bushes is the theme's own; later ones may be rocks.
+    if (room.square > 0) return;
     for (float side : {-1.0f, 1.0f}) plant(theme->bushes.front(), {side * kGateBush.x, -half.y - kGateBush.y});
 }
 

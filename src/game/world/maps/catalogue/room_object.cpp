@@ -113,12 +113,13 @@ void AddLawn(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     }
 }
 
-/// The house stands in its city's ground, cut open: a lawn, a stone footing round the walls, and before the door a
-/// front garden of raised beds and stepping stones, closed by a low hedge, so that no view of a room shows bare
-/// backdrop.
+/// The house stands in its city's ground, cut open: a lawn, a stone footing round the walls, and before the door its
+/// own square or a front garden of raised beds and stepping stones, closed by a low hedge, so that no view of a room
+/// shows bare backdrop.
 void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     AddLawn(mesh, room, theme);
     AddSlab(mesh, Vec2(0), room.size + 1.6f, kYardTop + 0.002f, theme.paving.Scaled(0.9f));
+    if (room.square > 0) return;
     const float front = -room.size.y / 2 - 0.8f;
     const Color stone = Lerp(theme.path, theme.bank, 0.5f);
     for (int step = 0; (static_cast<float>(step) + 0.6f) * kPathStep < kPathReach; ++step) {
@@ -204,9 +205,9 @@ Vec3 StandingPoint(const RoomData& room, Vec3 position) {
 
 }  // namespace
 
-Bounds RoomShellBounds(Vec2 size) {
-    const Vec2 half = size / 2.0f + kRoomWallThickness;
-    return {{-half.x, kYardTop, -half.y}, {half.x, kWallHeight, half.y}};
+Bounds RoomShellBounds(const RoomData& room) {
+    const Vec2 half = room.size / 2.0f + kRoomWallThickness;
+    return {{-half.x, kYardTop, -half.y - room.square}, {half.x, kWallHeight, half.y}};
 }
 
 Template<IndoorGameObject> RoomTemplate(const RoomData& room) {

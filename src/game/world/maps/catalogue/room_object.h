@@ -11,8 +11,8 @@ class IndoorGameObject;
 /// A room's floor, walls, rugs and furniture as the parts of one object.
 Template<IndoorGameObject> RoomTemplate(const RoomData& room);
 
-/// The floor and walls of a room `size` across and deep, about its middle, from the foot of its outer walls to their
-/// tops: what the room camera frames.
-Bounds RoomShellBounds(Vec2 size);
+/// The floor and walls of a room about its middle, from the foot of its outer walls to their tops, and its square
+/// before the door if it has one: what the room camera frames.
+Bounds RoomShellBounds(const RoomData& room);
 
 }  // namespace wt

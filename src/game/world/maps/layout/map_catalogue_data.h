@@ -92,6 +92,9 @@ struct RoomData {
     Color wall, floor;
     bool tiled = false;  ///< Square tiles in place of boards.
     std::string yard;    ///< The theme of the ground that the house stands in.
+    /// Units out from the door that the room's map dresses as a square of its own, which its views show as part of
+    /// it; a room without one has a front garden there.
+    float square = 0;
     std::vector<RugData> rugs;
     std::vector<FurnitureData> furniture;
 
@@ -102,6 +105,7 @@ struct RoomData {
         field("floor", floor);
         field("tiled", tiled);
         field("yard", yard);
+        field("square", square);
         field("rugs", rugs);
         field("furniture", furniture);
     }
