@@ -408,6 +408,37 @@ TEST_F(Audit, AGridInAWidePanelLeavesNoBareMarginWiderThanHalfACell) {
     EXPECT_TRUE(AuditLayout().empty()) << "a grid on a narrow plate, as on a button, has its own margins" << Faults();
 }
 
+// Cells of 200 units, 210 apart, in four columns, in the middle of a wide panel 1100 units tall.
+TEST_F(Audit, AGridsPanelKeepsNoRoomForAnotherRowBareUnderIt) {
+    auto& panel = Add<Box>(canvas, {1000, 1100});
+    auto& grid = Add<Layout>(panel);
+    grid.kind = Layout::Kind::Grid;
+    grid.columns = 4;
+    grid.cell = Vec2(200);
+    grid.gap = Vec2(10);
+    const struct {
+        int cells;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {8, true, "two rows leave 345 units under them"},
+        {12, true, "three rows leave 240"},
+        {16, false, "four rows leave 135, short of another row"},
+    };
+    for (const auto& c : cases) {
+        while (std::ssize(grid.Owner().Children()) < c.cells) Add<Box>(grid);
+        runtime.Step();
+        EXPECT_EQ(HasFault("runs on bare"), c.fault) << c.what << Faults();
+    }
+    const auto children = grid.Owner().Children();
+    for (auto child = children.end() - 8; child != children.end(); ++child) (*child)->Destroy();
+    Add<Box>(panel, {400, 130}, {0, -450}).Owner().Add<Button>().onClick.Connect([] {});
+    runtime.Step();
+    EXPECT_FALSE(HasFault("runs on bare")) << "a button at the panel's foot under the rows" << Faults();
+    RectOf(panel).SetSize({600, 1100});
+    EXPECT_FALSE(HasFault("runs on bare")) << "a narrow plate, as a card is, has its own margins" << Faults();
+}
+
 TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
     auto& panel = Add<Box>(canvas, {800, 700});
     AddPicture(panel, 200, {0, 150});
@@ -459,6 +490,30 @@ TEST_F(Audit, APageOverTheWholeScreenLeavesNoWideBandOfItsWallpaper) {
     runtime.Step();
     RectOf(Add<DimLayer>(canvas)).Stretch();
     EXPECT_TRUE(AuditLayout().empty()) << Faults();
+}
+
+TEST_F(Audit, AButtonUnderAPanelOnABarePageStaysByIt) {
+    RectOf(Add<Box>(canvas)).Stretch();
+    Add<Box>(canvas, {1000, 800}, {0, 100});
+    auto& button = Add<Box>(canvas, {400, 130}, {0, -685});
+    button.Owner().Add<Button>().onClick.Connect([] {});
+    EXPECT_TRUE(HasFault("floats 320 units under")) << Faults();
+
+    RectOf(button).SetAnchoredPosition({0, -405});
+    EXPECT_TRUE(AuditLayout().empty()) << "40 units under the panel" << Faults();
+
+    RectOf(button).SetAnchoredPosition({0, -685});
+    auto& counter = Add<Box>(canvas, {300, 100}, {0, -460});
+    EXPECT_TRUE(AuditLayout().empty()) << "a part of the page between them" << Faults();
+    Add<Box>(canvas, {500, 100}, {0, 800});
+    Add<Box>(canvas, {300, 130}, {0, 450}).Owner().Add<Button>().onClick.Connect([] {});
+    EXPECT_FALSE(HasFault("floats")) << "a counter 235 units over a button is no panel" << Faults();
+
+    counter.Owner().Destroy();
+    auto& window = Add<Box>(canvas, {600, 400}, {0, -300});
+    button.Owner().SetParent(&window.Owner(), Keep::WorldPose);
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << "a window's own button, though it sticks out of it" << Faults();
 }
 
 TEST_F(Audit, NamePlatesKeepApart) {

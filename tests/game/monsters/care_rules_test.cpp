@@ -15,6 +15,12 @@ TEST(CareRules, GridsKeepASpareSlotInWholeRows) {
     for (const auto& [entries, slots] : {std::pair{0, 12}, {11, 12}, {12, 16}, {15, 16}, {16, 20}, {120, 124}}) {
         EXPECT_EQ(GridSlotCount(entries), slots) << entries;
     }
+    // A tall view shows more rows and a wide one longer rows, which the empty places fill.
+    const struct {
+        int entries, columns, rowsInView, slots;
+    } kShapes[] = {{3, 4, 5, 20}, {3, 5, 3, 15}, {14, 5, 3, 15}, {15, 5, 3, 20}, {30, 4, 5, 32}};
+    for (const auto& [entries, columns, rows, slots] : kShapes)
+        EXPECT_EQ(GridSlotCount(entries, columns, rows), slots) << entries << " in " << columns << "x" << rows;
 }
 
 TEST(CareRules, FeedAllSplitsTheNeedIntoAtMostFivePortions) {

@@ -76,7 +76,57 @@ bool IsContent(const Piece& piece, const Piece& backdrop) {
     return piece.index > backdrop.index && !piece.Owner().IsInside(backdrop.Owner());
 }
 
+/// Units of the design between a panel and a button under it on the bare page: more and the button stands apart.
+constexpr float kWidestFloatUnits = 160;
+/// Of the screen's width: a plate as wide as this is a panel of the page.
+constexpr float kWidePanel = 0.6f;
+
+/// Whether the button lies in a plate of the page, such as a window's close button at its corner.
+bool IsOnAPanel(const std::vector<Piece>& pieces, const Piece& page, const Piece& button) {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return piece.kind == Kind::Plate && &piece.Owner() != &button.Owner() && IsContent(piece, page) &&
+               button.Owner().IsInside(piece.Owner());
+    });
+}
+
+/// The nearest of the page's content over `button`, across some of its width, and how far over it that lies.
+std::pair<const Piece*, float> ContentOverOnPage(const std::vector<Piece>& pieces, const Piece& page,
+                                                 const Piece& button) {
+    const Piece* nearest = nullptr;
+    float gap = std::numeric_limits<float>::max();
+    for (const Piece& piece : pieces) {
+        if (!IsContent(piece, page) || piece.Owner().IsInside(button.Owner()) || button.Owner().IsInside(piece.Owner()))
+            continue;
+        if (piece.area.max.x <= button.area.min.x || piece.area.min.x >= button.area.max.x) continue;
+        const float over = piece.area.min.y - button.area.max.y;
+        if (over >= -SlackPixels() && over < gap) {
+            nearest = &piece;
+            gap = over;
+        }
+    }
+    return {nearest, gap};
+}
+
 }  // namespace
+
+void CheckFloatingButtons(const std::vector<Piece>& pieces, Faults& faults) {
+    const std::optional<std::size_t> backdrop = BackdropOf(pieces);
+    if (!backdrop) return;
+    const Piece& page = pieces[*backdrop];
+    for (const Piece& button : pieces) {
+        if (!button.Owner().TryGet<Button>() || button.kind != Kind::Plate || !IsContent(button, page)) continue;
+        if (IsOnAPanel(pieces, page, button)) continue;
+        const auto [over, gap] = ContentOverOnPage(pieces, page, button);
+        // A panel spans the button and most of the screen; a counter or a badge over it is a part of the page of its
+        // own.
+        const bool panel = over && over->kind == Kind::Plate && over->area.min.x <= button.area.min.x &&
+                           over->area.max.x >= button.area.max.x &&
+                           over->area.max.x - over->area.min.x >= kWidePanel * ScreenArea().max.x;
+        if (!panel || gap <= kWidestFloatUnits * DesignScale()) continue;
+        faults.push_back(
+            fmt::format("{}: floats {:.0f} units under {}", button.Name(), gap / DesignScale(), over->Name()));
+    }
+}
 
 void CheckPageBands(const std::vector<Piece>& pieces, Faults& faults) {
     const std::optional<std::size_t> backdrop = BackdropOf(pieces);

@@ -12,4 +12,8 @@ void CheckPanelBands(const std::vector<Piece>& pieces, Faults& faults);
 /// the buttons under it, or under its last part. `pieces` are the screen's.
 void CheckPageBands(const std::vector<Piece>& pieces, Faults& faults);
 
+/// A button on a page's bare backdrop, on no panel of its own, that floats far under the panel over it, as a panel's
+/// own button does when a taller screen parts them. `pieces` are the screen's.
+void CheckFloatingButtons(const std::vector<Piece>& pieces, Faults& faults);
+
 }  // namespace wt::ui::audit

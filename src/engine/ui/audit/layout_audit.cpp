@@ -100,8 +100,10 @@ std::vector<std::string> AuditLayout() {
     audit::CheckListEnds(pieces, faults);
     audit::CheckBareRowsCut(pieces, faults);
     audit::CheckNarrowGrids(pieces, faults);
+    audit::CheckBareGridFeet(pieces, faults);
     audit::CheckPanelBands(pieces, faults);
     audit::CheckPageBands(pieces, faults);
+    audit::CheckFloatingButtons(pieces, faults);
     audit::CheckTouchingLabels(pieces, faults);
     audit::CheckButtonsOnOthers(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);

@@ -72,12 +72,36 @@ const Piece* RowPast(const std::vector<Piece>& pieces, Object& list, const Area&
     return nullptr;
 }
 
+/// Of the screen's width: a grid on a narrower plate, as on a card or a button, has its own rules for margins.
+constexpr float kWidePanel = 0.6f;
+
 /// The object whose children are the cells of a grid that `object` lays out or recycles, if it does.
 Object* CellsOf(Object& object) {
     if (auto* list = object.TryGet<RecyclingList>(); list && list->itemWidth > 0 && list->columns > 1)
         return &object.Get<ScrollView>().content->Owner();
     auto* layout = object.TryGet<Layout>();
     return layout && layout->kind == Layout::Kind::Grid && layout->columns > 1 ? &object : nullptr;
+}
+
+/// Where a grid's shown cells lie: all of them together, the largest, and their left edges and the tops of their rows.
+struct ShownCells {
+    std::optional<Area> span;
+    Vec2 largest{0};
+    std::vector<float> lefts, tops;
+};
+
+ShownCells MeasureCells(Object& cells) {
+    ShownCells shown;
+    for (Object* child : cells.Children()) {
+        auto* rect = child->TryGet<Rect>();
+        if (!rect || !child->IsActiveInHierarchy()) continue;
+        const Area area = rect->WorldArea();
+        shown.span = shown.span ? Area{glm::min(shown.span->min, area.min), glm::max(shown.span->max, area.max)} : area;
+        shown.largest = glm::max(shown.largest, area.max - area.min);
+        shown.lefts.push_back(area.min.x);
+        if (std::ranges::find(shown.tops, area.max.y) == shown.tops.end()) shown.tops.push_back(area.max.y);
+    }
+    return shown;
 }
 
 /// Each grid that some shown piece lies in, with the object of its cells.
@@ -121,23 +145,11 @@ void CheckBareRowsCut(const std::vector<Piece>& pieces, Faults& faults) {
 }
 
 void CheckNarrowGrids(const std::vector<Piece>& pieces, Faults& faults) {
-    constexpr float kWidePanel = 0.6f;  // Of the screen's width: a card or a button has its own rules for margins.
     for (const auto& [grid, cells] : GridsOf(pieces)) {
         Object* panel = PanelOf(pieces, *grid);
         if (!panel) continue;
-        std::optional<Area> span;
-        float cell = 0;
-        std::vector<float> lefts;
-        std::vector<float> tops;
-        for (Object* child : cells->Children()) {
-            auto* rect = child->TryGet<Rect>();
-            if (!rect || !child->IsActiveInHierarchy()) continue;
-            const Area area = rect->WorldArea();
-            span = span ? Area{glm::min(span->min, area.min), glm::max(span->max, area.max)} : area;
-            cell = std::max(cell, Width(area));
-            lefts.push_back(area.min.x);
-            if (std::ranges::find(tops, area.max.y) == tops.end()) tops.push_back(area.max.y);
-        }
+        auto [span, cellSize, lefts, tops] = MeasureCells(*cells);
+        const float cell = cellSize.x;
         const Area plate = panel->Get<Rect>().WorldArea();
         if (!span || tops.size() < 2 || Width(plate) < kWidePanel * Screen::Size().x) continue;
         // From one column to the next: a cell and the gap between cells.
@@ -151,6 +163,31 @@ void CheckNarrowGrids(const std::vector<Piece>& pieces, Faults& faults) {
                 fmt::format("{}: its cells leave {:.0f} px bare on each side of its panel {}, room for "
                             "another column",
                             grid->Path(), bare, panel->Path()));
+    }
+}
+
+void CheckBareGridFeet(const std::vector<Piece>& pieces, Faults& faults) {
+    for (const auto& [grid, cells] : GridsOf(pieces)) {
+        Object* panel = PanelOf(pieces, *grid);
+        if (!panel || Width(panel->Get<Rect>().WorldArea()) < kWidePanel * Screen::Size().x) continue;
+        auto [span, cellSize, lefts, tops] = MeasureCells(*cells);
+        const float height = cellSize.y;
+        if (!span) continue;
+        // The foot of the panel's content: its cells and what lies under them, not the plates that they lie on.
+        float lowest = span->min.y;
+        for (const Piece& piece : pieces) {
+            if (piece.kind == Kind::Other || &piece.Owner() == panel || !piece.Owner().IsInside(*panel)) continue;
+            if (!piece.Owner().IsInside(*cells) && Holds(piece.area, *span, SlackPixels())) continue;
+            lowest = std::min(lowest, piece.area.min.y);
+        }
+        std::ranges::sort(tops, std::greater());
+        const float pitch = tops.size() > 1 ? tops[0] - tops[1] : height;
+        const float bare = lowest - panel->Get<Rect>().WorldArea().min.y;
+        if (bare > 2 * pitch - height)
+            faults.push_back(
+                fmt::format("{}: its panel {} runs on bare for {:.0f} units under its last row, room for "
+                            "another",
+                            grid->Path(), panel->Path(), bare / DesignScale()));
     }
 }
 

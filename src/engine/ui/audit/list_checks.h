@@ -16,4 +16,8 @@ void CheckBareRowsCut(const std::vector<Piece>& pieces, Faults& faults);
 /// together would hold another column and its gaps: a wide window that should show more columns or wider cells.
 void CheckNarrowGrids(const std::vector<Piece>& pieces, Faults& faults);
 
+/// A grid whose panel runs on bare under its last row and whatever lies under it, for room enough for another row and
+/// its gaps: a tall window that should show more rows, or a panel that should end nearer its content.
+void CheckBareGridFeet(const std::vector<Piece>& pieces, Faults& faults);
+
 }  // namespace wt::ui::audit

@@ -29,6 +29,11 @@ int Layout::ColumnsIn(float innerWidth) const {
     return widens ? CellsAcross(innerWidth, cell.x, gap.x, columns) : columns;
 }
 
+int Layout::LinesIn(float height) const {
+    const float room = height - padding.Total().y + gap.y;
+    return std::max(1, FloorToInt(room / (cell.y + gap.y)));
+}
+
 Vec2 Layout::Extent(const std::vector<Item>& items, int lineLength) const {
     if (items.empty()) return Vec2(0);
     const int count = static_cast<int>(items.size());

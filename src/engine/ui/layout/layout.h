@@ -34,6 +34,8 @@ public:
 
     /// The columns of a grid in that much room across.
     int ColumnsIn(float innerWidth) const;
+    /// The whole lines of a grid that a view `height` tall shows of it, its padding included; at least one.
+    int LinesIn(float height) const;
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;

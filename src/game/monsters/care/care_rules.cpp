@@ -14,10 +14,8 @@ constexpr int kBandLevels = 10;
 
 }  // namespace
 
-int GridSlotCount(int entries) {
-    constexpr int kColumns = 4;
-    constexpr int kLeastSlots = 12;
-    return std::max(kLeastSlots, entries / kColumns * kColumns + kColumns);
+int GridSlotCount(int entries, int columns, int rowsInView) {
+    return std::max(rowsInView, entries / columns + 1) * columns;
 }
 
 std::vector<int> GetRemainingList(int remaining) {

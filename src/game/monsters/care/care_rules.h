@@ -8,8 +8,9 @@ namespace wt {
 
 struct EggContents;
 
-/// Cards in a grid of `entries`: whole rows of four, at least twelve, and always one to spare.
-int GridSlotCount(int entries);
+/// Cards in a grid of `entries`: whole rows of `columns`, at least the rows that its view shows whole, and always one
+/// to spare.
+int GridSlotCount(int entries, int columns = 4, int rowsInView = 3);
 
 /// The portions in which a feed-all throws what a level still needs. They add up to it.
 std::vector<int> GetRemainingList(int remaining);

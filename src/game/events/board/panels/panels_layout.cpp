@@ -109,10 +109,11 @@ Widget MonopolyShopCard::Layout() {
     // The tag is a button of its own, so it must buy too: it is where a player taps.
     const Widget tag = ButtonOf(theme::kGo, Caption("", 42).Grow().Do(InlineWinterCoin).Into(priceTxt))
                            .OnClick(this, &MonopolyShopCard::OnClick_Buy);
-    // A card that a tall screen makes taller keeps its goods and their price together in its middle.
-    return Card(Spacer(), Stack(Glow(280, theme::Pale(theme::kGold)), Icon({}, 200).Into(icon)).Size(240),
+    // A card that a tall screen makes taller gives the room to its goods, in a glow over their name and price, which
+    // keep to its foot.
+    return Card(Stack(Glow(280, theme::Pale(theme::kGold)), Icon({}, 200).Into(icon)).Size(240).Grow(),
                 Label("", 42).Size(260, 60).Into(valueTxt), tag.Size(258, 100).Pad(10, 0, 10, 10).Into(priceTag),
-                Column(Icon("check", 84), Label("Sold out")).Gap(8).Hidden().Into(hasBuyUI), Spacer())
+                Column(Icon("check", 84), Label("Sold out")).Gap(8).Hidden().Into(hasBuyUI))
         .Gap(8)
         .Pad(12, 12, 12, 28)
         .OnClick(this, &MonopolyShopCard::OnClick_Buy);
@@ -120,22 +121,26 @@ Widget MonopolyShopCard::Layout() {
 
 Widget MonopolyShopPanel::Layout() {
     const auto slot = [this](int i) { return Make<MonopolyShopCard>().Name(fmt::format("Slot{}", i)).Into(shopCards); };
-    return Page({"Winter Shop", theme::kTeal, CallGui(&MonopolyGUI::OnClick_HideShop), false},
-                Row(CurrencyPill(Money::EventCoin, false).Width(300).Into(winterCoinTxt, "Count"), Spacer(),
-                    Pill(Icon("clock", 60), Caption("").Width(380).Into(resetTimeTxt)))
-                    .Pad(14, 0, 0, 0)
-                    .Wide(),
-                Spacer().Into(spacers_),
-                Panel(Grid(3, {kCellWidth, kCellHeight}, Each(kSlotCount, slot)).Gap(18).Wide().Into(grid_),
-                      Row(IconButton("back").Name("Previous").OnClick(this, &MonopolyShopPanel::OnClick_PrevPage),
-                          Label("", theme::kTextLarge).Width(180).Into(pageNumTxt),
-                          IconButton("next").Name("Next").OnClick(this, &MonopolyShopPanel::OnClick_NextPage))
-                          .Into(pager))
-                    .Pad(24, 40)
-                    .Wide(),
-                Spacer().Into(spacers_),
-                PriceButton("Restock", "winter_coin", std::to_string(kRestockPrice))
-                    .OnClick(this, &MonopolyShopPanel::OnClick_ResetShop));
+    return Page(
+        {"Winter Shop", theme::kTeal, CallGui(&MonopolyGUI::OnClick_HideShop), false},
+        Row(CurrencyPill(Money::EventCoin, false).Width(300).Into(winterCoinTxt, "Count"), Spacer(),
+            Pill(Icon("clock", 60), Caption("").Width(380).Into(resetTimeTxt)))
+            .Pad(14, 0, 0, 0)
+            .Wide(),
+        Spacer().Into(spacers_),
+        // Restock stays by the goods that it changes, however tall the screen.
+        Column(Panel(Grid(3, {kCellWidth, kCellHeight}, Each(kSlotCount, slot)).Gap(18).Wide().Into(grid_),
+                     Row(IconButton("back").Name("Previous").OnClick(this, &MonopolyShopPanel::OnClick_PrevPage),
+                         Label("", theme::kTextLarge).Width(180).Into(pageNumTxt),
+                         IconButton("next").Name("Next").OnClick(this, &MonopolyShopPanel::OnClick_NextPage))
+                         .Into(pager))
+                   .Pad(24, 40)
+                   .Wide(),
+               PriceButton("Restock", "winter_coin", std::to_string(kRestockPrice))
+                   .OnClick(this, &MonopolyShopPanel::OnClick_ResetShop))
+            .Gap(theme::kGap)
+            .Wide(),
+        Spacer().Into(spacers_));
 }
 
 Widget MonopolyMissionCard::Layout() {

@@ -72,9 +72,16 @@ void BagScreen::ClearAllCard() {
     badgesCardSelected = nullptr;
 }
 
+int BagScreen::SlotCount(int entries) const {
+    const auto& grid = content->Get<ui::Layout>();
+    const Vec2 view = scrollRect->Owner().Get<ui::Rect>().Size();
+    return GridSlotCount(entries, grid.ColumnsIn(view.x - grid.padding.Total().x), grid.LinesIn(view.y));
+}
+
 void BagScreen::LoadCards(const std::vector<int>& ids, int entries, void (BagCardItemPanel::*init)(int)) {
     ClearAllCard();
-    for (int i = 0; i < GridSlotCount(entries); ++i) {
+    const int slots = SlotCount(entries);
+    for (int i = 0; i < slots; ++i) {
         auto& card = Pool::Spawn(kit::TemplateOf<BagCardItemPanel>(), content);
         equipmentCards.emplace_back(card);
         (card.*init)(i < std::ssize(ids) ? ids[i] : -1);
@@ -93,8 +100,9 @@ void BagScreen::SelectBagPlayerPanel() {
     for (const UserEquipmentDataRuntime& entry : User().bag.equipmentDatas) {
         if (!IsWorn(entry.id)) spare.push_back(entry.id);
     }
-    LoadCards(spare, User().bag.EquipmentDatasCount(), &BagCardItemPanel::InitEquipment);
+    // The shelf takes the shape of the page first, so that its empty places fill the rows that it shows.
     ShowBadgePage(false);
+    LoadCards(spare, User().bag.EquipmentDatasCount(), &BagCardItemPanel::InitEquipment);
     bagPlayerPanel->Init();
     scrollRect->SetOffset({0, 0});
 }
@@ -112,11 +120,12 @@ void BagScreen::SelectItemsPanel() {
 
 void BagScreen::SelectBadgesPanel() {
     ClearAllCard();
+    ShowBadgePage(true);
     const int count = std::ssize(AssetManager::Badges());
-    for (int i = 0; i < GridSlotCount(count); ++i) {
+    const int slots = SlotCount(count);
+    for (int i = 0; i < slots; ++i) {
         badgesCards.emplace_back(Pool::Spawn(kit::TemplateOf<BagBadgesCardPanel>(), content))->Init(i < count ? i : -1);
     }
-    ShowBadgePage(true);
     badgesPanel->nameTxt->SetText("");
     SelectBadges(*badgesCards.front());
     scrollRect->SetOffset({0, 0});

@@ -79,6 +79,8 @@ private:
     void ClearAllCard();
     /// Fills the grid with cards for `ids`, and with empty ones to suit a list of `entries`.
     void LoadCards(const std::vector<int>& ids, int entries, void (BagCardItemPanel::*init)(int));
+    /// Cards for `entries` in whole rows of the shelf as it is shaped now, and empty places to fill its view.
+    int SlotCount(int entries) const;
     Ref<BagCardItemPanel> FindCard(int id) const;
     /// Brings a card into view and keeps it there.
     void HoldInView(BagCardItemPanel& card);

@@ -185,6 +185,7 @@ Widget UpgradeScreen::Layout() {
                    monsterGrid->bind = [this](Object& card, int slot) {
                        BindCard(card.Get<UpgradeMonsterCard>(), slot);
                    };
+                   monsterGrid->onShape = [this] { FitEmptyPlaces(); };
                }))
         .With(Make<SkillPopup>().Do([this](Object& popup) { monsterPanel->skillPopup = popup.Get<SkillPopup>(); }))
         .With(Make<FragmentationPanel>().Into(fragmentationPanel))

@@ -113,10 +113,10 @@ void UpgradeScreen::OnDisable() {
 void UpgradeScreen::LoadMonsterCards() {
     monsterSelected = -1;
     const int owned = User().UnlockedMonstersCount();
-    monsterCards.assign(GridSlotCount(owned), -1);
+    monsterCards.assign(owned, -1);
     for (int i = 0; i < owned; ++i) monsterCards[i] = User().GetUnlockMonsterAt(i).uniqueID;
     scrollRect->SetOffset({0, 0});
-    monsterGrid->SetCount(static_cast<int>(monsterCards.size()));
+    FitEmptyPlaces();
 }
 
 void UpgradeScreen::BindCard(UpgradeMonsterCard& card, int slot) const {
@@ -166,6 +166,12 @@ void UpgradeScreen::SelectMonster(int slot) {
 void UpgradeScreen::ShowSelected() {
     monsterPanel->Init(*MonsterAt(monsterSelected));
     monsterPanel->ShowCurrentMonster();
+}
+
+void UpgradeScreen::FitEmptyPlaces() {
+    const int owned = User().UnlockedMonstersCount();
+    monsterCards.resize(GridSlotCount(owned, monsterGrid->columns, monsterGrid->RowsInView()), -1);
+    monsterGrid->SetCount(static_cast<int>(monsterCards.size()));
 }
 
 void UpgradeScreen::UpdateMonsterCards() {

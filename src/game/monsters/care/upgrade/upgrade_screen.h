@@ -84,6 +84,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LoadMonsterCards();
+    /// Empty places after the monsters' cards fill whole rows, at least the rows that the shelf shows whole.
+    void FitEmptyPlaces();
     void BindCard(UpgradeMonsterCard& card, int slot) const;
     std::vector<UpgradeMonsterCard*> ShownCards() const;
     void LockCards(bool locked);
