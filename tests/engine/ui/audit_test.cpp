@@ -939,13 +939,14 @@ TEST_F(WorldAudit, TheFollowerDoesNotSeemToSitOnThePlayersHead) {
     EXPECT_FALSE(HasFault("seems to sit on the head")) << Faults();
 }
 
-// A label that keeps off others is held to its own figure too: one that floats far from it could be anybody's.
-TEST_F(WorldAudit, ALabelThatKeepsOffOthersStaysNearItsOwnFigure) {
+// A label that keeps off others, or stays up with a figure that the screen is about, as a tower fighter's health does,
+// is held to its own figure too: one that floats far from it could be anybody's.
+TEST_F(WorldAudit, ALabelThatKeepsOffOthersOrLastsStaysNearItsOwnFigure) {
     Object& fighter = Object::Create("Fighter");
+    fighter.Add<KeepInView>();
     fighter.AddChild("Model").Add<MeshRenderer>(Share(Primitives::Box())).joints = {Mat4(1)};
     Object& tag = AddLabel("1474 / 1474", {0, 0.8f, 0});
     tag.SetParent(&fighter, Keep::WorldPose);
-    tag.Get<WorldCanvas>().keepsOffFigures = true;
     const struct {
         float height;
         bool fault;
@@ -955,13 +956,16 @@ TEST_F(WorldAudit, ALabelThatKeepsOffOthersStaysNearItsOwnFigure) {
         {-0.8f, false, "under its feet"},
         {4, true, "high over it"},
     };
-    for (const auto& c : cases) {
-        tag.SetPosition({0, c.height, 0});
-        runtime.Step();
-        EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": floats far from its figure Fighter"), c.fault)
-            << c.what << Faults();
+    for (bool WorldCanvas::*held : {&WorldCanvas::keepsOffFigures, &WorldCanvas::lasts}) {
+        tag.Get<WorldCanvas>().*held = true;
+        for (const auto& c : cases) {
+            tag.SetPosition({0, c.height, 0});
+            runtime.Step();
+            EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": floats far from its figure Fighter"), c.fault)
+                << c.what << Faults();
+        }
+        tag.Get<WorldCanvas>().*held = false;
     }
-    tag.Get<WorldCanvas>().keepsOffFigures = false;
     runtime.Step();
     EXPECT_FALSE(HasFault("floats far")) << "a passer-by's name is not held to anyone" << Faults();
 }

@@ -112,12 +112,14 @@ TEST(SpreadLabels, StepsOffTheFacesOfOtherFighters) {
 }
 
 // A label keeps off the bodies of the other fighters: it hangs under its own fighter's feet rather than climb over one
-// that stands behind, unless one stands in front there too, where it would read as theirs.
+// that stands behind, unless one stands in front there too, where it would read as theirs; then it lies on its own
+// fighter's body, and climbs only where another stands across that as well.
 TEST(SpreadLabels, KeepsOffTheOtherFightersBodiesOrHangsUnderItsOwnFeet) {
     const Area label = At(0, 100);
     const Area own{{20, 40}, {80, 98}};
     const Area behind{{10, 110}, {90, 170}};  // Its head would sit under the label.
     const Area inFront{{0, -40}, {100, 20}};
+    const Area across{{0, 24}, {100, 96}};  // From the one in front up to its head.
     struct BodyCase {
         const char* what;
         std::vector<Area> bodies;  // The first is the label's own fighter's.
@@ -126,7 +128,8 @@ TEST(SpreadLabels, KeepsOffTheOtherFightersBodiesOrHangsUnderItsOwnFeet) {
     const BodyCase cases[] = {
         {"nobody in the way", {own}, {0, 0}},
         {"one behind: under its feet", {own, behind}, {0, -84}},
-        {"one behind and one in front: over the one behind", {own, behind, inFront}, {0, 74}},
+        {"one behind and one in front: on its own body", {own, behind, inFront}, {0, -41}},
+        {"and one across that: over the one behind", {own, behind, inFront, across}, {0, 74}},
     };
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +139,32 @@ TEST(SpreadLabels, KeepsOffTheOtherFightersBodiesOrHangsUnderItsOwnFeet) {
             SpreadLabels(std::span(&label, 1), kGap, {}, {}, {.bodies = c.bodies, .bodyOf = of});
         EXPECT_FLOAT_EQ(moves[0].x, c.move.x);
         EXPECT_FLOAT_EQ(moves[0].y, c.move.y);
+    }
+}
+
+// A label stays within reach of its fighter: where one placed before it takes the only place near its own, the boxed
+// in one chooses first and the other makes way where it has room, under its fighter's feet.
+TEST(SpreadLabels, TheBoxedInChooseFirstSoThatEveryLabelStaysNearItsFighter) {
+    const std::vector<Area> labels = {At(0, 0), At(50, 10)};
+    const std::vector<Area> bodies = {{{30, -50}, {70, -4}}, {{110, -30}, {140, 6}}};
+    const std::vector<int> of = {0, 1};
+    const struct {
+        const char* what;
+        float near;
+        std::vector<Vec2> moves;
+    } cases[] = {
+        {"with no bound, the higher climbs over the lower", 0, {{0, 0}, {0, 14}}},
+        {"held near, the lower makes way under its feet", 10, {{0, -74}, {0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Vec2> moves =
+            SpreadLabels(labels, kGap, {}, {}, {.bodies = bodies, .bodyOf = of, .near = c.near});
+        ASSERT_EQ(moves.size(), c.moves.size());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            EXPECT_FLOAT_EQ(moves[i].x, c.moves[i].x) << "label " << i;
+            EXPECT_FLOAT_EQ(moves[i].y, c.moves[i].y) << "label " << i;
+        }
     }
 }
 

@@ -410,14 +410,17 @@ TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
     EXPECT_EQ(bars, 10);
 }
 
-/// Where the text of a number that hops over a fighter lies on the screen.
+/// Where the text of a number that hops over a fighter lies on the screen, as drawn: its canvas turns to face the
+/// camera, so a number lifted over its fighter stands at the fighter's depth.
 Area ToastOnScreen(const Camera& camera, const WorldToastPanel& toast) {
     ui::Text& text = *toast.toastTxt;
     const Object& letters = text.Owner();
-    const Vec2 half = Vec2(text.PreferredWidth(), text.ShownFontSize()) * Vec2(letters.WorldScale()) / 2.0f;
-    const Vec3 middle = letters.Position();
-    const Vec3 corner = camera.Owner().Right() * half.x + camera.Owner().Up() * half.y;
-    const Vec2 low(camera.WorldToScreen(middle - corner)), high(camera.WorldToScreen(middle + corner));
+    const auto* canvas = letters.FindInParents<ui::WorldCanvas>();
+    const Mat4 shown =
+        *canvas->ShownPose(camera.ToView()) * glm::inverse(canvas->Owner().WorldMatrix()) * letters.WorldMatrix();
+    const Vec2 half = Vec2(text.PreferredWidth(), text.ShownFontSize()) / 2.0f;
+    const Vec2 low(camera.WorldToScreen(Vec3(shown * Vec4(-half, 0, 1))));
+    const Vec2 high(camera.WorldToScreen(Vec3(shown * Vec4(half, 0, 1))));
     return {glm::min(low, high), glm::max(low, high)};
 }
 
@@ -459,8 +462,9 @@ TEST_F(Towers, NumbersOverAFighterAtTheScreensSideStayOnIt) {
 }
 
 // As the fighters close in and crowd round their targets, the layout audit finds nothing wrong with their labels at any
-// moment, and no fighter steps off the screen: no label over a head touches another, no number that hops up touches a
-// label or another number, none is too small to read, and no burst of a hit is drawn over them.
+// moment, and no fighter steps off the screen: no label over a head touches another, lies over another fighter or
+// floats away from its own, no number that hops up touches a label or another number, none is too small to read, and
+// no burst of a hit is drawn over them.
 TEST_F(Towers, TheLabelsAndNumbersOfTenFightersKeepApartAsTheyFight) {
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
     PickTowerLineUp(game);

@@ -132,7 +132,8 @@ float Apart(const Area& a, const Area& b) {
     return std::max(gap.x, gap.y);
 }
 
-/// Each label that keeps off other figures stays near its own, or a player cannot tell whose it is.
+/// Each label that keeps off other figures, or stays up with its own, stays near it, or a player cannot tell whose it
+/// is.
 void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<const Object*>& owners,
                                  const std::vector<Figure>& figures, const std::vector<bool>& audited, Faults& faults) {
     std::vector<Area> shown(labels.canvases.size(), Area{Vec2(1e9f), Vec2(-1e9f)});
@@ -143,8 +144,8 @@ void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<co
     }
     const float far = kFarFromFigureUnits * DesignScale();
     for (std::size_t label = 0; label < owners.size(); ++label) {
-        const bool keepsOff = labels.canvases[label]->Get<WorldCanvas>().keepsOffFigures;
-        if (!owners[label] || !keepsOff || shown[label].IsEmpty()) continue;
+        const WorldCanvas& canvas = labels.canvases[label]->Get<WorldCanvas>();
+        if (!owners[label] || !(canvas.keepsOffFigures || canvas.lasts) || shown[label].IsEmpty()) continue;
         Area body{Vec2(1e9f), Vec2(-1e9f)};
         for (const Figure& figure : figures) {
             if (!figure.owner->IsInside(*owners[label])) continue;

@@ -8,9 +8,9 @@ namespace wt::ui::audit {
 /// World labels drawn on top that hang over a figure that the screen is about (marked `KeepInView`, or a label that
 /// keeps off others), such as a fighter's health bar or the player's name, and lie over the body of another figure: a
 /// posed model, whose outline on the screen the label hides, unless it stands far behind; and labels that keep off
-/// others yet float so far from their own figure that a player cannot tell whose they are. A label that keeps off
-/// others keeps a hair's breadth off another fighter, and a line's gap off someone who wears no label, as a trainer.
-/// Only the pieces that `audited` accepts are looked at.
+/// others, or stay up with their own figure, yet float so far from it that a player cannot tell whose they are. A
+/// label that keeps off others keeps a hair's breadth off another fighter, and a line's gap off someone who wears no
+/// label, as a trainer. Only the pieces that `audited` accepts are looked at.
 void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults);
 
 /// Pictures of the world drawn on top, such as the signs over someone who is about to fight, that lie over the body

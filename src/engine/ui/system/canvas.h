@@ -52,7 +52,8 @@ public:
     /// floats so far from its own that a player cannot tell whose it is.
     bool keepsOffFigures = false;
     /// It stays up with what it names, as a fighter's health does, rather than passing, as a number that hops up from
-    /// a hit: the layout audit fails a bubble that hides it.
+    /// a hit: the layout audit fails a bubble that hides it, and fails the label where it floats so far from its figure
+    /// that a player cannot tell whose it is.
     bool lasts = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.

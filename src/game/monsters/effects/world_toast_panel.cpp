@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/render/view/camera.h"
@@ -77,17 +78,21 @@ Vec2 WorldToastPanel::FreeStart() const {
         const float pixels = std::max(-at.min.x, 0.0f) - std::max(at.max.x - screenWidth, 0.0f);
         return start + Vec2(pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0, 0);
     };
-    const auto clear = [&](Vec2 start) {
+    // Its whole hop clear where there is room; in the thick of a fight, where labels stand all round, only where it
+    // starts, and it is lifted out of a label's way as it rises.
+    const auto clear = [&](Vec2 start, float rise) {
         const Area at = Path(*camera, root, start, width_, 0);
         const auto meets = [&](const Ref<WorldToastPanel>& toast) { return toast->ScreenArea(*camera).Overlaps(at); };
         if (std::ranges::any_of(showing, meets)) return false;
-        const Area path = Path(*camera, root, start, width_, kRise);
+        const Area path = Path(*camera, root, start, width_, rise);
         return std::ranges::none_of(*keepClearOf, [&](const Area& area) { return area.Overlaps(path); });
     };
-    for (int lane = 0; lane < kLanes; ++lane) {
-        for (const float side : {0.0f, -kSideStep, kSideStep}) {
-            const Vec2 start = inward({side, 10 + static_cast<float>(lane) * kLine});
-            if (clear(start)) return start;
+    for (const float rise : {kRise, 0.0f}) {
+        for (int lane = 0; lane < kLanes; ++lane) {
+            for (const float side : {0.0f, -kSideStep, kSideStep}) {
+                const Vec2 start = inward({side, 10 + static_cast<float>(lane) * kLine});
+                if (clear(start, rise)) return start;
+            }
         }
     }
     return inward({0, 10});
@@ -111,16 +116,29 @@ void WorldToastPanel::MakeWay(const Camera& camera, std::span<const Area> labels
     for (const Ref<WorldToastPanel>& toast : showing) {
         if (!live(toast) || !onALabel(toast->ScreenArea(camera))) continue;
         // Only a label moving in sets it off; on its way up it also clears the other toasts.
-        const auto inTheWay = [&] {
+        const auto onAToast = [&] {
             const Area at = toast->ScreenArea(camera);
-            return onALabel(at) || std::ranges::any_of(showing, [&](const Ref<WorldToastPanel>& other) {
-                       return other != toast && live(other) && other->ScreenArea(camera).Overlaps(at);
-                   });
+            return std::ranges::any_of(showing, [&](const Ref<WorldToastPanel>& other) {
+                return other != toast && live(other) && other->ScreenArea(camera).Overlaps(at);
+            });
         };
-        for (int lane = 0; lane < kLanes && inTheWay(); ++lane) {
+        // A lift under a bar would only cut it.
+        const auto onABar = [&] {
+            const Area at = toast->ScreenArea(camera);
+            return std::ranges::any_of(*bars, [&](const Area& bar) { return bar.Overlaps(at); });
+        };
+        const auto inTheWay = [&] { return onALabel(toast->ScreenArea(camera)) || onAToast() || onABar(); };
+        const float from = toast->lift_;
+        std::optional<float> offToasts;
+        for (int lane = 0; lane < 2 * kLanes && inTheWay(); ++lane) {
             toast->lift_ += kLine;
             toast->Place();
+            if (!offToasts && !onAToast() && !onABar()) offToasts = toast->lift_;
         }
+        if (!inTheWay()) continue;
+        // With no room clear of both, it keeps off the other numbers at least, which it would hide.
+        toast->lift_ = offToasts.value_or(from);
+        toast->Place();
     }
 }
 
@@ -143,9 +161,10 @@ Routine WorldToastPanel::IEHop() {
     // It rises at a steady pace, and higher at once when a fighter's label comes into its way.
     for (; age_ < kSeconds; age_ += Time::Delta()) {
         Place();
-        // With no room left under the bars, it goes at once rather than slide under them.
+        // With no room left under the bars or the screen's top, it goes at once rather than slide under them.
         const Camera* camera = Camera::Main();
         const Area at = camera ? ScreenArea(*camera) : Area{};
+        if (camera && at.max.y > static_cast<float>(camera->PixelSize().y)) break;
         if (std::ranges::any_of(*bars, [&](const Area& bar) { return bar.Overlaps(at); })) break;
         co_await NextFrame();
     }

@@ -18,8 +18,10 @@
 namespace wt {
 namespace {
 
+/// Units of the screen's design between a label and its fighter's body within which a player sees whose it is.
+constexpr float kNearUnits = 80;
 /// Units of the screen's design between two labels, so that their outlines stay apart.
-constexpr float kGapUnits = 12;
+constexpr float kGapUnits = 6;
 /// The share of its width by which a label may step aside rather than rise into a column over the heap, or to keep off
 /// the face or the body of another fighter.
 constexpr float kSidestepShare = 0.4f;
@@ -161,7 +163,8 @@ std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController
                                                           .bodies = bodies,
                                                           .bodyOf = bodyOf,
                                                           .wasBelow = {wasBelow.get(), canvases.size()},
-                                                          .fixed = fixed});
+                                                          .fixed = fixed,
+                                                          .near = kNearUnits * ui::DesignScale()});
     std::vector<Area> placed;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         canvases[i]->SetOffset((Vec2(shifts[i].x, 0) + moves[i]) / shifts[i].y);

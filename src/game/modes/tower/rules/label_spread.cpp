@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <span>
 
@@ -12,11 +13,13 @@ namespace {
 /// What a step aside costs against a rise of the same pixels: a label keeps nearer its fighter, and does not swing
 /// from side to side for a pixel's gain.
 constexpr float kStepCost = 0.5f;
-/// In the label's own heights: what covering another fighter's face, its body or the interface costs, what hanging
-/// under the feet costs, and what changing sides costs.
+/// In the label's own heights: what covering another fighter's face, its body or the interface costs, what lying
+/// further from its own fighter than a player can follow costs, what hanging under the feet costs, and what changing
+/// sides costs.
 constexpr float kFaceCost = 2;
 constexpr float kBodyCost = 10;
 constexpr float kFixedCost = 100;
+constexpr float kFarCost = 8;
 constexpr float kBelowCost = 1;
 constexpr float kSwitchCost = 1;
 /// A label reads as the label of a fighter that stands within this many of its heights under or over it, unless its
@@ -30,7 +33,7 @@ constexpr float kStayCost = 0.5f;
 constexpr int kMostSteps = 3;
 /// Steps aside that are weighed for one label, the shortest first: in the thick of a heap the edges of the bodies
 /// around it give many more, each a little further off, and weighing them all made the dearest frames.
-constexpr std::size_t kMostSides = 16;
+constexpr std::size_t kMostSides = 24;
 
 Area Moved(const Area& area, Vec2 by) {
     return {area.min + by, area.max + by};
@@ -98,6 +101,12 @@ private:
     std::vector<Obstacle> rising_, falling_;
 };
 
+/// Pixels between two areas, across the nearer of the two ways; none where they overlap.
+float Apart(const Area& a, const Area& b) {
+    const Vec2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
+    return std::max(gap.x, gap.y);
+}
+
 bool OverlapsAny(const Area& at, std::span<const Area> areas) {
     return std::ranges::any_of(areas, [&](const Area& area) { return area.Overlaps(at); });
 }
@@ -126,6 +135,7 @@ public:
             if (around.bodyOf[j] == label) {
                 feet_ = std::min(feet_, around.bodies[j].min.y);
                 own_.push_back(around.bodies[j]);
+                body_ = {glm::min(body_.min, around.bodies[j].min), glm::max(body_.max, around.bodies[j].max)};
             } else {
                 others_.push_back(around.bodies[j]);
             }
@@ -158,8 +168,23 @@ public:
                 further = obstacles->ClearAlong(Moved(stepped, {0, drop}), gap_, -1, own);
                 Consider({side, drop + further}, -further);
             }
+            // In a heap there is often no room over the head: the lowest place clear of the others from the middle
+            // of its own body up, beside it or on its own head.
+            if (feet_ >= 1e9f || steps + under >= bestCost_) continue;
+            const float middle = (body_.min.y + body_.max.y - label_.min.y - label_.max.y) / 2;
+            if (middle >= 0) continue;
+            for (const float way : {1.0f, -1.0f}) {
+                const float beside = middle + withBodies_.ClearAlong(Moved(stepped, {0, middle}), gap_, way, i_);
+                if (beside < 0) Consider({side, beside}, -beside);
+            }
         }
         return best_;
+    }
+
+    /// Whether the best place found lies over another fighter's body, or far from its own.
+    bool Troubled() const {
+        const Area at = Moved(label_, best_);
+        return OverlapsAny(at, others_) || (around_.near > 0 && Apart(at, body_) > around_.near);
     }
 
 private:
@@ -170,8 +195,10 @@ private:
         if (aside.step == 0) return sides;
         const float most = kMostSteps * aside.step;
         for (int n = 1; n <= kMostSteps; ++n) sides.insert(sides.end(), {-n * aside.step, n * aside.step});
-        // Only what stands about as high as the label, or a little over it, where it would go.
-        const float low = label_.min.y - height_, high = label_.max.y + kMostSteps * height_;
+        // Only what stands about as high as the label, or a little over it, where it would go: over the head, or
+        // from the middle of the body up.
+        const float middle = feet_ < 1e9f ? (body_.min.y + body_.max.y) / 2 : label_.min.y;
+        const float low = std::min(label_.min.y, middle) - height_, high = label_.max.y + kMostSteps * height_;
         for (const auto& [other, of] : withBodies_.All()) {
             if (of == i_ || other.max.y < low || other.min.y > high) continue;
             for (const float side : {other.min.x - gap_ - label_.max.x, other.max.x + gap_ - label_.min.x}) {
@@ -199,6 +226,7 @@ private:
             return cost < bestCost_;
         };
         const bool cheaper = add(kFixedCost, [&] { return OverlapsAny(at, around_.fixed); }) &&
+                             add(kFarCost, [&] { return around_.near > 0 && Apart(at, body_) > around_.near; }) &&
                              add(kBodyCost, [&] { return OverlapsAny(at, others_); }) &&
                              add(kMisreadCost,
                                  [&] {
@@ -221,8 +249,34 @@ private:
     const InTheWay& labelsOnly_;
     const InTheWay& withBodies_;
     std::vector<Area> own_, others_;
+    Area body_{Vec2(1e9f), Vec2(-1e9f)};  ///< Round its own fighter's bands.
     Vec2 best_{0};
     float bestCost_ = 1e30f;
+};
+
+/// The labels placed one after another, each among those before it.
+struct Spread {
+    std::vector<Vec2> moves;
+    std::vector<int> troubled;  ///< Those that found no place clear near their fighters, in turn.
+
+    static Spread InTurn(std::span<const int> order, std::span<const Area> labels, float gap, const Sidestep& aside,
+                         const Surroundings& around) {
+        Spread spread{.moves = std::vector<Vec2>(labels.size(), Vec2(0))};
+        InTheWay labelsOnly(around.fixed);
+        std::vector<Area> everything(around.fixed.begin(), around.fixed.end());
+        std::vector<int> owners(around.fixed.size(), -1);
+        everything.insert(everything.end(), around.bodies.begin(), around.bodies.end());
+        owners.insert(owners.end(), around.bodyOf.begin(), around.bodyOf.end());
+        InTheWay withBodies(everything, owners);
+        for (const int i : order) {
+            Placing placing(i, labels, gap, around, labelsOnly, withBodies);
+            spread.moves[i] = placing.Best(aside);
+            if (placing.Troubled()) spread.troubled.push_back(i);
+            labelsOnly.Add(Moved(labels[i], spread.moves[i]));
+            withBodies.Add(Moved(labels[i], spread.moves[i]));
+        }
+        return spread;
+    }
 };
 
 }  // namespace
@@ -232,20 +286,15 @@ std::vector<Vec2> SpreadLabels(std::span<const Area> labels, float gap, std::spa
     std::vector<int> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int i) { return ranks.empty() ? labels[i].min.y : ranks[i]; });
-
-    std::vector<Vec2> moves(labels.size(), Vec2(0));
-    InTheWay labelsOnly(around.fixed);
-    std::vector<Area> everything(around.fixed.begin(), around.fixed.end());
-    std::vector<int> owners(around.fixed.size(), -1);
-    everything.insert(everything.end(), around.bodies.begin(), around.bodies.end());
-    owners.insert(owners.end(), around.bodyOf.begin(), around.bodyOf.end());
-    InTheWay withBodies(everything, owners);
-    for (const int i : order) {
-        moves[i] = Placing(i, labels, gap, around, labelsOnly, withBodies).Best(aside);
-        labelsOnly.Add(Moved(labels[i], moves[i]));
-        withBodies.Add(Moved(labels[i], moves[i]));
-    }
-    return moves;
+    Spread spread = Spread::InTurn(order, labels, gap, aside, around);
+    if (spread.troubled.empty()) return spread.moves;
+    // The boxed in, who found no place clear near their fighters, choose first, and the others make way where they
+    // have room: the turn that leaves fewer of them boxed in wins.
+    std::vector<int> boxedFirst = spread.troubled;
+    std::ranges::copy_if(order, std::back_inserter(boxedFirst),
+                         [&](int i) { return std::ranges::count(spread.troubled, i) == 0; });
+    Spread again = Spread::InTurn(boxedFirst, labels, gap, aside, around);
+    return again.troubled.size() < spread.troubled.size() ? again.moves : spread.moves;
 }
 
 }  // namespace wt::towers

@@ -29,6 +29,9 @@ struct Surroundings {
     /// The interface's bars and buttons, and what lies past the screen's top and bottom: no label goes under them
     /// while it has another place.
     std::span<const Area> fixed;
+    /// Pixels between a label and its own fighter's body past which a player no longer sees whose it is: a label goes
+    /// further only where nothing nearer is clear. 0 for no bound.
+    float near = 0;
 };
 
 /// How far each of the fighters' labels (screen areas, y up) must move so that no two overlap, with `gap` between

@@ -40,7 +40,9 @@ const Shot kSpecialShot{{-0.3f, 1.7f, -6}, {0.03f, 0.7f, 0}};
 const Shot kEndgameShot{{0.7f, 1.4f, -6.4f}, {1.0f, 0.3f, -1.2f}};
 const Shot kCatchShot{{0.36f, 2.35f, -7.0f}, {0.36f, 0.15f, 0.23f}};
 const Shot kTowerPickupShot{{0, 8.2f, -10}, {0, 0, -2.1f}};
-const Shot kTowerShot{{0, 6.0f, -8.5f}, {0, 0, 0.1f}};
+/// Steep, so that the two sides' rows stand apart on the screen when they meet in the middle, with room for the ten
+/// fighters' labels between them; aimed a little towards the player's side, which the cards at the foot hide.
+const Shot kTowerShot{{0, 9.4f, -4.9f}, {0, 0, -0.7f}};
 
 /// The opening flight passes through a shot every `kFlightLegSeconds`, and ends as the player's cards come up.
 constexpr float kFlightLegSeconds = 1.15f;
