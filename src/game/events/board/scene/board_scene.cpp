@@ -183,8 +183,8 @@ constexpr Prop kProps[] = {
     {"props/board_cane", 12, 18, 1.2f},
     {"props/board_cane", -13.4f, -15, 1.2f, 0},
     {"props/snowman", 9, -20, 3, 200},
-    {"props/snow_bush", -7, -19, 3},
-    {"props/snow_rock", 1, -20, 3},
+    {"props/pine_snow", -7, -19, 2.2f},
+    {"props/woodpile", 1.5f, -20, 2.4f, 160},
     {"props/board_present_red", -10.5f, -19.5f, 0.9f, 35},
 };
 

@@ -57,9 +57,9 @@ constexpr Prop kProps[] = {
 
 /// On the bank south of the pit, `z` from its edge, near the camera and so drawn small.
 constexpr Prop kBankProps[] = {
-    {"dune_bush", -3.5f, -1.2f},     {"dune_bush", -2.2f, -1.35f, 40}, {"dune_bush", 0.9f, -1.3f, 70},
-    {"dune_bush", 3.6f, -1.4f, 120}, {"dune_bush", -1.2f, -1.9f},      {"sand_rock", 2.4f, -1.95f, 30},
-    {"dune_bush", -3.2f, -2.5f, 30}, {"sand_rock", 0.3f, -2.5f, 200},  {"dune_bush", 3.6f, -2.6f, 10},
+    {"crate", -1.9f, -0.95f, 20},    {"crate", -1.5f, -1.2f, 75},     {"dune_bush", 0.4f, -1.5f, 70},
+    {"barrel", 1.9f, -1.0f},         {"dune_bush", -1.2f, -1.9f},     {"sand_rock", 2.4f, -1.95f, 30},
+    {"dune_bush", -3.2f, -2.5f, 30}, {"sand_rock", 0.3f, -2.5f, 200}, {"dune_bush", 3.6f, -2.6f, 10},
     {"sand_rock", -1.9f, -3, 140},   {"dune_bush", 1.6f, -3.1f, 150},
 };
 constexpr float kBankPropScale = 0.45f;
@@ -229,15 +229,56 @@ void BuildGround(Object& scene) {
     AddBounds(scene);
 }
 
+/// Along the bank's lip, where it falls into the pit: a timber kerb on stakes.
+void AddKerb(Mesh& mesh, float top) {
+    constexpr Color kTimber = Color::Hex(0xB9804F);
+    constexpr float kOut = 0.25f;  // From the lip.
+    AddSlab(mesh, {-kEdge, top, kSouth - kOut - 0.16f}, {kEdge, top + 0.16f, kSouth - kOut}, kTimber);
+    AddSlab(mesh, {-kEdge, top + 0.16f, kSouth - kOut - 0.14f}, {kEdge, top + 0.2f, kSouth - kOut - 0.02f},
+            kTimber.Scaled(1.15f));
+    for (int stake = 0; stake <= kSide; stake += 2) {
+        const float x = static_cast<float>(stake) - kEdge;
+        AddSlab(mesh, {x - 0.07f, top, kSouth - kOut - 0.02f}, {x + 0.07f, top + 0.3f, kSouth - kOut + 0.06f},
+                kTimber.Scaled(0.85f));
+    }
+}
+
+/// Small patches of paler and darker sand about the bank, as trodden and windblown ground, and stones strewn on it.
+void AddSandPatches(Mesh& mesh, float top, Color sand) {
+    constexpr int kPatches = 20;
+    for (int patch = 0; patch < kPatches; ++patch) {
+        const int roll = Scramble(patch, 5);
+        const Vec3 middle{static_cast<float>(roll % 29) / 4 - 3.5f, top + 0.004f,
+                          kSouth - 0.75f - static_cast<float>(roll / 29 % 11) * 0.28f};
+        const float across = 0.22f + static_cast<float>(roll % 4) * 0.08f;
+        const Vec3 size{across, 1, across * (0.55f + static_cast<float>(roll % 3) * 0.1f)};
+        const Color color = patch % 3 == 0   ? Lerp(sand, kBankShadow, 0.6f)
+                            : patch % 3 == 1 ? Lerp(sand, kWhite, 0.25f)
+                                             : Lerp(sand, kBankShadow, 0.3f);
+        mesh.Append(Primitives::Disc(0.5f, 8), glm::scale(At(middle, static_cast<float>(roll % 90)), size), color);
+    }
+}
+
+/// Heaps of earth that the diggers threw up out of the pit, in the tones of its layers, by the kerb.
+void AddSpoilHeaps(Mesh& mesh, float top) {
+    constexpr Vec3 kHeaps[] = {{-0.9f, 0, -0.85f}, {-0.45f, 0, -1.1f}, {1.2f, 0, -0.9f}};
+    for (std::size_t heap = 0; heap < std::size(kHeaps); ++heap) {
+        const Vec3 at = kHeaps[heap] + Vec3(0, top, kSouth);
+        const Vec3 size{0.62f - 0.1f * static_cast<float>(heap), 0.55f, 0.46f};
+        const Color earth = Lerp(dig::EarthColor(static_cast<int>(heap)), kBankShadow, 0.25f);
+        mesh.Append(Primitives::Sphere(0.5f, 8), glm::scale(At(at, 30.0f * static_cast<float>(heap)), size), earth);
+    }
+}
+
 Object& BuildTerrace(Object& scene) {
     constexpr float kTop = -0.6f;
+    constexpr Color kBankSand = Color::Hex(0xE2B98A);
     Mesh mesh;
-    AddSlab(mesh, {-kEdge, kTop - 2, kSouth - kFar}, {kEdge, kTop, kSouth}, Color::Hex(0xB79B88));
-    for (int i = 0; i < kSide; ++i) {
-        const float x = i + 0.5f - kEdge;
-        AddProp(mesh, "sand_rock", {x, kTop, kSouth - 0.6f - i % 2 * 0.15f}, i * 67.0f);
-    }
-    // A taller window shows more of the bank behind the rocks: scrub and stones lie about there.
+    AddSlab(mesh, {-kEdge, kTop - 2, kSouth - kFar}, {kEdge, kTop, kSouth}, kBankSand);
+    AddSandPatches(mesh, kTop, kBankSand);
+    AddSpoilHeaps(mesh, kTop);
+    AddKerb(mesh, kTop);
+    // A taller window shows more of the bank behind the kerb: the diggers' crates, scrub and stones lie about there.
     for (const Prop& prop : kBankProps)
         AddStandingProp(mesh, prop, {prop.x, kTop, kSouth + prop.z}, kBankPropScale, kBankShadow);
     return scene.AddChild("Terrace").Add<MeshRenderer>(Share(std::move(mesh))).Owner();
