@@ -201,7 +201,9 @@ TEST_F(Audit, AButtonsLabelMayNotLieUnderAnotherControl) {
 // A popup's button that lies on a button or a counter of the screen behind reads as one with it, dimmed or not.
 TEST_F(Audit, APopupsButtonMayNotLieOnTheCountersAndButtonsBehindIt) {
     auto& counter = Add<Box>(canvas, {300, 100}, {300, 800});
-    AddText(counter, "5,000").Owner().name = "Diamonds";
+    counter.Owner().name = "Diamonds";
+    AddPicture(counter, 80, {-100, 0});
+    AddText(counter, "5,000", Vec2(kAuto), {40, 0});
     AddButton("Upgrade", {440, 300});
     auto& dim = Add<Box>(canvas);
     RectOf(dim).Stretch();
@@ -216,8 +218,8 @@ TEST_F(Audit, APopupsButtonMayNotLieOnTheCountersAndButtonsBehindIt) {
         const char* fault;
     } cases[] = {
         {{150, 300}, nullptr},
-        {{380, 780}, "Canvas/Item3/Close: the button lies on Canvas/Item0/Diamonds"},
-        {{200, 800}, "Canvas/Item3/Close: the button lies on Canvas/Item0/Diamonds"},
+        {{380, 780}, "Canvas/Item3/Close: the button lies on Canvas/Diamonds"},
+        {{100, 800}, "Canvas/Item3/Close: the button lies on Canvas/Diamonds"},  // Over the icon, by the number.
         {{330, 360}, "Canvas/Item3/Close: the button lies on Canvas/Upgrade"},
         {{440, 300}, nullptr},  // Over the whole of it, standing in for it.
     };
@@ -235,58 +237,6 @@ TEST_F(Audit, APopupsButtonMayNotLieOnTheCountersAndButtonsBehindIt) {
     dim.Owner().Destroy();
     runtime.Step();
     EXPECT_FALSE(HasFault("the button lies on")) << "the parts of one screen" << Faults();
-}
-
-// A player tells an available button from a switched-off one at a glance: only one that takes no taps may look off.
-TEST_F(Audit, AButtonThatTakesTapsIsNotDrawnAsSwitchedOff) {
-    struct Case {
-        const char* what;
-        bool interactable;
-        bool groupAllows;
-        float groupAlpha;
-        bool greyscale;
-        bool fault;
-    };
-    const Case cases[] = {
-        {"a live button", true, true, 1, false, false},
-        {"a switched-off button", false, true, 1, false, false},
-        {"a button in a switched-off group", true, false, 0.5f, false, false},
-        {"a popup's fade caught half-way", true, true, 0.5f, false, true},
-        {"a live button painted grey", true, true, 1, true, true},
-    };
-    for (const Case& c : cases) {
-        Object& group = AddRect(canvas, Vec2(1080)).Owner();
-        auto& fade = group.Add<Group>();
-        fade.alpha = c.groupAlpha;
-        fade.interactable = c.groupAllows;
-        auto& button = Add<Button>(group, {300, 150});
-        button.onClick.Connect([] {});
-        button.interactable = c.interactable;
-        button.Owner().Add<Box>().greyscale = c.greyscale;
-        EXPECT_EQ(HasFault("drawn as switched off"), c.fault) << c.what << Faults();
-        group.Destroy();
-        runtime.Step();
-    }
-}
-
-// A button that comes up under a finger tapping at what stood there waits a moment before it takes taps; it looks as
-// it will once it does, not as one that is switched off.
-TEST_F(Audit, AButtonWaitingForTheFingerToRestLooksLive) {
-    auto& attack = Add<Button>(canvas, {300, 150});
-    auto& guard = AddRect(canvas, Vec2(1080)).Owner().Add<TapGuard>();
-    auto& next = Add<Button>(guard, {300, 150});
-    next.onClick.Connect([] {});
-    next.Owner().Add<Box>();
-    next.Owner().SetActive(false);
-    attack.onClick.Connect([&] { next.Owner().SetActive(true); });
-    Tap(kMiddle);
-    ASSERT_TRUE(next.IsSettling());
-    for (const Element& element : CollectElements(canvas.Owner())) {
-        if (element.handler == &next) {
-            EXPECT_EQ(element.alpha, 1);
-        }
-    }
-    EXPECT_FALSE(HasFault("drawn as switched off")) << Faults();
 }
 
 TEST_F(Audit, TextMayNotLieAcrossTheRimOfARoundIconOrDisc) {

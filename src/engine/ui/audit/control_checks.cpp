@@ -27,27 +27,33 @@ void Grow(Part& part, const Piece& piece) {
     part.highest = std::max(part.highest, piece.index);
 }
 
-/// The buttons that show, and the words that belong to none.
+/// A picture over much of the screen, as a scene's backdrop, which is the ground that the screen lies on.
+bool IsBackdrop(const Piece& picture) {
+    constexpr float kLeastShare = 0.25f;
+    const auto size = [](const Area& a) { return (a.max.x - a.min.x) * (a.max.y - a.min.y); };
+    return size(picture.area) >= kLeastShare * size(ScreenArea());
+}
+
+/// The buttons that show, and the words and pictures that belong to none, each set of them by what holds them, as a
+/// counter's icon and number.
 std::vector<Part> Parts(const std::vector<Piece>& pieces) {
-    std::map<const Button*, Part> buttons;
-    std::vector<Part> parts;
+    std::map<const Object*, Part> parts;
     for (const Piece& piece : pieces) {
         if (piece.kind == Kind::Other) continue;
         const auto* button = dynamic_cast<const Button*>(PressHandlerOf(piece.Owner()));
-        if (button) {
-            auto [at, fresh] = buttons.try_emplace(button);
-            if (fresh)
-                at->second = {
-                    .owner = &button->Owner(), .lowest = piece.index, .isButton = true, .name = button->Owner().Path()};
-            Grow(at->second, piece);
-        } else if (piece.kind == Kind::Text) {
-            Part& words =
-                parts.emplace_back(Part{.owner = &piece.Owner(), .lowest = piece.index, .name = piece.Name()});
-            Grow(words, piece);
-        }
+        const bool shown = piece.kind == Kind::Text || (piece.kind == Kind::Picture && !IsBackdrop(piece));
+        if (!button && !shown) continue;
+        const Object* holder = button ? &button->Owner() : piece.Owner().Parent();
+        if (!holder) holder = &piece.Owner();
+        auto [at, fresh] = parts.try_emplace(holder);
+        if (fresh)
+            at->second = {
+                .owner = holder, .lowest = piece.index, .isButton = button != nullptr, .name = holder->Path()};
+        Grow(at->second, piece);
     }
-    for (auto& [button, part] : buttons) parts.push_back(std::move(part));
-    return parts;
+    std::vector<Part> all;
+    for (auto& [holder, part] : parts) all.push_back(std::move(part));
+    return all;
 }
 
 /// The plates drawn between the two that meet where they do.
