@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kGroundSpan = 14;
 constexpr float kPavingSpan = 3;
-constexpr int kOutlineSteps = 4;
+/// Each edge of a tile's surface is this many straight stretches: at play height a wandering edge or the quarter circle
+/// of a corner looks no smoother for more, and there are hundreds of them in view.
+constexpr int kOutlineSteps = 3;
 /// Fills reach this far into their neighbours, so that no crack shows between them.
 constexpr float kFillReach = 0.51f;
 
@@ -49,8 +51,7 @@ struct Shape {
 
 template <class PointAt>
 std::vector<OutlinePoint> Sample(const PointAt& pointAt, int variant = 0) {
-    constexpr float kBulges[][kOutlineSteps + 1] = {
-        {0, 0.8f, 1, 0.7f, 0}, {0, 1, 0.1f, 0.8f, 0}, {0, 0.6f, 0.8f, 1, 0}};
+    constexpr float kBulges[][kOutlineSteps + 1] = {{0, 0.9f, 0.8f, 0}, {0, 1, 0.3f, 0}, {0, 0.6f, 1, 0}};
     std::vector<OutlinePoint> points;
     for (int step = 0; step <= kOutlineSteps; ++step) {
         points.emplace_back(pointAt(static_cast<float>(step) / kOutlineSteps)).bulge = kBulges[variant][step];
@@ -77,8 +78,7 @@ Shape Notch(const Surface& surface) {
 }
 
 Shape Edge(const Surface& surface, int variant) {
-    constexpr float kWander[][kOutlineSteps + 1] = {
-        {0, 0.7f, 1, 0.5f, 0}, {0, -0.6f, -1, -0.7f, 0}, {0, 0.6f, 0, -0.6f, 0}};
+    constexpr float kWander[][kOutlineSteps + 1] = {{0, 0.8f, 0.7f, 0}, {0, -0.75f, -0.8f, 0}, {0, 0.45f, -0.45f, 0}};
     const auto pointAt = [&](float t) {
         const float wander = kWander[variant][RoundToInt(t * kOutlineSteps)] * surface.wobble;
         return OutlinePoint{{t - 0.5f, surface.grow + wander}, {0, 1}};
