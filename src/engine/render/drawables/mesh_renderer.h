@@ -53,7 +53,7 @@ public:
     std::vector<Fade> fades;
 
     /// A shape that stands less than this share of the view's height tall is drawn with its distant mesh.
-    static constexpr float kDistantShare = 0.05f;
+    static constexpr float kDistantShare = 0.055f;
     /// Gives the mesh shown now a version with fewer triangles on the same joints, drawn in its place where the shape
     /// looks small. Null for none. It goes with that mesh alone: once `mesh` is another, the full mesh is drawn.
     void SetDistant(MeshPtr distant);
