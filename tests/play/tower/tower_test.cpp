@@ -462,10 +462,17 @@ TEST_F(Towers, NumbersOverAFighterAtTheScreensSideStayOnIt) {
 }
 
 // As the fighters close in and crowd round their targets, the layout audit finds nothing wrong with their labels at any
-// moment, and no fighter steps off the screen: no label over a head touches another, lies over another fighter or
-// floats away from its own, no number that hops up touches a label or another number, none is too small to read, and
-// no burst of a hit is drawn over them.
-TEST_F(Towers, TheLabelsAndNumbersOfTenFightersKeepApartAsTheyFight) {
+// moment, in a window of each shape, and no fighter steps off the screen: no label over a head touches another, lies
+// over another fighter or floats away from its own, no number that hops up touches a label or another number, none is
+// too small to read, and no burst of a hit is drawn over them.
+class TenFighters : public testing::TestWithParam<IVec2> {
+protected:
+    TenFighters() { BootToHome(game); }
+
+    Driver game{{.game = {.size = GetParam()}, .profile = "all-unlocked"}};
+};
+
+TEST_P(TenFighters, KeepTheirLabelsAndNumbersApartAsTheyFight) {
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});
     PickTowerLineUp(game);
     StartTowerFight(game);
@@ -486,6 +493,9 @@ TEST_F(Towers, TheLabelsAndNumbersOfTenFightersKeepApartAsTheyFight) {
     }
     EXPECT_GT(toasts, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TenFighters, testing::Values(IVec2(540, 960), IVec2(540, 1260), IVec2(720, 960)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace wt::playtest
