@@ -7,6 +7,7 @@
 #include "engine/anim/camera/camera_director.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/controls.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/core/time/timer.h"
 #include "game/ui/gui_manager.h"
@@ -119,6 +120,11 @@ void CameraController::WidenForHook(bool aiming) {
 
 namespace {
 
+bool StickHeld() {
+    const Ref<ui::Joystick>& stick = GuiManager::Instance()->homeScreen->joystick;
+    return stick && stick->IsHeld();
+}
+
 /// The degrees to add to a view of `fieldOfView` degrees so that it takes in `fill` times as much across.
 float WideningFor(float fieldOfView, float fill) {
     const float widest = std::tan(glm::radians(fieldOfView) / 2) * fill;
@@ -156,7 +162,8 @@ void CameraController::FrameAtHand(Vec3 player) {
     const auto view = camera && (outdoors || indoors) ? ViewAtHand(*camera, player, MostFillAtHand()) : std::nullopt;
     if (view && outdoors) {
         aside = aside_ + view->Aside();
-        forward = view->Forward(forward_);
+        // While the thumb holds the stick, whose ring follows it up the screen, the view keeps to where it stood.
+        forward = StickHeld() ? forward_ : view->Forward(forward_);
         framing = framing_ + WideningFor(basicMovementCam->fieldOfView, view->Fill());
     } else if (indoors) {
         // Across, no wider than lets the room fill the gap, so that the yard beyond a wall shows only under a column;
