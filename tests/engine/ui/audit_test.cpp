@@ -834,6 +834,30 @@ TEST_F(WorldAudit, AFightersLabelKeepsALinesGapFromSomeoneWithoutALabel) {
     EXPECT_FALSE(HasFault("lies over the figure Other/Model")) << "another fighter" << Faults();
 }
 
+// The name of someone at hand gives way to others as it can, but it may not hide the player or the follower.
+TEST_F(WorldAudit, ANameTagKeepsOffThePlayer) {
+    Object& player = AddFigure("Player", {2, 0, 0});
+    player.Add<KeepInView>();
+    Object& person = AddFigure("Luna", {-2, 0, 0});
+    person.Add<KeepInView>().near = player;
+    Object& tag = AddLabel("Old Luna", {-2, 1, 0});
+    tag.Get<WorldCanvas>().movesClearOfInterface = true;
+    tag.SetParent(&person, Keep::WorldPose);
+    runtime.Step();
+    EXPECT_TRUE(AuditLayout().empty()) << "over its own head" << Faults();
+
+    const Placing cases[] = {
+        {{-2, 1.2f, 0.5f}, true, "the player a step behind it"},
+        {{-2, 2, 0}, false, "the player standing clear above it"},
+        {{-8, 5, 30}, false, "the player far down the same line of sight"},
+    };
+    for (const auto& c : cases) {
+        player.SetPosition(c.at);
+        runtime.Step();
+        EXPECT_EQ(HasFault("Luna/Tag \"Old Luna\": lies over the figure Player/Model"), c.fault) << c.what << Faults();
+    }
+}
+
 // Two figures that stand together read as one when the nearer covers most of the other; one beside it, one far down
 // the same line of sight and a rider on what it sits on do not.
 TEST_F(WorldAudit, FiguresDoNotStandInsideOneAnother) {

@@ -130,6 +130,10 @@ Bounds MeshRenderer::WorldBounds() {
     return all;
 }
 
+Bounds MeshRenderer::RestWorldBounds() {
+    return RestBounds().Transformed(Owner().WorldMatrix());
+}
+
 const Bounds& MeshRenderer::RestBounds() {
     if (measured_ != mesh) {
         measured_ = mesh;

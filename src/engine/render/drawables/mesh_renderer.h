@@ -60,6 +60,8 @@ public:
 
     void Submit(RenderQueue& queue) override;
     Bounds WorldBounds() override;
+    /// The box of its model unposed, in the world: far cheaper than the posed one, for a rough outline in every frame.
+    Bounds RestWorldBounds();
 
 private:
     const Bounds& RestBounds();

@@ -226,6 +226,30 @@ std::set<const Object*> Labelled(const WorldLabels& labels, const std::vector<co
     return worn;
 }
 
+/// The name of someone at hand, or a sign's words, which moves clear of the interface, over the player or the
+/// follower. `owners` are the labels' figures as the other checks find them: a tag that has one is looked at there.
+void CheckNameTags(const WorldLabels& labels, const std::vector<const Object*>& owners,
+                   const std::vector<Figure>& figures, const std::vector<bool>& audited, Faults& faults) {
+    const float slack = kFigureSlackUnits * DesignScale();
+    std::set<std::pair<int, const Object*>> met;
+    for (const Piece& piece : labels.pieces) {
+        const WorldCanvas& canvas = labels.canvases[piece.label]->Get<WorldCanvas>();
+        if (owners[piece.label] || !canvas.movesClearOfInterface || !canvas.alwaysOnTop) continue;
+        if (piece.kind == Kind::Other || !audited[piece.index]) continue;
+        if (piece.element->alpha * piece.element->graphic->color.a < kFaintestLabel) continue;
+        const Area inner{piece.area.min + slack, piece.area.max - slack};
+        if (inner.IsEmpty()) continue;
+        const Object* holder = labels.canvases[piece.label]->Parent();
+        const float behind = kFarBehind * labels.distances[piece.label];
+        for (const Figure& figure : figures) {
+            if ((holder && figure.owner->IsInside(*holder)) || !IsKept(figure) || figure.distance > behind) continue;
+            if (!figure.outline.Covers(inner) || !met.insert({piece.label, figure.owner}).second) continue;
+            faults.push_back(fmt::format("{} \"{}\": lies over the figure {}", labels.canvases[piece.label]->Path(),
+                                         WordsOf(labels, piece.label), figure.owner->Path()));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckNoneOnTheHeads(Faults& faults) {
@@ -319,6 +343,7 @@ void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& a
         }
     }
     CheckLabelsNearTheirFigures(labels, owners, figures, audited, faults);
+    CheckNameTags(labels, owners, figures, audited, faults);
 }
 
 }  // namespace wt::ui::audit

@@ -10,7 +10,8 @@ namespace wt::ui::audit {
 /// posed model, whose outline on the screen the label hides, unless it stands far behind; and labels that keep off
 /// others, or stay up with their own figure, yet float so far from it that a player cannot tell whose they are. A
 /// label that keeps off others keeps a hair's breadth off another fighter, and a line's gap off someone who wears no
-/// label, as a trainer. Only the pieces that `audited` accepts are looked at.
+/// label, as a trainer. The name of someone at hand, or a sign's words, that moves clear of the interface also keeps
+/// off the player and the follower. Only the pieces that `audited` accepts are looked at.
 void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& audited, Faults& faults);
 
 /// Pictures of the world drawn on top, such as the signs over someone who is about to fight, that lie over the body

@@ -5,14 +5,18 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/view/view.h"
 #include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
+#include "game/core/flow/gameplay_manager.h"
+#include "game/monsters/body/monster_controller.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/tutorial/tut_ui.h"
+#include "game/world/player/player_controller.h"
 
 namespace wt {
 namespace {
@@ -29,6 +33,7 @@ constexpr float kBodyHalfWidth = 0.3f;  // Units to either side of a person's mi
 constexpr float kBodyShare = 0.85f;     // Of the height of a person's tag over their feet, that their body takes up.
 constexpr float kFarBehind = 1.5f;      // Times as far from the camera as the tag: the tag hides them as the distance.
 constexpr float kMenuClearance = 24;    // Units of the design to either side: twice as far as a red dot hangs out.
+constexpr float kKeptShare = 0.8f;      // Of the width of the box round the player's or the follower's model.
 
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
@@ -63,6 +68,63 @@ std::optional<std::vector<Area>> HudAreas() {
     // So does a lesson's hint, and the hand that points at its button.
     if (gui->tut) std::ranges::copy(gui->tut->Covers(), std::back_inserter(areas));
     return areas;
+}
+
+/// Where an upright body stands on the screen, from its feet up to `top`, `halfWidth` units to either side of its
+/// middle; empty when some of it lies behind the camera.
+Area BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 top, float halfWidth) {
+    const Vec3 side = camera.Owner().Right() * halfWidth;
+    Area area{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3& point : {feet - side, feet + side, top - side, top + side}) {
+        const Vec3 seen = camera.WorldToScreen(point);
+        if (seen.z <= 0) return {Vec2(1e9f), Vec2(-1e9f)};
+        area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
+    }
+    return area;
+}
+
+/// The box round the tallest model under `body`, unposed: the player's or a monster's, not its shadow.
+std::optional<Bounds> ModelBox(const Object& body) {
+    std::optional<Bounds> tallest;
+    for (MeshRenderer* model : body.FindAllInChildren<MeshRenderer>()) {
+        const Bounds box = model->RestWorldBounds();
+        if (!tallest || box.Size().y > tallest->Size().y) tallest = box;
+    }
+    return tallest;
+}
+
+/// The player or the follower, where the camera shows them.
+struct KeptBody {
+    const Object* body;
+    Area area;
+    float distance;  ///< From the camera.
+};
+
+/// Worked out once a frame, for all the tags.
+struct KeptBodies {
+    std::int64_t frame = -1;
+    std::vector<KeptBody> bodies;
+};
+const PerRun<KeptBodies> kKeptBodies;
+
+const std::vector<KeptBody>& KeptBodiesSeen(const Camera& camera) {
+    KeptBodies& kept = *kKeptBodies;
+    if (std::exchange(kept.frame, Time::Frame()) == Time::Frame()) return kept.bodies;
+    kept.bodies.clear();
+    const GameplayManager* game = GameplayManager::Instance().Get();
+    if (!game) return kept.bodies;
+    for (const Object* body :
+         {game->player ? &game->player->Owner() : nullptr, game->monster ? &game->monster->Owner() : nullptr}) {
+        if (!body || !body->IsActiveInHierarchy()) continue;
+        const std::optional<Bounds> box = ModelBox(*body);
+        if (!box) continue;
+        const Vec3 feet(box->Center().x, box->min.y, box->Center().z);
+        const float halfWidth = kKeptShare * std::min(box->Size().x, box->Size().z) / 2;
+        const Area area = BodyOnScreen(camera, feet, {feet.x, box->max.y, feet.z}, halfWidth);
+        const float distance = glm::distance(body->Position(), camera.Owner().Position());
+        if (!area.IsEmpty()) kept.bodies.push_back({body, area, distance});
+    }
+    return kept.bodies;
 }
 
 /// How far a tag must move, in screen pixels, to lie wholly on the screen.
@@ -184,23 +246,23 @@ std::vector<Area> HudFade::TagsInTheWay(const Camera& camera) const {
 std::vector<Area> HudFade::PeopleInTheWay(const Camera& camera) const {
     const Vec3 eye = camera.Owner().Position();
     const float distance = glm::distance(Owner().Position(), eye);
-    const Vec3 side = camera.Owner().Right() * kBodyHalfWidth;
     std::vector<Area> people;
     for (const HudFade* other : *kTags) {
         const Object* body = other->Owner().Parent();
         if (other == this || !other->namesPerson || !body) continue;
         if (glm::distance(body->Position(), eye) > kFarBehind * distance) continue;
-        const Vec3 feet = body->Position();
-        const Vec3 top = glm::mix(feet, other->Owner().Position(), kBodyShare);
-        Area area{Vec2(1e9f), Vec2(-1e9f)};
-        for (const Vec3& point : {feet - side, feet + side, top - side, top + side}) {
-            const Vec3 seen = camera.WorldToScreen(point);
-            if (seen.z <= 0) continue;
-            area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
-        }
+        const Vec3 top = glm::mix(body->Position(), other->Owner().Position(), kBodyShare);
+        const Area area = BodyOnScreen(camera, body->Position(), top, kBodyHalfWidth);
         if (!area.IsEmpty()) people.push_back(area);
     }
     return people;
+}
+
+bool HudFade::IsOverThePlayerOrFollower(const Camera& camera) const {
+    const float distance = glm::distance(Owner().Position(), camera.Owner().Position());
+    return std::ranges::any_of(KeptBodiesSeen(camera), [&](const KeptBody& kept) {
+        return !Owner().IsInside(*kept.body) && kept.distance <= kFarBehind * distance && kept.area.Overlaps(shown_);
+    });
 }
 
 bool HudFade::IsPlaceInView(const Camera& camera, float reach) const {
@@ -250,6 +312,9 @@ void HudFade::LateUpdate() {
         std::vector<Area> parts = *hud;
         std::ranges::copy(TagsInTheWay(*camera), std::back_inserter(parts));
         std::ranges::copy(people, std::back_inserter(parts));
+        for (const KeptBody& kept : KeptBodiesSeen(*camera)) {
+            if (!Owner().IsInside(*kept.body)) parts.push_back(kept.area);
+        }
         clear = ClearOf(shown_, parts).value_or(*clear);
     }
     if (clear && *clear != Vec2(0) && pixelsPerUnit > 0) {
@@ -257,7 +322,10 @@ void HudFade::LateUpdate() {
         shown_ = Moved(shown_, *clear);
     }
     const bool overSomeone = std::ranges::any_of(people, [&](const Area& body) { return body.Overlaps(shown_); });
-    const bool hidden = !clear || !placeInView || (cutByEdge && !slidesIn) || overSomeone || IsBehindAnother(*camera);
+    // A name slid in from the edge or moved out from under the bars stays by its person, who must show, and off their
+    // face; and no tag hides the player or the follower, whom the screen is about.
+    const bool hidden = !clear || !placeInView || (cutByEdge && !slidesIn) || overSomeone ||
+                        IsOverThePlayerOrFollower(*camera) || IsBehindAnother(*camera);
     const float step = kFadesPerSecond * Time::RealDelta();
     fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);
 }

@@ -12,8 +12,8 @@ class Camera;
 
 /// Moves a tag over someone's head out from under the home screen's fixed bars, buttons and joystick, or a mode's own
 /// `HudBar`s, and in from the screen's edge, so that the name shows whole. It fades the whole of its object out where
-/// no short move clears them, over the tag of someone nearer the camera, or while another screen without bars of its
-/// own is up, and back in elsewhere.
+/// no short move clears them, over the tag of someone nearer the camera, over the player or the follower, or while
+/// another screen without bars of its own is up, and back in elsewhere.
 class HudFade : public Component {
 public:
     /// Adds one to `tag`. `shape` is the part that shows, on a canvas that faces the camera, as large as its content
@@ -36,6 +36,8 @@ private:
     /// Whether the point that the tag stands over lies in front of the camera, and on the screen or less than `reach`
     /// screen pixels off it.
     bool IsPlaceInView(const Camera& camera, float reach) const;
+    /// Whether the tag lies over the body of the player or the follower, but one far behind it, or its own.
+    bool IsOverThePlayerOrFollower(const Camera& camera) const;
     /// Whether a tag nearer the camera, which shows, lies over this one.
     bool IsBehindAnother(const Camera& camera) const;
     /// Where the other tags that show lie on the screen, with a gap around each: those that stay where they are, and
