@@ -8,6 +8,9 @@
 #include "engine/ui/audit/pieces.h"
 #include "engine/ui/graphics/particles.h"
 
+#include <span>
+#include <string_view>
+
 namespace wt::ui {
 namespace {
 
@@ -482,7 +485,6 @@ TEST_F(Audit, NamePlatesKeepApart) {
     EXPECT_TRUE(AuditLayout().empty()) << Faults();
 }
 
-/// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
 /// A case of a table that moves one figure or label to `at` and expects the audit to find a fault there or not.
 struct Placing {
     Vec3 at;
@@ -490,6 +492,7 @@ struct Placing {
     const char* what;
 };
 
+/// A camera 10 units behind the origin, looking along +z, with world labels and marked things before it.
 class WorldAudit : public Audit {
 protected:
     WorldAudit() {
@@ -509,6 +512,15 @@ protected:
         text.SetFontSize(40);
         runtime.Step();
         return tag;
+    }
+
+    /// Moves `moved` to each case's place and expects `fault` to be found there or not, as the case says.
+    void ExpectPlacings(Object& moved, std::span<const Placing> cases, std::string_view fault) {
+        for (const Placing& c : cases) {
+            moved.SetPosition(c.at);
+            runtime.Step();
+            EXPECT_EQ(HasFault(fault), c.fault) << c.what << Faults();
+        }
     }
 
     /// A body with a posed box of a unit on each side for its model.
@@ -767,11 +779,7 @@ TEST_F(WorldAudit, NamesMovedClearKeepALinesGapOverOneAnother) {
         {{-2, 0.45f, 0}, false, "a line's gap over it"},
         {{1.2f, 0.05f, 0}, false, "beside it"},
     };
-    for (const auto& c : cases) {
-        upper.SetPosition(c.at);
-        runtime.Step();
-        EXPECT_EQ(HasFault("Tag: touches the world label Tag"), c.fault) << c.what << Faults();
-    }
+    ExpectPlacings(upper, cases, "Tag: touches the world label Tag");
 }
 
 // The label over a fighter hides what lies under it, as all labels drawn on top do: the body of another figure that
@@ -790,12 +798,7 @@ TEST_F(WorldAudit, AFightersLabelKeepsOffTheBodiesOfOthers) {
         {{-0.55f, 1, 0}, false, "one beside its end"},
         {{-8, 4, 30}, false, "one far down the same line of sight"},
     };
-    for (const auto& c : cases) {
-        other.SetPosition(c.at);
-        runtime.Step();
-        EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model"), c.fault)
-            << c.what << Faults();
-    }
+    ExpectPlacings(other, cases, "Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model");
     other.SetPosition({-1.2f, 1, 0});
     mark.SetEnabled(false);
     runtime.Step();
@@ -821,12 +824,7 @@ TEST_F(WorldAudit, AFightersLabelKeepsALinesGapFromSomeoneWithoutALabel) {
         {{-0.4f, 1, 0}, true, "a hand's breadth off its end"},
         {{0.6f, 1, 0}, false, "a body's width off"},
     };
-    for (const auto& c : cases) {
-        other.SetPosition(c.at);
-        runtime.Step();
-        EXPECT_EQ(HasFault("Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model"), c.fault)
-            << c.what << Faults();
-    }
+    ExpectPlacings(other, cases, "Fighter/Tag \"1474 / 1474\": lies over the figure Other/Model");
     other.SetPosition({-0.4f, 1, 0});
     Object& own = AddLabel("9 / 9", {-0.4f, 1.8f, 0});
     own.SetParent(&other, Keep::WorldPose);
@@ -851,11 +849,7 @@ TEST_F(WorldAudit, ANameTagKeepsOffThePlayer) {
         {{-2, 2, 0}, false, "the player standing clear above it"},
         {{-8, 5, 30}, false, "the player far down the same line of sight"},
     };
-    for (const auto& c : cases) {
-        player.SetPosition(c.at);
-        runtime.Step();
-        EXPECT_EQ(HasFault("Luna/Tag \"Old Luna\": lies over the figure Player/Model"), c.fault) << c.what << Faults();
-    }
+    ExpectPlacings(player, cases, "Luna/Tag \"Old Luna\": lies over the figure Player/Model");
 }
 
 // Two figures that stand together read as one when the nearer covers most of the other; one beside it, one far down
@@ -872,11 +866,7 @@ TEST_F(WorldAudit, FiguresDoNotStandInsideOneAnother) {
         {{1.2f, 0, 0.3f}, false, "one beside"},
         {{0.1f, 0, 9}, false, "one far down the same line of sight"},
     };
-    for (const auto& c : cases) {
-        other.SetPosition(c.at);
-        runtime.Step();
-        EXPECT_EQ(HasFault("Other/Model: stands inside the figure Player/Model"), c.fault) << c.what << Faults();
-    }
+    ExpectPlacings(other, cases, "Other/Model: stands inside the figure Player/Model");
     other.SetPosition({0.2f, 0, -0.6f});
     runtime.Step();
     EXPECT_TRUE(HasFault("Player/Model: stands inside the figure Other/Model")) << "the player behind" << Faults();
@@ -901,11 +891,7 @@ TEST_F(WorldAudit, TheFollowerDoesNotSeemToSitOnThePlayersHead) {
         {{0, 0.1f, 1.5f}, false, "straight behind, hidden lower down"},
         {{0, 0.7f, -1.5f}, false, "before, lifted"},
     };
-    for (const auto& c : cases) {
-        follower.SetPosition(c.at);
-        runtime.Step();
-        EXPECT_EQ(HasFault("Follower/Model: seems to sit on the head of Player/Model"), c.fault) << c.what << Faults();
-    }
+    ExpectPlacings(follower, cases, "Follower/Model: seems to sit on the head of Player/Model");
     // Fighters heaped in a tower's fight are another matter.
     mark.headClear = false;
     follower.SetPosition({0, 0.7f, 1.5f});
