@@ -1,6 +1,7 @@
 #include "game/modes/tower/fight/tower_battle_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
@@ -38,6 +39,8 @@ using Side = TowerBattleController::Side;
 constexpr float kDamageFactor = 0.6f;  // Several fighters gang up on one, which would fall too fast at full damage.
 constexpr float kReadySeconds = 0.1f;
 constexpr const char* kBoosterPlacement = "UseBoosterHealingInGameTower";
+// The screen that the fighters' steering keeps them on, whatever the window: the shape the fight was laid out for.
+constexpr Vec2 kDesignPixels(1080, 1920);
 
 BattleController& Stage() {
     return *BattleState::Current().battleController;
@@ -142,6 +145,8 @@ void TowerBattleController::InitBattle() {
     damageBonus = 1;
     amountReviveMonsterCur = amountReviveMonster;
     scores = {};
+    widened_ = 1;
+    design_.reset();
     for (const auto& monster : Stage().currentMonsterEnemyCurs) enemyMonsters.push_back(Enlist(*monster));
     monsterDetails = Stage().currentMonsterPlayerCurs;
     for (int slot = 0; slot < std::ssize(monsterDetails); ++slot) {
@@ -191,7 +196,7 @@ void TowerBattleController::Update() {
     for (auto& fighter : enemyMonsters) Act(fighter);
     for (auto& fighter : playerMonsters) Act(fighter);
     for (const Side* side : {&enemyMonsters, &playerMonsters}) {
-        for (const auto& fighter : *side) KeepOnScreen(fighter.monster->Owner());
+        for (const auto& fighter : *side) KeepInTheArena(fighter.monster->Owner());
     }
 }
 
@@ -238,7 +243,9 @@ void TowerBattleController::LateUpdate() {
     if (!camera) return;
     VirtualCamera& eye = *Stage().cameraController->camGameplayTower;
     if (!aim_) aim_ = eye.Owner().LocalRotation();
-    FitTheArenaAcross(eye, *aim_, *camera);
+    const Framing shown = FitTheArenaAcross(eye, *aim_, *camera);
+    design_ = DesignView(eye, shown);
+    FollowTheFighters(eye, *camera);
     // The fallen too, while they sink out of sight.
     std::vector<MonsterController*> fighters;
     for (const auto* slots : {&Stage().currentMonsterEnemyCurs, &monsterDetails}) {
@@ -265,60 +272,106 @@ Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
             push += away / distance * (kShyness * (1 - distance / kPersonalSpace));
         }
     }
-    return push + AwayFromTheEdges(position);
+    return push + AwayFromTheSides(position);
 }
 
-void TowerBattleController::FitTheArenaAcross(VirtualCamera& fight, Quat aim, const Camera& eye) {
+TowerBattleController::Framing TowerBattleController::FramingFor(float aspect) {
     // Degrees each side of the middle: the front row's outer fighters whole, with a step to spare.
     constexpr float kLeastHalfWidth = 13.5f;
     constexpr float kLeastFieldOfView = 40;
-    const Vec2 pixels(eye.PixelSize());
-    const float aspect = pixels.x / std::max(pixels.y, 1.0f);
-    const float fitting = 2 * glm::degrees(std::atan(std::tan(glm::radians(kLeastHalfWidth)) / aspect));
     constexpr float kMostFieldOfView = 46;  // Wider, the fighters shrink to a heap in the middle of a tall screen.
-    fight.fieldOfView = std::clamp(fitting, kLeastFieldOfView, kMostFieldOfView);
-    const float tilt = (fight.fieldOfView - kLeastFieldOfView) / 2;  // Degrees up, about the camera's own right.
-    fight.Owner().SetLocalRotation(aim * glm::angleAxis(glm::radians(-tilt), kRight));
+    const float fitting = 2 * glm::degrees(std::atan(std::tan(glm::radians(kLeastHalfWidth)) / aspect));
+    const float fieldOfView = std::clamp(fitting, kLeastFieldOfView, kMostFieldOfView);
+    return {.fieldOfView = fieldOfView, .tilt = (fieldOfView - kLeastFieldOfView) / 2};
 }
 
-Vec3 TowerBattleController::AwayFromTheEdges(Vec3 position) {
-    constexpr float kEdgeShare = 0.2f;  // Of the screen's width, on each side, where a fighter is drawn back in.
-    constexpr float kPull = 3;          // Against 1 for the pull of the target, at the screen's very edge.
-    const Camera* camera = Camera::Main();
-    if (!camera) return kZero;
-    const float width = static_cast<float>(camera->PixelSize().x);
-    const float x = camera->WorldToScreen(position).x / width;
+TowerBattleController::Framing TowerBattleController::FitTheArenaAcross(VirtualCamera& fight, Quat aim,
+                                                                        const Camera& eye) {
+    const Vec2 pixels(eye.PixelSize());
+    const Framing framing = FramingFor(pixels.x / std::max(pixels.y, 1.0f));
+    fight.fieldOfView = framing.fieldOfView;
+    fight.Owner().SetLocalRotation(aim * glm::angleAxis(glm::radians(-framing.tilt), kRight));  // Up, about its right.
+    return framing;
+}
+
+View TowerBattleController::DesignView(const VirtualCamera& fight, Framing shown) {
+    const Framing design = FramingFor(kDesignPixels.x / kDesignPixels.y);
+    const Quat untilted = glm::angleAxis(glm::radians(shown.tilt - design.tilt), kRight);
+    return {.position = fight.Owner().Position(),
+            .rotation = fight.Owner().Rotation() * untilted,
+            .pixels = IVec2(kDesignPixels),
+            .halfHeight = std::tan(glm::radians(design.fieldOfView / 2))};
+}
+
+Vec3 TowerBattleController::AwayFromTheSides(Vec3 position) const {
+    constexpr float kEdgeShare = 0.2f;  // Of the design screen's width, on each side, where a fighter is drawn back in.
+    constexpr float kPull = 3;          // Against 1 for the pull of the target, at the very side.
+    if (!design_) return kZero;
+    const float x = design_->ToScreen(position).x / kDesignPixels.x;
     const float beyond = std::max(kEdgeShare - x, 0.0f) - std::max(x - (1 - kEdgeShare), 0.0f);
-    // The fight is filmed from the south, so the screen's sides are the arena's west and east.
+    // The fight is filmed from the south, so the view's sides are the arena's west and east.
     return kRight * (kPull * beyond / kEdgeShare);
 }
 
-void TowerBattleController::KeepOnScreen(Object& fighter) const {
+void TowerBattleController::KeepInTheArena(Object& fighter) const {
+    constexpr float kEdgeUnits = 16;       // Kept clear between a model and a side of the design screen.
+    constexpr float kFarFromSides = 0.3f;  // Of its width: a fighter whose feet stand further in is not measured.
+    if (!design_) return;
+    const View& view = *design_;
+    const Vec3 position = fighter.Position();
+    const float feet = view.ToScreen(position).x;
+    if (feet >= kFarFromSides * kDesignPixels.x && feet <= (1 - kFarFromSides) * kDesignPixels.x) return;
+    Bounds bounds;
+    for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec3 shown = view.ToScreen(point);
+        if (bounds.IsEmpty() || shown.z <= 0) return;
+        box = {glm::min(box.min, Vec2(shown)), glm::max(box.max, Vec2(shown))};
+    }
+    const float inward =
+        std::max(kEdgeUnits - box.min.x, 0.0f) - std::max(box.max.x - (kDesignPixels.x - kEdgeUnits), 0.0f);
+    if (inward == 0) return;
+    // Design pixels that a step of one world unit to the arena's east moves the fighter by, at its depth.
+    const float perUnit = view.ToScreen(position + kRight).x - feet;
+    if (perUnit > 0) fighter.Translate(kRight * (inward / perUnit));
+}
+
+void TowerBattleController::FollowTheFighters(VirtualCamera& fight, const Camera& eye) {
+    constexpr float kNarrowingPerSecond = 0.25f;  // Of the tangent of the view's half height.
+    float reach = 0;
+    for (const Side* side : {&enemyMonsters, &playerMonsters}) {
+        for (const auto& fighter : *side) reach = std::max(reach, WideningFor(eye, fighter.monster->Owner()));
+    }
+    // The screen shows the view of the frame before, widened as it was then.
+    const float least = widened_ * reach;
+    widened_ = least >= widened_ ? least : std::max({1.0f, least, widened_ - kNarrowingPerSecond * Time::Delta()});
+    const float half = glm::radians(fight.fieldOfView / 2);
+    fight.fieldOfView = 2 * glm::degrees(std::atan(std::tan(half) * widened_));
+}
+
+float TowerBattleController::WideningFor(const Camera& eye, const Object& fighter) const {
     constexpr float kEdgeUnits = 16;  // Of the screen's design, kept clear between a model and a side of the screen.
     // Of the width of a fighter's outline as last worked out, by which it may have grown in each frame since as it
     // turned or swung, and in the frame to come.
     constexpr float kSeenMarginSharePerFrame = 0.125f;
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
     const float edge = kEdgeUnits * ui::DesignScale();
-    const float width = static_cast<float>(camera->PixelSize().x);
+    const float width = static_cast<float>(eye.PixelSize().x);
     // The labels keep an outline of each fighter: one well inside the screen by that is not measured again.
-    if (const std::optional<FighterLabels::Box> seen = labels_.BodyBox(*camera, fighter)) {
+    if (const std::optional<FighterLabels::Box> seen = labels_.BodyBox(eye, fighter)) {
         const Area& box = seen->area;
         const float margin = kSeenMarginSharePerFrame * static_cast<float>(seen->frames + 1) * (box.max.x - box.min.x);
-        if (box.min.x >= margin + edge && box.max.x <= width - margin - edge) return;
+        if (box.min.x >= margin + edge && box.max.x <= width - margin - edge) return 0;
     }
     Bounds bounds;
     for (MeshRenderer* mesh : fighter.FindAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
-    const Area box = camera->WorldToScreen(bounds);
-    if (box.IsEmpty()) return;
-    const float inward = std::max(edge - box.min.x, 0.0f) - std::max(box.max.x - (width - edge), 0.0f);
-    if (inward == 0) return;
-    // Pixels that a step of one world unit to the arena's east moves the fighter by, at its depth.
-    const Vec3 position = fighter.Position();
-    const float perUnit = camera->WorldToScreen(position + kRight).x - camera->WorldToScreen(position).x;
-    if (perUnit <= 0) return;
-    fighter.Translate(kRight * (inward / perUnit));  // In the world: the fight is filmed from the south.
+    const Area box = eye.WorldToScreen(bounds);
+    if (box.IsEmpty()) return 0;
+    // From the middle, a point's distance on the screen shrinks with the tangent of the view's half angle.
+    const float middle = width / 2;
+    return std::max(middle - box.min.x, box.max.x - middle) / std::max(middle - edge, 1.0f);
 }
 
 int TowerBattleController::SlotOf(const MonsterController& monster) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/view/view.h"
 #include "game/modes/tower/fight/fighter_labels.h"
 #include "game/modes/tower/rules/tower_data.h"
 #include "game/monsters/battle/state/tower_fight.h"
@@ -87,7 +88,8 @@ public:
 
 private:
     void Update() override;
-    /// Fits the view to the screen, and places the labels over the fighters so that none covers another or a body.
+    /// Fits the view to the screen and to the fighters, and places the labels over the fighters so that none covers
+    /// another or a body.
     void LateUpdate() override;
 
     /// -1 for an enemy.
@@ -95,17 +97,32 @@ private:
     MonsterBattleTower Enlist(MonsterController& monster) const;
     void RemoveFallen(Side& side, Side& opponents);
     void Act(MonsterBattleTower& fighter);
-    /// Where the other fighters close by push it, so that a crowd round one target spreads out.
+    /// Where the other fighters close by push it, so that a crowd round one target spreads out, and where the
+    /// arena's sides push it back in.
     Vec3 Crowding(const MonsterBattleTower& fighter) const;
-    /// Draws a fighter that nears a side of the screen back towards the middle, so that none is cut by it.
-    static Vec3 AwayFromTheEdges(Vec3 position);
-    /// Steps a fighter whose model reaches past a side of the screen back in by as much, as the pull above is soft
-    /// and a wide model that turns or is pushed may still cross the edge.
-    void KeepOnScreen(Object& fighter) const;
+    /// Draws a fighter that nears a side of the arena back towards the middle. The arena's sides are those of the
+    /// fight's view on the screen it was laid out for, the same on every phone, so that the fight goes the same way.
+    Vec3 AwayFromTheSides(Vec3 position) const;
+    /// Steps a fighter whose model reaches past a side of the arena back in by as much, as the pull above is soft
+    /// and a wide model that turns or is pushed may still cross it.
+    void KeepInTheArena(Object& fighter) const;
+    struct Framing {
+        float fieldOfView = 0;  ///< Degrees.
+        float tilt = 0;         ///< Degrees up.
+    };
     /// Widens the fight's view on a narrow screen, so that its sides show the whole arena, and tilts it up by half of
     /// what it widened, so that the fighters stand in the middle of a tall screen rather than over a bare floor.
-    /// `aim` is its turn before that.
-    static void FitTheArenaAcross(VirtualCamera& fight, Quat aim, const Camera& eye);
+    static Framing FramingFor(float aspect);
+    /// Frames the view for the screen; `aim` is its turn before that.
+    static Framing FitTheArenaAcross(VirtualCamera& fight, Quat aim, const Camera& eye);
+    /// The fight's view as the screen it was laid out for would show it.
+    static View DesignView(const VirtualCamera& fight, Framing shown);
+    /// Widens the view further while a fighter's model reaches near a side of the screen, and narrows it back
+    /// slowly once none does: the camera keeps them all whole, and never the fighters themselves.
+    void FollowTheFighters(VirtualCamera& fight, const Camera& eye);
+    /// How much wider than it is the view must be for the fighter's model to keep clear of the screen's sides: 1 or
+    /// less when it does.
+    float WideningFor(const Camera& eye, const Object& fighter) const;
     void ShowHealth();
     void Ceasefire();
     /// Shows the labels over the fighters still standing, or hides them all, as the panels of a decided fight come.
@@ -118,7 +135,9 @@ private:
 
     std::vector<Ref<BattleSpecialSkill>> battleSpecialSkills;
     FighterLabels labels_;
-    std::optional<Quat> aim_;  ///< The fight camera's turn as the stage set it.
+    std::optional<Quat> aim_;     ///< The fight camera's turn as the stage set it.
+    float widened_ = 1;           ///< The tangent of the view's half height, against what fits the arena across.
+    std::optional<View> design_;  ///< The view that the fighters' steering keeps them in.
     float totalHpPlayer = 0;
     float totalHpEnemy = 0;
 };
