@@ -139,6 +139,42 @@ TEST_F(Audit, APagesTitleMayNotPeekOutRoundTheRibbonOfAWindowOverIt) {
 }
 
 // The names of a row of tiles show at one size: one that shrinks to fit its tile reads as less than its neighbours.
+TEST_F(Audit, AButtonOverTheWorldUnderAPopupShowsWholeOrNotAtAllBesideItsPanel) {
+    // A side button's label, and the popup's panel over it behind the dim.
+    auto& page = Add<Box>(canvas, {200, 200}, {-440, 300});
+    page.SetEnabled(false);
+    Button& control = AddButton("Trophies", {-440, 300});
+    auto& button = control.Owner().Get<Box>();
+    Text& label = AddText(button, "Trophies", {148, 40}, {0, -50});
+    label.SetFontSize(34);
+    auto& dim = Add<Box>(canvas);
+    RectOf(dim).Stretch();
+    dim.color = kBlack.WithAlpha(0.6f);
+    auto& panel = Add<Box>(canvas, {910, 900});
+    const struct {
+        float width;  // Of the panel, whose middle is the screen's.
+        bool fault;
+    } cases[] = {
+        {910, true},    // Its side runs through the word.
+        {700, false},   // Clear of the column.
+        {1080, false},  // Over all of it.
+    };
+    for (const auto& c : cases) {
+        RectOf(panel).SetSize({c.width, 900});
+        EXPECT_EQ(HasFault("\"Trophies\" peeks out beside"), c.fault) << c.width << Faults();
+    }
+    RectOf(panel).SetSize({910, 900});
+    button.Owner().GetOrAdd<Group>().alpha = 0;
+    EXPECT_FALSE(HasFault("peeks out beside")) << "a label that gives way to the popup" << Faults();
+    button.Owner().Get<Group>().alpha = 1;
+    page.SetEnabled(true);
+    EXPECT_FALSE(HasFault("peeks out beside")) << "a button on a panel of the page reads as the page" << Faults();
+    page.SetEnabled(false);
+    dim.Owner().Destroy();
+    runtime.Step();
+    EXPECT_FALSE(HasFault("peeks out beside")) << "the parts of one screen" << Faults();
+}
+
 TEST_F(Audit, ANameIsNotFittedSmallerThanTheOthersOfItsRow) {
     auto& panel = Add<Box>(canvas, {1000, 800});
     std::vector<Text*> names;

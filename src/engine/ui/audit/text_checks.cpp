@@ -25,6 +25,8 @@ constexpr float kSizeTolerance = 0.93f;
 constexpr float kPictureMargin = 0.08f;
 /// Letters at least this many units high make a heading, such as a page's title or the words over a race's wipeout.
 constexpr float kLeastHeadingUnits = 50;
+/// Of a word, what may show beside a plate that cuts it and still read as a stray fragment, as "Tro" of "Trophies".
+constexpr float kMostFragmentShare = 0.5f;
 /// Letters this high make a heading also where they stand on no ribbon of their own, as the mark between two teams.
 constexpr float kLeastDisplayUnits = 80;
 /// Cells of a picture's outline that a text may cover where the paint fades out at its edge.
@@ -180,24 +182,83 @@ bool IsOnBanner(const std::vector<Piece>& pieces, const Piece& text) {
     });
 }
 
-/// A heading, such as a page's title on its ribbon or a large mark on its own, of which some letters show and others
-/// lie under a plate of another part: peeking out round the ribbon of a popup over the page, its letters read as a
-/// stray part of that ribbon. Smaller words that a popup's edge cuts read as what they are, the page under it.
-void CheckCutHeading(const std::vector<Piece>& pieces, const Piece& text, Faults& faults) {
+/// Points spread over the text's rectangle.
+std::vector<Vec2> TextPoints(const Piece& text) {
     constexpr int kColumns = 12, kRows = 4;
-    if (text.units < kLeastHeadingUnits || (text.units < kLeastDisplayUnits && !IsOnBanner(pieces, text))) return;
-    std::vector<const Piece*> covers = CoversOf(pieces, text);
-    std::erase_if(covers, [&](const Piece* cover) { return !StandsOut(pieces, *cover); });
-    if (covers.empty()) return;
     std::vector<Vec2> points;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x)
             points.push_back(glm::mix(text.area.min, text.area.max, (Vec2(x, y) + 0.5f) / Vec2(kColumns, kRows)));
     }
+    return points;
+}
+
+/// Whether some of the text's letters show and others lie under one of `covers`.
+bool IsPartlyHidden(const Piece& text, const std::vector<const Piece*>& covers) {
+    if (covers.empty()) return false;
+    const std::vector<Vec2> points = TextPoints(text);
     const int hidden = HiddenCount(points, covers);
-    if (hidden >= kLeastPaintedCells && std::ssize(points) - hidden >= kLeastPaintedCells)
+    return hidden >= kLeastPaintedCells && std::ssize(points) - hidden >= kLeastPaintedCells;
+}
+
+/// The share of the text's rectangle that none of `covers` hides.
+float ShownShare(const Piece& text, const std::vector<const Piece*>& covers) {
+    const std::vector<Vec2> points = TextPoints(text);
+    return 1 - float(HiddenCount(points, covers)) / float(points.size());
+}
+
+/// A heading, such as a page's title on its ribbon or a large mark on its own, of which some letters show and others
+/// lie under a plate of another part: peeking out round the ribbon of a popup over the page, its letters read as a
+/// stray part of that ribbon.
+void CheckCutHeading(const std::vector<Piece>& pieces, const Piece& text, Faults& faults) {
+    if (text.units < kLeastHeadingUnits || (text.units < kLeastDisplayUnits && !IsOnBanner(pieces, text))) return;
+    std::vector<const Piece*> covers = CoversOf(pieces, text);
+    std::erase_if(covers, [&](const Piece* cover) { return !StandsOut(pieces, *cover); });
+    if (IsPartlyHidden(text, covers))
         faults.push_back(
             fmt::format("{}: \"{}\" is cut by the edge of {}", text.Name(), Letters(text), covers.front()->Name()));
+}
+
+/// The first layer over the whole screen drawn after `piece` that dims it and lets it show, as a popup's does.
+const Piece* DimOver(const std::vector<Piece>& pieces, const Piece& piece) {
+    constexpr float kOpaque = 0.9f;
+    const auto dim =
+        std::find_if(pieces.begin() + static_cast<long>(piece.index) + 1, pieces.end(), [](const Piece& over) {
+            if (over.kind != Kind::Plate || !Holds(over.area, ScreenArea(), SlackPixels())) return false;
+            return dynamic_cast<const DimLayer*>(over.element->graphic) ||
+                   over.element->alpha * over.element->graphic->color.a < kOpaque;
+        });
+    return dim == pieces.end() ? nullptr : &*dim;
+}
+
+/// Whether the text is the label of a button that stands on the world rather than on a panel or page, as the home
+/// screen's side buttons do.
+bool IsLabelOverWorld(const std::vector<Piece>& pieces, const Piece& text) {
+    constexpr float kOpaque = 0.9f;
+    const PointerHandler* button = PressHandlerOf(text.Owner());
+    if (!button) return false;
+    return std::none_of(pieces.begin(), pieces.begin() + static_cast<long>(text.index), [&](const Piece& under) {
+        const Element& plate = *under.element;
+        if (under.kind != Kind::Plate || PressHandlerOf(under.Owner()) == button) return false;
+        return plate.alpha * plate.graphic->color.a >= kOpaque && Holds(under.area, text.area);
+    });
+}
+
+/// The label of a button over the world under a popup's dim layer that the popup's panel, or a slide beside it, cuts:
+/// with no panel of the page round it to read as part of, the letters that peek out beside the popup read as stray
+/// fragments, as "Tro" of "Trophies" at a window's side. Under the dim such a button shows whole or not at all.
+void CheckCutUnderDim(const std::vector<Piece>& pieces, const Piece& text, Faults& faults) {
+    const Piece* dim = DimOver(pieces, text);
+    if (!dim || !IsLabelOverWorld(pieces, text)) return;
+    std::vector<const Piece*> covers = CoversOf(pieces, text);
+    // A side of the popup that runs down through the word leaves a few letters as a fragment beside it.
+    std::erase_if(covers, [&](const Piece* cover) {
+        const bool across = cover->area.min.y <= text.area.min.y && cover->area.max.y >= text.area.max.y;
+        return cover->index < dim->index || !across;
+    });
+    if (IsPartlyHidden(text, covers) && ShownShare(text, covers) <= kMostFragmentShare)
+        faults.push_back(fmt::format("{}: \"{}\" peeks out beside {} over the dim layer", text.Name(), Letters(text),
+                                     covers.front()->Name()));
 }
 
 /// A plate that carries a text and is laid with the picture, as a count's chip on an item's icon is.
@@ -257,7 +318,10 @@ void CheckSliverAtEdge(const Piece& picture, Faults& faults) {
 
 void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults) {
     for (const Piece& piece : pieces) {
-        if (piece.kind == Kind::Text) CheckCutHeading(pieces, piece, faults);
+        if (piece.kind == Kind::Text) {
+            CheckCutHeading(pieces, piece, faults);
+            CheckCutUnderDim(pieces, piece, faults);
+        }
         if (piece.kind != Kind::Picture) continue;
         CheckBadgeOnPicture(pieces, piece, faults);
         CheckSliverAtEdge(piece, faults);

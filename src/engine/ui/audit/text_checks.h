@@ -25,8 +25,9 @@ bool IsPlateBetween(const std::vector<Piece>& pieces, const Piece& a, const Piec
 /// disc or a pill.
 void CheckPictures(const std::vector<Piece>& pieces, const std::vector<bool>& seen, Faults& faults);
 
-/// Titles on their ribbons that peek out round the ribbon of a window over them, badges that cover the middle of their
-/// pictures rather than an edge, and slivers of pictures at the screen's edge.
+/// Titles on their ribbons that peek out round the ribbon of a window over them, words of the page under a popup's dim
+/// layer that its panel cuts, badges that cover the middle of their pictures rather than an edge, and slivers of
+/// pictures at the screen's edge.
 void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults);
 
 /// A name that shrinks to fit where the names of its kind beside it, in the tiles of one row, show at their own size,

@@ -97,7 +97,8 @@ Widget HomeScreen::LeftMenu() {
                   MenuButton("debug", "Debug").OnClick([this] { cheatPopup->OnButtonClick_Show(); }).Into(cheatBtn),
                   MenuButton("back", "Previous").OnClick(this, &HomeScreen::OnClick_PreMap).Hidden())
         .Gap(kMenuGap)
-        .At(Anchor::TopLeft, theme::kMargin, kMenuTop);
+        .At(Anchor::TopLeft, theme::kMargin, kMenuTop)
+        .Add<GivesWayToPopups>();
 }
 
 Widget HomeScreen::RightMenu() {
@@ -122,7 +123,8 @@ Widget HomeScreen::RightMenu() {
                       .Into(noelBtn),
                   MenuButton("next", "Next").OnClick(this, &HomeScreen::OnClick_NextMap).Hidden())
         .Gap(kMenuGap)
-        .At(Anchor::TopRight, -theme::kMargin, kMenuTop);
+        .At(Anchor::TopRight, -theme::kMargin, kMenuTop)
+        .Add<GivesWayToPopups>();
 }
 
 Widget HomeScreen::ActionButtons() {

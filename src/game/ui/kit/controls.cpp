@@ -31,6 +31,10 @@ void ScreenDim::OnDisable() {
     std::erase(*kDims, this);
 }
 
+void GivesWayToPopups::LateUpdate() {
+    Owner().GetOrAdd<ui::Group>().alpha = ScreenDim::AnyShown() ? 0.0f : 1.0f;
+}
+
 void Skin::SetColor(Color color) {
     color_ = color;
     const bool light = std::min({color.r, color.g, color.b}) > 0.7f;

@@ -32,6 +32,13 @@ private:
     void OnDisable() override;
 };
 
+/// Fades out what it is on while a popup's dim layer shows, as the buttons that stand on the world at the home screen's
+/// sides or over the board, which the popup's panel would cut into stray letters and half icons.
+class GivesWayToPopups : public Component {
+private:
+    void LateUpdate() override;
+};
+
 /// A progress bar.
 class Meter : public Component {
 public:

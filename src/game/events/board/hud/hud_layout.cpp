@@ -95,7 +95,8 @@ Widget MonopolyMainScreen::Layout(const TexturePtr& diceView) {
                 .Into(mission_Btn)
                 .With(Dot().Into(achievementNotify)))
             .Pad(12, 0)
-            .Wide();
+            .Wide()
+            .Add<GivesWayToPopups>();
     const Widget closeUp = Widget("DiceView").Size(1000).Do([diceView](Object& object) {
         auto& picture = object.Add<ui::RawImage>();
         picture.texture = diceView;
