@@ -42,6 +42,7 @@ TEST(MapSources, RefusesEachKindOfBrokenPlaceWithFileAndLine) {
     const Damage damages[] = {
         {"clover_vale.grid", "TTT", "T?T", "no kind of cell"},
         {vale, "put windmill", "put watermill", "no prop 'watermill'"},
+        {vale, "\"West to the farm\"", "\"The farm\"", "start with the way its boards point"},
         {vale, "put windmill", "npc 99 0 -27\n    put windmill", "character 99 is in no cast"},
         {vale, "ball 1 ", "ball 0 ", "id 0 is taken"},
         {vale, "ball 0 -8 0", "ball 0 -6 0", "in this trigger and in that of line"},
@@ -129,6 +130,29 @@ TEST(MapSources, TheFirstCitysVersionsDifferOnlyInTeams) {
     }
     EXPECT_GT(whole.size(), 1u);
     EXPECT_EQ(withoutTeams.size(), 1u);
+}
+
+// A newcomer follows a signpost's boards as much as its words, so both send them the same way: the boards, along the
+// post's +x, point within a slight turn of the way that the words name first.
+TEST(MapSources, ASignpostsBoardsPointTheWayItsWordsSay) {
+    const MapSources sources(RealTexts());
+    const std::pair<std::string_view, Vec2> ways[] = {
+        {"North", {0, 1}}, {"South", {0, -1}}, {"East", {1, 0}}, {"West", {-1, 0}}};
+    int signs = 0;
+    for (const Place& place : sources.places) {
+        for (const PlacedSign& sign : place.signs) {
+            const auto post =
+                std::ranges::find_if(place.props, [&](const PlacedProp& prop) { return prop.at == sign.At(); });
+            ASSERT_NE(post, place.props.end()) << sign.data.text;
+            const auto way =
+                std::ranges::find_if(ways, [&](const auto& w) { return sign.data.text.starts_with(w.first); });
+            ASSERT_NE(way, std::end(ways)) << sign.data.text;
+            const float yaw = glm::radians(post->yaw);
+            EXPECT_GT(glm::dot(Vec2(std::cos(yaw), -std::sin(yaw)), way->second), 0.9f) << sign.data.text;
+            ++signs;
+        }
+    }
+    EXPECT_GT(signs, 10);
 }
 
 // The layouts hold each waiting trainer's whole reach, in the current format, so that the game reads it as it is.

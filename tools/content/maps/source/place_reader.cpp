@@ -1,6 +1,10 @@
 #include "content/maps/source/readers.h"
 #include "game/world/maps/layout/map_keys.h"
 
+#include <cctype>
+#include <string>
+#include <utility>
+
 namespace wt::content {
 namespace {
 
@@ -17,6 +21,22 @@ constexpr std::string_view kSignpost = "signpost";
 constexpr float kTreeRows[] = {4.4f, 6.1f};
 constexpr float kTreePitch = 1.7f;
 constexpr Vec2 kGateBush{1.15f, 2.35f};
+
+/// The yaw at which a signpost's boards, which point along its model's +x, point north, south, east or west.
+constexpr std::pair<std::string_view, float> kBoardYaws[] = {{"north", -90}, {"south", 90}, {"east", 0}, {"west", 180}};
+
+/// A sign's words start with the way its boards point ("West to the farm", "North: Island").
+float BoardYaw(const Line& line, std::string_view words) {
+    std::string first;
+    for (const char c : words) {
+        if (std::isalpha(static_cast<unsigned char>(c)) == 0) break;
+        first += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const auto& [way, yaw] : kBoardYaws) {
+        if (first == way) return yaw;
+    }
+    line.Fail("a sign's words start with the way its boards point: north, south, east or west");
+}
 
 Vec2 PointAt(const Line& line, std::size_t first) {
     return {line.Arg(first).Float(), line.Arg(first + 1).Float()};
@@ -120,7 +140,7 @@ private:
             line.Fail("a sign's words fit in {} letters, to read between the buttons", kMostSignLetters);
         }
         place_.props.push_back({line.Where(), PropName(Value(std::string(kSignpost), line.Where()), kit_), at,
-                                180 + line.Float("turn", 0), 1});
+                                BoardYaw(line, line.Arg(2).Text()) + line.Float("turn", 0), 1});
         place_.signs.push_back({line.Where(), {line.Arg(2).Text(), OnGround(at)}});
     }
     void Rug(const Line& line) {
