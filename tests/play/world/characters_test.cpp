@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/audit/keep_in_view.h"
 #include "engine/ui/system/inspect.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
@@ -1011,8 +1012,9 @@ TEST_F(Characters, ApplesDropGiveOneFoodEachAndTimeOut) {
     game.Until([&] { return apples().empty(); }, "the rest to go", 20);
 }
 
-// A name that would lie over the home screen's buttons moves out from under them, stays readable and keeps off the
-// names around it, such as the card duel's stall's behind it seen from the grass south of the fountain.
+// A name that would lie over the home screen's buttons moves out from under them, beside its person, stays readable
+// and keeps off the names around it, such as the card duel's stall's behind it seen from the grass south of the
+// fountain; while its person's face is under the top bar it hides, as it would name no one in sight.
 TEST(NameLabels, MoveOutFromUnderTheHomeScreenBars) {
     Driver game{{.profile = "after-tutorial"}};
     game.Boot();
@@ -1022,16 +1024,19 @@ TEST(NameLabels, MoveOutFromUnderTheHomeScreenBars) {
         }
         return nullptr;
     };
-    // Far up the street, under the top bar; beside the player, where the right column reaches over her head; from the
-    // grass, with the stall's name moved down from under the top bar.
-    for (const Vec2& spot : {Vec2(-7.4f, -1), Vec2(-5, 5.5f), Vec2(-9.6f, 8.2f), Vec2(-9, -0.5f), Vec2(-8, -1.5f),
-                             Vec2(-9, 0.5f), Vec2(-7, 0)}) {
+    // Far up the street, her head just under the top bar; beside the player, where the right column reaches over her
+    // head; from the grass, with the stall's name moved down from under the top bar; from where her face is under it.
+    const std::pair<Vec2, bool> spots[] = {
+        {{-7.4f, -1}, true},  {{-5, 5.5f}, true}, {{-9.6f, 8.2f}, true}, {{-9, -0.5f}, false},
+        {{-8, -1.5f}, false}, {{-9, 0.5f}, true}, {{-7, 0}, true},
+    };
+    for (const auto& [spot, shows] : spots) {
         SCOPED_TRACE(testing::PrintToString(spot));
         StartAt(game, 0, spot);
         game.Wait(1.5f);
         const NpcNamePanel* granny = tagOf("Granny Pip");
         ASSERT_NE(granny, nullptr);
-        EXPECT_EQ(granny->Owner().Get<ui::Group>().alpha, 1);
+        EXPECT_EQ(granny->Owner().Get<ui::Group>().alpha, shows ? 1 : 0);
         // Another name that touches hers may come first in the fault.
         for (const std::string& fault : ui::AuditLayout()) {
             EXPECT_EQ(fault.find(granny->Owner().Path()), std::string::npos) << fault;
@@ -1129,22 +1134,30 @@ protected:
     Object* tag = nullptr;
 };
 
+// A tag whose spot over its person's head lies under a bar, a button or the joystick moves beside the head, whole and
+// off the face; one by the screen's edge slides in; and one whose person's face the interface hides hides with it.
 TEST_F(VisitorTag, MovesOutFromUnderTheHomeScreensBarsAndJoystickAndInFromTheEdge) {
     const HomeScreen& home = *GuiManager::Instance()->homeScreen;
     const Vec2 size(Screen::Size());
-    const auto middleOf = [](const Object& part) { return part.Get<ui::Rect>().WorldCenter(); };
-    const std::pair<const char*, Vec2> spots[] = {
-        {"the left edge", size * Vec2(0, 0.32f)},
-        {"the right edge", size * Vec2(1, 0.32f)},
-        {"the tower button", middleOf(home.towerBtn->Owner())},
-        {"the shop button", middleOf(home.shopBtn->Owner())},
-        {"the coin bar", middleOf(home.topPanel->Child(2)) - Vec2(size.x * 0.2f, 0)},
-        {"the joystick", middleOf(*home.joystick->base) + Vec2(0, size.y * 0.05f)},
-        {"the open", size * Vec2(0.5f, 0.3f)},
+    const auto areaOf = [](const Object& part) { return part.Get<ui::Rect>().WorldArea(); };
+    const Area tower = areaOf(home.towerBtn->Owner());
+    const Area shop = areaOf(home.shopBtn->Owner());
+    const Area coins = areaOf(home.topPanel->Child(2));
+    const Area stick = areaOf(*home.joystick->base);
+    const float step = size.x * 0.05f;  // Beside a part, far enough for the face under the tag to clear it.
+    const std::tuple<const char*, Vec2, bool> spots[] = {
+        {"the left edge", size * Vec2(0, 0.32f), true},
+        {"the right edge", size * Vec2(1, 0.32f), true},
+        {"beside the tower button", {tower.min.x - step, ui::MiddleOf(tower).y}, true},
+        {"beside the shop button", {shop.max.x + step, ui::MiddleOf(shop).y}, true},
+        {"beside the joystick", {stick.min.x - step, stick.max.y}, true},
+        {"the open", size * Vec2(0.5f, 0.3f), true},
+        {"behind the tower button", ui::MiddleOf(tower), false},
+        {"behind the coin bar", ui::MiddleOf(coins) + Vec2(0, coins.max.y - coins.min.y), false},
     };
-    for (const auto& [what, pixel] : spots) {
+    for (const auto& [what, pixel, shows] : spots) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(TagAt(pixel), 1);
+        EXPECT_EQ(TagAt(pixel), shows ? 1 : 0);
         EXPECT_EQ(TagFaults(), std::vector<std::string>());
     }
 }

@@ -126,12 +126,6 @@ Area BoxOf(const ScreenOutline& outline) {
     return {outline.origin, outline.origin + outline.cell * Vec2(outline.size)};
 }
 
-/// Pixels between two areas, across the nearer of the two ways; none where they overlap.
-float Apart(const Area& a, const Area& b) {
-    const Vec2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
-    return std::max(gap.x, gap.y);
-}
-
 /// Each label that keeps off other figures, or stays up with its own, stays near it, or a player cannot tell whose it
 /// is.
 void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<const Object*>& owners,
@@ -250,7 +244,54 @@ void CheckNameTags(const WorldLabels& labels, const std::vector<const Object*>& 
     }
 }
 
+/// Bands of a person's outline, from their feet up, of which the top one is their head: people stand three heads tall.
+constexpr int kPersonBands = 3;
+
+/// What is wrong with where a person's name shows, `words` of it; empty when it shows just by them.
+std::string NameFault(const Piece& words, const Figure* person, const std::vector<Piece>& screen) {
+    const std::vector<Area> bands = person ? person->outline.Bands(kPersonBands) : std::vector<Area>();
+    if (bands.empty()) return "shows while the person it names is off the screen";
+    // The lower half of the head's band is the face; above it a hat or hair may rise into a name just over them.
+    const Area& head = bands.back();
+    const Vec2 face = MiddleOf(head);
+    const Area chin{head.min, {head.max.x, face.y}};
+    if (!Holds(ScreenArea(), {face, face})) return "shows while the person it names is off the screen";
+    if (IsUnderInterface(screen, face, true)) return "shows while the person it names is hidden under the interface";
+    const float slack = kFigureSlackUnits * DesignScale();
+    const Area inner{words.area.min + slack, words.area.max - slack};
+    if (!Intersect(inner, chin).IsEmpty()) return "lies over the face of the person it names";
+    return {};
+}
+
 }  // namespace
+
+void CheckNamesByTheirPeople(const std::vector<Piece>& screen, Faults& faults) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const WorldLabels labels = CollectWorldLabels();
+    if (labels.pieces.empty()) return;
+    const std::vector<Figure> figures = Figures(*camera);
+    std::set<int> reported;
+    for (const Piece& piece : labels.pieces) {
+        const Object& canvas = *labels.canvases[piece.label];
+        if (piece.kind != Kind::Text || !canvas.Get<WorldCanvas>().namesFigure || reported.contains(piece.label))
+            continue;
+        if (piece.element->alpha * piece.element->graphic->color.a < kFaintestLabel) continue;
+        // The tallest model under the name's holder is its person, not what they hold.
+        const auto height = [](const Figure& figure) {
+            return BoxOf(figure.outline).max.y - BoxOf(figure.outline).min.y;
+        };
+        const Figure* person = nullptr;
+        for (const Figure& figure : figures) {
+            const bool theirs = canvas.Parent() && figure.owner->IsInside(*canvas.Parent());
+            if (theirs && (!person || height(figure) > height(*person))) person = &figure;
+        }
+        const std::string fault = NameFault(piece, person, screen);
+        if (fault.empty()) continue;
+        reported.insert(piece.label);
+        faults.push_back(fmt::format("{} \"{}\": {}", canvas.Path(), WordsOf(labels, piece.label), fault));
+    }
+}
 
 void CheckNoneOnTheHeads(Faults& faults) {
     const Camera* camera = Camera::Main();

@@ -18,6 +18,11 @@ void CheckLabelsOffFigures(const WorldLabels& labels, const std::vector<bool>& a
 /// of a figure that the screen is about, the player's or the follower's, and hide it.
 void CheckSignsOffFigures(Faults& faults);
 
+/// Names of people, marked `namesFigure`, that lie over the face of the one they name, or that show while that person
+/// is off the screen or hidden under the interface, `screen`'s pieces: a name belongs just above its person's head,
+/// whole, or beside it where the interface takes that spot, and shows only while its person does.
+void CheckNamesByTheirPeople(const std::vector<Piece>& screen, Faults& faults);
+
 /// Posed figures on the screen that stand inside one another, as the player inside a person's monster: two that stand
 /// together, a few of their widths apart, where the nearer covers much of the other's outline. A rider and what it
 /// sits on, one inside the other's tree, are one figure.

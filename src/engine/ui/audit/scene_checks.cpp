@@ -240,6 +240,7 @@ void CheckWorldLabels(const std::vector<Piece>& screen, Faults& faults) {
     CheckSignsOffFigures(faults);
     CheckFiguresApart(faults);
     CheckNoneOnTheHeads(faults);
+    CheckNamesByTheirPeople(screen, faults);
     CheckLabelsUncut(labels, screen, faults);
     CheckLabelsOverTheirPlace(labels, faults);
     CheckWorldEffects(labels, faults);

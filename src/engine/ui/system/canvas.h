@@ -55,6 +55,9 @@ public:
     /// a hit: the layout audit fails a bubble that hides it, and fails the label where it floats so far from its figure
     /// that a player cannot tell whose it is.
     bool lasts = false;
+    /// It names the person that it hangs over: the layout audit fails it where it lies over their face, and where it
+    /// shows while they are off the screen or hidden under the interface, as if it named someone else.
+    bool namesFigure = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.
     std::optional<Mat4> ShownPose(const View& view) const;

@@ -69,4 +69,9 @@ bool Holds(const Area& outer, const Area& inner, float slack) {
            glm::all(glm::greaterThanEqual(outer.max, inner.max - slack));
 }
 
+float Apart(const Area& a, const Area& b) {
+    const Vec2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
+    return std::max(gap.x, gap.y);
+}
+
 }  // namespace wt::ui

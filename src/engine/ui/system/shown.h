@@ -31,5 +31,7 @@ Vec2 MiddleOf(const Area& area);
 /// Whether two areas share more than a strip `slack` wide.
 bool Meets(const Area& a, const Area& b, float slack);
 bool Holds(const Area& outer, const Area& inner, float slack = 0);
+/// Pixels between two areas, across the nearer of the two ways; none where they overlap.
+float Apart(const Area& a, const Area& b);
 
 }  // namespace wt::ui

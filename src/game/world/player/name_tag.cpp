@@ -19,9 +19,7 @@ Object& BuildNameTag(Object& person, Ref<ui::Image>& flag, Ref<ui::Text>& name) 
     tag.Add<ui::Rect>();
     tag.Add<ui::WorldCanvas>().leastTextUnits = theme::kTextLeast;
     Object& pill = Pill(Icon({}, 52).Into(flag), Caption("").Into(name)).Gap(12).BuildIn(tag);
-    HudFade& fade = HudFade::AddTo(tag, pill.Get<ui::Rect>());
-    fade.keepsOffPeople = true;
-    fade.namesPerson = true;
+    HudFade::AddToName(tag, pill.Get<ui::Rect>()).keepsOffPeople = true;
     return tag;
 }
 

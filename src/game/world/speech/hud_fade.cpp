@@ -34,6 +34,8 @@ constexpr float kBodyShare = 0.85f;     // Of the height of a person's tag over 
 constexpr float kFarBehind = 1.5f;      // Times as far from the camera as the tag: the tag hides them as the distance.
 constexpr float kMenuClearance = 24;    // Units of the design to either side: twice as far as a red dot hangs out.
 constexpr float kKeptShare = 0.8f;      // Of the width of the box round the player's or the follower's model.
+constexpr float kFaceShare = 0.7f;      // Of the height of a person's tag over their feet, where their face is,
+constexpr float kBrowShare = 0.75f;     // and where it ends: a name that grows far away may cover their hair.
 
 /// The tags that are switched on.
 const PerRun<std::vector<HudFade*>> kTags;
@@ -215,6 +217,13 @@ HudFade& HudFade::AddTo(Object& tag, ui::Rect& shape, bool overPost) {
     return fade;
 }
 
+HudFade& HudFade::AddToName(Object& tag, ui::Rect& shape) {
+    HudFade& fade = AddTo(tag, shape);
+    fade.namesPerson = true;
+    if (auto* canvas = shape.Owner().FindInParents<ui::WorldCanvas>()) canvas->namesFigure = true;
+    return fade;
+}
+
 void HudBar::OnEnable() {
     kBars->push_back(this);
 }
@@ -256,6 +265,30 @@ std::vector<Area> HudFade::PeopleInTheWay(const Camera& camera) const {
         if (!area.IsEmpty()) people.push_back(area);
     }
     return people;
+}
+
+std::optional<Area> HudFade::OwnBody(const Camera& camera) const {
+    const Object* body = Owner().Parent();
+    if (!namesPerson || !body) return std::nullopt;
+    const Vec3 top = glm::mix(body->Position(), Owner().Position(), kBrowShare);
+    return BodyOnScreen(camera, body->Position(), top, kBodyHalfWidth);
+}
+
+bool HudFade::IsPersonInView(const Camera& camera, const std::vector<Area>& hud) const {
+    const Object* body = Owner().Parent();
+    if (!namesPerson || !body) return true;
+    // Half a face at the screen's edge will do, as the name slides in beside it.
+    const Vec3 face = glm::mix(body->Position(), Owner().Position(), kFaceShare);
+    const Vec3 seen = camera.WorldToScreen(face);
+    const Vec2 middle(seen);
+    const float halfWidth =
+        glm::distance(Vec2(camera.WorldToScreen(face + camera.Owner().Right() * kBodyHalfWidth)), middle);
+    const Area screen = ui::ScreenArea();
+    const bool onScreen = middle.x + halfWidth > screen.min.x && middle.x - halfWidth < screen.max.x &&
+                          middle.y > screen.min.y && middle.y < screen.max.y;
+    return seen.z > 0 && onScreen && std::ranges::none_of(hud, [&](const Area& part) {
+               return ui::Holds(part, {middle, middle});
+           });
 }
 
 bool HudFade::IsOverThePlayerOrFollower(const Camera& camera) const {
@@ -305,11 +338,19 @@ void HudFade::LateUpdate() {
     std::optional<Vec2> clear = hud ? ClearOf(shown_, *hud) : std::nullopt;
     if (!slidesIn && clear && !KeepsOverPost(shown_, *clear)) clear.reset();
     // One that has to move keeps clear of the other names too, where it can, rather than give way to them or read as
-    // one with them. Of two that move, the one further from the camera gives way.
+    // one with them. Of two that move, the one further from the camera gives way. A person's name moves beside their
+    // head, off their face and body.
     moved_ = clear && *clear != Vec2(0);
     const std::vector<Area> people = keepsOffPeople ? PeopleInTheWay(*camera) : std::vector<Area>();
+    const std::optional<Area> own = OwnBody(*camera);
     if (moved_) {
+        // Its own person first: the search steps round the first part that it meets, and beside the head is the
+        // spot that it looks for.
         std::vector<Area> parts = *hud;
+        if (own && !own->IsEmpty()) {
+            parts.push_back(*own);
+            parts.push_back(Area{Vec2(-1e9f), Vec2(1e9f, ui::MiddleOf(*own).y)});
+        }
         std::ranges::copy(TagsInTheWay(*camera), std::back_inserter(parts));
         std::ranges::copy(people, std::back_inserter(parts));
         for (const KeptBody& kept : KeptBodiesSeen(*camera)) {
@@ -322,9 +363,15 @@ void HudFade::LateUpdate() {
         shown_ = Moved(shown_, *clear);
     }
     const bool overSomeone = std::ranges::any_of(people, [&](const Area& body) { return body.Overlaps(shown_); });
+    // A person's name shows only while their face does, and only just over or beside them: a tag away from its
+    // person, or over their face, would seem to name someone else or hide whom it names.
+    const float tagHeight = shown_.max.y - shown_.min.y;
+    const bool byPerson = !own || (!own->IsEmpty() && !own->Overlaps(shown_) && shown_.min.y >= ui::MiddleOf(*own).y &&
+                                   ui::Apart(shown_, *own) <= tagHeight + kBarMargin &&
+                                   IsPersonInView(*camera, hud.value_or(std::vector<Area>())));
     // A name slid in from the edge or moved out from under the bars stays by its person, who must show, and off their
     // face; and no tag hides the player or the follower, whom the screen is about.
-    const bool hidden = !clear || !placeInView || (cutByEdge && !slidesIn) || overSomeone ||
+    const bool hidden = !clear || !placeInView || !byPerson || (cutByEdge && !slidesIn) || overSomeone ||
                         IsOverThePlayerOrFollower(*camera) || IsBehindAnother(*camera);
     const float step = kFadesPerSecond * Time::RealDelta();
     fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -20,6 +21,9 @@ public:
     /// asks and centred on its pivot. A name slides in from the screen's edge and moves out from under the bars to show
     /// whole; the words of a sign, `overPost`, belong over their post and fade where they cannot show there.
     static HudFade& AddTo(Object& tag, ui::Rect& shape, bool overPost = false);
+    /// Adds one to the name over a person's head, its parent: it shows just above their head, or beside it where the
+    /// interface takes that spot, off their face and others', and hides while none is clear or they are out of view.
+    static HudFade& AddToName(Object& tag, ui::Rect& shape);
 
     Ref<ui::Rect> shape;
     bool slidesIn = true;  ///< Not for the words of a sign.
@@ -36,6 +40,12 @@ private:
     /// Whether the point that the tag stands over lies in front of the camera, and on the screen or less than `reach`
     /// screen pixels off it.
     bool IsPlaceInView(const Camera& camera, float reach) const;
+    /// Where the person that the tag names stands on the screen, from their feet up to under the tag; nothing for a
+    /// tag that names no person, empty when some of them lies behind the camera.
+    std::optional<Area> OwnBody(const Camera& camera) const;
+    /// Whether the face of the person that the tag names shows on the screen, clear of the `hud`; a tag that names
+    /// no person needs none.
+    bool IsPersonInView(const Camera& camera, const std::vector<Area>& hud) const;
     /// Whether the tag lies over the body of the player or the follower, but one far behind it, or its own.
     bool IsOverThePlayerOrFollower(const Camera& camera) const;
     /// Whether a tag nearer the camera, which shows, lies over this one.

@@ -9,7 +9,7 @@ namespace wt {
 NpcNamePanel& NpcNamePanel::Build(Object& body, float height) {
     auto& panel = body.AddChild<NpcNamePanel>("NamePanel", {0, height, 0});
     panel.nameText = BuildWorldLabel(panel.Owner());
-    HudFade::AddTo(panel.Owner(), panel.nameText->Owner().Get<ui::Rect>()).namesPerson = true;
+    HudFade::AddToName(panel.Owner(), panel.nameText->Owner().Get<ui::Rect>());
     return panel;
 }
 
