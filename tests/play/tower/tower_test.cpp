@@ -275,6 +275,9 @@ TEST_F(Towers, ARevivedTwinKeepsItsOwnSlotAndTheBoosterButGetsNoSecondChance) {
 
     game.Until("EndTower");
     EXPECT_EQ(LabelsShown(), 0);
+    const auto rows = game.Find("EndTower")->FindAllInChildren<ui::Rect>(Search::Active);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const ui::Rect* row) { return row->Owner().name == "Score"; }), 2)
+        << "the table has a row for each monster that fought, and none for places no monster took";
     game.TapWhenReady("EndTower/Upgrade");
     game.Until("UpgradeScreen");
     EXPECT_EQ(towers::FloorsCleared(Fire), 8);

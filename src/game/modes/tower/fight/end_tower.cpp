@@ -52,7 +52,11 @@ Widget EndTower::ScoreTable() {
     };
     const auto line = [this](int row) {
         const auto bar = [&](int i) { return Bar(kColumns[i].color).Height(54).Into(rows_[row].bars); };
-        return Row(Slot({}, {}, kPortrait).Into(rows_[row].portrait), Each(kColumns.size(), bar)).Gap(16).Wide();
+        return Row(Slot({}, {}, kPortrait).Into(rows_[row].portrait), Each(kColumns.size(), bar))
+            .Gap(16)
+            .Wide()
+            .Name("Score")
+            .Into(rows_[row].line);
     };
     return Well(Row(Space(kPortrait), Each(kColumns.size(), heading)).Gap(16).Wide(), Each(kTowerSlotCount, line))
         .Gap(10)
@@ -84,15 +88,18 @@ void EndTower::SetDameDetail() {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const TowerScore& score = scores[row];
         const bool fought = score.id >= 0;
-        rows_[row].portrait->Show(fought ? AssetManager::GetMonsterIcon(score.id, score.level) : Sprite());
-        rows_[row].portrait->skin->SetColor(fought ? theme::kPaper : theme::kSand);
+        // A place that no monster took has nothing to tell: the table is as long as the team that fought.
+        rows_[row].line->SetActive(fought);
+        if (!fought) continue;
+        rows_[row].portrait->Show(AssetManager::GetMonsterIcon(score.id, score.level));
+        rows_[row].portrait->skin->SetColor(theme::kPaper);
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             const auto value = kColumns[i].value;
             std::int64_t sum = 0;
             for (const TowerScore& each : scores) sum += each.*value;
             Meter& bar = *rows_[row].bars[i];
             bar.SetValue(sum < 1 ? 0 : static_cast<float>(score.*value) / static_cast<float>(sum));
-            bar.label->SetText(fought ? DataManager::FormatNumber(score.*value) : "");
+            bar.label->SetText(DataManager::FormatNumber(score.*value));
         }
     }
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     struct ScoreRow {
+        Ref<Object> line;  ///< Shown only for a monster that fought.
         Ref<kit::ItemSlot> portrait;
         std::vector<Ref<kit::Meter>> bars;  ///< Dealt, taken, healed.
     };
