@@ -63,29 +63,45 @@ TEST(MeetingDistance, KeepsArmsLengthAlongTheGround) {
     EXPECT_EQ(StepBackSpot({0, 0, -0.5f}, {0, 0, 0}, 1, inFront), Vec3(0, 0, -0.5f));
 }
 
-// Seen from the camera, one who stands right behind another is hidden by them.
+// Seen from the camera, one who stands right behind another is hidden by them; one level with them or before them,
+// nearer the camera, hangs the name and the words over their own head over the other.
 TEST(MeetingDistance, OneWhoComesAlongTheCamerasLineStopsToOneSide) {
-    const float aside = std::sin(glm::radians(40.0f));
+    const auto round = [](float degrees) {
+        return Vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+    };
+    const Vec3 mirrored(-1, 1, 1);
     struct Case {
         Vec3 from;
         Vec3 spot;  ///< To meet a person at the origin.
     };
     const Case cases[] = {
-        {{0, 0, 6}, {aside, 0, std::cos(glm::radians(40.0f))}},         // from behind
-        {{-0.5f, 0, -4}, {-aside, 0, -std::cos(glm::radians(40.0f))}},  // from in front, on the left
-        {{3, 0, 2}, {0, 0, 0}},                                         // from aside: straight at them
-        {{0, 0, 0.8f}, {0, 0, 0}},                                      // already at arm's length
+        {{0, 0, 6}, round(40)},                  // from behind
+        {{-0.5f, 0, -4}, round(75) * mirrored},  // from in front, on the left: a little behind them
+        {{4, 0, 0.1f}, round(75)},               // from level with them
+        {{3, 0, 2}, {0, 0, 0}},                  // from aside and behind: straight at them
+        {{0, 0, 0.8f}, {0, 0, 0}},               // already at arm's length
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Vec3 spot = MeetingSpot(cases[i].from, {0, 0, 0});
         EXPECT_NEAR(glm::distance(spot, cases[i].spot), 0, 1e-5f) << "case " << i;
+        EXPECT_TRUE(spot == Vec3(0) || !IsInLineOfSight(spot, {0, 0, 0})) << "case " << i;
     }
 
     // Where the nearest spot is taken it swings further; where every one is, it heads straight at the person.
     const Vec3 wider = MeetingSpot({0, 0, 6}, {0, 0, 0}, [](Vec3 spot) { return spot.z < 0.7f; });
     EXPECT_NEAR(glm::length(wider), kArmsLength, 1e-5f);
-    EXPECT_GT(wider.x, aside);
+    EXPECT_GT(wider.x, round(40).x);
+    EXPECT_LT(wider.x, round(75).x);
     EXPECT_EQ(MeetingSpot({0, 0, 6}, {0, 0, 0}, [](Vec3) { return false; }), Vec3(0));
+
+    // One without words over their head, as the player who steps back from a person, stands a little before them
+    // instead: a little behind, the person's words would hang over the player.
+    EXPECT_TRUE(IsInLineOfSight(round(60), {0, 0, 0}, Worded::Person));
+    EXPECT_FALSE(IsInLineOfSight(round(60), {0, 0, 0}, Worded::From));
+    const std::optional<Vec3> back = SpotAside({-0.1f, 0, -1}, {0, 0, 0}, {}, Worded::Person);
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(glm::distance(*back, round(180 - 40) * mirrored), 0, 1e-5f);
+    EXPECT_FALSE(IsInLineOfSight(*back, {0, 0, 0}, Worded::Person));
 }
 
 TEST(MeetingDistance, ASpotRoundTurnsTheLeastWayFromWhatIsRefused) {

@@ -163,8 +163,9 @@ void NpcController::WalkToTarget() {
     ToTargetDone();
 }
 
-void NpcController::StandBeside(PlayerController& visitor) {
+void NpcController::StandBeside(PlayerController& visitor, bool kept) {
     besides_ = &visitor;
+    keepsBeside_ = kept;
     const Vec3 at = character->Owner().Position();
     const Vec3 player = visitor.Owner().Position();
     // The player, who stands a step away, slides aside as the body brushes past them; walls do not. Nor may it stand
@@ -175,12 +176,25 @@ void NpcController::StandBeside(PlayerController& visitor) {
         const bool taken = follower && glm::length(Flat(follower->Owner().Position() - spot)) < kArmsLength;
         return !taken && clear(spot);
     };
-    const std::optional<Vec3> spot = IsInLineOfSight(at, player) ? SpotAside(at, player, free) : std::nullopt;
-    if (!spot) return Freeze(character);
+    // Away from the follower, which stands at the player's side, where the body would hide it.
+    const float side = follower && follower->Owner().Position().x > player.x ? -1.0f : 1.0f;
+    const std::optional<Vec3> spot =
+        IsInLineOfSight(at, player) ? SpotAside(at, player, free, Worded::From, side) : std::nullopt;
+    if (!spot) {
+        if (!kept) besides_ = nullptr;
+        return kept ? Freeze(character) : void();
+    }
     aside_ = *spot;
-    if (moveState != MoveState::Aside) afterAside_ = moveState;
+    if (moveState != MoveState::Aside) {
+        afterAside_ = moveState;
+        frozenBeforeAside_ = character->_bonusSpeed == 0;
+    }
     moveState = MoveState::Aside;
     Freeze(character, false);
+}
+
+Vec3 NpcController::RestingSpot() const {
+    return moveState == MoveState::Aside ? aside_ : character->Owner().Position();
 }
 
 // The player may walk on after the body stops for them, round into its line.
@@ -193,9 +207,15 @@ void NpcController::KeepBeside() {
 
 void NpcController::WalkAside() {
     if (glm::length(Flat(aside_ - character->Owner().Position())) > kLastStride) return WalkTowards(aside_);
+    ArriveAside();
+}
+
+void NpcController::ArriveAside() {
     Stand();
-    Freeze(character);
+    // One that stood still for the player, as a trainer who noticed them does, stands still again.
+    Freeze(character, keepsBeside_ || frozenBeforeAside_);
     if (besides_) character->SetRotation(LookRotation(Flat(besides_->Owner().Position() - aside_)), kFaceSeconds);
+    if (!keepsBeside_) besides_ = nullptr;
     moveState = afterAside_;
 }
 
@@ -308,6 +328,11 @@ void NpcController::EndInteractive(bool showOffer) {
 }
 
 void NpcController::StartBattle(BattleMode mode, bool mayRun) {
+    // A step aside is done before the fight, which the player comes back from beside the body where it rests.
+    if (moveState == MoveState::Aside) {
+        character->SetPosition(aside_);
+        ArriveAside();
+    }
     GameplayManager& game = *GameplayManager::Instance();
     game.battleState->PreLoadData(this, mode, data, mayRun);
     game.ChangeState(GameplayManager::GameState::Battle);

@@ -101,8 +101,12 @@ protected:
 
     static void Freeze(const Ref<BaseController>& walker, bool frozen = true);
     /// Where the body stands in line with the player along the camera's view, hidden by them or hiding them, it walks
-    /// to their side and stands there, frozen; otherwise it is frozen where it stands.
-    void StandBeside(PlayerController& visitor);
+    /// to their side and stands there, frozen; otherwise it is frozen where it stands. Kept, it steps aside again as
+    /// the player walks round into its line; otherwise it steps aside only now, and is left as free to walk, or as
+    /// still, as it was.
+    void StandBeside(PlayerController& visitor, bool kept = true);
+    /// Where the body stands, or, while it steps aside, where it will.
+    Vec3 RestingSpot() const;
     /// The body no longer steps aside for the player.
     void StopStandingBeside() { besides_ = nullptr; }
     /// The alert sound and a buzz.
@@ -125,6 +129,7 @@ private:
     void WalkPath();
     void WalkToTarget();
     void WalkAside();
+    void ArriveAside();
     void KeepBeside();
     /// A person is met at arm's length; a point is reached.
     bool HasReachedTarget() const;
@@ -136,6 +141,8 @@ private:
     Vec3 aside_{0};  // Where the body walks to stand beside the player.
     MoveState afterAside_ = MoveState::None;
     Ref<PlayerController> besides_;  // Whom the body keeps out of line with.
+    bool keepsBeside_ = true;
+    bool frozenBeforeAside_ = false;
     Action updateCallback;
     float mtime = 0;  // Seconds still to wait at this point of the path.
     bool catched = false;

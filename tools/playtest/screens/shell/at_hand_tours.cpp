@@ -81,11 +81,16 @@ void TourAtHand(Driver& game, const Look& look) {
     LookAfter(game, look, kSettleSeconds, "map-lesson");
 }
 
-// Walking toward the camera to meet someone, a few steps short of them: the view looks past the player to them.
+// Walking toward the camera to meet someone, a few steps short of them: the view looks past the player to them; and
+// face to face with them, from their north side.
 void TourMeetings(Driver& game, const Look& look) {
     constexpr Meeting kAhead[] = {
         {"milo-south", 0, {14, 4}, {14, -1.4f}},
         {"bram-south", 0, {-12.4f, -11}, {-12.4f, -15.4f}},
+        // Met from their north side, where they and their Talk button stood over the player.
+        {"jasmine-north", 0, {0, 0.6f}, {0, -0.9f}},
+        {"ryan-door", 0, {14, 23.5f}, {14, 21.9f}},
+        {"mathew-north", 0, {0, -19.5f}, {0, -21.4f}},
     };
     game.Boot();
     for (const Meeting& meeting : kAhead) Meet(game, look, meeting);

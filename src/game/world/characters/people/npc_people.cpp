@@ -154,10 +154,11 @@ Vec3 NpcPerson::StepPlayerBack(bool offTheLine) {
         return (!inTrigger || inTrigger(spot)) &&
                IsClearWay(from, spot, radius, kScenery | world_layer::Mask(world_layer::kWalker));
     };
-    const Vec3 body = character->Owner().Position();
+    // From where the body comes to rest: it may be on its way to the player's side.
+    const Vec3 body = RestingSpot();
     Vec3 spot = StepBackSpot(from, body, kArmsLength, fits);
-    if (offTheLine && IsInLineOfSight(spot, body) && glm::length(Flat(spot - body)) < kInLineReach) {
-        spot = SpotAside(spot, body, fits).value_or(spot);
+    if (offTheLine && IsInLineOfSight(spot, body, Worded::Person) && glm::length(Flat(spot - body)) < kInLineReach) {
+        spot = SpotAside(spot, body, fits, Worded::Person).value_or(spot);
     }
     if (spot != from) player->SetPosition(spot, kTurnSeconds);
     return spot;
@@ -234,9 +235,12 @@ NpcPerson::Lines NpcPerson::EndingWithTheWayOn(const Lines& lines) const {
     return ending;
 }
 
-void NpcPerson::OfferTalk(Collider& other) {
-    // The pet makes room for whoever walks up, rather than stand in their body while they make up their mind.
+void NpcPerson::OfferTalk(Collider& other, bool stepsAside) {
+    // The pet makes room for whoever walks up, rather than stand in their body while they make up their mind; and one
+    // met along the camera's line of sight steps out of it, or the talk button over their head hides the player.
     StepCompanionAside(other.Owner().Position());
+    auto* visitor = other.Owner().TryGet<PlayerController>();
+    if (visitor && stepsAside) StandBeside(*visitor, false);
     Home().barkUI->ShowTalkBtn(*this, other);
 }
 

@@ -67,7 +67,9 @@ protected:
     Lines WayOn(const Lines& lines) const;
     /// The same for a speech whose last line names the way on: the lines before it stay.
     Lines EndingWithTheWayOn(const Lines& lines) const;
-    void OfferTalk(Collider& other);
+    /// The talk button over the head; one met along the camera's line of sight steps out of it first, unless
+    /// `stepsAside` is false.
+    void OfferTalk(Collider& other, bool stepsAside = true);
     /// A line of small talk, after which both may move again.
     void Chat(Action done);
     /// Takes the joystick from the player, and walks them away until they have been out of this character's volumes

@@ -175,7 +175,8 @@ void NpcTrainerNormal::ShowChallengerName() {
 bool NpcTrainer::MeetBeaten(PlayerController& visitor, Collider& other) {
     player = visitor;
     if (!FIGHTED()) return false;
-    OfferTalk(other);
+    // One who owes the player its last words steps the player clear as it says them, from where it stands.
+    OfferTalk(other, !resumesWords_);
     return true;
 }
 
@@ -204,7 +205,8 @@ bool NpcTrainerNormal::OwesWordsToAnOlderSave() const {
 bool NpcTrainerNormal::OnPlayerEnter(PlayerController& visitor, Collider& other) {
     if (MeetBeaten(visitor, other)) return true;
     StartInteractive();
-    Facing();
+    // Met along the camera's line of sight, the player steps out of it, or the words over its head hide them.
+    Facing(true);
     Notice();
     Timer::Schedule(this, kNoticeSeconds, [this] { Challenge([this] { StartBattle(BattleMode::Trainer, true); }); });
     return true;

@@ -43,17 +43,25 @@ std::optional<Vec3> SpotRound(Vec3 centre, Vec3 direction, float distance, const
 /// `fits` must take every spot between `from` and one that it takes, as a convex area or a way clear of walls does.
 Vec3 StepBackSpot(Vec3 from, Vec3 other, float distance, const SpotTest& fits = {});
 
-/// Whether one at `from` stands along the camera's line of sight through `person`, before or behind them, where on
-/// screen one body would stand in the other's.
-bool IsInLineOfSight(Vec3 from, Vec3 person);
+/// Which of two who meet carries words over their head, a name tag, a talk button or a speech bubble: the one at
+/// `from`, as a person who walks up to the player, or the `person`, as one whom the player steps back from.
+enum class Worded { From, Person };
 
-/// The spot at arm's length from `person` that is off the camera's line of sight through them by as little as `fits`
-/// allows, on the side of `from` first; none when no spot fits.
-std::optional<Vec3> SpotAside(Vec3 from, Vec3 person, const SpotTest& fits = {});
+/// Whether one at `from` stands where, on screen, the body of one of the two would stand in the other's, or the words
+/// over the worded one's head over the other: along the camera's line of sight through `person`, or nearly level with
+/// them, or the worded one nearer the camera.
+bool IsInLineOfSight(Vec3 from, Vec3 person, Worded worded = Worded::From);
 
-/// Where one who comes from `from` to meet a person at `person` makes for. Where they come along the camera's line of
-/// sight, from behind the person or from in front, one would stand in the other's body on screen: they swing aside to
-/// a spot at arm's length, as far from that line as `fits` allows. Otherwise, and where no spot fits, the person.
+/// The spot at arm's length from `person`, out of the camera's line of sight through them as `IsInLineOfSight` sees
+/// it, that is as near where `from` stands as `fits` allows: on the side of `from` first, or on the side that `side`
+/// gives along x where `from` is nearly in line with them; none when no spot fits.
+std::optional<Vec3> SpotAside(Vec3 from, Vec3 person, const SpotTest& fits = {}, Worded worded = Worded::From,
+                              float side = 0);
+
+/// Where one who carries words over their head and comes from `from` to meet a person at `person` makes for. Where
+/// they come along the camera's line of sight, from behind the person or from in front, one would stand in the other's
+/// body on screen, or their words over the person: they swing aside to a spot at arm's length, as `SpotAside` gives,
+/// a little behind the person from in front. Otherwise, and where no spot fits, the person.
 Vec3 MeetingSpot(Vec3 from, Vec3 person, const SpotTest& fits = {});
 
 /// Takes the spots that a walker of that radius at `from` can walk straight to, through nothing on those layers.
