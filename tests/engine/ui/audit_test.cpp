@@ -686,6 +686,30 @@ TEST_F(WorldAudit, AWorldLabelKeepsClearOfWordsOverTheWorldAndAFightersOfTheCont
     EXPECT_TRUE(HasFault("Revive: the world label Tag lies on it")) << "a fighter's label on the controls" << Faults();
 }
 
+// A name beside a side button's label, on its line and nearer than the label is high, reads as more words of it, as
+// "Trophies Bosun Barney" did.
+TEST_F(WorldAudit, ANameKeepsALabelsHeightFromASideButtonsLabelOnItsLine) {
+    AddLabel("Bosun Barney", {0, 0, 0});
+    const Area tag = audit::CollectWorldLabels().pieces.at(0).area;
+    const Vec2 middle = MiddleOf(tag) - Vec2(540, 960);
+    Button& control = AddButton("Trophies", Vec2(0));
+    Text& label = AddText(control.Owner().Get<Box>(), "Trophies", {200, 40}, {0, -50});
+    label.SetFontSize(34);
+    label.align = {1, 0.5f};  // Its letters end where its button does.
+    const struct {
+        float apart;  // Units between the two texts' letters.
+        float above;  // Units by which the label's line lies over the name's.
+        bool fault;
+    } cases[] = {{10, 0, true}, {10, 12, true}, {80, 0, false}, {10, 60, false}};
+    for (const auto& c : cases) {
+        RectOf(control).SetAnchoredPosition(
+            {middle.x - (tag.max.x - tag.min.x) / 2 - c.apart - 74, middle.y + 50 + c.above});
+        runtime.Step();
+        EXPECT_EQ(HasFault("Trophies/Item0: the world label Tag reads on one line with it"), c.fault)
+            << c.apart << " apart, " << c.above << " above" << Faults();
+    }
+}
+
 // A bar of dark glass over the scene lets the world's words show through, where they read as a part of the bar.
 TEST_F(WorldAudit, AWorldLabelMayNotShowThroughAGlassBar) {
     Object& tag = AddLabel("Exit", {0, 0, 0});

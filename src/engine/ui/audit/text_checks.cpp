@@ -314,6 +314,14 @@ void CheckSliverAtEdge(const Piece& picture, Faults& faults) {
         faults.push_back(fmt::format("{}: only a sliver of the picture shows at the screen's edge", picture.Name()));
 }
 
+/// Whether a word of the world stands on one line with a button's label, nearer than a letter's height: "Trophies"
+/// and "Bosun Barney" side by side read as one line.
+bool ReadsOnWith(const Piece& word, const Piece& label) {
+    const float height = label.area.max.y - label.area.min.y;
+    const float shared = std::min(word.area.max.y, label.area.max.y) - std::max(word.area.min.y, label.area.min.y);
+    return shared > 0 && Apart(word.area, label.area) < height;
+}
+
 }  // namespace
 
 void CheckCutPieces(const std::vector<Piece>& pieces, Faults& faults) {
@@ -344,16 +352,22 @@ void CheckWorldLabelsApartFromScreen(const std::vector<Piece>& screen, Faults& f
         if (label.kind == Kind::Other || faint || IsBehindPanel(screen, label)) continue;
         const bool fighters = labels.canvases[label.label]->Get<WorldCanvas>().keepsOffFigures && !covered;
         for (const Piece& over : screen) {
-            // Any label keeps clear of words that stand over the world, as a wipeout's do, also under their dim layer;
-            // a fighter's label keeps off the controls, as it keeps off the other fighters.
+            // Any label keeps clear of words that stand over the world, as a wipeout's do, also under their dim layer,
+            // and off the line of a side button's label; a fighter's label keeps off the controls, as it keeps off the
+            // other fighters.
             const bool heading =
                 over.kind == Kind::Text && over.units >= kLeastBannerUnits && !IsOnBanner(screen, over);
             const bool control = fighters && over.kind != Kind::Other && !Holds(over.area, ScreenArea(), SlackPixels());
+            const bool oneLine = !covered && label.kind == Kind::Text && over.kind == Kind::Text && !heading &&
+                                 ReadsOnWith(label, over) && IsLabelOverWorld(screen, over);
             const bool near = heading ? Meets(label.Reach(), over.Reach(), -gap)
-                                      : control && Meets(label.Reach(), over.Reach(), SlackPixels());
+                                      : oneLine || (control && Meets(label.Reach(), over.Reach(), SlackPixels()));
             if (!near || !met.emplace(label.label, over.index).second) continue;
-            faults.push_back(fmt::format("{}: the world label {} {}", over.Name(), labels.canvases[label.label]->Path(),
-                                         heading ? "comes within 12 units of it" : "lies on it"));
+            const char* fault = heading   ? "comes within 12 units of it"
+                                : oneLine ? "reads on one line with it"
+                                          : "lies on it";
+            faults.push_back(
+                fmt::format("{}: the world label {} {}", over.Name(), labels.canvases[label.label]->Path(), fault));
         }
     }
 }

@@ -46,7 +46,7 @@ const PerRun<std::vector<HudBar*>> kBars;
 /// The screen areas, in pixels, of the home screen's top bar and button columns, and of the bars that are marked as
 /// such, as a mode's own. Nothing while a screen without bars is up in place of the home screen, or a popup over it:
 /// its passers-by's tags would only crowd it, or peek out round the popup as stray letters.
-std::optional<std::vector<Area>> HudAreas() {
+std::optional<std::vector<Area>> FindHudAreas() {
     if (kit::ScreenDim::AnyShown()) return std::nullopt;
     std::vector<Area> areas;
     for (const HudBar* bar : *kBars) {
@@ -62,6 +62,12 @@ std::optional<std::vector<Area>> HudAreas() {
         if (auto* rect = part->TryGet<ui::Rect>(); rect && part->IsActiveInHierarchy()) {
             const Area area = rect->WorldArea();
             areas.push_back({area.min - overhang, area.max + overhang});
+            // A name on the line of a button's label, nearer than the label is high, reads as more words of it.
+            for (ui::Text* label : part->FindAllInChildren<ui::Text>()) {
+                const Area line = label->Owner().Get<ui::Rect>().WorldArea();
+                const Vec2 gap(line.max.y - line.min.y, 0);
+                areas.push_back({line.min - gap, line.max + gap});
+            }
         }
     }
     // The thumb on the joystick hides what lies under its ring.
@@ -70,6 +76,19 @@ std::optional<std::vector<Area>> HudAreas() {
     // So does a lesson's hint, and the hand that points at its button.
     if (gui->tut) std::ranges::copy(gui->tut->Covers(), std::back_inserter(areas));
     return areas;
+}
+
+/// Worked out once a frame, for all the tags.
+struct HudSeen {
+    std::int64_t frame = -1;
+    std::optional<std::vector<Area>> areas;
+};
+const PerRun<HudSeen> kHudSeen;
+
+const std::optional<std::vector<Area>>& HudAreas() {
+    HudSeen& seen = *kHudSeen;
+    if (std::exchange(seen.frame, Time::Frame()) != Time::Frame()) seen.areas = FindHudAreas();
+    return seen.areas;
 }
 
 /// Where an upright body stands on the screen, from its feet up to `top`, `halfWidth` units to either side of its
@@ -334,7 +353,7 @@ void HudFade::LateUpdate() {
     }
     // Out from under the screen's bars and buttons, so that the name stays whole and readable. A sign's words
     // move only as far as keeps them over their post, and fade where that does not clear the bars.
-    const std::optional<std::vector<Area>> hud = HudAreas();
+    const std::optional<std::vector<Area>>& hud = HudAreas();
     std::optional<Vec2> clear = hud ? ClearOf(shown_, *hud) : std::nullopt;
     if (!slidesIn && clear && !KeepsOverPost(shown_, *clear)) clear.reset();
     // One that has to move keeps clear of the other names too, where it can, rather than give way to them or read as
