@@ -263,6 +263,8 @@ TEST_F(Towers, ARevivedTwinKeepsItsOwnSlotAndTheBoosterButGetsNoSecondChance) {
     game.Wait(2);
     EXPECT_EQ(LabelsShown(), 0) << "the labels of a decided fight lie over its panels";
     EXPECT_EQ(TheFight().indexMonsterReviveCur, 1);
+    EXPECT_EQ(game.Find("RevivePopup")->FindAllInChildren<MonsterCardTowerPickup>(Search::Active).size(), 2u)
+        << "a card for each of the two monsters that fell, none for places that no monster took";
     PayWithAd("RevivePopup/Revive");
     const auto& bodies = TheFight().monsterDetails;
     EXPECT_EQ(bodies[1]->level, 4);

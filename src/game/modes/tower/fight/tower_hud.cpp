@@ -7,7 +7,6 @@
 #include "game/core/data/data_manager.h"
 #include "game/modes/tower/fight/tower_battle_controller.h"
 #include "game/modes/tower/monster_card_tower_pickup.h"
-#include "game/modes/tower/picker/pickup_monster_in_tower_panel.h"
 #include "game/modes/tower/rules/tower_config.h"
 #include "game/modes/tower/screen/tower_screen.h"
 #include "game/monsters/battle/state/battle_state.h"
@@ -82,7 +81,7 @@ Widget TowerHud::RevivePopup() {
     };
     return Dialog({.title = "Revive?", .color = theme::kPink, .width = 1060}, Icon("revive", 200).Pulse(),
                   Paragraph("Your team has fallen.\nChoose a monster to fight on!"),
-                  Row(Each(kTowerSlotCount, card)).Gap(6),
+                  Row(Each(kTowerSlotCount, card)).Gap(20),
                   Row(Button("Give up", theme::kDanger).OnClick(this, &TowerHud::OnClickLoseTower),
                       AdButton("Revive").OnClick(this, &TowerHud::OnClickReviveTower)))
         .Name("RevivePopup");
@@ -182,9 +181,10 @@ void TowerHud::OnClickBoosterDamage() {
 void TowerHud::ShowReviveTower() {
     const auto& team = Fight().scores;
     for (int slot = 0; slot < kTowerSlotCount; ++slot) {
+        // Only the team that fell: a place that no monster took, open or locked, has no one to bring back.
+        monsterCardReviveTowers[slot]->Owner().SetActive(team[slot].id >= 0);
         monsterCardReviveTowers[slot]->Init(team[slot].id, team[slot].level, -1);
-        monsterCardReviveTowers[slot]->lockObj->SetActive(
-            BattleState::Screen().pickupMonsterInTowerPanel->IsLocked(slot));
+        monsterCardReviveTowers[slot]->lockObj->SetActive(false);
     }
     const auto strongest = std::ranges::max_element(team, {}, [](const TowerScore& fighter) {
         return PowerOf(EnemyDataConfig::Monster{fighter.id, fighter.level});
