@@ -116,49 +116,113 @@ struct Wall {
     }
 };
 
-/// A couple of stones set into a yard of a wall, whose foot at its middle is `face`, between two heights.
+/// A couple of stones set into a yard of a wall, whose foot at its middle is `face`, between two heights. Each is
+/// squashed and turned its own way, so that they read as pebbles rather than a row of one shape.
 void AddPebbles(Mesh& mesh, const Mat4& face, float bottom, float top, Color earth, int roll) {
     constexpr Color kStone = Color::Hex(0xEDE0C8);
-    constexpr int kSides = 6;
+    constexpr int kSides = 7;
     constexpr int kPerYard = 2;
     constexpr float kOut = 0.008f;  // In front of the wall and its seam.
     const Mat4 flat = glm::rotate(glm::translate(Mat4(1), {0, 0, -kOut}), glm::radians(-90.0f), kRight);
     for (int pebble = 0; pebble < kPerYard; ++pebble) {
         const int look = Scramble(roll, pebble + 7);
-        const Vec2 size = Vec2(0.05f + static_cast<float>(look % 5) * 0.012f) * Vec2(1.3f, 1);
+        const float squash = 1.1f + static_cast<float>(look / 7 % 4) * 0.25f;
+        const Vec2 size = Vec2(0.05f + static_cast<float>(look % 5) * 0.012f) * Vec2(squash, 1);
         const float x = (static_cast<float>(pebble) - 0.5f) * 0.5f + static_cast<float>(look / 5 % 5 - 2) * 0.05f;
         const float room = top - bottom - 2 * size.y;
         const float y = bottom + size.y + static_cast<float>(look / 25 % 8) / 8 * room;
+        const float tilt = static_cast<float>(look % 40 - 20);
         const Color stone = look % 2 ? Lerp(earth, kStone, 0.45f) : Lerp(earth, kShadeColor, 0.3f);
-        mesh.Append(Primitives::Disc(0.5f, kSides),
-                    glm::translate(face, {x, y, 0}) * flat * glm::scale(Mat4(1), {size.x * 2, 1, size.y * 2}), stone);
+        const Mat4 pose = glm::rotate(glm::translate(face, {x, y, 0}), glm::radians(tilt), kForward) * flat;
+        mesh.Append(Primitives::Disc(0.5f, kSides), pose * glm::scale(Mat4(1), {size.x * 2, 1, size.y * 2}), stone);
     }
 }
 
+/// A thin lens of paler grit laid down in a yard of a wall, whose foot at its middle is `face`, between two heights.
+void AddStreak(Mesh& mesh, const Mat4& face, float bottom, float top, Color grit, int roll) {
+    constexpr float kOut = 0.005f;  // Behind the stones.
+    const int look = Scramble(roll, 11);
+    const Vec2 size{0.5f + static_cast<float>(look % 5) * 0.1f, 0.05f + static_cast<float>(look / 5 % 3) * 0.02f};
+    const float x = static_cast<float>(look / 15 % 5 - 2) * 0.08f;
+    const float y = bottom + 0.12f + static_cast<float>(look / 75 % 6) / 6 * (top - bottom - 0.24f);
+    const Mat4 flat = glm::rotate(glm::translate(Mat4(1), {x, y, -kOut}), glm::radians(-90.0f), kRight);
+    mesh.Append(Primitives::Disc(0.5f, 4), face * flat * glm::scale(Mat4(1), {size.x, 1, size.y}), grit);
+}
+
+/// Roots that hang from the turf into the top of a yard of a wall, whose foot at its middle is `face`: thin dark
+/// spikes of one to three, leaning this way and that.
+void AddRoots(Mesh& mesh, const Mat4& face, float top, int roll) {
+    constexpr Color kRoot = Color::Hex(0x6B4A34);
+    constexpr float kOut = 0.006f;
+    Mesh spike;
+    const Vertex corners[] = {{.position = {-0.5f, 0, 0}, .normal = -kForward},
+                              {.position = {0.5f, 0, 0}, .normal = -kForward},
+                              {.position = {0, -1, 0}, .normal = -kForward}};
+    for (const Vertex& corner : corners) spike.AddVertex(corner);
+    spike.AddTriangle(0, 1, 2);
+    for (int root = 0; root <= roll % 3; ++root) {
+        const int look = Scramble(roll, root + 3);
+        const float x = static_cast<float>(look % 9 - 4) * 0.1f;
+        const float length = 0.12f + static_cast<float>(look / 9 % 4) * 0.05f;
+        const float lean = static_cast<float>(look / 36 % 50 - 25);
+        const Mat4 pose = glm::rotate(glm::translate(face, {x, top, -kOut}), glm::radians(lean), kForward);
+        mesh.Append(spike, pose * glm::scale(Mat4(1), {0.035f, length, 1}), kRoot);
+    }
+}
+
+/// How high the shade along a layer's foot rises at the start of a yard.
+float SeamDip(int roll) {
+    return 0.05f + static_cast<float>(roll % 5) * 0.035f;
+}
+
+/// A yard of that shade, from its foot up to `left` and `right` at its two ends, which meet those of the yards beside
+/// it, so the line between two layers wanders rather than stepping.
+Mesh SeamPiece(float left, float right) {
+    Mesh piece = Primitives::Quad();
+    for (Vertex& vertex : piece.vertices) {
+        const bool isTop = vertex.position.y > 0;
+        vertex.position.y = isTop ? (vertex.position.x < 0 ? left : right) : 0;
+    }
+    return piece;
+}
+
+/// A unit square of wall, lighter at its top than at its foot, as earth that the sun reaches from above.
+Mesh ShadedBand(Color top, Color foot) {
+    Mesh band = Primitives::Quad();
+    for (Vertex& vertex : band.vertices) vertex.color = (vertex.position.y > 0 ? top : foot).Packed();
+    return band;
+}
+
 /// Only the faces toward the pit: whole slabs would be drawn over one another ten times. Each layer of earth shows as
-/// a band with a sunlit lip, a seam of shade along its foot that rises and dips from yard to yard, and a scatter of
-/// stones set into it, in a muted tone of the blocks that the player dug through there.
+/// a band of soil tinted by the blocks that the player dug through there, lit from above, with a sunlit lip, a seam
+/// of shade along its foot that rises and dips from yard to yard, and a scatter of stones set into it; roots hang
+/// into the layers under the turf.
 void AddStratum(Mesh& mesh, float bottom, float top, Color earth, int seed) {
     constexpr Color kSoil = Color::Hex(0xB07A4F);
     constexpr float kLip = 0.06f;
-    const Color color = Lerp(earth, kSoil, 0.3f);
+    constexpr int kRootedLayers = 1;  // Below the turf's own band.
+    const Color color = Lerp(earth, kSoil, 0.35f);
     const Color lip = Lerp(color, kWhite, 0.18f);
     const Color seam = Lerp(color, kShadeColor, 0.3f);
+    const Mesh band = ShadedBand(Lerp(color, kWhite, 0.12f), Lerp(color, kShadeColor, 0.22f));
     const float height = top - bottom;
     const Wall walls[] = {{0, {0, 0, kNorth}, static_cast<float>(kSide)},
                           {-90, {-kEdge, 0, kNorth - kFar / 2}, kFar},
                           {90, {kEdge, 0, kNorth - kFar / 2}, kFar}};
     for (int side = 0; side < 3; ++side) {
         const Wall& wall = walls[side];
-        mesh.Append(Primitives::Quad({wall.length, height}), wall.Face(0, (bottom + top) / 2), color);
+        mesh.Append(band, wall.Face(0, (bottom + top) / 2) * glm::scale(Mat4(1), {wall.length, height, 1}));
         mesh.Append(Primitives::Quad({wall.length, kLip}), wall.Face(0, top - kLip / 2, 0.004f), lip);
         for (int yard = 0; yard < static_cast<int>(wall.length); ++yard) {
             const int roll = Scramble(yard + side * 41, seed);
             const float along = yard + 0.5f - wall.length / 2;
             if (wall.Face(along, 0)[3].z < kSouth) continue;  // Behind the bank, out of sight.
-            const float dip = 0.06f + static_cast<float>(roll % 5) * 0.03f;
-            mesh.Append(Primitives::Quad({1.02f, dip}), wall.Face(along, bottom + dip / 2, 0.004f), seam);
+            const float next = SeamDip(Scramble(yard + 1 + side * 41, seed));
+            mesh.Append(SeamPiece(SeamDip(roll), next), wall.Face(along, bottom, 0.004f), seam);
+            const float dip = std::max(SeamDip(roll), next);
+            AddStreak(mesh, wall.Face(along, 0), bottom + dip, top, Lerp(color, kWhite, 0.3f), roll);
             AddPebbles(mesh, wall.Face(along, 0), bottom + dip, top, color, roll);
+            if (seed < kRootedLayers) AddRoots(mesh, wall.Face(along, 0), top - kLip, roll);
         }
     }
 }
@@ -253,20 +317,36 @@ void AddSandPatches(Mesh& mesh, float top, Color sand) {
         const float across = 0.22f + static_cast<float>(roll % 4) * 0.08f;
         const Vec3 size{across, 1, across * (0.55f + static_cast<float>(roll % 3) * 0.1f)};
         const Color color = patch % 3 == 0   ? Lerp(sand, kBankShadow, 0.6f)
-                            : patch % 3 == 1 ? Lerp(sand, kWhite, 0.25f)
+                            : patch % 3 == 1 ? Lerp(sand, kWhite, 0.12f)
                                              : Lerp(sand, kBankShadow, 0.3f);
         mesh.Append(Primitives::Disc(0.5f, 8), glm::scale(At(middle, static_cast<float>(roll % 90)), size), color);
     }
 }
 
-/// Heaps of earth that the diggers threw up out of the pit, in the tones of its layers, by the kerb.
+/// Heaps of earth that the diggers threw up out of the pit, in the tones of its layers, by the kerb: low mounds with
+/// clods rolled down to their feet.
 void AddSpoilHeaps(Mesh& mesh, float top) {
     constexpr Vec3 kHeaps[] = {{-0.9f, 0, -0.85f}, {-0.45f, 0, -1.1f}, {1.2f, 0, -0.9f}};
+    constexpr int kClods = 3;
     for (std::size_t heap = 0; heap < std::size(kHeaps); ++heap) {
         const Vec3 at = kHeaps[heap] + Vec3(0, top, kSouth);
-        const Vec3 size{0.62f - 0.1f * static_cast<float>(heap), 0.55f, 0.46f};
+        const float across = 0.7f - 0.1f * static_cast<float>(heap);
         const Color earth = Lerp(dig::EarthColor(static_cast<int>(heap)), kBankShadow, 0.25f);
-        mesh.Append(Primitives::Sphere(0.5f, 8), glm::scale(At(at, 30.0f * static_cast<float>(heap)), size), earth);
+        const float turn = 30.0f * static_cast<float>(heap);
+        mesh.Append(Primitives::Disc(0.5f, 12), glm::scale(At(at + Vec3(0.05f, 0.006f, -0.04f)), Vec3(across * 1.15f)),
+                    kBankShadow);
+        mesh.Append(Primitives::Sphere(0.5f, 12), glm::scale(At(at, turn), {across, 0.34f, across * 0.75f}), earth);
+        mesh.Append(Primitives::Sphere(0.5f, 10),
+                    glm::scale(At(at + Vec3(-0.04f, 0.07f, 0.03f), turn + 20), {across * 0.6f, 0.3f, across * 0.45f}),
+                    Lerp(earth, kWhite, 0.16f));
+        for (int clod = 0; clod < kClods; ++clod) {
+            const float around = glm::radians(turn + 50.0f + 110.0f * static_cast<float>(clod));
+            const Vec3 foot = at + Vec3(std::cos(around), 0, std::sin(around) * 0.75f) * (across * 0.5f);
+            const float size = 0.07f + 0.025f * static_cast<float>(clod);
+            mesh.Append(Primitives::Sphere(0.5f, 5),
+                        glm::scale(At(foot, turn + 40.0f * static_cast<float>(clod)), Vec3(size * 1.3f, size, size)),
+                        Lerp(earth, kShadeColor, 0.12f * static_cast<float>(clod % 2)));
+        }
     }
 }
 
