@@ -1,5 +1,6 @@
 // The quarry: a camp on the ground, and south of it the pit with its ladder and gate.
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/models.h"

@@ -1,6 +1,7 @@
 #include "game/world/maps/catalogue/room_object.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/geometry/primitives.h"
 
@@ -33,6 +34,9 @@ constexpr float kPathReach = 6;
 constexpr float kFrontHedgeOut = 1.8f;
 constexpr float kFrontHedgeGap = 1.6f;
 constexpr float kFrontHedgeReach = 7;
+/// Rounded heads of leaves on each clump of it, where the hedge behind the house, seen from further off, is trimmed
+/// flat.
+constexpr int kFrontHedgeTufts = 3;
 
 /// Boards in staggered rows, or square tiles, each in a slightly different shade.
 void AddFloor(Mesh& mesh, const RoomData& room) {
@@ -55,17 +59,45 @@ void AddFloor(Mesh& mesh, const RoomData& room) {
     }
 }
 
-/// A flat, rounded stone half sunk in the lawn, each turned and sized a little differently from the last.
-void AddSteppingStone(Mesh& mesh, Vec2 at, int index, Color color) {
+/// A flat, rounded stone half sunk in the lawn, each turned and sized a little differently from the last: a ring of
+/// bare earth where it sits, its worn top paler than its sides, and a chip of a pebble beside it.
+void AddSteppingStone(Mesh& mesh, Vec2 at, int index, Color color, Color earth) {
     static const Mesh kStone = Primitives::Sphere(0.5f, 10);
+    static const Mesh kRing = Primitives::Disc(0.5f, 10);
     const Vec3 size{0.78f + 0.07f * static_cast<float>(index % 3), 0.26f, 0.6f + 0.06f * static_cast<float>(index % 2)};
     const float yaw = 23.0f * static_cast<float>(index % 4) - 30;
-    mesh.Append(kStone, Compose({at.x, kYardTop, at.y}, Euler(0, yaw, 0), size), color);
+    const Vec3 middle{at.x, kYardTop, at.y};
+    mesh.Append(kRing, Compose(middle + kUp * 0.003f, Euler(0, yaw, 0), size * Vec3(1.14f, 1, 1.18f)), earth);
+    mesh.Append(kStone, Compose(middle, Euler(0, yaw, 0), size), color.Scaled(0.92f));
+    mesh.Append(kStone,
+                Compose(middle + Vec3(-0.04f, 0.03f, 0.03f), Euler(0, yaw + 17, 0), size * Vec3(0.72f, 0.84f, 0.7f)),
+                Lerp(color, kCream, 0.22f));
+    const float side = index % 2 ? 1.0f : -1.0f;
+    mesh.Append(kStone,
+                Compose(middle + Vec3(side * size.x * 0.56f, 0, -0.12f), Euler(0, yaw * 2, 0), {0.14f, 0.08f, 0.11f}),
+                color.Scaled(0.85f));
 }
 
-/// A raised bed of earth, with a round bloom over each clump of leaves.
+/// A flower seen from above: five round petals about a heart, as a fan, `radius` across at the tips.
+Mesh Flower(float radius) {
+    constexpr int kPetals = 5;
+    Mesh flower;
+    std::vector<Vec3> corners = {kZero};
+    for (int i = 0; i <= kPetals * 2; ++i) {
+        const float angle = -static_cast<float>(i) * kPi / kPetals;
+        const float reach = radius * (i % 2 ? 0.55f : 1);
+        corners.push_back({std::cos(angle) * reach, 0, std::sin(angle) * reach});
+    }
+    AddFan(flower, corners, kWhite);
+    return flower;
+}
+
+/// A raised bed of earth, with a flower over each clump of leaves.
 void AddBed(Mesh& mesh, Vec2 at, const ThemeData& theme, int firstBloom) {
-    static const Mesh kBall = Primitives::Sphere(0.5f, 6);
+    static const Mesh kBall = Primitives::Sphere(0.5f, 8);
+    static const Mesh kFlower = Flower(0.12f);
+    static const Mesh kHeart = Primitives::Disc(0.035f, 6);
+    constexpr Color kPollen = Color::Hex(0xF2A33A);
     constexpr int kClumps = 5;
     constexpr float kSoil = kYardTop + 0.12f;
     AddBlock(mesh, {at.x, kYardTop + 0.06f, at.y}, {1.9f, 0.12f, 0.6f}, theme.bank);
@@ -74,14 +106,18 @@ void AddBed(Mesh& mesh, Vec2 at, const ThemeData& theme, int firstBloom) {
         const Vec2 spot = at + Vec2(-0.7f + 0.35f * static_cast<float>(i), i % 2 ? 0.08f : -0.08f);
         mesh.Append(kBall, Compose({spot.x, kSoil + 0.04f, spot.y}, kNoRotation, {0.34f, 0.18f, 0.28f}),
                     theme.wild.Scaled(0.9f));
-        mesh.Append(kBall, Compose({spot.x, kSoil + 0.14f, spot.y - 0.04f}, kNoRotation, Vec3(0.17f)),
+        const Vec3 bloom{spot.x, kSoil + 0.14f, spot.y - 0.04f};
+        mesh.Append(kFlower, Compose(bloom, Euler(-20, 37.0f * static_cast<float>(i), 0)),
                     theme.blooms[static_cast<std::size_t>(i + firstBloom) % theme.blooms.size()]);
+        mesh.Append(kHeart, Compose(bloom + kUp * 0.01f, Euler(-20, 0, 0)), kPollen);
     }
 }
 
 /// Clipped hedge in clumps along x from `left` to `right`, at `z`. Every other clump stands a little taller, as a
-/// hedge grows between two trimmings.
-void AddHedgeRow(Mesh& mesh, Vec2 span, float z, Vec2 heightAndDepth, Color leaves) {
+/// hedge grows between two trimmings, and the sprigs on top of each grow back as `tufts` rounded heads, or a flat
+/// trimmed crown for none.
+void AddHedgeRow(Mesh& mesh, Vec2 span, float z, Vec2 heightAndDepth, Color leaves, int tufts = 0) {
+    static const Mesh kTuft = Primitives::Sphere(0.5f, 6);
     constexpr float kSegment = 1.3f;
     constexpr float kGap = 0.12f;
     const int count = static_cast<int>(std::ceil((span.y - span.x) / kSegment));
@@ -91,8 +127,18 @@ void AddHedgeRow(Mesh& mesh, Vec2 span, float z, Vec2 heightAndDepth, Color leav
         const float x = middle + (static_cast<float>(i) + 0.5f - static_cast<float>(count) / 2) * kSegment;
         const float height = rowHeight * (i % 2 ? 1.1f : 1);
         AddBlock(mesh, {x, kYardTop + height / 2, z}, {kSegment - kGap, height, depth}, leaves);
-        AddBlock(mesh, {x, kYardTop + height + 0.04f, z}, {kSegment - kGap - 0.16f, 0.08f, depth - 0.16f},
-                 leaves.Scaled(1.12f));
+        if (tufts == 0) {
+            AddBlock(mesh, {x, kYardTop + height + 0.04f, z}, {kSegment - kGap - 0.16f, 0.08f, depth - 0.16f},
+                     leaves.Scaled(1.12f));
+        }
+        const float pitch = (kSegment - kGap) / static_cast<float>(std::max(tufts, 1));
+        for (int tuft = 0; tuft < tufts; ++tuft) {
+            const float along = x - (kSegment - kGap) / 2 + (static_cast<float>(tuft) + 0.5f) * pitch;
+            const Vec3 size{pitch * 1.15f, 0.22f + 0.05f * static_cast<float>((i + tuft) % 2), depth * 0.92f};
+            mesh.Append(kTuft,
+                        Compose({along, kYardTop + height, z}, Euler(0, 25.0f * static_cast<float>(tuft), 0), size),
+                        leaves.Scaled(1.06f + 0.05f * static_cast<float>(tuft % 2)));
+        }
     }
 }
 
@@ -124,13 +170,13 @@ void AddYard(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     const Color stone = Lerp(theme.path, theme.bank, 0.5f);
     for (int step = 0; (static_cast<float>(step) + 0.6f) * kPathStep < kPathReach; ++step) {
         const Vec2 at{step % 2 ? 0.12f : -0.1f, front - (static_cast<float>(step) + 0.6f) * kPathStep};
-        AddSteppingStone(mesh, at, step, stone.Scaled(step % 2 ? 1.04f : 0.97f));
+        AddSteppingStone(mesh, at, step, stone.Scaled(step % 2 ? 1.04f : 0.97f), theme.bank.Scaled(0.8f));
     }
     const Color leaves = Lerp(theme.woods, theme.wild, 0.5f);
     for (float side : {-1.0f, 1.0f}) {
         AddBed(mesh, {side * (kDoorWidth / 2 + 1.2f), front - 0.45f}, theme, side > 0);
         const Vec2 span = side > 0 ? Vec2(kFrontHedgeGap, kFrontHedgeReach) : -Vec2(kFrontHedgeReach, kFrontHedgeGap);
-        AddHedgeRow(mesh, span, front - kFrontHedgeOut, {0.55f, 0.7f}, leaves);
+        AddHedgeRow(mesh, span, front - kFrontHedgeOut, {0.55f, 0.7f}, leaves, kFrontHedgeTufts);
     }
 }
 
