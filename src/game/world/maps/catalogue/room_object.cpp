@@ -195,15 +195,43 @@ void AddHedges(Mesh& mesh, const RoomData& room, const ThemeData& theme) {
     }
 }
 
+/// A level diamond about `middle`, `reach` from it along x and z.
+void AddDiamond(Mesh& mesh, Vec3 middle, Vec2 reach, Color color) {
+    const Vec3 corners[] = {middle + kForward * reach.y, middle + kRight * reach.x, middle - kForward * reach.y,
+                            middle - kRight * reach.x};
+    AddFan(mesh, corners, color);
+}
+
+/// A woven rug: a cream border with a row of small diamonds down each long side, a medallion of nested diamonds in its
+/// field, and a fringe of tassels at both ends.
 void AddRug(Mesh& mesh, const RugData& rug) {
+    constexpr float kBorder = 0.17f;
+    constexpr float kTassel = 0.09f;
+    const Color cream = Lerp(rug.color, kCream, 0.75f);
+    const Vec2 half = rug.size / 2.0f;
     AddSlab(mesh, rug.center, rug.size, 0.002f, rug.color.Scaled(0.88f));
-    AddSlab(mesh, rug.center, rug.size - 0.2f, 0.004f, Lerp(rug.color, kCream, 0.75f));
+    AddSlab(mesh, rug.center, rug.size - 0.2f, 0.004f, cream);
     AddSlab(mesh, rug.center, rug.size - 0.34f, 0.006f, rug.color);
     const float reach = std::min(rug.size.x, rug.size.y) * 0.22f;
     const Vec3 middle(rug.center.x, 0.008f, rug.center.y);
-    const Vec3 diamond[] = {middle + kForward * reach, middle + kRight * reach, middle - kForward * reach,
-                            middle - kRight * reach};
-    AddFan(mesh, diamond, Lerp(rug.color, kCream, 0.35f));
+    AddDiamond(mesh, middle, Vec2(reach), Lerp(rug.color, kCream, 0.35f));
+    AddDiamond(mesh, middle + kUp * 0.001f, Vec2(reach * 0.66f), rug.color.Scaled(0.9f));
+    AddDiamond(mesh, middle + kUp * 0.002f, Vec2(reach * 0.3f), cream);
+    const int dots = static_cast<int>((rug.size.x - 0.4f) / 0.3f);
+    for (int dot = 0; dot < dots; ++dot) {
+        const float x = rug.center.x - half.x + 0.2f + (static_cast<float>(dot) + 0.5f) * (rug.size.x - 0.4f) / dots;
+        for (float side : {-1.0f, 1.0f}) {
+            AddDiamond(mesh, {x, 0.007f, rug.center.y + side * (half.y - kBorder / 2 - 0.05f)}, {0.05f, 0.035f},
+                       rug.color.Scaled(0.95f));
+        }
+    }
+    const int tassels = static_cast<int>(rug.size.y / 0.1f);
+    for (int tassel = 0; tassel < tassels; ++tassel) {
+        const float z = rug.center.y - half.y + (static_cast<float>(tassel) + 0.5f) * rug.size.y / tassels;
+        for (float side : {-1.0f, 1.0f}) {
+            AddSlab(mesh, {rug.center.x + side * (half.x + kTassel / 2), z}, {kTassel, 0.035f}, 0.003f, cream);
+        }
+    }
 }
 
 /// Plaster between a panelled foot and a timber top.
