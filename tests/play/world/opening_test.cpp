@@ -336,6 +336,32 @@ TEST(OpeningLessons, AMenuButtonThatALessonHasStillToOpenSaysSoWhenTapped) {
     }
 }
 
+// A menu button that a lesson points at opens on the tap it asks for, so it wears no padlock from that step on, after
+// a restart too.
+TEST(OpeningLessons, AButtonThatALessonPointsAtShowsUnlocked) {
+    Driver game;
+    BeatTheFirstTrainer(game, "grass");
+    EXPECT_FALSE(game.GoTo({0, -13}));
+    HearOut(game);
+    game.Wait(1);
+    while (Flags().tutFood) PickAnApple(game);
+    for (const char* when : {"as it points", "after a restart"}) {
+        SCOPED_TRACE(when);
+        ExpectPointer(game, "upgrade");
+        game.Wait(0.5f);
+        const HomeScreen& home = *GuiManager::Instance()->homeScreen;
+        EXPECT_EQ(GuiManager::Instance()->tut->targetButton.Get(), home.upgradeBtn.Get());
+        EXPECT_FALSE(home.upgradeLockObj->IsActiveInHierarchy());
+        const ui::Elements shown = ui::OnScreen();
+        const auto face =
+            std::ranges::find(shown, &home.upgradeBtn->Owner(), [](const ui::Element& e) { return &e.rect->Owner(); });
+        ASSERT_NE(face, shown.end());
+        EXPECT_FALSE(face->greyed) << "drawn as switched off";
+        QuitAndComeBack(game);
+    }
+    FollowPointer(game, "UpgradeScreen");
+}
+
 // The free box's button sits between its panel's title and the next panel's, with no free place above or below.
 TEST(OpeningLessons, TheShopHintAndHandLeaveTheBoxTitlesInSight) {
     Driver game{{.profile = "after-tutorial"}};

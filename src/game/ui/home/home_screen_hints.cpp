@@ -66,7 +66,8 @@ void HomeScreen::PointAt(Ref<ui::Button> button, std::string text, float pivot, 
 void HomeScreen::CheckUpgradeFood() {
     const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     if (other.tutFood || !other.tutUpgrade) return;
-    upgradeLockObj->SetActive(false);
+    // The pointer's tap opens it, so it looks open from here on.
+    Unlock(*upgradeBtn, *upgradeLockObj);
     JoystickOff();
     GuiManager::Instance()->tut->Show(
         upgradeBtn, [this] { JoystickOn(); }, "Now proceed to upgrade your monsters", kAtRightEdge);
