@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "content/maps/build/layout_builder.h"
 #include "content/maps/checks/walk_map.h"
 #include "content/maps/map_sources.h"
@@ -153,6 +157,61 @@ TEST(MapSources, ASignpostsBoardsPointTheWayItsWordsSay) {
         }
     }
     EXPECT_GT(signs, 10);
+}
+
+/// The name of every stage of each species, by the species' id.
+std::map<std::string, int> SpeciesByName() {
+    std::ifstream table(std::string(WILDTRAIL_CONTENT_SOURCES) + "/tables/monsters.table");
+    std::map<std::string, int> species;
+    int id = -1;
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream words(line);
+        std::string word, name;
+        words >> word;
+        if (word == "row") words >> id;
+        if (word == "stage" && words >> name) species[name] = id;
+    }
+    return species;
+}
+
+// A newcomer reads a monster's name in someone's words around their fight or gift, or said as theirs or the player's,
+// as one that this person has or hands over, so that is the only kind they name there; and a challenger speaks of the
+// monster about to come out by its name, as "Zephlin" alone is what the game calls them all and, said of one, reads as
+// a kind of its own.
+TEST(MapSources, PeopleNameOnlyTheMonstersTheyHaveOrGive) {
+    const MapSources sources(RealTexts());
+    const std::map<std::string, int> species = SpeciesByName();
+    ASSERT_GT(species.size(), 80u);
+    std::map<std::string, std::string> texts;
+    for (const DialogTextConfig& line : sources.dialogue) texts[line.key] = line.en;
+    int lines = 0;
+    for (const Place& place : sources.places) {
+        for (const PlacedCharacter& character : place.characters) {
+            const NPCDataConfig& record = character.record;
+            std::set<int> own{record.monsterID};
+            if (record.missionType == MissionType::Gift_Monster) own.insert(static_cast<int>(record.monsterGiftId.x));
+            for (const auto& monster : record.npcDataConfig.monsters) own.insert(monster.monster_id);
+            const std::string& who = record.npcDataConfig.name;
+            for (const auto* keys : {&record.randomContents, &record.tutContents, &record.doneTutContents,
+                                     &record.fightContents, &record.winContents, &record.loseContents}) {
+                for (const std::string& key : *keys) {
+                    const std::string& text = texts.at(key);
+                    ++lines;
+                    const bool aroundTheirFight = keys != &record.randomContents && keys != &record.tutContents;
+                    for (const auto& [name, id] : species) {
+                        const bool owned = std::regex_search(text, std::regex("(my|your) " + name, std::regex::icase));
+                        const bool named = text.find(name) != text.npos && (aroundTheirFight || owned);
+                        if (named && !own.contains(id))
+                            ADD_FAILURE() << who << " names " << name << ": \"" << text << "\"";
+                    }
+                    const bool challenge = keys == &record.fightContents;
+                    if (challenge && std::regex_search(text, std::regex("Zephlin(?!s)")))
+                        ADD_FAILURE() << who << " calls their monster a Zephlin: \"" << text << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_GT(lines, 300);
 }
 
 // The layouts hold each waiting trainer's whole reach, in the current format, so that the game reads it as it is.
