@@ -1063,6 +1063,13 @@ TEST_F(Audit, ALessonsHintAndHandKeepOffButtonsAndPicturesUnderItsDim) {
     hand.restsOnTarget = true;
     RectOf(hand.Owner()).SetAnchoredPosition({330, -530});
     runtime.Step();
+    // The dim lets the player on only by the target: a hand alone there does not say why the rest does not answer.
+    EXPECT_TRUE(HasFault("Hand: holds the screen to Canvas/Target and says nothing of what to do")) << Faults();
+    Text& words = AddText(hint.Owner(), "", Vec2(kAuto));
+    runtime.Step();
+    EXPECT_TRUE(HasFault("says nothing")) << "a hint with no words" << Faults();
+    words.SetText("Open it");
+    runtime.Step();
     EXPECT_TRUE(AuditLayout().empty()) << Faults();
 
     const struct {

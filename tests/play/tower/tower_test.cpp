@@ -113,7 +113,7 @@ TEST_F(Towers, TheLessonsHintCountsTheMonstersStillToChooseAndThenPointsAtReady)
     game.TapWhenReady("HomeScreen/Tower");
     const TutUI& lesson = *GuiManager::Instance()->tut;
     const char* hints[] = {"Select a tower!",
-                           "",  // The floor's Ready, which the hand alone points at.
+                           "Tap Ready to climb!",
                            "First choose a monster to start the battle!",
                            "Good! Now choose 2 more monsters.",
                            "Good! Now choose 1 more monster.",

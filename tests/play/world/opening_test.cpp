@@ -94,7 +94,7 @@ std::optional<std::string> HandCutByTheEdge(const TutUI& lesson) {
 
 /// Names each text of the screen that the hint, the hand or the ring of a lesson, where they show, lie over. The ring
 /// goes round the labels of its own button, which must lie whole in its hole, and the hint and the hand must leave them
-/// readable too. A hand cut by the screen's edge is named as well.
+/// readable too. A hand cut by the screen's edge is named as well, and one that holds the screen and says nothing.
 void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
     struct Cover {
         Area area;
@@ -111,6 +111,11 @@ void NoteTextsUnderTheHint(Driver& game, std::vector<std::string>& hidden) {
         if (const std::optional<std::string> cut = HandCutByTheEdge(lesson)) hidden.push_back(*cut);
     }
     if (lesson.targetButton && game.Sees("TutUI/Ring")) covers.push_back({lesson.RingFootprint(), "the ring"});
+    if (game.Sees("TutUI/Tapping")) {
+        for (const std::string& fault : ui::AuditLayout()) {
+            if (fault.find("says nothing") != fault.npos) hidden.push_back(fault);
+        }
+    }
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
         if (item.text.empty() || item.object->IsInside(lesson.Owner())) continue;
         const bool ofTarget = lesson.targetButton && item.object->IsInside(lesson.targetButton->Owner());

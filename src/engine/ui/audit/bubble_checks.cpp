@@ -15,6 +15,7 @@
 #include "engine/ui/controls/controls.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/system/canvas.h"
+#include "engine/ui/text/text.h"
 
 namespace wt::ui {
 
@@ -165,10 +166,31 @@ const Object* WorldLabelUnder(const Seen& seen, const WorldLabels& labels) {
     return nullptr;
 }
 
+/// Whether what the bubble comes with dims the whole screen round its target, as a lesson does that lets the player
+/// on only by that tap.
+bool HoldsTheScreen(const Seen& seen) {
+    return std::ranges::any_of(seen.screen, [&](const Piece& piece) {
+        return piece.Owner().IsInside(seen.own) && dynamic_cast<const DimLayer*>(piece.element->graphic) &&
+               piece.element->takesHits && Holds(piece.area, ScreenArea(), SlackPixels());
+    });
+}
+
+/// Whether what the bubble comes with shows any words.
+bool SaysSomething(const Seen& seen) {
+    return std::ranges::any_of(seen.screen, [&](const Piece& piece) {
+        const Text* text = piece.kind == Kind::Text ? TextOf(*piece.element) : nullptr;
+        return text && piece.Owner().IsInside(seen.own) && !text->PlainText().empty();
+    });
+}
+
 void CheckOne(const Seen& seen, Faults& faults) {
     const auto report = [&](const std::string& fault) {
         faults.push_back(fmt::format("{}: {}", seen.bubble.Owner().Path(), fault));
     };
+    // A hand alone over a dimmed screen leaves the player guessing why nothing else answers.
+    const bool control = seen.bubble.target && seen.bubble.target->TryGet<Rect>();
+    if (seen.bubble.restsOnTarget && control && HoldsTheScreen(seen) && !SaysSomething(seen))
+        report(fmt::format("holds the screen to {} and says nothing of what to do", seen.bubble.target->Path()));
     if (!seen.bubble.restsOnTarget && !seen.target.IsEmpty() && seen.Covers(seen.target))
         report(fmt::format("lies over what it points at, {}", seen.bubble.target->Path()));
     if (const Piece* control = ControlUnder(seen)) report(fmt::format("lies over the control {}", control->Name()));

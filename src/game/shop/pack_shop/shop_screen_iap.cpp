@@ -119,6 +119,7 @@ void ShopScreenIAP::SetPanel(Tab tab) {
 void ShopScreenIAP::ShowTut(Action onLeave) {
     done = std::move(onLeave);
     const Action pointAtFreeBox = [this] {
+        tabLessonRoom->SetActive(false);
         lessonRoom->SetActive(true);
         Timer::Schedule(this, kPointerDelaySeconds, [this] {
             GuiManager::Instance()->tut->Show(
@@ -127,7 +128,8 @@ void ShopScreenIAP::ShowTut(Action onLeave) {
     };
     // The lesson begins just before the shop is shown, and a hidden screen runs no timers.
     Timer::Schedule(GameplayManager::Instance(), kPointerDelaySeconds, [this, pointAtFreeBox] {
-        GuiManager::Instance()->tut->Show(tabs->tabs[LuckyBox], pointAtFreeBox);
+        tabLessonRoom->SetActive(true);
+        GuiManager::Instance()->tut->Show(tabs->tabs[LuckyBox], pointAtFreeBox, "Tap Boxes: one is free!");
     });
 }
 

@@ -42,8 +42,9 @@ public:
     std::vector<Ref<Object>> shopPanels;
     std::array<Ref<GiftItemPanel>, 2> chestPanels;  ///< Legend, rare.
     Ref<GiftItemTimerPanel> timerPanel;
-    /// Room at the top of the boxes, while the free box's lesson says what to do there.
-    Ref<Object> lessonRoom;
+    /// Room at the top of the boxes, while the free box's lesson says what to do there, and at the top of the packs,
+    /// while it points at the boxes' tab.
+    Ref<Object> lessonRoom, tabLessonRoom;
     Ref<PackTimerPanel> supplyTimer;
     Ref<ui::Text> supplySaleTxt;
     Ref<ui::Button> superBoxBtn;

@@ -97,15 +97,19 @@ Widget ShopScreenIAP::Layout() {
     const auto addDot = [this](Object&) {
         dot = Dot().At(Anchor::TopRight, -10, 12).Hidden().BuildIn(tabs->tabs[LuckyBox]->Owner());
     };
-    // Above the free box, whose panel between its title and the next leaves its lesson's words no place.
+    // Above the free box, whose panel between its title and the next leaves its lesson's words no place; and above the
+    // first pack while the lesson points at the Boxes tab, whose words would hide the pack's picture.
     constexpr float kLessonRoom = 180;
+    constexpr float kTabLessonRoom = 360;  // Under the tab's hand as well.
     const auto chest = [](const char* name, int item, int price) {
         return Make<GiftItemPanel>(item, price, price * GiftItemPanel::kPaidBoxesInTen).Name(name);
     };
     return Page(
         {.title = "Shop", .color = theme::kOrange, .onBack = [this] { OnClick_Back(); }},
         Tabs({"Packs", "Boxes", "Items", "Diamonds"}, onTab).Into(tabs).Do(addDot),
-        ScrollList(Each(std::ssize(kShopProducts), [this](int i) { return PackPanel(kShopProducts[i]); })).Into(pages),
+        ScrollList(Widget("LessonRoom").Height(kTabLessonRoom).Hidden().Into(tabLessonRoom),
+                   Each(std::ssize(kShopProducts), [this](int i) { return PackPanel(kShopProducts[i]); }))
+            .Into(pages),
         ScrollList(Widget("LessonRoom").Height(kLessonRoom).Hidden().Into(lessonRoom),
                    Make<GiftItemTimerPanel>(kNormalBoxCoins).Name("NormalBox").Into(timerPanel),
                    chest("RareBox", ItemID::Epic_Chest, GiftItemPanel::kRareBoxDiamonds).Into(chestPanels[1]),

@@ -19,7 +19,6 @@ namespace {
 constexpr float kPointerDelaySeconds = 0.5f;
 constexpr float kAtRightEdge = 0.85f;
 constexpr float kAtLeftEdge = 0.15f;
-constexpr float kCentred = 0.5f;
 /// The bike lesson's step while the bike is still to be worn.
 constexpr int kBikeToWear = 1;
 
@@ -164,7 +163,8 @@ bool HomeScreen::BeginEggTut() {
 }
 
 void HomeScreen::PointAtEggs() {
-    SchedulePointer([this] { GuiManager::Instance()->tut->Show(bagBtn, {}, {}, kCentred); });
+    SchedulePointer(
+        [this] { GuiManager::Instance()->tut->Show(bagBtn, {}, "Open the bag to see your egg", kAtRightEdge); });
 }
 
 void HomeScreen::ShowLessonHint(const std::string& text) {

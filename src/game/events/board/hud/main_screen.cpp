@@ -177,7 +177,9 @@ void MonopolyMainScreen::FinishMovement() {
     ActiveAndInactiveBtns(true);
     CheckDiceRemaining(Progress().monopolyDice);
     if (!firsts.isCompleteMonopolyTut) {
-        tutUI->Show(shop_Btn, [] { Progress().monopolyFirstEvent.isCompleteMonopolyTut = true; });
+        tutUI->Show(
+            shop_Btn, [] { Progress().monopolyFirstEvent.isCompleteMonopolyTut = true; },
+            "Tap the shop to look inside");
     }
     if (!std::exchange(firsts.firstRoundDone, true)) Report("First_monopoly_RoundDone");
 }

@@ -127,7 +127,7 @@ void TowerScreen::OnClickCheckTutNoel() {
     Flags().amountOpenTower = 2;
     Flags().noelUnlocked = true;
     Gui().homeScreen->noelLockObj->SetActive(false);
-    Gui().tut->Show(Gui().homeScreen->noelBtn);
+    Gui().tut->Show(Gui().homeScreen->noelBtn, {}, "The board game is open. Tap Event!", 0.85f);
 }
 
 void TowerScreen::SetUI2(TowerType towerType) {
@@ -146,7 +146,9 @@ void TowerScreen::SetUI2(TowerType towerType) {
     ShowEnemies();
     ShowTickets();
     PrepareSweep();
-    if (!Flags().tutTowerDone && towers::TicketCount(type) > 0) Gui().tut->Show(btnReady, [] { ReachLesson(2); });
+    if (!Flags().tutTowerDone && towers::TicketCount(type) > 0)
+        Gui().tut->Show(
+            btnReady, [] { ReachLesson(2); }, "Tap Ready to climb!");
 }
 
 void TowerScreen::ShowLook() {

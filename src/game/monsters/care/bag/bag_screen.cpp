@@ -163,7 +163,7 @@ void BagScreen::HoldInView(BagCardItemPanel& card) {
 void BagScreen::ShowMapTut() {
     if (IsMapTutDue())
         Timer::Schedule(
-            this, kPointerDelay, [this] { Gui().tut->Show(btnMap); }, true);
+            this, kPointerDelay, [this] { Gui().tut->Show(btnMap, {}, "Tap the map to open it"); }, true);
 }
 
 void BagScreen::ShowBikeTut() {
@@ -172,7 +172,7 @@ void BagScreen::ShowBikeTut() {
     HoldInView(*bike);
     const auto point = [this] {
         const Ref<BagCardItemPanel> card = isPlayerPanel ? FindCard(EquipmentID::Bicycle) : nullptr;
-        if (card && Flags().tutBike == kEquipBike) Gui().tut->Show(card->button);
+        if (card && Flags().tutBike == kEquipBike) Gui().tut->Show(card->button, {}, "Tap the bike to ride it");
     };
     Timer::Schedule(this, kPointerDelay, point, true);
 }

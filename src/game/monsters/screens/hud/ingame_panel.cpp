@@ -30,6 +30,8 @@ namespace {
 constexpr std::array kSpeeds = {1.0f, 1.5f, 2.0f};
 constexpr const char* kSuperCritPlacement = "X3_Damage_btn";
 constexpr float kTimingLessonSeconds = 4;
+/// The timing lesson holds every order but Attack.
+constexpr const char* kAttackHint = "Tap Attack!";
 
 BattleController& Stage() {
     return *BattleState::Current().battleController;
@@ -213,7 +215,7 @@ void IngamePanel::ShowDamageBarTut() {
 
 void IngamePanel::ShowTutAttack() {
     damageBarTut->SetActive(false);
-    PointAt(attackTutBtn->IsActive() ? attackTutBtn : attackBtn, "", 0.5f);
+    PointAt(attackTutBtn->IsActive() ? attackTutBtn : attackBtn, kAttackHint, 0.5f);
 }
 
 // A super crit takes no bonus from the gauge, which stands where the hand comes in whole over the button in the
