@@ -990,6 +990,27 @@ TEST_F(WorldAudit, ALabelThatKeepsOffOthersOrLastsStaysNearItsOwnFigure) {
     EXPECT_FALSE(HasFault("floats far")) << "a passer-by's name is not held to anyone" << Faults();
 }
 
+// Of two fighters that each wear their health, a player takes the one that a label lies nearer to for its own: one that
+// lies over the other's head reads as the other's, though it is still within reach of its own.
+TEST_F(WorldAudit, ALabelThatKeepsOffOthersLiesNearerItsOwnFigureThanAnother) {
+    Object& mine = AddFigure("Mine", {1, 0, 0});
+    Object& foe = AddFigure("Foe", {-1.5f, 0, 1});
+    const auto wear = [&](Object& fighter, const char* words) -> Object& {
+        Object& tag = AddLabel(words, fighter.Position() + Vec3(0, 0.9f, 0), 0.004f);
+        tag.SetParent(&fighter, Keep::WorldPose);
+        tag.Get<WorldCanvas>().keepsOffFigures = true;
+        return tag;
+    };
+    Object& tag = wear(mine, "148 / 148");
+    wear(foe, "104 / 104").SetPosition(foe.Position() - Vec3(0, 0.9f, 0));
+    const Placing cases[] = {
+        {{1, 0.9f, 0}, false, "over its own head"},
+        {{0.6f, -0.9f, 0}, false, "under its own feet"},
+        {{-1.2f, 0.8f, 0}, true, "over the other's head"},
+    };
+    ExpectPlacings(tag, cases, "Mine/Tag \"148 / 148\": lies nearer the figure Foe than its own");
+}
+
 TEST_F(WorldAudit, ABubbleKeepsOffWhatItPointsAtTheControlsAndWhatTheScreenIsAbout) {
     // A touch pad under the whole screen, as the joystick's is, lies under the target too: it is not counted.
     auto& pad = Add<Button>(canvas);

@@ -142,6 +142,27 @@ TEST(SpreadLabels, KeepsOffTheOtherFightersBodiesOrHangsUnderItsOwnFeet) {
     }
 }
 
+// Beside a turn battle a label never takes the other fighter's head for its own, though a bystander stands over its
+// own and the bars lie across its body and under its feet: it goes under them, where in a tower's heap it steps aside
+// over the other's head.
+TEST(SpreadLabels, TheTwoOfATurnBattleKeepNearerTheirOwnThanTheOther) {
+    const std::vector<Area> labels{At(200, 200), At(40, 300)};
+    const std::vector<Area> bodies{{{210, 100}, {290, 198}},   // Its own.
+                                   {{40, 100}, {140, 190}},    // The other fighter's.
+                                   {{150, 202}, {350, 500}}};  // A bystander over its own head.
+    const std::vector<int> of{0, 1, -1};
+    const std::vector<Area> bars{{{0, -60}, {400, 98}}, {{200, 100}, {300, 190}}};
+    const Sidestep aside{160, {0, 400}};
+    for (const bool nearestOwn : {false, true}) {
+        SCOPED_TRACE(nearestOwn ? "a turn battle" : "a tower");
+        const std::vector<Vec2> moves = SpreadLabels(
+            labels, kGap, {}, aside, {.bodies = bodies, .bodyOf = of, .fixed = bars, .nearestOwn = nearestOwn});
+        const Area at{labels[0].min + moves[0], labels[0].max + moves[0]};
+        EXPECT_EQ(at.max.x < 150, !nearestOwn) << "over the other's head";
+        EXPECT_EQ(at.max.y < -60, nearestOwn) << "under the bars";
+    }
+}
+
 // A label stays within reach of its fighter: where one placed before it takes the only place near its own, the boxed
 // in one chooses first and the other makes way where it has room, under its fighter's feet.
 TEST(SpreadLabels, TheBoxedInChooseFirstSoThatEveryLabelStaysNearItsFighter) {

@@ -17,6 +17,7 @@
 #include "game/monsters/screens/results/catch_panel.h"
 #include "game/monsters/screens/results/result_panels.h"
 #include "game/world/speech/word_writing.h"
+#include "playtest/plays/story/new_game.h"
 #include "support/service_spy.h"
 
 namespace wt::playtest {
@@ -45,16 +46,44 @@ TEST_F(BattleTest, BeatingATrainerPaysOnceTellsThemAndIsSaved) {
     EXPECT_EQ(User().coin, coins + 3 * reward);
 }
 
+/// What the layout audit finds wrong with the monsters' labels.
+std::vector<std::string> LabelFaults() {
+    std::vector<std::string> faults = ui::AuditLayout();
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.find("lies over the figure") == fault.npos && fault.find("floats far") == fault.npos &&
+               fault.find("lies nearer") == fault.npos;
+    });
+    return faults;
+}
+
 // Each monster's level and health hang near it and over nobody else: the opponent's trainer stands behind the near
 // monster, and that monster's label must not hide the trainer's legs.
 TEST_F(BattleTest, NeitherMonstersLabelLiesOverTheOtherOrATrainer) {
     StartSparring({.team = {{2, 3}}, .enemies = {{16, 24}}});
     AwaitTurn();
-    std::vector<std::string> faults = ui::AuditLayout();
-    std::erase_if(faults, [](const std::string& fault) {
-        return fault.find("lies over the figure") == fault.npos && fault.find("floats far") == fault.npos;
-    });
-    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(LabelFaults(), testing::IsEmpty());
+}
+
+// The first battle as a newcomer meets it, with whichever starter, in every shape: each health bar hangs by its own
+// monster, where the near monster's once rose over the other one's head, clear of the trainer behind.
+TEST(FirstBattle, EachHealthBarHangsByItsOwnMonster) {
+    for (const IVec2& window : {IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}}) {
+        for (const char* starter : {"fire", "water", "grass"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", starter, window.x, window.y));
+            DriverOptions options;
+            options.game.size = window;
+            Driver game(options);
+            NewGame(game, starter);
+            game.Stick({0, 1}, 2);
+            game.Until("BattleScreen");
+            // The lesson's first turn has an Attack of its own.
+            const auto turn = [&] { return game.Sees("AttackPanel/FirstAttack") || game.Offers("AttackPanel/Attack"); };
+            for (int move = 0; move < 50 && !game.TryUntil(turn, 1); ++move) MakeBattleMove(game);
+            ASSERT_TRUE(turn());
+            game.Wait(0.5f);
+            EXPECT_THAT(LabelFaults(), testing::IsEmpty());
+        }
+    }
 }
 
 // Taps on Attack that go on into the win panel, quick or at the pace of the turns, leave it up.

@@ -126,8 +126,37 @@ Area BoxOf(const ScreenOutline& outline) {
     return {outline.origin, outline.origin + outline.cell * Vec2(outline.size)};
 }
 
+/// The box round what the figures under `owner` draw on the screen.
+Area BodyOf(const Object& owner, const std::vector<Figure>& figures) {
+    Area body{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Figure& figure : figures) {
+        if (!figure.owner->IsInside(owner)) continue;
+        const Area box = BoxOf(figure.outline);
+        body = {glm::min(body.min, box.min), glm::max(body.max, box.max)};
+    }
+    return body;
+}
+
+/// The nearest of the other figures that wear a label which keeps off others, where the label lies nearer to it than
+/// to its own `body`, as a fighter's health over the other fighter's head; null where none does.
+const Object* NearerOther(const WorldLabels& labels, const std::vector<const Object*>& owners,
+                          const std::vector<Figure>& figures, std::size_t label, const Area& shown, const Area& body) {
+    const float margin = kFigureSlackUnits * DesignScale();
+    float nearest = Apart(shown, body) - margin;
+    const Object* nearer = nullptr;
+    for (std::size_t other = 0; other < owners.size(); ++other) {
+        const Object* owner = owners[other];
+        if (!owner || owner == owners[label] || !labels.canvases[other]->Get<WorldCanvas>().keepsOffFigures) continue;
+        const Area box = BodyOf(*owner, figures);
+        if (box.IsEmpty() || Apart(shown, box) >= nearest) continue;
+        nearest = Apart(shown, box);
+        nearer = owner;
+    }
+    return nearer;
+}
+
 /// Each label that keeps off other figures, or stays up with its own, stays near it, or a player cannot tell whose it
-/// is.
+/// is; and one that keeps off others lies nearer its own than another such labelled figure, whose it would seem.
 void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<const Object*>& owners,
                                  const std::vector<Figure>& figures, const std::vector<bool>& audited, Faults& faults) {
     std::vector<Area> shown(labels.canvases.size(), Area{Vec2(1e9f), Vec2(-1e9f)});
@@ -140,15 +169,15 @@ void CheckLabelsNearTheirFigures(const WorldLabels& labels, const std::vector<co
     for (std::size_t label = 0; label < owners.size(); ++label) {
         const WorldCanvas& canvas = labels.canvases[label]->Get<WorldCanvas>();
         if (!owners[label] || !(canvas.keepsOffFigures || canvas.lasts) || shown[label].IsEmpty()) continue;
-        Area body{Vec2(1e9f), Vec2(-1e9f)};
-        for (const Figure& figure : figures) {
-            if (!figure.owner->IsInside(*owners[label])) continue;
-            const Area box = BoxOf(figure.outline);
-            body = {glm::min(body.min, box.min), glm::max(body.max, box.max)};
-        }
-        if (body.IsEmpty() || Apart(shown[label], body) <= far) continue;
-        faults.push_back(fmt::format("{} \"{}\": floats far from its figure {}", labels.canvases[label]->Path(),
-                                     WordsOf(labels, static_cast<int>(label)), owners[label]->Path()));
+        const Area body = BodyOf(*owners[label], figures);
+        if (body.IsEmpty()) continue;
+        const std::string name =
+            fmt::format("{} \"{}\"", labels.canvases[label]->Path(), WordsOf(labels, static_cast<int>(label)));
+        if (Apart(shown[label], body) > far)
+            faults.push_back(fmt::format("{}: floats far from its figure {}", name, owners[label]->Path()));
+        const Object* other =
+            canvas.keepsOffFigures ? NearerOther(labels, owners, figures, label, shown[label], body) : nullptr;
+        if (other) faults.push_back(fmt::format("{}: lies nearer the figure {} than its own", name, other->Path()));
     }
 }
 

@@ -119,10 +119,11 @@ std::vector<MonsterController*> Standing(std::span<MonsterController* const> all
 }
 
 /// Moves the fighters' labels clear of one another, of the other fighters' bodies (`bodyOfEach`, by fighter), of the
-/// `others` who show no label and of the bars, and gives where the labels lie on the screen now.
+/// `others` who show no label and of the bars, and gives where the labels lie on the screen now. With `nearestOwn`,
+/// each label keeps nearer its own fighter than the others.
 std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController* const> fighters,
                                const std::vector<std::vector<Area>>& bodyOfEach, std::span<const Area> others,
-                               const std::vector<Area>& bars) {
+                               const std::vector<Area>& bars, bool nearestOwn = false) {
     const float gap = kGapUnits * ui::DesignScale();
     const float screenWidth = static_cast<float>(camera.PixelSize().x);
     std::vector<MonsterCanvas*> canvases;
@@ -164,7 +165,8 @@ std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController
                                                           .bodyOf = bodyOf,
                                                           .wasBelow = {wasBelow.get(), canvases.size()},
                                                           .fixed = fixed,
-                                                          .near = kNearUnits * ui::DesignScale()});
+                                                          .near = kNearUnits * ui::DesignScale(),
+                                                          .nearestOwn = nearestOwn});
     std::vector<Area> placed;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         canvases[i]->SetOffset((Vec2(shifts[i].x, 0) + moves[i]) / shifts[i].y);
@@ -268,7 +270,7 @@ void PlaceLabelsOnce(const Camera& camera, std::span<MonsterController* const> a
         const std::vector<Area> body = BodyOnScreen(camera, *person, kPersonWideningUnits);
         others.insert(others.end(), body.begin(), body.end());
     }
-    SpreadLabels(camera, fighters, bodies, others, BarsOnScreen());
+    SpreadLabels(camera, fighters, bodies, others, BarsOnScreen(), true);
 }
 
 }  // namespace wt

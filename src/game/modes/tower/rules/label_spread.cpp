@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <span>
 
@@ -26,6 +27,9 @@ constexpr float kSwitchCost = 1;
 /// own fighter stands there too; what that misreading costs, in the label's heights.
 constexpr float kMisreadHeights = 1.5f;
 constexpr float kMisreadCost = 3;
+/// In the label's own heights: what lying nearer another labelled fighter than its own costs, as over that one's head,
+/// where a player takes it for that one's: more than covering a bystander's shoes.
+constexpr float kNearerOtherCost = 12;
 /// In the label's own heights: what staying where it was spares it, against moving to a place that is otherwise as
 /// good.
 constexpr float kStayCost = 0.5f;
@@ -132,12 +136,17 @@ public:
           labelsOnly_(labelsOnly),
           withBodies_(withBodies) {
         for (std::size_t j = 0; j < around.bodies.size(); ++j) {
+            const Area& band = around.bodies[j];
             if (around.bodyOf[j] == label) {
-                feet_ = std::min(feet_, around.bodies[j].min.y);
-                own_.push_back(around.bodies[j]);
-                body_ = {glm::min(body_.min, around.bodies[j].min), glm::max(body_.max, around.bodies[j].max)};
+                feet_ = std::min(feet_, band.min.y);
+                own_.push_back(band);
+                body_ = {glm::min(body_.min, band.min), glm::max(body_.max, band.max)};
             } else {
-                others_.push_back(around.bodies[j]);
+                others_.push_back(band);
+            }
+            if (around.bodyOf[j] >= 0 && around.bodyOf[j] != label) {
+                Area& other = labelled_[around.bodyOf[j]];
+                other = other.IsEmpty() ? band : Area{glm::min(other.min, band.min), glm::max(other.max, band.max)};
             }
         }
         wasBelow_ = !around.wasBelow.empty() && around.wasBelow[label];
@@ -234,10 +243,18 @@ private:
                                                        {at.max.x, at.max.y + kMisreadHeights * height_}};
                                      return OverlapsAny(beside, others_) && !OverlapsAny(beside, own_);
                                  }) &&
-                             add(kFaceCost, [&] { return OnAFace(at, around_.faces, i_); });
+                             add(kFaceCost, [&] { return OnAFace(at, around_.faces, i_); }) &&
+                             add(kNearerOtherCost, [&] { return IsNearerAnother(at); });
         if (!cheaper) return;
         best_ = move;
         bestCost_ = cost;
+    }
+
+    /// Whether the label there lies nearer the body of another fighter that wears a label than its own.
+    bool IsNearerAnother(const Area& at) const {
+        if (!around_.nearestOwn || body_.IsEmpty()) return false;
+        const float own = Apart(at, body_);
+        return std::ranges::any_of(labelled_, [&](const auto& other) { return Apart(at, other.second) < own; });
     }
 
     int i_;
@@ -249,6 +266,7 @@ private:
     const InTheWay& labelsOnly_;
     const InTheWay& withBodies_;
     std::vector<Area> own_, others_;
+    std::map<int, Area> labelled_;        ///< Round the bodies of the other fighters that wear a label, by label.
     Area body_{Vec2(1e9f), Vec2(-1e9f)};  ///< Round its own fighter's bands.
     Vec2 best_{0};
     float bestCost_ = 1e30f;

@@ -32,6 +32,9 @@ struct Surroundings {
     /// Pixels between a label and its own fighter's body past which a player no longer sees whose it is: a label goes
     /// further only where nothing nearer is clear. 0 for no bound.
     float near = 0;
+    /// Each label keeps nearer its own fighter than any other labelled one, whose it would seem, as with the two
+    /// fighters of a turn battle; in a tower's heap a label is known by where it goes.
+    bool nearestOwn = false;
 };
 
 /// How far each of the fighters' labels (screen areas, y up) must move so that no two overlap, with `gap` between
