@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,31 @@ TEST(OpeningLessons, AMenuButtonThatALessonHasStillToOpenSaysSoWhenTapped) {
         game.Wait(0.5f);
         EXPECT_EQ(game.TextOf("Toast"), GuiManager::kLockedNotice);
         game.Wait(2);
+    }
+}
+
+// The hint that counts the apples left and the names of the world keep apart, in every shape: the first trainer's
+// name, behind a player who walks north for the apples, once showed through it at the foot of the screen.
+TEST(OpeningLessons, TheApplesHintAndTheNamesOfTheWorldKeepApart) {
+    for (const IVec2& window : {IVec2{540, 960}, IVec2{540, 1260}, IVec2{720, 960}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        DriverOptions options;
+        options.game.size = window;
+        Driver game(options);
+        BeatTheFirstTrainer(game, "grass");
+        EXPECT_FALSE(game.GoTo({0, -13}));
+        HearOut(game);
+        std::set<std::string> faults;
+        int frame = 0;
+        constexpr int kFramesBetweenLooks = 10;
+        game.EachFrame([&] {
+            if (++frame % kFramesBetweenLooks != 0 || !game.Sees("LessonHint")) return;
+            for (const std::string& fault : ui::AuditLayout()) {
+                if (fault.find("LessonHint") != fault.npos) faults.insert(fault);
+            }
+        });
+        while (Flags().tutFood) PickAnApple(game);
+        EXPECT_THAT(faults, testing::IsEmpty());
     }
 }
 

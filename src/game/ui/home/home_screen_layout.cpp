@@ -168,7 +168,8 @@ Widget HomeScreen::MoveHint() {
         .Into(moveTut);
 }
 
-// Under the joystick, clear of the player and the partner, and no hindrance to a finger on the ground around it.
+// Under the joystick, clear of the player and the partner, and no hindrance to a finger on the ground around it. The
+// names of the world keep out from under it, as someone walking behind the player comes to stand at the screen's foot.
 Widget HomeScreen::LessonHint() {
     return Pill(Caption("", theme::kTextLarge).Into(lessonHintText))
         .Pad(44, 24)
@@ -177,6 +178,7 @@ Widget HomeScreen::LessonHint() {
         .Do([](Object& object) {
             for (ui::Box* box : object.FindAllInChildren<ui::Box>(Search::All)) box->blocksHits = false;
         })
+        .Add<HudBar>()
         .Hidden()
         .Into(lessonHint);
 }
