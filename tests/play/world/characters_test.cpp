@@ -676,7 +676,8 @@ TEST_F(Characters, AfterALossAndARestartAWaitingTrainerLetsThePlayerWalkOffAndCh
 }
 
 // A game closed on the panel of a battle lost to a walking trainer starts again beside them, inside their box: the
-// home screen comes first, and the trainer challenges again once the player steps.
+// home screen comes first, and at the first step the player is walked out of the box, as after the loss itself, to
+// ready their team; the trainer challenges again once they come back.
 TEST_F(Characters, ATrainerWhoWonBeforeAQuitLetsTheNextStartBeginAtHome) {
     constexpr int kErik = 6;
     StartAt(game, 0, {-13, 3.5f});
@@ -695,7 +696,12 @@ TEST_F(Characters, ATrainerWhoWonBeforeAQuitLetsTheNextStartBeginAtHome) {
     game.Until("Joystick");
     EXPECT_FALSE(IsChallenging(erik));
     game.Stick({1, 0}, 0.3f);
-    EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(erik); }, 3));
+    EXPECT_TRUE(game.TryUntil([&] { return !Overlaps(erik); }, 4)) << "still in his box";
+    EXPECT_FALSE(IsChallenging(erik)) << "a challenge at the first step";
+    EXPECT_FALSE(game.TryUntil([&] { return IsChallenging(erik); }, 1.5f));
+    const Vec3 body = erik.character->Owner().Position();
+    game.GoTo({body.x, body.z});
+    EXPECT_TRUE(game.TryUntil([&] { return IsChallenging(erik); }, 3)) << "no challenge on the way back";
 }
 
 constexpr int kJasmine = 3;

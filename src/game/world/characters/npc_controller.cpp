@@ -278,7 +278,7 @@ void NpcController::Meet(Collider& other) {
 Routine NpcController::IEMeetAfterFirstStep(Ref<Collider> other) {
     co_await Until([] { return GameplayManager::Instance()->HasStepped(); });
     waitsForStep_ = false;
-    if (playerInside_ && other) Meet(*other);
+    if (playerInside_ && other) MeetAtFirstStep(*other);
 }
 
 void NpcController::OnDisable() {

@@ -82,9 +82,13 @@ protected:
     /// Whether meeting the player starts a battle that waits for them: such a character lets one who has not yet
     /// stepped since the game started stand where they are.
     virtual bool Challenges() const { return false; }
-    /// Whether such a one, met by a player who has not yet stepped since the game started, challenges at their first
-    /// step; otherwise only once they have left and come back.
+    /// Whether such a one, met by a player who has not yet stepped since the game started, meets them at their first
+    /// step, by `MeetAtFirstStep`; otherwise only once they have left and come back.
     virtual bool ChallengesAtFirstStep() const { return true; }
+    /// Meets the player inside the trigger at their first step since the game started.
+    virtual void MeetAtFirstStep(Collider& other) { Meet(other); }
+    /// Reacts to the player inside the trigger, unless another character has them.
+    void Meet(Collider& other);
     virtual void OnViewChanged(bool inView) = 0;
     void Update() override;
     void OnDisable() override;
@@ -122,8 +126,6 @@ protected:
 private:
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
-    /// Reacts to the player inside the trigger, unless another character has them.
-    void Meet(Collider& other);
     Routine IEMeetAfterFirstStep(Ref<Collider> other);
     void InitIn(const NPCDataConfig& record, PlaceDataRuntime& place);
     void WalkPath();

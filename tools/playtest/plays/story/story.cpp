@@ -18,9 +18,17 @@ NpcController& Character(int id) {
 }
 
 void Challenge(Driver& game, int id) {
-    const Vec3 post = Character(id).character->Owner().Position();
-    game.GoTo({post.x, post.z});
-    game.Until([] { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; }, "the battle");
+    const auto fighting = [] { return GameplayManager::Instance()->state == GameplayManager::GameState::Battle; };
+    // A start inside a walking trainer's box walks the player out at the first step: they walk up again.
+    constexpr int kWalksUp = 2;
+    constexpr float kNoticeSeconds = 3;
+    const auto met = [&] { return fighting() || !game.CanTap("Joystick"); };
+    for (int walk = 0; walk < kWalksUp; ++walk) {
+        const Vec3 post = Character(id).character->Owner().Position();
+        game.GoTo({post.x, post.z});
+        if (game.TryUntil(met, kNoticeSeconds)) break;
+    }
+    game.Until(fighting, "the battle");
 }
 
 void SettleBattle(Driver& game, bool win) {

@@ -316,6 +316,12 @@ bool NpcTrainerFollow::OnPlayerEnter(PlayerController& visitor, Collider& other)
     return true;
 }
 
+void NpcTrainerFollow::MeetAtFirstStep(Collider& other) {
+    canBattle = false;
+    Meet(other);
+    if (player) PushPlayer();
+}
+
 void NpcTrainerFollow::OnPlayerExit() {
     NpcTrainer::OnPlayerExit();
     canBattle = true;

@@ -92,6 +92,9 @@ private:
     void ShowChallengerName() override;
     bool OnPlayerEnter(PlayerController& visitor, Collider& other) override;
     void OnPlayerExit() override;
+    /// A start inside the box, as after a quit on the panel of a battle lost here, goes on as that loss does: the
+    /// player is walked out to ready their team, and challenged again once they come back.
+    void MeetAtFirstStep(Collider& other) override;
     void ToTargetDone() override;
     bool Is(std::string_view name, int storyId) const { return data.name == name && id == storyId; }
     bool IsStoryPoint(std::string_view point) const;
