@@ -428,6 +428,35 @@ TEST_F(Audit, AGridsPanelKeepsNoRoomForAnotherRowBareUnderIt) {
     EXPECT_FALSE(HasFault("runs on bare")) << "a narrow plate, as a card is, has its own margins" << Faults();
 }
 
+// Four rows of cells 200 units square, 210 apart, in a wide panel 1000 units tall: 170 units short of a fifth row.
+TEST_F(Audit, RowsShortOfFillingTheirPanelShareTheRoomAboveAndBelow) {
+    auto& panel = Add<Box>(canvas, {1000, 1000});
+    auto& grid = Add<Layout>(panel);
+    grid.kind = Layout::Kind::Grid;
+    grid.columns = 4;
+    grid.cell = Vec2(200);
+    grid.gap = Vec2(10);
+    for (int i = 0; i < 16; ++i) Add<Box>(grid);
+    const struct {
+        float rise;  // Of the rows from the panel's middle.
+        bool heading;
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {80, false, true, "at the top, 165 units bare under them"},
+        {0, false, false, "in the middle"},
+        {-40, true, false, "under a heading, as far from it as from the foot"},
+        {40, true, true, "against the heading"},
+    };
+    for (const auto& c : cases) {
+        RectOf(grid).SetAnchoredPosition({0, c.rise});
+        Object* heading = c.heading ? &Add<Box>(panel, {600, 40}, {0, 475}).Owner() : nullptr;
+        runtime.Step();
+        EXPECT_EQ(HasFault("keep to the top"), c.fault) << c.what << Faults();
+        if (heading) heading->Destroy();
+    }
+}
+
 TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
     auto& panel = Add<Box>(canvas, {800, 700});
     AddPicture(panel, 200, {0, 150});

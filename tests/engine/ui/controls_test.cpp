@@ -165,6 +165,28 @@ TEST_F(Controls, ARecyclingGridPlacesItemsInColumnsAndKnowsWhereHiddenOnesGo) {
     EXPECT_VEC2(Vec2(grid.PlaceOf(1)), shown.x, shown.y + 200 * 110);
 }
 
+TEST_F(Controls, RowsShorterThanAViewThatCentresThemStandInItsMiddle) {
+    ScrollView& view = AddScrollView();
+    view.centresShortContent = true;
+    RecyclingList& grid = AddNumberedList(view, 100, 10);
+    grid.columns = 3;
+    grid.itemWidth = 120;
+    grid.SetCount(6);
+    runtime.Step();
+    // Two rows and their gaps, 230 units, in a view 400 tall: 85 over them and 85 under.
+    const auto rise = [&] { return CenterOf(grid.Shown(1)).y - kMiddle.y; };
+    EXPECT_NEAR(rise(), 55, 0.5f);
+    Press(kMiddle);
+    MoveBy({0, 150});
+    Release();
+    runtime.Run(0.2f);
+    EXPECT_NEAR(rise(), 55, 0.5f) << "rows that all show do not scroll";
+
+    grid.SetCount(30);
+    runtime.Step();
+    EXPECT_NEAR(rise(), 140, 0.5f) << "a longer list starts at the view's top";
+}
+
 TEST_F(Controls, ASliderReportsEachChangeOnce) {
     auto& slider = Add<Slider>(canvas, {400, 100});
     std::vector<float> values;

@@ -182,12 +182,28 @@ void CheckBareGridFeet(const std::vector<Piece>& pieces, Faults& faults) {
         }
         std::ranges::sort(tops, std::greater());
         const float pitch = tops.size() > 1 ? tops[0] - tops[1] : height;
-        const float bare = lowest - panel->Get<Rect>().WorldArea().min.y;
-        if (bare > 2 * pitch - height)
+        const Area plate = panel->Get<Rect>().WorldArea();
+        const float bare = lowest - plate.min.y;
+        if (bare > 2 * pitch - height) {
             faults.push_back(
                 fmt::format("{}: its panel {} runs on bare for {:.0f} units under its last row, room for "
                             "another",
                             grid->Path(), panel->Path(), bare / DesignScale()));
+            continue;
+        }
+        // Short of a row, the room should lie on both sides of the rows, not all of it under them: the nearest of
+        // the panel's other parts over them, as a heading, or else its top.
+        float over = plate.max.y;
+        for (const Piece& piece : pieces) {
+            if (piece.kind == Kind::Other || &piece.Owner() == panel || !piece.Owner().IsInside(*panel)) continue;
+            if (piece.area.min.y >= span->max.y - SlackPixels()) over = std::min(over, piece.area.min.y);
+        }
+        const float head = over - span->max.y;
+        if (bare - head > pitch / 2)
+            faults.push_back(
+                fmt::format("{}: its rows keep to the top of their panel {}, {:.0f} units bare under "
+                            "them and {:.0f} over them",
+                            grid->Path(), panel->Path(), bare / DesignScale(), head / DesignScale()));
     }
 }
 

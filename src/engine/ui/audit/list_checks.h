@@ -17,7 +17,8 @@ void CheckBareRowsCut(const std::vector<Piece>& pieces, Faults& faults);
 void CheckNarrowGrids(const std::vector<Piece>& pieces, Faults& faults);
 
 /// A grid whose panel runs on bare under its last row and whatever lies under it, for room enough for another row and
-/// its gaps: a tall window that should show more rows, or a panel that should end nearer its content.
+/// its gaps: a tall window that should show more rows, or a panel that should end nearer its content. Short of that,
+/// rows that keep to the panel's top with the room all under them, more than half a row's worth.
 void CheckBareGridFeet(const std::vector<Piece>& pieces, Faults& faults);
 
 }  // namespace wt::ui::audit

@@ -41,10 +41,16 @@ void ScrollView::SetContent(Rect& child) {
     child.SetAnchoredPosition({0, 0});
 }
 
+float ScrollView::Lead() const {
+    if (!centresShortContent || !vertical) return 0;
+    const Area bounds = BoundsOf(*content);
+    return std::max(Owner().Get<Rect>().Size().y - (bounds.max.y - bounds.min.y), 0.0f) / 2;
+}
+
 Vec2 ScrollView::Offset() const {
     const Area view = Owner().Get<Rect>().LocalArea();
     const Area bounds = BoundsOf(*content);
-    return {view.min.x - bounds.min.x, bounds.max.y - view.max.y};
+    return {view.min.x - bounds.min.x, bounds.max.y - view.max.y + Lead()};
 }
 
 Vec2 ScrollView::MaxOffset() const {

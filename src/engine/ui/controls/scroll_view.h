@@ -9,13 +9,16 @@
 namespace wt::ui {
 
 /// Slides a child that is larger than itself, by drag, fling or wheel. Give its object a `Mask` too.
-/// Content that is smaller keeps to the top left.
+/// Content that is smaller keeps to the top left, or with `centresShortContent` to the middle of its height.
 class ScrollView : public PointerHandler {
 public:
     Ref<Rect> content;
     /// The ways that a finger may scroll it; both false locks it.
     bool horizontal = false;
     bool vertical = true;
+    /// Content shorter than the view stands in its middle rather than at its top, as whole rows of a grid do that
+    /// leave less than another row's room.
+    bool centresShortContent = false;
     Signal<> onScrolled;
 
     /// Makes a child the content: outside any layout, and stretched across the way that it does not scroll.
@@ -43,6 +46,9 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
     void Slide(Vec2 offset);
+
+    /// How far short content stands below the view's top, with `centresShortContent`.
+    float Lead() const;
 
     Vec2 velocity_{0};
     Vec2 draggedThisFrame_{0};

@@ -62,6 +62,7 @@ Widget Grid(int columns, Vec2 cell, Children children) {
 
 Widget Widening(const Widget& grid) {
     return grid.Wide().Do([](Object& object) {
+        if (auto* view = object.TryGet<ui::ScrollView>()) view->centresShortContent = true;
         if (auto* list = object.TryGet<ui::RecyclingList>()) {
             list->leastColumns = list->columns;
             return;

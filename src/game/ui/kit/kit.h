@@ -25,7 +25,8 @@ Widget Row(Children children);
 /// Lines of `columns` equal cells.
 Widget Grid(int columns, Vec2 cell, Children children);
 /// A grid, or a scrolling one, that spans its parent and takes more columns than `columns` where the room holds
-/// them: a wide window shows more cells, not bare margins round a narrow block.
+/// them: a wide window shows more cells, not bare margins round a narrow block. Rows of a scrolling one that leave
+/// the view less than another row's room stand in its middle, not at its top over a bare band.
 Widget Widening(const Widget& grid);
 /// Children lie on one another, in the middle unless placed with `At`. Give it a size.
 Widget Stack(Children children);
