@@ -136,6 +136,29 @@ TEST_F(KitTest, APopupRunsItsHooksInOrderWhileTimeStandsStillAndTakesNoTapsWhile
     EXPECT_FALSE(popup.IsActive());
 }
 
+TEST_F(KitTest, ButtonsOnTheWorldFadeOutOfAPopupsWayAndBackWhileTimeStandsStill) {
+    Ref<Object> side, dim;
+    Layer(Column(Button("Shop")).Add<GivesWayToPopups>().Into(side), Dim().Hidden().Into(dim)).BuildIn(frame);
+    Time::SetScale(0);
+    runtime.Step();
+    const auto alpha = [&] { return side->Get<ui::Group>().alpha; };
+    EXPECT_EQ(alpha(), 1);
+
+    dim->SetActive(true);
+    runtime.Run(0.05f);
+    EXPECT_GT(alpha(), 0.3f) << "no popping out of sight at once";
+    EXPECT_LT(alpha(), 1);
+    runtime.Run(0.2f);
+    EXPECT_EQ(alpha(), 0);
+
+    dim->SetActive(false);
+    runtime.Run(0.05f);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 0.7f) << "nor back at once";
+    runtime.Run(0.2f);
+    EXPECT_EQ(alpha(), 1);
+}
+
 TEST_F(KitTest, APopupShownAgainWhileItClosesStaysOpen) {
     auto& popup = Build<NotingPopup>();
     popup.Show();

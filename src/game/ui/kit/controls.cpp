@@ -32,7 +32,13 @@ void ScreenDim::OnDisable() {
 }
 
 void GivesWayToPopups::LateUpdate() {
-    Owner().GetOrAdd<ui::Group>().alpha = ScreenDim::AnyShown() ? 0.0f : 1.0f;
+    FadeAside(Owner().GetOrAdd<ui::Group>(), !ScreenDim::AnyShown());
+}
+
+void FadeAside(ui::Group& group, bool shown, float least) {
+    constexpr float kFadesPerSecond = 6;
+    const float step = kFadesPerSecond * Time::RealDelta();
+    group.alpha = std::clamp(group.alpha + (shown ? step : -step), least, 1.0f);
 }
 
 void Skin::SetColor(Color color) {

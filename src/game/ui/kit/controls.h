@@ -33,11 +33,15 @@ private:
 };
 
 /// Fades out what it is on while a popup's dim layer shows, as the buttons that stand on the world at the home screen's
-/// sides or over the board, which the popup's panel would cut into stray letters and half icons.
+/// sides or over the board, which the popup's panel would cut into stray letters and half icons, and back once it goes.
 class GivesWayToPopups : public Component {
 private:
     void LateUpdate() override;
 };
+
+/// Takes a frame's step, in real time, of the short fade by which what stands over the world gives way to a popup
+/// or to the screen's bars and comes back: towards clear, no further than `least`, or towards whole.
+void FadeAside(ui::Group& group, bool shown, float least = 0);
 
 /// A progress bar.
 class Meter : public Component {

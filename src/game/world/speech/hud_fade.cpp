@@ -21,7 +21,6 @@
 namespace wt {
 namespace {
 
-constexpr float kFadesPerSecond = 6;
 constexpr float kUnderHudAlpha = 0;
 constexpr float kShowingAlpha = 0.5f;   // A tag fainter than this gives way to none.
 constexpr float kEdgeMargin = 8;        // Screen pixels between a tag pushed in from the edge and the edge.
@@ -392,8 +391,7 @@ void HudFade::LateUpdate() {
     // face; and no tag hides the player or the follower, whom the screen is about.
     const bool hidden = !clear || !placeInView || !byPerson || (cutByEdge && !slidesIn) || overSomeone ||
                         IsOverThePlayerOrFollower(*camera) || IsBehindAnother(*camera);
-    const float step = kFadesPerSecond * Time::RealDelta();
-    fade_->alpha = std::clamp(fade_->alpha + (hidden ? -step : step), kUnderHudAlpha, 1.0f);
+    kit::FadeAside(*fade_, !hidden, kUnderHudAlpha);
 }
 
 }  // namespace wt
