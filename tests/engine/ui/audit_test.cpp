@@ -457,6 +457,37 @@ TEST_F(Audit, RowsShortOfFillingTheirPanelShareTheRoomAboveAndBelow) {
     }
 }
 
+TEST_F(Audit, AWindowsCloseButtonKeepsInsideItsPanel) {
+    const auto addClose = [](ObjectArg parent, Vec2 position) {
+        auto& close = Add<Button>(parent, Vec2(112), position);
+        close.onClick.Connect([] {});
+        close.Owner().Add<Box>();
+        close.Owner().name = "Close";
+        return &close.Owner();
+    };
+    auto& panel = Add<Box>(canvas, {800, 600});
+    const struct {
+        Vec2 position;  // Of the button's middle, from the panel's.
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {{324, 224}, false, "in the top right corner"},
+        {{360, 280}, true, "on the corner, half out"},
+        {{416, 336}, true, "off the corner"},
+    };
+    for (const auto& c : cases) {
+        Object* close = addClose(panel, c.position);
+        EXPECT_EQ(HasFault("reaches out of its panel"), c.fault) << c.what << Faults();
+        close->Destroy();
+        runtime.Step();
+    }
+    panel.Owner().Destroy();
+    auto& page = Add<Box>(canvas);
+    RectOf(page).Stretch();
+    addClose(page, {460, 850});
+    EXPECT_FALSE(HasFault("reaches out of its panel")) << "a page's own, in the screen's corner" << Faults();
+}
+
 TEST_F(Audit, APanelsButtonMayNotLieFarBelowItsContent) {
     auto& panel = Add<Box>(canvas, {800, 700});
     AddPicture(panel, 200, {0, 150});

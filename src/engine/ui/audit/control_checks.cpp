@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
@@ -94,6 +95,28 @@ void CheckButtonsOnOthers(const std::vector<Piece>& pieces, Faults& faults) {
             if (std::ranges::any_of(between, IsOpaque) || std::ranges::none_of(between, dims)) continue;
             faults.push_back(fmt::format("{}: the button lies on {}", top.name, under.name));
         }
+    }
+}
+
+void CheckCloseButtons(const std::vector<Piece>& pieces, Faults& faults) {
+    std::set<const Object*> seen;
+    for (const Piece& piece : pieces) {
+        const Object* close = nullptr;
+        for (const Object* object = &piece.Owner(); object && !close; object = object->Parent())
+            if (object->name == "Close" && object->TryGet<Button>()) close = object;
+        if (!close || !seen.insert(close).second) continue;
+        // Its window's panel: the nearest plate that holds it, short of one over the whole screen, as a dim layer.
+        const Piece* panel = nullptr;
+        for (const Object* object = close->Parent(); object && !panel; object = object->Parent()) {
+            for (const Piece& plate : pieces) {
+                const bool ownPlate = &plate.Owner() == object && plate.kind == Kind::Plate;
+                if (ownPlate && !Holds(plate.area, ScreenArea(), SlackPixels())) panel = &plate;
+            }
+        }
+        const Area button = close->Get<Rect>().WorldArea();
+        if (panel && !Holds(panel->area, button, SlackPixels()))
+            faults.push_back(
+                fmt::format("{}: the close button reaches out of its panel {}", close->Path(), panel->Name()));
     }
 }
 

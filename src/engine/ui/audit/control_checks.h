@@ -10,4 +10,8 @@ namespace wt::ui::audit {
 /// for, and one that a panel between the two parts from it, do not count. `pieces` are the screen's.
 void CheckButtonsOnOthers(const std::vector<Piece>& pieces, Faults& faults);
 
+/// A window's close button that reaches out of its panel, where every other window keeps it in its top right corner.
+/// One on the screen's own backdrop, as a full page's, has no panel to keep to. `pieces` are the screen's.
+void CheckCloseButtons(const std::vector<Piece>& pieces, Faults& faults);
+
 }  // namespace wt::ui::audit

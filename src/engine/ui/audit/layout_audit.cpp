@@ -106,6 +106,7 @@ std::vector<std::string> AuditLayout() {
     audit::CheckFloatingButtons(pieces, faults);
     audit::CheckTouchingLabels(pieces, faults);
     audit::CheckButtonsOnOthers(pieces, faults);
+    audit::CheckCloseButtons(pieces, faults);
     audit::CheckWorldLabels(pieces, faults);
     audit::CheckWorldLabelsApartFromScreen(pieces, faults);
     audit::CheckKeptInView(pieces, faults);

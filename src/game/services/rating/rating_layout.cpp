@@ -51,7 +51,7 @@ Widget RateManager::Layout() {
               Widget("TopPoint").Size(kStarSide).At(Anchor::Top, 0, -90).Into(topPoint),
               Stars(starsOn, [this](int index) { OnStarClick(index); }).At(Anchor::Center, 0, -50).Into(starRow),
               FeedbackCard().At(Anchor::Center, 0, 10).Into(feedbackObj), submit.At(Anchor::Bottom, 0, 64),
-              CloseButton().At(Anchor::TopRight, 16, 36).OnClick(dismiss))
+              CornerClose(dismiss))
             .Size(theme::kWidth - 2 * theme::kMargin, panelHeight - theme::kMargin)
             .Blocks();
     return Layer(Dim(), TapArea(dismiss).Name("Backdrop"),
