@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/storage/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/ui/system/shown.h"
 #include "engine/ui/ui.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/flow/gameplay_manager.h"
 #include "game/minigames/ball_sort/board/board_manager.h"
 #include "game/minigames/ball_sort/screen/theme_manager.h"
+#include "game/ui/theme.h"
 #include "support/service_spy.h"
 
 namespace wt::playtest {
@@ -177,6 +180,18 @@ TEST_F(BallSort, TheThemePanelEndsUnderItsLastRow) {
         EXPECT_GE(last.min.y, panel.min.y);
         EXPECT_LT(last.min.y - panel.min.y, (last.max.y - last.min.y) / 4);
     }
+}
+
+// In a squat window the tallest tab of themes shrinks its list, so that the window's ribbon keeps the screen's margin
+// and the window leaves the screen's own buttons and counters clear above it.
+TEST_F(BallSort, TheThemeWindowsRibbonKeepsClearOfTheScreensTop) {
+    Screen::SetWindowSize({720, 960});
+    OpenBallSort(game, 3);
+    game.Tap("Themes");
+    game.TapWhenReady("ThemeManager/Tubes");
+    game.Wait(0.3f);
+    const Area ribbon = game.Find("ThemeManager")->FindDeep("Ribbon")->Get<ui::Rect>().WorldArea();
+    EXPECT_LE(ribbon.max.y, ui::ScreenArea().max.y - theme::kMargin * ui::DesignScale());
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ Widget ThemeManager::pictureOf(ThemeKind kind, int index) const {
     return Icon(listBGs.at(index).sprite, 330).Name("B1");
 }
 
+/// Of the theme window's ribbon, over the window's top edge.
+constexpr float kThemeTitleOverhang = 70;
+
 // A window over the dimmed board rather than a page of its own, so that a tall screen shows more of the board around
 // it instead of a band of wallpaper between the themes and the way to buy one.
 Widget ThemeManager::Layout(UIController* owner) {
@@ -114,7 +117,8 @@ Widget ThemeManager::Layout(UIController* owner) {
                               .Width(kWidth)
                               .Gap(28)
                               .Pad(kSides, kCornerCloseRoom, kSides, kSides + theme::kLip)
-                              .At(Anchor::Center)
+                              // Half the ribbon's overhang lower, so that the ribbon and the foot keep the same margin.
+                              .At(Anchor::Center, 0, -kThemeTitleOverhang / 2)
                               .Into(window_)
                               .With(Ribbon("BALL", theme::kPink).At(Anchor::Top, 0, 62).Into(tabName_, "Title"))
                               .With(CornerClose(Clicked(owner, &UIController::clickCloseTheme)));
@@ -122,13 +126,12 @@ Widget ThemeManager::Layout(UIController* owner) {
 }
 
 void ThemeManager::fitList() {
-    constexpr float kTitleOverhang = 70;  // Of the ribbon, over the window's top edge.
     ui::Rect& view = grid(tab_).view->Get<ui::Rect>();
     ui::Rect& content = grid(tab_).content->Get<ui::Rect>();
     const float padding = listRoom_->Owner().Child(0).Get<ui::Rect>().Size().y - view.Size().y;
     const float wanted = content.Owner().Get<ui::Layout>().PreferredHeight(content.Size().x) + padding;
     const float others = window_->Size().y - listRoom_->Size().y;
-    const float room = Owner().Get<ui::Rect>().Size().y - others - 2 * theme::kMargin - kTitleOverhang;
+    const float room = Owner().Get<ui::Rect>().Size().y - others - 2 * theme::kMargin - kThemeTitleOverhang;
     const float height = std::min(wanted, room);
     if (std::abs(height - listRoom_->Size().y) > 0.5f) listRoom_->SetHeight(height);
 }
