@@ -10,6 +10,7 @@
 #include "game/shop/pack_shop/shop_screen_iap.h"
 #include "game/ui/gui_manager.h"
 #include "game/ui/home/home_screen.h"
+#include "game/ui/tutorial/tut_ui.h"
 #include "playtest/screens/tours.h"
 
 namespace wt::playtest {
@@ -208,6 +209,23 @@ TEST_F(PackShop, TheLessonLeadsToAFreeBoxAndEndsOnLeaving) {
     EXPECT_EQ(ends, 0);
     game.Tap("ShopScreenIAP/Back");
     EXPECT_EQ(ends, 1);
+}
+
+// A lesson that ends before its last tap, as one that another screen's lesson puts away, leaves the boxes no band of
+// bare room over their first once the player turns the pages.
+TEST_F(PackShop, ALessonLeftOnTheWayLeavesTheBoxesNoRoomForItsWords) {
+    BootToHome(game);
+    GuiManager::Instance()->homeScreen->ShowShopTut({});
+    for (int step = 0; step < 2; ++step) {  // The shop, and its tab of boxes.
+        game.Wait(1.5f);
+        game.TapWhenReady("TutUI/Hole/TapArea");
+    }
+    game.Wait(1.5f);
+    ASSERT_TRUE(Shop().lessonRoom->IsActive());
+    GuiManager::Instance()->tut->Hide();
+    game.Tap("ShopScreenIAP/Packs");
+    game.TapWhenReady("ShopScreenIAP/Boxes");
+    EXPECT_FALSE(Shop().lessonRoom->IsActive());
 }
 
 }  // namespace

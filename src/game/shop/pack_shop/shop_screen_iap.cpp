@@ -111,6 +111,8 @@ void ShopScreenIAP::HideRemoveAdsPack() {
 
 void ShopScreenIAP::SetPanel(Tab tab) {
     tabs->Select(tab);
+    // The room for the free box's lesson goes with the page, however the lesson ended.
+    if (tab != LuckyBox) lessonRoom->SetActive(false);
     for (size_t i = 0; i < shopPanels.size(); ++i) shopPanels[i]->SetActive(IsOnSale(kShopProducts[i]));
     for (int page = 0; page < std::ssize(pages); ++page) pages[page]->SetActive(page == tab);
     pages[tab]->FindInChildren<ui::ScrollView>(Search::All)->SetOffset(Vec2(0));
