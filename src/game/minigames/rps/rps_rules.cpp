@@ -10,7 +10,7 @@ constexpr int kStreakLimit = 3;
 constexpr float kCountUpSeconds = 0.5f;
 
 // Each by `RPSCurrencyBettingType`.
-constexpr RPSCurrency kCurrencies[] = {{"Foods", "food", BagAssetType::Food},
+constexpr RPSCurrency kCurrencies[] = {{"Apples", "food", BagAssetType::Food},
                                        {"Coins", "coin", BagAssetType::Coin},
                                        {"Diamonds", "diamond", BagAssetType::Diamond}};
 constexpr int UserDataRuntime::*kPurses[] = {&UserDataRuntime::food, &UserDataRuntime::coin, &UserDataRuntime::diamond};

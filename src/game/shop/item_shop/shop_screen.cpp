@@ -198,7 +198,7 @@ kit::Widget ShopScreen::Layout() {
         return Make<ShopItemPanel>(title, kKindColors[static_cast<int>(kind)]).Into(panels[kind]);
     };
     return Page({.title = "Item Shop", .color = theme::kGo},
-                ScrollList(shelf(BagAssetType::Item, "Supplies"), shelf(BagAssetType::Food, "Food"),
+                ScrollList(shelf(BagAssetType::Item, "Supplies"), shelf(BagAssetType::Food, "Apples"),
                            shelf(BagAssetType::Equipment, "Gear"), shelf(BagAssetType::Egg, "Eggs"),
                            shelf(BagAssetType::Diamond, "Diamonds")));
 }
