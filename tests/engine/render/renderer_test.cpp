@@ -10,6 +10,7 @@
 #include "engine/render/geometry/primitives.h"
 #include "engine/render/screen.h"
 #include "engine/render/studio/studio.h"
+#include "engine/render/view/atmosphere.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/view.h"
 #include "engine/scene/object.h"
@@ -18,6 +19,11 @@ namespace wt {
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// Within a step of eight-bit colour.
+bool IsNear(Color seen, Color wanted) {
+    return glm::all(glm::lessThan(glm::abs(seen.Rgba() - wanted.Rgba()), Vec4(1.5f / 255)));
+}
 
 class Drawing : public testing::Test {
 protected:
@@ -278,6 +284,42 @@ TEST_F(Drawing, AnOpaqueOverlaySparesTheScene) {
     cover = kGreen;
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, TheSkyIsDrawnOnlyWhereItShowsMoreThanItsBottomColour) {
+    camera.backdrop = Backdrop::Sky;
+    const Color bottom = Atmosphere::World().sky.bottom;
+    struct Case {
+        float pitch;  // Degrees below the level.
+        IVec2 window;
+        int skyDraws;
+    };
+    for (const auto& [pitch, window, skyDraws] :
+         {Case{0, {90, 160}, 1}, Case{30, {90, 160}, 1}, Case{30, {90, 210}, 1}, Case{30, {120, 160}, 1},
+          Case{55, {90, 160}, 0}, Case{90, {120, 160}, 0}}) {
+        SCOPED_TRACE(testing::Message() << pitch << "° in " << window.x << "x" << window.y);
+        Screen::SetWindowSize(window);
+        camera.Owner().SetRotation(Euler(pitch, 20, 0));
+        const Bitmap picture = Renderer::Screenshot();
+        EXPECT_EQ(Renderer::Stats().drawCalls, skyDraws);
+        // Where a pixel looks clearly above the dome's plain bottom it shows the horizon's colours; well below, the
+        // bottom colour alone, whether the dome was drawn there or not.
+        int high = 0, highInBottomColour = 0, lowInOtherColours = 0;
+        for (int y = 0; y < Screen::Height(); ++y) {
+            for (int x = 0; x < Screen::Width(); ++x) {
+                const Vec2 pixel = Vec2(x, y) + 0.5f;
+                const float rise = camera.ScreenToRay(pixel).direction.y;
+                const IVec2 shown = Screen::ToWindow(pixel);
+                const bool plain = IsNear(picture.At(shown.x, shown.y), bottom);
+                high += rise > -0.15f;
+                highInBottomColour += rise > -0.15f && plain;
+                lowInOtherColours += rise < -0.27f && !plain;
+            }
+        }
+        EXPECT_EQ(highInBottomColour, 0);
+        EXPECT_EQ(lowInOtherColours, 0);
+        EXPECT_EQ(high > 0, skyDraws > 0);
+    }
 }
 
 TEST_F(Drawing, TheStudioFitsItsSubjectAloneOnAClearGround) {

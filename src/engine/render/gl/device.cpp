@@ -18,6 +18,12 @@ void ClearColor(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// What the lowest view lies on: a sky's bottom colour, which fills the rows that show nothing else of it.
+Color BackdropUnder(const View& view) {
+    if (view.backdrop == Backdrop::Color) return view.clearColor;
+    return view.backdrop == Backdrop::Sky ? view.atmosphere.sky.bottom : kClear;
+}
+
 }  // namespace
 
 Mat4 UpsideDown(const Mat4& viewProjection) {
@@ -50,14 +56,15 @@ Device::Device() {
 
 void Device::DrawViews(std::span<const RenderQueue> queues, const TexturePtr& target, bool multisampled) {
     const IVec2 size = target->Size();
+    targetSize_ = size;
     const GLuint finished = resources_.FramebufferOf(target);
     BindTarget(resources_.Workspace(size, multisampled), size);
     // The workspace may be larger: clearing keeps to the corner drawn in.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, size.x, size.y);
     const View& lowest = queues.front().view;
-    ClearColor(lowest.backdrop == Backdrop::Color ? lowest.clearColor : kClear);
-    for (const RenderQueue& queue : queues) DrawView(queue);
+    ClearColor(BackdropUnder(lowest));
+    for (const RenderQueue& queue : queues) DrawView(queue, &queue.view == &lowest);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, finished);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -31,9 +31,11 @@ public:
     void DropUnused() { resources_.DropUnused(); }
 
 private:
-    void DrawView(const RenderQueue& queue);
+    /// The lowest view lies on a clear of its backdrop's colour.
+    void DrawView(const RenderQueue& queue, bool lowest);
     void DrawSeeThrough(const RenderQueue& queue);
-    void DrawSky(const View& view);
+    /// Down to `reach` of the target's height only.
+    void DrawSky(const View& view, float reach);
     void DrawMesh(const MeshDraw& draw, const View& view);
     void DrawTriangles(SubMesh run, int copies = 1);
     void DrawInstances(SubMesh run, std::span<const Mat4> poses);
@@ -43,6 +45,7 @@ private:
 
     Resources resources_;
     Mat4 viewProjection_{1};
+    IVec2 targetSize_{0};
     GLuint flatArray_ = 0;
     GLuint flatBuffers_[2] = {};
     GLuint instanceBuffer_ = 0;
@@ -50,6 +53,9 @@ private:
     TexturePtr clouds_;
 };
 
+/// How far down from the top of the view, as a share of its height, its sky may show more than the sky's bottom
+/// colour, which clearing paints for far less than drawing the dome does. The rows below look too far down.
+float SkyReach(const View& view);
 /// Turns clip space over, for drawing upside down.
 Mat4 UpsideDown(const Mat4& viewProjection);
 /// Scaled time for shaders. It wraps where every motion that is a multiple of 0.001 a second has come full circle.

@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kDomeSegments = 24;
 constexpr float kOrthographicSkyHalfHeight = 0.5f;
+/// The dome is its bottom colour alone from a quarter of its radius below the level down, where its clouds have
+/// ended too. Its facets lie up to 2 % inside the sphere, and rows are looked at in a few places each, so a pixel
+/// counts as that low from a little further down.
+constexpr float kPlainBottomBelow = -0.28f;
+/// Rows and places along them where the sky's reach is looked for, in pixels.
+constexpr int kRowStep = 4;
+constexpr int kPlacesInARow = 9;
 
 struct Cloud {
     Vec2 base;
@@ -33,16 +40,38 @@ Bitmap PaintClouds() {
     return Bitmap::FromSvg(svg + "</svg>");
 }
 
+/// The dome's camera, which stands at its centre.
+View SkyView(const View& view) {
+    return {.rotation = view.rotation,
+            .pixels = view.pixels,
+            .halfHeight = view.orthographic ? kOrthographicSkyHalfHeight : view.halfHeight};
+}
+
 }  // namespace
 
-void Device::DrawSky(const View& view) {
+float SkyReach(const View& view) {
+    const View dome = SkyView(view);
+    const Vec2 half = Vec2(dome.Aspect(), 1) * dome.halfHeight;
+    const auto looksUp = [&](int row) {
+        for (int place = 0; place < kPlacesInARow; ++place) {
+            const Vec2 point(place / (kPlacesInARow - 1.0f), 1 - static_cast<float>(row) / view.pixels.y);
+            const Vec3 ray = dome.rotation * Normalized(Vec3((point * 2.0f - 1.0f) * half, 1));
+            if (ray.y > kPlainBottomBelow) return true;
+        }
+        return false;
+    };
+    for (int row = view.pixels.y; row >= 0; row -= kRowStep) {
+        if (looksUp(row)) return std::min(static_cast<float>(row + kRowStep) / view.pixels.y, 1.0f);
+    }
+    return 0;
+}
+
+void Device::DrawSky(const View& view, float reach) {
     if (!skyDome_) {
         skyDome_ = Share(Primitives::Sphere(1, kDomeSegments));
         clouds_ = Texture::FromBitmap(PaintClouds(), {.repeat = true});
     }
-    const View fromCenter{.rotation = view.rotation,
-                          .pixels = view.pixels,
-                          .halfHeight = view.orthographic ? kOrthographicSkyHalfHeight : view.halfHeight};
+    const View fromCenter = SkyView(view);
     const Sky& sky = view.atmosphere.sky;
     Program& program = resources_.UseProgram(shaders::kSkyVertex, shaders::kSkyFragment);
     program.Set("uViewProjection", UpsideDown(fromCenter.Matrix()));
@@ -54,7 +83,10 @@ void Device::DrawSky(const View& view) {
     resources_.Bind(clouds_);
     resources_.Bind(skyDome_);
     glDisable(GL_CULL_FACE);
+    // Below its reach the clear has painted the sky already.
+    glScissor(0, 0, targetSize_.x, CeilToInt(reach * targetSize_.y));
     DrawTriangles(skyDome_->SubMeshAt(0));
+    glScissor(0, 0, targetSize_.x, targetSize_.y);
 }
 
 }  // namespace wt::gl

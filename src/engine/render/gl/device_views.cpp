@@ -82,7 +82,7 @@ void SetJoints(Program& program, std::span<const Mat4> joints) {
 
 }  // namespace
 
-void Device::DrawView(const RenderQueue& queue) {
+void Device::DrawView(const RenderQueue& queue, bool lowest) {
     viewProjection_ = UpsideDown(queue.view.Matrix());
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -98,7 +98,10 @@ void Device::DrawView(const RenderQueue& queue) {
     for (const MeshDraw* draw : solids) DrawMesh(*draw, queue.view);
 
     glDepthMask(GL_FALSE);
-    if (queue.view.backdrop == Backdrop::Sky) DrawSky(queue.view);
+    if (queue.view.backdrop == Backdrop::Sky) {
+        const float reach = lowest ? SkyReach(queue.view) : 1;
+        if (reach > 0) DrawSky(queue.view, reach);
+    }
     glEnable(GL_BLEND);
     DrawSeeThrough(queue);
 }
