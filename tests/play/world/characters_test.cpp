@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -1101,6 +1103,34 @@ TEST(DuelHall, VisitorsRestClearOfThePlayerAndTheFollower) {
         }
     }
     EXPECT_THAT(crowded, testing::IsEmpty()) << "a visitor rests in them";
+}
+
+// Among visitors on the move a tag that gives way fades out whole and comes back only once its spot has stayed clear a
+// moment: one that turned back from frame to frame between giving way and coming back lingered half seen, as a ghost.
+TEST(DuelHall, AVisitorsTagThatGivesWayFadesOutWholeBeforeItComesBack) {
+    Driver game{{.profile = "all-unlocked"}};
+    EnterTheDuelHall(game);
+    constexpr int kFrames = 1200;
+    std::map<const Object*, float> last;
+    std::map<const Object*, bool> falling;
+    std::map<std::string, int> turnedBack;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game.Step();
+        for (const FakePlayer* visitor : Scenes::FindAll<FakePlayer>()) {
+            const Object* tag = visitor->Owner().Find("NameTag");
+            if (!tag) continue;
+            const float alpha = tag->Get<ui::Group>().alpha;
+            const auto before = last.find(tag);
+            if (before != last.end() && alpha != before->second) {
+                const bool falls = alpha < before->second;
+                if (falling[tag] && !falls && before->second > 0)
+                    ++turnedBack[tag->FindInChildren<ui::Text>()->GetText()];
+                falling[tag] = falls;
+            }
+            last[tag] = alpha;
+        }
+    }
+    EXPECT_THAT(turnedBack, testing::IsEmpty()) << "times that a tag turned back half faded";
 }
 
 /// A duel hall visitor, whose flag and name fade and move as those over the player and the townsfolk do.

@@ -21,6 +21,7 @@
 namespace wt {
 namespace {
 
+constexpr float kSettleSeconds = 0.25f;  // Longer than a fade out takes.
 constexpr float kUnderHudAlpha = 0;
 constexpr float kShowingAlpha = 0.5f;   // A tag fainter than this gives way to none.
 constexpr float kEdgeMargin = 8;        // Screen pixels between a tag pushed in from the edge and the edge.
@@ -391,7 +392,10 @@ void HudFade::LateUpdate() {
     // face; and no tag hides the player or the follower, whom the screen is about.
     const bool hidden = !clear || !placeInView || !byPerson || (cutByEdge && !slidesIn) || overSomeone ||
                         IsOverThePlayerOrFollower(*camera) || IsBehindAnother(*camera);
-    kit::FadeAside(*fade_, !hidden, kUnderHudAlpha);
+    // One that gave way comes back only once its spot has stayed clear for longer than a fade out takes: among people
+    // on the move it would otherwise turn back and forth from frame to frame and linger half seen.
+    clearFor_ = hidden ? 0 : clearFor_ + Time::RealDelta();
+    kit::FadeAside(*fade_, !hidden && (fade_->alpha >= 1 || clearFor_ >= kSettleSeconds), kUnderHudAlpha);
 }
 
 }  // namespace wt

@@ -59,6 +59,7 @@ private:
     Ref<ui::Group> fade_;
     Area shown_;          ///< Where it lay on the screen in the last frame.
     bool moved_ = false;  ///< Out from under the interface.
+    float clearFor_ = 0;  ///< Real seconds for which nothing has hidden it.
     Vec2 rest_{0};        ///< The shape's place on its canvas, before a screen's edge pushes it in.
 };
 
