@@ -1,5 +1,6 @@
 #include "canvas_fixture.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/geometry/primitives.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/view/camera.h"
@@ -970,6 +971,44 @@ TEST_F(WorldAudit, ANameTagKeepsOffThePlayer) {
         {{-8, 5, 30}, false, "the player far down the same line of sight"},
     };
     ExpectPlacings(player, cases, "Luna/Tag \"Old Luna\": lies over the figure Player/Model");
+}
+
+// A person's name belongs just over their head, or beside it: over their face it hides whom it names, and while they
+// are off the screen or under a panel, or over a picture that stands in the world, it seems to name something else.
+TEST_F(WorldAudit, APersonsNameShowsOverOrBesideThemWhileTheyShow) {
+    Object& person = AddFigure("Tove", {0, 0, 0});
+    Object& tag = AddLabel("Tove", {0, 1, 0});
+    tag.Get<WorldCanvas>().namesFigure = true;
+    tag.SetParent(&person, Keep::WorldPose);
+    const auto expect = [&](const char* what, const char* fault) {
+        runtime.Step();
+        const std::vector<std::string> faults = AuditLayout();
+        const auto named = std::ranges::find_if(faults, [](const std::string& f) { return f.starts_with("Tove/Tag"); });
+        EXPECT_EQ(named == faults.end() ? "" : named->substr(named->find(": ") + 2), fault) << what << Faults();
+    };
+    expect("over their head", "");
+    tag.SetPosition({1.2f, 0.3f, 0});
+    expect("beside their head", "");
+    tag.SetPosition({0, 0.25f, 0});
+    expect("moved down onto them", "lies over the face of the person it names");
+
+    tag.SetPosition({0, 1, 0});
+    const Area words = audit::CollectWorldLabels().pieces.at(0).area;
+    auto& panel = Add<Box>(canvas, {1080, words.min.y - 10}, {0, (words.min.y - 10) / 2 - 960});
+    expect("under a panel", "shows while the person it names is hidden under the interface");
+    panel.Owner().Destroy();
+    person.SetPosition({0, -30, 0});
+    tag.SetPosition({0, 1, 0});
+    expect("out of sight below", "shows while the person it names is off the screen");
+
+    person.SetPosition({0, 0, 0});
+    tag.SetPosition({0, 1, 0});
+    Object& stall = Object::Create("Stall");
+    stall.SetPosition({0, 1, 0});
+    stall.Add<SpriteRenderer>(Sprite::FromBitmap(Bitmap(8, 8, kWhite)), Vec2(0.6f), Facing::Camera);
+    expect("on a stall's picture", "lies over the picture Stall");
+    stall.SetParent(&person, Keep::WorldPose);
+    expect("on a picture that they hold up", "");
 }
 
 // Two figures that stand together read as one when the nearer covers most of the other; one beside it, one far down

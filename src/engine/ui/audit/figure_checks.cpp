@@ -292,6 +292,19 @@ std::string NameFault(const Piece& words, const Figure* person, const std::vecto
     return {};
 }
 
+/// Pictures that stand in the world facing the camera, as a dig site's shovel over its ring, and where they show.
+std::vector<std::pair<const Object*, Area>> PicturesFacingTheCamera(const Camera& camera) {
+    std::vector<std::pair<const Object*, Area>> pictures;
+    for (Drawable* drawable : Runtime::Get<RenderWorld>().Enabled()) {
+        auto* sprite = dynamic_cast<SpriteRenderer*>(drawable);
+        if (!sprite || sprite->facing != Facing::Camera || sprite->color.a <= 0) continue;
+        if (!IsOnLayers(sprite->Owner(), camera.layerMask)) continue;
+        const Area area = DrawnArea(camera, *sprite);
+        if (!area.IsEmpty()) pictures.emplace_back(&sprite->Owner(), area);
+    }
+    return pictures;
+}
+
 }  // namespace
 
 void CheckNamesByTheirPeople(const std::vector<Piece>& screen, Faults& faults) {
@@ -300,6 +313,8 @@ void CheckNamesByTheirPeople(const std::vector<Piece>& screen, Faults& faults) {
     const WorldLabels labels = CollectWorldLabels();
     if (labels.pieces.empty()) return;
     const std::vector<Figure> figures = Figures(*camera);
+    const auto pictures = PicturesFacingTheCamera(*camera);
+    const float slack = kFigureSlackUnits * DesignScale();
     std::set<int> reported;
     for (const Piece& piece : labels.pieces) {
         const Object& canvas = *labels.canvases[piece.label];
@@ -315,7 +330,14 @@ void CheckNamesByTheirPeople(const std::vector<Piece>& screen, Faults& faults) {
             const bool theirs = canvas.Parent() && figure.owner->IsInside(*canvas.Parent());
             if (theirs && (!person || height(figure) > height(*person))) person = &figure;
         }
-        const std::string fault = NameFault(piece, person, screen);
+        std::string fault = NameFault(piece, person, screen);
+        // A name over a picture of the world, as a stall's or a dig site's, reads as the picture's.
+        const Area inner{piece.area.min + slack, piece.area.max - slack};
+        for (const auto& [owner, area] : pictures) {
+            const bool theirs = canvas.Parent() && owner->IsInside(*canvas.Parent());
+            if (fault.empty() && !theirs && inner.Overlaps(area))
+                fault = fmt::format("lies over the picture {}", owner->Path());
+        }
         if (fault.empty()) continue;
         reported.insert(piece.label);
         faults.push_back(fmt::format("{} \"{}\": {}", canvas.Path(), WordsOf(labels, piece.label), fault));
