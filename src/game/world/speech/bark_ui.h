@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
+
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
 
+class Camera;
 class Collider;
 class NpcController;
 class WordWriting;
@@ -15,20 +18,33 @@ class WordWriting;
 class DialogBark : public Component {
 public:
     static constexpr float kWordsSize = 44;
+    /// Canvas units from the point that is followed to the bubble's near edge, and to the middle of its tail.
+    static constexpr float kTailTop = 36;
+    static constexpr float kTailMiddle = kTailTop + 3;
 
     Ref<ui::Rect> body;
     /// The mark that a tap moves on, shown once a line is typed out.
     Ref<ui::Rect> more;
     /// Hides the bubble, still in place, while its words wait for what lies over it to go.
     Ref<ui::Group> fade;
+    /// The inked tail and the cream one over the bubble's outline.
+    std::vector<Ref<ui::Rect>> tails;
 
     kit::Widget Layout();
     void SetFollow(ObjectArg point);
 
 private:
+    void OnDisable() override;
     void LateUpdate() override;
+    /// Sets the bubble above the point it follows, or below it with the tail turned up.
+    void Hang(bool below);
+    /// Whether the bubble, hung below its speaker's feet, lies clear of the player and the follower on the screen.
+    bool HangsClearBelow(const Camera& camera, const std::vector<Area>& bodies);
+    /// Hides the stick's ring while the bubble lies on it, and shows it again after.
+    void MakeWayOnStick(bool onStick);
 
     Ref<Object> m_follow;
+    Ref<Object> m_hiddenStick;
 };
 
 /// The home screen's talk button and its one speech bubble. A new line replaces the one that is showing.

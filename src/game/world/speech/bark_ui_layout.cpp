@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kSecondsPerLetter = 0.04f;
 constexpr float kTailSide = 44;
-constexpr float kTailTop = 36;  // Above the point that is followed.
 constexpr float kMoreSide = 56;
 
 void AddTypewriter(Object& text) {
@@ -31,8 +30,8 @@ void PaintFlat(Object& bubble) {
 
 Widget DialogBark::Layout() {
     // The tail is an inked square behind the bubble, and a cream one over the bubble's own outline.
-    const auto tail = [](Color color, float side) {
-        return Plate(color, 6).Size(side).Turn(45).At(Anchor::Center, 0, kTailTop + 3);
+    const auto tail = [this](Color color, float side) {
+        return Plate(color, 6).Size(side).Turn(45).At(Anchor::Center, 0, kTailMiddle).Into(tails);
     };
     const Widget words = Label("", kWordsSize).Name("Words").Size(690, 116).Align(Anchor::Left).Do(AddTypewriter);
     // In the bubble's lower right corner, below the words.

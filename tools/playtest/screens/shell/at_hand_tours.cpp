@@ -47,6 +47,8 @@ constexpr Meeting kMeetings[] = {
     {"home-ball", 0, {0, 0}, {1.2f, -0.9f}, 0},
     {"baker-pet", 0, {0, 0}, {1, -0.4f}, 2},
     {"potter-chest", 1, {0, 0}, {-0.9f, -0.9f}, 11},
+    // Up to the gym's coach from his north side, where his Talk button over his head would lie on the player.
+    {"coach-north", 0, {0, 0}, {1.6f, -3.6f}, 5},
 };
 
 void Meet(Driver& game, const Look& look, const Meeting& meeting) {
@@ -66,6 +68,18 @@ OtherDataRuntime& Flags() {
 void TourAtHand(Driver& game, const Look& look) {
     game.Boot();
     for (const Meeting& meeting : kMeetings) Meet(game, look, meeting);
+
+    // Down the farm path to Farmer Bram, who challenges the player from below her on the screen, where words over his
+    // head would lie on her.
+    StartAt(game, 0, {-12.4f, -12});
+    game.GoTo({-12.4f, -15.4f});
+    game.Until(
+        [&] {
+            if (!game.Sees("BarkUI/Skip")) game.Stick({0, -1}, 0.25f);
+            return game.Sees("BarkUI/Skip");
+        },
+        "Farmer Bram's challenge");
+    LookAfter(game, look, kSettleSeconds, "challenge-from-north");
 
     // The doctor hands over the map where he stands, and the lesson that sends the player into the bag begins there.
     StartAt(game, 0, {0, -19});
