@@ -145,8 +145,8 @@ TEST(Gatekeeper, JudgesByItsMission) {
     DataManager::InstanceOtherDataRuntime().tutFood = false;
 
     const std::pair<MissionType, NpcDynamic::Verdict> cases[] = {
-        {MissionType::Win_gym_leader_1, Pass},
-        {MissionType::Win_gym_leader_2, Pass},
+        {MissionType::Win_gym_leader_1, ExplainAndPass},
+        {MissionType::Win_gym_leader_2, ExplainAndPass},
         {MissionType::Win_gym_leader_3, Block},
         {MissionType::Ticket_Legend_0, Block},
         {MissionType::Ticket_Legend_1, ExplainAndPass},

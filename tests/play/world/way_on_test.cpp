@@ -64,5 +64,22 @@ TEST(WayOn, WhoeverNamesSomeoneBeatenAlreadyNamesTheNextOneStillToMeet) {
     }
 }
 
+// Sage sends a badge holder to Wally, who keeps the road out: he has words for them when they walk up, which say the
+// way on, and talk once they have passed.
+TEST(WayOn, TheKeeperOfTheRoadOutSpeaksToTheBadgeHolderSentToHim) {
+    Driver game{{.profile = "first-badge"}};
+    game.Boot();
+    const SpeechWatch speech{game};
+    StartAt(game, 0, {2, 22.5f});
+    game.GoTo({2, 25.6f});
+    HearOut(game);
+    EXPECT_THAT(speech.Heard(), testing::Contains(testing::HasSubstr("Coral Quay")));
+    const std::size_t before = speech.Heard().size();
+    game.GoTo({3.6f, 27.4f});
+    game.TapWhenReady("Talk");
+    HearOut(game);
+    EXPECT_GT(speech.Heard().size(), before);
+}
+
 }  // namespace
 }  // namespace wt::playtest

@@ -21,21 +21,15 @@ namespace {
 
 constexpr int kFirstRoadKeeperId = 23;
 
-/// What a mission asks for; nothing when it is not a gatekeeper's.
-struct Condition {
-    bool met = false;
-    NpcDynamic::Verdict whenMet = NpcDynamic::Verdict::ExplainAndPass;
-};
-
-std::optional<Condition> ConditionOf(MissionType mission) {
+/// Whether what a mission asks for is met; nothing when it is not a gatekeeper's. A gatekeeper that lets the player
+/// pass says its words first, a badge holder's too: the way on sends the player to it, and it says where next.
+std::optional<bool> ConditionOf(MissionType mission) {
     const OtherDataRuntime& other = DataManager::InstanceOtherDataRuntime();
     const UserDataRuntime& user = DataManager::InstanceUserData();
-    const auto badges = [&](int count) {
-        return Condition{user.bag.BadgesCount() >= count, NpcDynamic::Verdict::Pass};
-    };
-    const auto item = [&](int id) { return Condition{user.bag.GetItemCount(id) > 0}; };
+    const auto badges = [&](int count) { return user.bag.BadgesCount() >= count; };
+    const auto item = [&](int id) { return user.bag.GetItemCount(id) > 0; };
     switch (mission) {
-        case MissionType::Complete_fight_tut_1: return Condition{!other.tutFood && !other.tutUpgrade};
+        case MissionType::Complete_fight_tut_1: return !other.tutFood && !other.tutUpgrade;
         case MissionType::Win_gym_leader_1: return badges(1);
         case MissionType::Win_gym_leader_2: return badges(2);
         case MissionType::Win_gym_leader_3: return badges(3);
@@ -45,7 +39,7 @@ std::optional<Condition> ConditionOf(MissionType mission) {
         case MissionType::Ticket_Legend_1: return item(ItemID::Ticket_1);
         case MissionType::Ticket_Legend_2: return item(ItemID::Ticket_2);
         case MissionType::Find_artifact: return item(ItemID::Artifact);
-        case MissionType::Fishing: return Condition{user.fishingProgress > 0};
+        case MissionType::Fishing: return user.fishingProgress > 0;
         default: return std::nullopt;
     }
 }
@@ -53,8 +47,8 @@ std::optional<Condition> ConditionOf(MissionType mission) {
 }  // namespace
 
 NpcDynamic::Verdict NpcDynamic::CheckNpc(MissionType mission) {
-    const std::optional<Condition> condition = ConditionOf(mission);
-    return condition && condition->met ? condition->whenMet : Verdict::Block;
+    const std::optional<bool> met = ConditionOf(mission);
+    return met && *met ? Verdict::ExplainAndPass : Verdict::Block;
 }
 
 void NpcDynamic::Init(const NPCDataConfig& record) {
@@ -88,16 +82,10 @@ bool NpcDynamic::OnPlayerEnter(PlayerController& visitor, Collider& volume) {
     StartInteractive();
 
     switch (CheckNpc(missionType)) {
-        case Verdict::Pass:
+        case Verdict::ExplainAndPass:
             if (IsFirstRoadKeeper() && DataManager::InstanceUserData().bag.BadgesCount() == 1) {
                 ReportOnce(other.Map1_Wally_pass, "Map1_Wally_pass");
             }
-            OpenGate();
-            CanPassNPC() = true;
-            trigger->SetActive(true);
-            EndInteractive();
-            return false;
-        case Verdict::ExplainAndPass:
             if (data.name == "Dr.Mark") ReportOnce(other.NPC_DrMark, "NPC_DrMark");
             OpenGate();
             phase = Phase::Passing;

@@ -110,7 +110,7 @@ private:
 /// A gatekeeper: turns the player back until its mission is done.
 class NpcDynamic : public NpcPerson {
 public:
-    enum class Verdict { Block = -1, ExplainAndPass = 1, Pass = 2 };
+    enum class Verdict { Block = -1, ExplainAndPass = 1 };
 
     static Verdict CheckNpc(MissionType mission);
     bool& CanPassNPC() const { return npcDataRuntime->canPass; }
