@@ -426,7 +426,7 @@ TEST_F(BattleTest, TheNarratorSaysWhoseMonsterLandsAStrongHit) {
     }
 }
 
-TEST_F(BattleTest, ADefeatSaysWhichElementWasTooStrongOrElseToFeedTheTeam) {
+TEST_F(BattleTest, ADefeatSaysWhichElementWasTooStrongAndWhichToBringOrElseToFeedTheTeam) {
     for (const bool struck : {false, true}) {
         SCOPED_TRACE(struck ? "struck by a strong element" : "nothing said of elements");
         // Only a ranked battle can be given up; its panel gives the same advice.
@@ -441,10 +441,14 @@ TEST_F(BattleTest, ADefeatSaysWhichElementWasTooStrongOrElseToFeedTheTeam) {
         game.TapWhenReady("Surrender");
         game.Until([] { return ShownResult() == BattleResult::Defeated; }, "the defeat panel");
         const std::string advice = BattleState::Screen().defeatedPanel->adviceTxt->GetText();
+        // The monster on the stage, in neither team, is said to cheer.
+        EXPECT_EQ(BattleState::Screen().defeatedPanel->cheerTxt->GetText(), "Nibnut cheers you on!");
         if (struck) {
-            EXPECT_EQ(advice,
-                      fmt::format("{} is strong against {}. Bring another element, or feed your team.",
-                                  MonsterController::TypeColor(Foe().type), MonsterController::TypeColor(Mine().type)));
+            // Water beat Fire: the advice names the three that are strong against Water, and not Ghost, a legend's.
+            const auto color = MonsterController::TypeColor;
+            EXPECT_EQ(advice, fmt::format("{} is strong against {}. Bring {}, {} or {} against it, or feed your team.",
+                                          color(Element::Water), color(Element::Fire), color(Element::Grass),
+                                          color(Element::Ice), color(Element::Electric)));
         } else {
             EXPECT_EQ(advice, "Don't give up! Feed your monsters to make them stronger, then try again.");
         }

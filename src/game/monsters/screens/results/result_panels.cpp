@@ -25,8 +25,28 @@ namespace {
 
 constexpr int kAdRewardFactor = 3;
 
+/// What an element's hit does to the one that it is strong against.
+constexpr float kStrongFactor = 1.5f;
+/// The monster that stands on the defeat panel's stage to cheer the player on, at its first stage.
+constexpr int kCheerleader = 0;
+
 CharacterView& PreviewStage() {
     return *GameplayManager::Instance()->characterView;
+}
+
+/// The elements strong against `element`, each in its colour: "Grass, Ice or Electric".
+std::string ElementsStrongAgainst(int element) {
+    std::vector<std::string> strong;
+    for (int other = 0; other < Element::Count; ++other) {
+        if (ConfigTables::GetCouterValue(other, element) >= kStrongFactor)
+            strong.push_back(MonsterController::TypeColor(other));
+    }
+    std::string named;
+    for (std::size_t i = 0; i < strong.size(); ++i) {
+        if (i > 0) named += i + 1 == strong.size() ? " or " : ", ";
+        named += strong[i];
+    }
+    return named;
 }
 
 void StartPreview(int id, int level) {
@@ -205,7 +225,9 @@ void TrainerWinPanel::Leave(int boxCount) {
 }
 
 void DefeatedPanel::Enable() {
-    StartPreview(0, 0);
+    StartPreview(kCheerleader, 0);
+    const std::string cheer = ConfigTables::GetDialogText("DefeatCheer");
+    cheerTxt->SetText(fmt::format(fmt::runtime(cheer), ConfigTables::GetMonsterName(kCheerleader, 0)));
     ShowAdvice();
     pvpRankPoint->SetActive(BattleState::Current().isPvP);
     if (!BattleState::Current().isPvP) return;
@@ -222,7 +244,7 @@ void DefeatedPanel::ShowAdvice() {
     if (!edge) return adviceTxt->SetText(ConfigTables::GetDialogText("DefeatAdvice"));
     const std::string text = ConfigTables::GetDialogText("DefeatAdviceElements");
     adviceTxt->SetText(fmt::format(fmt::runtime(text), MonsterController::TypeColor((*edge)[0]),
-                                   MonsterController::TypeColor((*edge)[1])));
+                                   MonsterController::TypeColor((*edge)[1]), ElementsStrongAgainst((*edge)[0])));
 }
 
 void DefeatedPanel::OnClick_Home() {

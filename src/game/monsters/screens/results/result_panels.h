@@ -71,6 +71,8 @@ private:
 class DefeatedPanel : public Component {
 public:
     Ref<RankPointCounter> pvpRankPoint;
+    /// Says who stands on the stage: the same cheerful monster after every defeat, in neither team.
+    Ref<ui::Text> cheerTxt;
     Ref<ui::Text> adviceTxt;
 
     kit::Widget Layout();
@@ -81,7 +83,7 @@ public:
 
 private:
     void OnDisable() override;
-    /// Why the battle went wrong where the elements say so, else to feed the team.
+    /// Why the battle went wrong where the elements say so, and which to bring instead; else to feed the team.
     void ShowAdvice();
 };
 

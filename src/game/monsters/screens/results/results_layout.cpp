@@ -142,7 +142,8 @@ Widget DefeatedPanel::Layout() {
     return Layer(Wallpaper(theme::kNight),
                  Stack(Glow(1200, theme::kMuted), Preview(900)).Fill(0, kBannerRoom, 0, kSheetRoom),
                  Banner("Defeated", theme::kDanger, TitlePanel::Mood::Sober),
-                 Sheet({Paragraph("", 46).Into(adviceTxt), Make<RankPointCounter>().Into(pvpRankPoint),
+                 Sheet({Label("", theme::kTextLarge).Name("Cheer").Into(cheerTxt), Paragraph("", 46).Into(adviceTxt),
+                        Make<RankPointCounter>().Into(pvpRankPoint),
                         Button("Home").Width(520).OnClick(this, &DefeatedPanel::OnClick_Home)}));
 }
 
