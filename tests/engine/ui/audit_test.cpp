@@ -865,26 +865,39 @@ TEST_F(WorldAudit, APlaceThatFillsTheViewDoesNotFloatAtOneEnd) {
     EXPECT_TRUE(AuditLayout().empty()) << "under a popup's dim layer" << Faults();
 }
 
-TEST_F(WorldAudit, WhatStandsNearThePlayerShowsClearOfButtons) {
+// Someone in the world shows whole between the side buttons and the joystick's ring, or not at all: the camera may
+// leave out wholly whom it cannot frame, but not cut them. The stick's pad, which spreads over the screen to take the
+// thumb wherever it lands, does not count.
+TEST_F(WorldAudit, SomeoneInTheWorldShowsWholeClearOfButtonsOrNotAtAll) {
     Object& player = Object::Create("Player");
     Object& person = Object::Create("Person");
     auto& mark = person.Add<KeepInView>();
     mark.near = player;
     mark.within = 3;
     person.Add<MeshRenderer>(Share(Primitives::Box()));
-    runtime.Step();
-    Add<Box>(canvas, {1080, 400}, {0, 0});
-    EXPECT_TRUE(HasFault("Person: is hidden under the interface")) << "a button over the person at hand" << Faults();
-
-    person.SetPosition({0, 0, 5});
-    EXPECT_TRUE(AuditLayout().empty()) << "one far from the player is not at hand" << Faults();
-    player.SetPosition({0, 0, 5});
-    person.SetPosition({0, 0, -20});
-    player.SetPosition({0, 0, -20});
-    EXPECT_TRUE(AuditLayout().empty()) << "one behind the camera is not looked for" << Faults();
-    person.SetPosition({12, 0, 0});
-    player.SetPosition({12, 0, 0});
-    EXPECT_TRUE(AuditLayout().empty()) << "one cut by the screen's edge is walking in or out" << Faults();
+    AddButton("Shop", {-440, 0});
+    auto& stick = Add<Joystick>(canvas, {1080, 1920});
+    stick.Owner().Add<Box>().color = kWhite.WithAlpha(0);
+    Rect& ring = AddRect(stick, {300, 300}, {0, -700});
+    ring.Owner().Add<Box>();
+    stick.base = ring.Owner();
+    const Placing cases[] = {
+        {{0, 0, 0}, false, "in the middle, over the stick's pad"},
+        {{-1.8f, 0, 0}, true, "partly under a side button"},
+        {{-2.6f, 0, 0}, true, "wholly under a side button"},
+        {{0, -4.2f, 0}, true, "partly under the joystick's ring"},
+        {{3, 0, 0}, true, "cut by the screen's edge"},
+        {{5, 0, 0}, false, "wholly off the screen"},
+        {{-4.2f, 0, 8}, true, "far from the player, partly under a side button"},
+        {{0, 0, -20}, false, "behind the camera"},
+    };
+    ExpectPlacings(person, cases, "Person: ");
+    person.SetPosition({-1.8f, 0, 0});
+    EXPECT_TRUE(HasFault("Person: lies partly under Canvas/Shop")) << Faults();
+    person.SetPosition({3, 0, 0});
+    EXPECT_TRUE(HasFault("Person: is cut by the screen's edge")) << Faults();
+    Add<Box>(canvas, Vec2(3000)).color = kBlack.WithAlpha(0.6f);
+    EXPECT_TRUE(AuditLayout().empty()) << "a popup's dim layer puts the world out of play" << Faults();
 }
 
 // Names and signs that moved out from under the interface may come to stand over one another: stacked, they read as one

@@ -4,6 +4,7 @@
 #include "engine/anim/camera/virtual_camera.h"
 #include "engine/engine.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/camera/cut_figure_hider.h"
 #include "game/world/camera/room_framing.h"
 
 namespace wt {
@@ -108,6 +109,31 @@ TEST(RoomAim, SetsTheRoomInTheMiddleOfATallScreenButNeverUnderTheBars) {
     };
     for (const auto& [room, follow, shift, what] : kCases)
         EXPECT_FLOAT_EQ(RoomShiftDown(room, clear, 1000, follow), shift) << what;
+}
+
+// A figure shows whole or not at all: one that the screen's edge or a button cuts is left out, but a sliver of a
+// box's corner under a button's round edge is not a cut, and one wholly off the screen needs no leaving out.
+TEST(CutFigures, AreThoseThatTheEdgeOrAButtonCuts) {
+    const Vec2 screen(540, 960);
+    const std::vector<Area> buttons{{{16, 100}, {90, 174}}};
+    struct Case {
+        Area box;
+        float margin;
+        bool cut;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{200, 400}, {260, 520}}, 0, false, "in the middle"},
+        {{{-20, 400}, {40, 520}}, 0, true, "across the left edge"},
+        {{{200, 900}, {260, 1000}}, 0, true, "across the top"},
+        {{{-90, 400}, {-10, 520}}, 0, false, "wholly off the screen"},
+        {{{60, 120}, {140, 240}}, 0, true, "half under a button"},
+        {{{86, 170}, {150, 260}}, 0, false, "a corner's sliver under a button"},
+        {{{94, 150}, {114, 250}}, 0, false, "a hair clear of a button"},
+        {{{94, 150}, {114, 250}}, 8, true, "clear of a button by less than the margin"},
+        {{{}, {}}, 0, false, "drawing nothing"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsCutOnScreen(c.box, screen, buttons, c.margin), c.cut) << c.what;
 }
 
 }  // namespace

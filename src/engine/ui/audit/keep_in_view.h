@@ -10,9 +10,10 @@ namespace wt::ui {
 /// camera shows any of what its subtree draws outside the screen, or when the interface hides a good part of it.
 class KeepInView : public Component {
 public:
-    /// When set, the mark holds only while the thing stands within `within` of `near` and shows whole on the screen:
-    /// a person beside the player may be behind the camera, but not under a button, nor under the joystick's ring,
-    /// where the thumb rests. Its pad, which spreads over the screen, does not count.
+    /// When set, the thing is one of the world's people and pick-ups, near `near` or far: what it draws shows whole on
+    /// the screen, clear of the buttons and of the joystick's ring, where the thumb rests, or not at all. The stick's
+    /// pad, which spreads over the screen, does not count. Within `within` of `near` it stands at hand, as a lesson's
+    /// hint and a reward's flight take care of.
     Ref<Object> near;
     float within = 0;
     /// Of two figures so marked, neither may seem to sit on the other's head, as the follower at the heels of the

@@ -180,15 +180,21 @@ std::vector<Piece> WithoutJoystickPad(const std::vector<Piece>& screen) {
     return kept;
 }
 
-float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
-    int hidden = 0;
+/// The points across a marked thing that are tried for whether the interface hides it.
+std::vector<Vec2> SamplesAcross(const Area& box) {
+    std::vector<Vec2> points;
     for (int x = 0; x < kSamples; ++x) {
-        for (int y = 0; y < kSamples; ++y) {
-            const Vec2 fraction = (Vec2(x, y) + 0.5f) / float(kSamples);
-            hidden += IsUnderInterface(screen, glm::mix(box.min, box.max, fraction), false);
-        }
+        for (int y = 0; y < kSamples; ++y)
+            points.push_back(glm::mix(box.min, box.max, (Vec2(x, y) + 0.5f) / float(kSamples)));
     }
-    return float(hidden) / float(kSamples * kSamples);
+    return points;
+}
+
+float HiddenShare(const std::vector<Piece>& screen, const Area& box) {
+    const std::vector<Vec2> points = SamplesAcross(box);
+    const auto hidden =
+        std::ranges::count_if(points, [&](Vec2 point) { return IsUnderInterface(screen, point, false); });
+    return float(hidden) / float(points.size());
 }
 
 /// Under a popup's dim layer the world's words still show, dimmed: one that the popup's panel or ribbon cuts leaves
@@ -212,6 +218,42 @@ void CheckLabelsUnderPopup(const std::vector<Piece>& screen, Faults& faults) {
         reported.insert(piece.label);
         faults.push_back(fmt::format("{}: \"{}\" peeks out round {}", piece.Name(), TextOf(*piece.element)->PlainText(),
                                      cut->Name()));
+    }
+}
+
+/// The first piece of the interface, other than the joystick's pad, that lies over any of the points across `box`
+/// that `HiddenShare` tries; none when they all show.
+const Piece* CoverOver(const std::vector<Piece>& screen, const Area& box) {
+    for (const Vec2& point : SamplesAcross(box)) {
+        const auto over = std::ranges::find_if(screen, [&](const Piece& piece) {
+            return (piece.kind == Kind::Plate || piece.kind == Kind::Picture) && Holds(piece.area, {point, point});
+        });
+        if (over != screen.end()) return &*over;
+    }
+    return nullptr;
+}
+
+/// The screen box of what the thing draws while it is left in view: what is switched off does not show.
+Area DrawnBoxOf(const Camera& camera, Object& object) {
+    Bounds bounds;
+    for (Drawable* drawable : object.FindAllInChildren<Drawable>()) {
+        if (drawable->IsEnabled()) bounds.Add(drawable->WorldBounds());
+    }
+    return camera.WorldToScreen(bounds);
+}
+
+/// Someone or something of the world that may stand at hand, near the player or far, shows whole between the
+/// counters, the side buttons and the joystick's ring, or not at all: what the camera cannot frame is left out
+/// wholly, rather than cut at the screen's edge or by the interface.
+void CheckAtHand(const Camera& camera, KeepInView& mark, const std::vector<Piece>& fixed, Faults& faults) {
+    Object& object = mark.Owner();
+    if (!mark.IsActiveAndEnabled() || !IsOnLayers(object, camera.layerMask)) return;
+    const Area box = DrawnBoxOf(camera, object);
+    if (box.IsEmpty() || !Meets(ScreenArea(), box, SlackPixels())) return;
+    if (!Holds(ScreenArea(), box, SlackPixels())) {
+        faults.push_back(fmt::format("{}: is cut by the screen's edge", object.Path()));
+    } else if (const Piece* over = CoverOver(fixed, box)) {
+        faults.push_back(fmt::format("{}: lies partly under {}", object.Path(), over->Name()));
     }
 }
 
@@ -251,6 +293,10 @@ void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
     if (!camera || IsWorldCovered(screen)) return;
     const std::vector<Piece> fixed = WithoutJoystickPad(screen);
     for (KeepInView* mark : Scenes::FindAll<KeepInView>()) {
+        if (mark->near) {
+            CheckAtHand(*camera, *mark, fixed, faults);
+            continue;
+        }
         const std::optional<Area> held = HeldBox(*camera, *mark);
         if (!held) continue;
         const Area& box = *held;
@@ -259,7 +305,7 @@ void CheckKeptInView(const std::vector<Piece>& screen, Faults& faults) {
             faults.push_back(fmt::format("{}: is out of the camera's view", object.Path()));
         } else if (!Holds(ScreenArea(), box, SlackPixels())) {
             faults.push_back(fmt::format("{}: reaches off the screen", object.Path()));
-        } else if (HiddenShare(mark->near ? fixed : screen, box) > kMostHidden) {
+        } else if (HiddenShare(screen, box) > kMostHidden) {
             faults.push_back(fmt::format("{}: is hidden under the interface", object.Path()));
         }
     }

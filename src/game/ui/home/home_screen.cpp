@@ -58,6 +58,25 @@ std::pair<float, float> HomeScreen::ClearBetweenBars() const {
     return clear;
 }
 
+std::vector<Area> HomeScreen::CoveringAreas() const {
+    std::vector<Area> areas;
+    if (mainPanel->IsActiveInHierarchy()) {
+        // With the badges and locks that stand out of a button's corner.
+        for (const Object* column :
+             {shopBtn->Owner().Parent(), upgradeBtn->Owner().Parent(), fishingBtn->Owner().Parent()}) {
+            for (const Object* button : column->Children()) {
+                if (!button->IsActiveInHierarchy()) continue;
+                for (ui::Rect* part : button->FindAllInChildren<ui::Rect>()) areas.push_back(part->WorldArea());
+            }
+        }
+        if (topBar->IsActiveInHierarchy()) areas.push_back(topBar->Get<ui::Rect>().WorldArea());
+    }
+    for (const Ref<Object>& part : {joystick->base, lessonHint}) {
+        if (part && part->IsActiveInHierarchy()) areas.push_back(part->Get<ui::Rect>().WorldArea());
+    }
+    return areas;
+}
+
 void HomeScreen::Awake() {
     moveTut->SetActive(DataManager::InstanceOtherDataRuntime().tutMove);
     joystick->onPress.Connect(this, &HomeScreen::OnClick_HideTutMove);

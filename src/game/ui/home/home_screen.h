@@ -2,7 +2,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "game/ui/kit/fwd.h"
 
 namespace wt {
@@ -76,6 +78,9 @@ public:
     /// The stretch of the screen between the counters along its top and the joystick at its foot, in pixels from its
     /// foot; the whole height where they are hidden.
     std::pair<float, float> ClearBetweenBars() const;
+    /// What of the screen the world does not show through, in pixels: the shown buttons of the columns and the
+    /// counters along the top, while the main panel shows, and the joystick's ring and a lesson's line under it.
+    std::vector<Area> CoveringAreas() const;
     /// Hides the joystick and the top bar for the length of a jump.
     void ShowJumpingPanel(bool show);
     void OnCheckShopNotify();

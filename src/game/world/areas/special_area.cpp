@@ -64,9 +64,10 @@ void SpecialArea::BuildMarker(const AreaLook& look) {
         icon_ = icon;
     }
     if (!look.keeper.empty()) {
-        Models::Spawn(look.keeper, Owner().AddChild("Keeper", {0, 0, kKeeperBehind}))
-            .Owner()
-            .SetLocalEuler({0, 180, 0});
+        Object& keeper = Owner().AddChild("Keeper", {0, 0, kKeeperBehind});
+        Models::Spawn(look.keeper, keeper).Owner().SetLocalEuler({0, 180, 0});
+        // A person like any other: shown whole between the buttons, or left out.
+        GameplayManager::KeepAtHandInView(keeper);
     }
     Object& tag = marker->AddChild("Label", {0, kLabelHeight, 0});
     label = BuildWorldLabel(tag);

@@ -15,6 +15,7 @@
 #include "game/ui/home/home_screen.h"
 #include "game/world/characters/npc_controller.h"
 #include "game/world/movement/base_controller.h"
+#include "game/world/pickups/food.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/speech/bark_ui.h"
 
@@ -42,7 +43,9 @@ std::vector<const Object*> AtHand(Vec3 player) {
     std::vector<std::tuple<int, float, const Object*>> near;
     for (ui::KeepInView* mark : GameplayManager::AtHandMarks()) {
         const float apart = glm::distance(mark->Owner().Position(), player);
+        // Apples lie about in handfuls: the view does not widen for them, and leaves out those it cuts.
         if (mark->within <= 0 || !mark->IsActiveAndEnabled() || apart > mark->within) continue;
+        if (mark->Owner().TryGet<Food>()) continue;
         near.emplace_back(RankAtHand(mark->Owner(), talker), apart, &mark->Owner());
     }
     std::ranges::sort(near, [](const auto& a, const auto& b) {

@@ -3,6 +3,7 @@
 #include "engine/render/view/camera.h"
 #include "game/minigames/digging/pit/pit_layout.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/camera/cut_figure_hider.h"
 #include "game/world/camera/room_framing.h"
 #include "game/world/maps/catalogue/map_catalogue.h"
 #include "game/world/movement/world_layers.h"
@@ -67,6 +68,7 @@ CameraController& CameraController::Build(Object& parent) {
     world_layer::SetUpMatrix();
     Object& rig = Object::CreateInactive("CameraRig", &parent);
     auto& cameras = rig.Add<CameraController>();
+    rig.Add<CutFigureHider>();
 
     auto& eye = rig.AddChild<Camera>("MainCamera", kOutdoorOffset);
     eye.fieldOfView = kFieldOfView;

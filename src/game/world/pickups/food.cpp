@@ -72,6 +72,8 @@ void Food::StartDespawn() {
 
 void Food::OnEnable() {
     complete = false;
+    // An apple shows whole between the buttons, or not at all.
+    GameplayManager::KeepAtHandInView(Owner());
     if (DataManager::InstanceOtherDataRuntime().tutFood) tutorial = Owner().Parent()->TryGet<FoodTutorial>();
 }
 

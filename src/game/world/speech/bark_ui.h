@@ -32,6 +32,8 @@ public:
 
     kit::Widget Layout();
     void SetFollow(ObjectArg point);
+    /// What the bubble hangs over, while it shows.
+    const Object* Follows() const { return Owner().IsActiveInHierarchy() ? m_follow.Get() : nullptr; }
 
 private:
     void OnDisable() override;
