@@ -164,7 +164,9 @@ TEST(SpreadLabels, TheTwoOfATurnBattleKeepNearerTheirOwnThanTheOther) {
 }
 
 // A label stays within reach of its fighter: where one placed before it takes the only place near its own, the boxed
-// in one chooses first and the other makes way where it has room, under its fighter's feet.
+// in one chooses first and the other makes way where it has room, under its fighter's feet. Over the frames of a fight
+// the spread keeps a history, which changes no place here, and a fighter that falls and takes its label with it leaves
+// nothing of the others' turn behind.
 TEST(SpreadLabels, TheBoxedInChooseFirstSoThatEveryLabelStaysNearItsFighter) {
     const std::vector<Area> labels = {At(0, 0), At(50, 10)};
     const std::vector<Area> bodies = {{{30, -50}, {70, -4}}, {{110, -30}, {140, 6}}};
@@ -178,14 +180,23 @@ TEST(SpreadLabels, TheBoxedInChooseFirstSoThatEveryLabelStaysNearItsFighter) {
         {"held near, the lower makes way under its feet", 10, {{0, -74}, {0, 0}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<Vec2> moves =
-            SpreadLabels(labels, kGap, {}, {}, {.bodies = bodies, .bodyOf = of, .near = c.near});
-        ASSERT_EQ(moves.size(), c.moves.size());
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            EXPECT_FLOAT_EQ(moves[i].x, c.moves[i].x) << "label " << i;
-            EXPECT_FLOAT_EQ(moves[i].y, c.moves[i].y) << "label " << i;
+        SpreadHistory history;
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(fmt::format("{}, frame {}", c.what, frame));
+            const std::vector<Vec2> moves =
+                SpreadLabels(labels, kGap, {}, {}, {.bodies = bodies, .bodyOf = of, .near = c.near}, &history);
+            ASSERT_EQ(moves.size(), c.moves.size());
+            for (std::size_t i = 0; i < moves.size(); ++i) {
+                EXPECT_FLOAT_EQ(moves[i].x, c.moves[i].x) << "label " << i;
+                EXPECT_FLOAT_EQ(moves[i].y, c.moves[i].y) << "label " << i;
+            }
         }
+        SCOPED_TRACE(fmt::format("{}, the second fallen", c.what));
+        const std::vector<Vec2> alone = SpreadLabels(
+            std::span(labels).first(1), kGap, {}, {},
+            {.bodies = std::span(bodies).first(1), .bodyOf = std::span(of).first(1), .near = c.near}, &history);
+        ASSERT_EQ(alone.size(), 1u);
+        EXPECT_EQ(alone[0], Vec2(0));
     }
 }
 

@@ -123,7 +123,8 @@ std::vector<MonsterController*> Standing(std::span<MonsterController* const> all
 /// each label keeps nearer its own fighter than the others.
 std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController* const> fighters,
                                const std::vector<std::vector<Area>>& bodyOfEach, std::span<const Area> others,
-                               const std::vector<Area>& bars, bool nearestOwn = false) {
+                               const std::vector<Area>& bars, bool nearestOwn = false,
+                               towers::SpreadHistory* history = nullptr) {
     const float gap = kGapUnits * ui::DesignScale();
     const float screenWidth = static_cast<float>(camera.PixelSize().x);
     std::vector<MonsterCanvas*> canvases;
@@ -166,7 +167,8 @@ std::vector<Area> SpreadLabels(const Camera& camera, std::span<MonsterController
                                                           .wasBelow = {wasBelow.get(), canvases.size()},
                                                           .fixed = fixed,
                                                           .near = kNearUnits * ui::DesignScale(),
-                                                          .nearestOwn = nearestOwn});
+                                                          .nearestOwn = nearestOwn},
+                                                         history);
     std::vector<Area> placed;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         canvases[i]->SetOffset((Vec2(shifts[i].x, 0) + moves[i]) / shifts[i].y);
@@ -242,7 +244,7 @@ void FighterLabels::Place(const Camera& camera, std::span<MonsterController* con
     const std::vector<MonsterController*> fighters = Standing(all);
     const std::vector<Area>& bars = bars_.Now();
     const std::vector<std::vector<Area>> bodies = BodiesOnScreen(camera, fighters, kFreshPerFrame);
-    const std::vector<Area> placed = SpreadLabels(camera, fighters, bodies, {}, bars);
+    const std::vector<Area> placed = SpreadLabels(camera, fighters, bodies, {}, bars, false, &history_);
     // A number that hops up keeps clear of the labels, and of the bars as well.
     std::vector<Area>& clearOf = *WorldToastPanel::keepClearOf;
     clearOf = placed;

@@ -7,6 +7,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/math/math.h"
 #include "engine/render/draw_list.h"
+#include "game/modes/tower/rules/label_spread.h"
 
 namespace wt {
 
@@ -72,6 +73,7 @@ private:
 
     std::vector<Seen> seen_;
     Bars bars_;
+    towers::SpreadHistory history_;
 };
 
 /// Places the labels over `fighters` as `FighterLabels` does, once, working out every outline afresh, and keeps them

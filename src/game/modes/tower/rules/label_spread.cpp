@@ -30,9 +30,6 @@ constexpr float kMisreadCost = 3;
 /// In the label's own heights: what lying nearer another labelled fighter than its own costs, as over that one's head,
 /// where a player takes it for that one's: more than covering a bystander's shoes.
 constexpr float kNearerOtherCost = 12;
-/// In the label's own heights: what staying where it was spares it, against moving to a place that is otherwise as
-/// good.
-constexpr float kStayCost = 0.5f;
 /// Whole steps aside that a label may take.
 constexpr int kMostSteps = 3;
 /// Steps aside that are weighed for one label, the shortest first: in the thick of a heap the edges of the bodies
@@ -144,7 +141,7 @@ public:
             } else {
                 others_.push_back(band);
             }
-            if (around.bodyOf[j] >= 0 && around.bodyOf[j] != label) {
+            if (around.nearestOwn && around.bodyOf[j] >= 0 && around.bodyOf[j] != label) {
                 Area& other = labelled_[around.bodyOf[j]];
                 other = other.IsEmpty() ? band : Area{glm::min(other.min, band.min), glm::max(other.max, band.max)};
             }
@@ -214,11 +211,10 @@ private:
                 if (std::abs(side) <= most) sides.push_back(std::round(side));
             }
         }
-        std::ranges::sort(sides);
+        // The shortest steps first, to the left of two as long: once a cheap place is found, the longer steps cost
+        // more than it and are not worked out.
+        std::ranges::sort(sides, {}, [](float side) { return std::pair(std::abs(side), side); });
         sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
-        // The shortest steps first: once a cheap place is found, the longer steps cost more than it and are not
-        // worked out.
-        std::ranges::stable_sort(sides, {}, [](float side) { return std::abs(side); });
         if (sides.size() > kMostSides) sides.resize(kMostSides);
         return sides;
     }
@@ -272,47 +268,81 @@ private:
     float bestCost_ = 1e30f;
 };
 
+/// What stands in the way before any label is placed: what is fixed, and that with the fighters' bodies.
+struct Ground {
+    InTheWay labelsOnly;
+    InTheWay withBodies;
+
+    explicit Ground(const Surroundings& around)
+        : labelsOnly(around.fixed), withBodies(Everything(around), Owners(around)) {}
+
+private:
+    static std::vector<Area> Everything(const Surroundings& around) {
+        std::vector<Area> everything(around.fixed.begin(), around.fixed.end());
+        everything.insert(everything.end(), around.bodies.begin(), around.bodies.end());
+        return everything;
+    }
+    static std::vector<int> Owners(const Surroundings& around) {
+        std::vector<int> owners(around.fixed.size(), -1);
+        owners.insert(owners.end(), around.bodyOf.begin(), around.bodyOf.end());
+        return owners;
+    }
+};
+
 /// The labels placed one after another, each among those before it.
 struct Spread {
     std::vector<Vec2> moves;
     std::vector<int> troubled;  ///< Those that found no place clear near their fighters, in turn.
 
+    /// Stops short once `mostTroubled` of them are boxed in, as a turn that boxes in that many is of no use.
     static Spread InTurn(std::span<const int> order, std::span<const Area> labels, float gap, const Sidestep& aside,
-                         const Surroundings& around) {
+                         const Surroundings& around, Ground ground, std::size_t mostTroubled = SIZE_MAX) {
         Spread spread{.moves = std::vector<Vec2>(labels.size(), Vec2(0))};
-        InTheWay labelsOnly(around.fixed);
-        std::vector<Area> everything(around.fixed.begin(), around.fixed.end());
-        std::vector<int> owners(around.fixed.size(), -1);
-        everything.insert(everything.end(), around.bodies.begin(), around.bodies.end());
-        owners.insert(owners.end(), around.bodyOf.begin(), around.bodyOf.end());
-        InTheWay withBodies(everything, owners);
         for (const int i : order) {
-            Placing placing(i, labels, gap, around, labelsOnly, withBodies);
+            Placing placing(i, labels, gap, around, ground.labelsOnly, ground.withBodies);
             spread.moves[i] = placing.Best(aside);
             if (placing.Troubled()) spread.troubled.push_back(i);
-            labelsOnly.Add(Moved(labels[i], spread.moves[i]));
-            withBodies.Add(Moved(labels[i], spread.moves[i]));
+            if (spread.troubled.size() >= mostTroubled) break;
+            ground.labelsOnly.Add(Moved(labels[i], spread.moves[i]));
+            ground.withBodies.Add(Moved(labels[i], spread.moves[i]));
         }
         return spread;
     }
 };
 
+/// `first` in their turn, then the rest of `order`.
+std::vector<int> FirstThen(std::span<const int> first, std::span<const int> order) {
+    std::vector<int> turn(first.begin(), first.end());
+    std::ranges::copy_if(order, std::back_inserter(turn), [&](int i) { return std::ranges::count(first, i) == 0; });
+    return turn;
+}
+
 }  // namespace
 
 std::vector<Vec2> SpreadLabels(std::span<const Area> labels, float gap, std::span<const float> ranks, Sidestep aside,
-                               const Surroundings& around) {
+                               const Surroundings& around, SpreadHistory* history) {
     std::vector<int> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int i) { return ranks.empty() ? labels[i].min.y : ranks[i]; });
-    Spread spread = Spread::InTurn(order, labels, gap, aside, around);
+    const Ground ground(around);
+    SpreadHistory none;
+    SpreadHistory& kept = history ? *history : none;
+    if (kept.labels != labels.size()) kept = {.labels = labels.size()};
+    // The turn that served last time, for as long as it boxes nobody in.
+    if (!kept.first.empty()) {
+        Spread again = Spread::InTurn(FirstThen(kept.first, order), labels, gap, aside, around, ground, 1);
+        if (again.troubled.empty()) return again.moves;
+        kept.first.clear();
+    }
+    Spread spread = Spread::InTurn(order, labels, gap, aside, around, ground);
     if (spread.troubled.empty()) return spread.moves;
     // The boxed in, who found no place clear near their fighters, choose first, and the others make way where they
     // have room: the turn that leaves fewer of them boxed in wins.
-    std::vector<int> boxedFirst = spread.troubled;
-    std::ranges::copy_if(order, std::back_inserter(boxedFirst),
-                         [&](int i) { return std::ranges::count(spread.troubled, i) == 0; });
-    Spread again = Spread::InTurn(boxedFirst, labels, gap, aside, around);
-    return again.troubled.size() < spread.troubled.size() ? again.moves : spread.moves;
+    Spread again =
+        Spread::InTurn(FirstThen(spread.troubled, order), labels, gap, aside, around, ground, spread.troubled.size());
+    if (again.troubled.size() >= spread.troubled.size()) return spread.moves;
+    kept.first = spread.troubled;
+    return again.moves;
 }
 
 }  // namespace wt::towers

@@ -37,14 +37,22 @@ struct Surroundings {
     bool nearestOwn = false;
 };
 
+/// What the spread keeps from one frame to the next for labels that follow a moving fight, so that most frames weigh a
+/// single turn of the labels: the turn in which the boxed-in chose first comes first again, and serves for as long as
+/// it boxes nobody in.
+struct SpreadHistory {
+    std::size_t labels = 0;  ///< How many there were: another count forgets the rest.
+    std::vector<int> first;  ///< Those who chose first in the turn that served; empty for the plain turn.
+};
+
 /// How far each of the fighters' labels (screen areas, y up) must move so that no two overlap, with `gap` between
 /// them. The lowest label on the screen, the nearest fighter's, is placed first; each one above it rises past those
 /// below it that it would cover, or steps aside by `aside.step`, or hangs under its fighter's feet, where that keeps it
 /// off another fighter's body or face, or spares it enough rise. `ranks`, when given, take the place of the labels'
 /// lower edges in that order: the lowest rank is placed first. The moves come in the order of `labels`; a label moves
-/// down only to hang under its fighter.
+/// down only to hang under its fighter. `history`, when given, is read and kept up to date for the next frame.
 std::vector<Vec2> SpreadLabels(std::span<const Area> labels, float gap, std::span<const float> ranks = {},
-                               Sidestep aside = {}, const Surroundings& around = {});
+                               Sidestep aside = {}, const Surroundings& around = {}, SpreadHistory* history = nullptr);
 
 /// Whether the label hangs under its fighter after that move.
 inline bool IsBelow(Vec2 move) {
