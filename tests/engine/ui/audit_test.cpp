@@ -745,6 +745,10 @@ TEST_F(WorldAudit, AWorldLabelKeepsClearOfWordsOverTheWorldAndAFightersOfTheCont
     runtime.Step();
     sign.Get<WorldCanvas>().keepsOffFigures = true;
     EXPECT_TRUE(HasFault("Revive: the world label Tag lies on it")) << "a fighter's label on the controls" << Faults();
+    sign.Get<WorldCanvas>().keepsOffFigures = false;
+    EXPECT_FALSE(HasFault("lies on it")) << "a sign by a control's words" << Faults();
+    sign.Get<WorldCanvas>().passes = true;
+    EXPECT_TRUE(HasFault("Revive: the world label Tag lies on it")) << "a number from a hit on a mark" << Faults();
 }
 
 // A name beside a side button's label, on its line and nearer than the label is high, reads as more words of it, as

@@ -350,14 +350,15 @@ void CheckWorldLabelsApartFromScreen(const std::vector<Piece>& screen, Faults& f
     for (const Piece& label : labels.pieces) {
         const bool faint = label.element->alpha * label.element->graphic->color.a < kFaintestLabel;
         if (label.kind == Kind::Other || faint || IsBehindPanel(screen, label)) continue;
-        const bool fighters = labels.canvases[label.label]->Get<WorldCanvas>().keepsOffFigures && !covered;
+        const WorldCanvas& canvas = labels.canvases[label.label]->Get<WorldCanvas>();
+        const bool keepsOff = (canvas.keepsOffFigures || canvas.passes) && !covered;
         for (const Piece& over : screen) {
             // Any label keeps clear of words that stand over the world, as a wipeout's do, also under their dim layer,
             // and off the line of a side button's label; a fighter's label keeps off the controls, as it keeps off the
-            // other fighters.
+            // other fighters, and so does a number that hops up from a hit, which would hide a mark such as a boss's.
             const bool heading =
                 over.kind == Kind::Text && over.units >= kLeastBannerUnits && !IsOnBanner(screen, over);
-            const bool control = fighters && over.kind != Kind::Other && !Holds(over.area, ScreenArea(), SlackPixels());
+            const bool control = keepsOff && over.kind != Kind::Other && !Holds(over.area, ScreenArea(), SlackPixels());
             const bool oneLine = !covered && label.kind == Kind::Text && over.kind == Kind::Text && !heading &&
                                  ReadsOnWith(label, over) && IsLabelOverWorld(screen, over);
             const bool near = heading ? Meets(label.Reach(), over.Reach(), -gap)

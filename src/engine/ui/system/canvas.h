@@ -58,6 +58,9 @@ public:
     /// It names the person that it hangs over: the layout audit fails it where it lies over their face, and where it
     /// shows while they are off the screen or hidden under the interface, as if it named someone else.
     bool namesFigure = false;
+    /// It passes, as a number that hops up from a hit: the layout audit fails it where it lies on the interface's
+    /// words, pictures or panels, which a player would have to read through it.
+    bool passes = false;
 
     /// Its pose as `view` shows it; nothing when it is not drawn.
     std::optional<Mat4> ShownPose(const View& view) const;

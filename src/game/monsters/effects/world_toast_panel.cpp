@@ -44,7 +44,11 @@ void BuildToast(Object& root) {
         .Size(0)
         .Scale(kCanvasUnit)
         .Add<ui::WorldCanvas>()
-        .Do([](Object& canvas) { canvas.Get<ui::WorldCanvas>().sortingOrder = theme::kWorldLabelOrder; })
+        .Do([](Object& canvas) {
+            auto& world = canvas.Get<ui::WorldCanvas>();
+            world.sortingOrder = theme::kWorldLabelOrder;
+            world.passes = true;
+        })
         .BuildIn(root);
 }
 
@@ -139,6 +143,8 @@ void WorldToastPanel::MakeWay(const Camera& camera, std::span<const Area> labels
         // With no room clear of both, it keeps off the other numbers at least, which it would hide.
         toast->lift_ = offToasts.value_or(from);
         toast->Place();
+        // Under a bar or a mark it would only be cut, or hide it: it goes at once, as it does when it rises into one.
+        if (onABar()) toast->Go();
     }
 }
 
@@ -168,7 +174,11 @@ Routine WorldToastPanel::IEHop() {
         if (std::ranges::any_of(*bars, [&](const Area& bar) { return bar.Overlaps(at); })) break;
         co_await NextFrame();
     }
-    Tweens::Kill(label);
+    Go();
+}
+
+void WorldToastPanel::Go() {
+    Tweens::Kill(toastTxt->Owner());
     Tweens::Kill(toastTxt);
     Pool::Despawn(this);
 }

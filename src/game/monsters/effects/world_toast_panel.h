@@ -23,8 +23,8 @@ public:
     Ref<ui::Text> toastTxt;
 
     void Show(std::string text);
-    /// Screen areas, in pixels, of the interface's bars: a toast that comes under one goes at once rather than slide
-    /// under it. Whoever fills it keeps it up to date.
+    /// Screen areas, in pixels, of the interface's bars and marks: a toast that comes under one goes at once rather
+    /// than slide under it. Whoever fills it keeps it up to date.
     static inline PerRun<std::vector<Area>> bars;
 
     /// Lifts each toast on show that meets one of those screen areas, in pixels, by a line or more until it clears
@@ -41,6 +41,8 @@ private:
 
     /// Puts the text at its start, lifted and risen as far as its age takes it.
     void Place();
+    /// Back to the pool, its hop cut short.
+    void Go();
 
     Vec2 start_{};
     float width_ = 0;  ///< Of its text, in canvas units.

@@ -37,6 +37,9 @@ constexpr float kPersonWideningUnits = 48;
 constexpr float kMostBarShare = 0.3f;
 /// Units of the screen's design under the bars at the top that are kept for the numbers that hop up.
 constexpr float kToastRoomUnits = 110;
+/// Units of the screen's design round a mark of the interface that a number hopping up keeps off, for its outline and
+/// the overshoot of its pop.
+constexpr float kMarkRoomUnits = 16;
 /// Outlines worked out afresh in a frame, besides those of fighters just come: ten fighters each have theirs again
 /// within four frames.
 constexpr int kFreshPerFrame = 3;
@@ -76,22 +79,40 @@ Area FaceIn(const Area& box) {
             {box.max.x - size.x * kBeside, box.max.y - size.y * kAbove}};
 }
 
-/// The screen's bars, buttons and cards that take taps.
-std::vector<ui::Element> BarElements() {
+/// Whether it is shown and covers no more of the screen than a bar may.
+bool IsBarSized(const ui::Element& element) {
+    if (!element.graphic || !ui::IsShown(element)) return false;
     const Vec2 size = ui::ScreenArea().max - ui::ScreenArea().min;
+    const Area area = ui::ShownArea(element);
+    const Vec2 extent = area.max - area.min;
+    return extent.x * extent.y <= kMostBarShare * size.x * size.y;
+}
+
+/// The screen's bars, buttons and cards that take taps.
+std::vector<ui::Element> BarElements(const ui::Elements& elements) {
     std::vector<ui::Element> bars;
-    for (const ui::Element& element : ui::OnScreen()) {
-        if (!element.graphic || !element.takesHits || ui::TextOf(element) || !ui::IsShown(element)) continue;
-        const Area area = ui::ShownArea(element);
-        const Vec2 extent = area.max - area.min;
-        if (extent.x * extent.y <= kMostBarShare * size.x * size.y) bars.push_back(element);
+    for (const ui::Element& element : elements) {
+        if (element.takesHits && !ui::TextOf(element) && IsBarSized(element)) bars.push_back(element);
     }
     return bars;
 }
 
+/// The words, pictures and panels that lie outside `bars`, as the mark of a boss's floor.
+std::vector<ui::Element> MarkElements(const ui::Elements& elements, const std::vector<ui::Element>& bars) {
+    std::vector<ui::Element> marks;
+    for (const ui::Element& element : elements) {
+        const bool bar = element.takesHits && !ui::TextOf(element);
+        if (bar || !IsBarSized(element) || element.graphic->decoration) continue;
+        const Area area = ui::ShownArea(element);
+        const auto holds = [&](const ui::Element& bar) { return ui::Holds(ui::ShownArea(bar), area); };
+        if (std::ranges::none_of(bars, holds)) marks.push_back(element);
+    }
+    return marks;
+}
+
 std::vector<Area> BarsOnScreen() {
     std::vector<Area> bars;
-    for (const ui::Element& element : BarElements()) bars.push_back(ui::ShownArea(element));
+    for (const ui::Element& element : BarElements(ui::OnScreen())) bars.push_back(ui::ShownArea(element));
     return bars;
 }
 
@@ -184,13 +205,26 @@ const std::vector<Area>& FighterLabels::Bars::Now() {
         followed_, [](const Followed& bar) { return !bar.rect || !bar.rect->Owner().IsActiveInHierarchy(); });
     if (gone || --untilSearch_ <= 0) {
         followed_.clear();
-        for (const ui::Element& element : BarElements())
-            followed_.push_back({*element.rect, element.isClipped ? element.clip : ui::ScreenArea()});
+        const ui::Elements elements = ui::OnScreen();
+        const std::vector<ui::Element> bars = BarElements(elements);
+        const auto follow = [&](const ui::Element& element, bool mark) {
+            followed_.push_back({*element.rect, element.isClipped ? element.clip : ui::ScreenArea(), mark});
+        };
+        for (const ui::Element& element : bars) follow(element, false);
+        for (const ui::Element& element : MarkElements(elements, bars)) follow(element, true);
         untilSearch_ = kBarSearchFrames;
     }
     areas_.clear();
-    for (const Followed& bar : followed_)
-        areas_.push_back(ui::Intersect(ui::Intersect(bar.rect->WorldArea(), ui::ScreenArea()), bar.clip));
+    marks_.clear();
+    for (const Followed& bar : followed_) {
+        const Area area = ui::Intersect(ui::Intersect(bar.rect->WorldArea(), ui::ScreenArea()), bar.clip);
+        if (!bar.mark) {
+            areas_.push_back(area);
+        } else if (!area.IsEmpty()) {
+            const float room = kMarkRoomUnits * ui::DesignScale();
+            marks_.push_back({area.min - room, area.max + room});
+        }
+    }
     return areas_;
 }
 
@@ -244,12 +278,16 @@ void FighterLabels::Place(const Camera& camera, std::span<MonsterController* con
     const std::vector<MonsterController*> fighters = Standing(all);
     const std::vector<Area>& bars = bars_.Now();
     const std::vector<std::vector<Area>> bodies = BodiesOnScreen(camera, fighters, kFreshPerFrame);
-    const std::vector<Area> placed = SpreadLabels(camera, fighters, bodies, {}, bars, false, &history_);
-    // A number that hops up keeps clear of the labels, and of the bars as well.
+    std::vector<Area> placed = SpreadLabels(camera, fighters, bodies, {}, bars, false, &history_);
+    // A number that hops up keeps a gap from the labels, as they do from one another, and clear of the bars and marks.
+    const float gap = kGapUnits * ui::DesignScale();
+    for (Area& label : placed) label = {label.min - gap, label.max + gap};
+    std::vector<Area>& interface = *WorldToastPanel::bars;
+    interface = bars;
+    interface.insert(interface.end(), bars_.Marks().begin(), bars_.Marks().end());
     std::vector<Area>& clearOf = *WorldToastPanel::keepClearOf;
     clearOf = placed;
-    clearOf.insert(clearOf.end(), bars.begin(), bars.end());
-    *WorldToastPanel::bars = bars;
+    clearOf.insert(clearOf.end(), interface.begin(), interface.end());
     WorldToastPanel::MakeWay(camera, placed);
 }
 

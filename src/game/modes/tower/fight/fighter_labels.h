@@ -43,14 +43,18 @@ private:
     class Bars {
     public:
         const std::vector<Area>& Now();
+        /// The marks outside the bars that take no taps, as a boss's, as `Now` found them: the numbers that hop up keep
+        /// off them too.
+        const std::vector<Area>& Marks() const { return marks_; }
 
     private:
         struct Followed {
             Ref<ui::Rect> rect;
             Area clip;  ///< By the masks over it, or the screen.
+            bool mark = false;
         };
         std::vector<Followed> followed_;
-        std::vector<Area> areas_;
+        std::vector<Area> areas_, marks_;
         int untilSearch_ = 0;
     };
 
