@@ -194,5 +194,18 @@ TEST_F(BallSort, TheThemeWindowsRibbonKeepsClearOfTheScreensTop) {
     EXPECT_LE(ribbon.max.y, ui::ScreenArea().max.y - theme::kMargin * ui::DesignScale());
 }
 
+// The window that ends a level keeps its ribbon well under the level's own, which would read as a second title stacked
+// on it, also in a squat window.
+TEST_F(BallSort, TheFinishWindowsRibbonStandsApartFromTheLevelsRibbon) {
+    Screen::SetWindowSize({720, 960});
+    OpenBallSort(game, 10);
+    SolveBallSort(game);
+    game.Until("Finish/Next");
+    game.Wait(0.5f);
+    const Area finish = game.Find("Finish")->FindDeep("Ribbon")->Get<ui::Rect>().WorldArea();
+    const Area level = game.Find("SortGame/Level")->Get<ui::Rect>().WorldArea();
+    EXPECT_GE(level.min.y - finish.max.y, 40 * ui::DesignScale());
+}
+
 }  // namespace
 }  // namespace wt::playtest

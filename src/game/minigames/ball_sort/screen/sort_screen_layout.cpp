@@ -171,7 +171,13 @@ Widget UIController::FinishPanel() {
                   Column(gift("One more tube"), wide(Button("No, thanks"), &UIController::clickNextLevel))
                       .Gap(32)
                       .Into(getGiftBtn))
-        .Name("Finish");
+        .Name("Finish")
+        .Do([](Object& dialog) {
+            // A little under the middle: in a squat window the ribbon keeps clear of the level's over the board,
+            // which it would otherwise sit on as a second title.
+            constexpr float kDrop = 36;
+            dialog.FindDeep("Window")->Get<ui::Rect>().SetAnchoredPosition({0, -kDrop});
+        });
 }
 
 Widget UIController::ClaimPanel() {
