@@ -33,6 +33,16 @@ protected:
         return control;
     }
 
+    /// A grid of cells 200 units square, 210 apart, in four columns.
+    static Layout& AddGrid(ObjectArg parent) {
+        auto& grid = Add<Layout>(parent);
+        grid.kind = Layout::Kind::Grid;
+        grid.columns = 4;
+        grid.cell = Vec2(200);
+        grid.gap = Vec2(10);
+        return grid;
+    }
+
     static std::string Faults() { return testing::PrintToString(AuditLayout()); }
     static bool HasFault(std::string_view part) {
         const std::vector<std::string> faults = AuditLayout();
@@ -401,11 +411,7 @@ TEST_F(Audit, AGridInAWidePanelLeavesNoBareMarginWiderThanHalfACell) {
 // Cells of 200 units, 210 apart, in four columns, in the middle of a wide panel 1100 units tall.
 TEST_F(Audit, AGridsPanelKeepsNoRoomForAnotherRowBareUnderIt) {
     auto& panel = Add<Box>(canvas, {1000, 1100});
-    auto& grid = Add<Layout>(panel);
-    grid.kind = Layout::Kind::Grid;
-    grid.columns = 4;
-    grid.cell = Vec2(200);
-    grid.gap = Vec2(10);
+    auto& grid = AddGrid(panel);
     const struct {
         int cells;
         bool fault;
@@ -432,11 +438,7 @@ TEST_F(Audit, AGridsPanelKeepsNoRoomForAnotherRowBareUnderIt) {
 // Four rows of cells 200 units square, 210 apart, in a wide panel 1000 units tall: 170 units short of a fifth row.
 TEST_F(Audit, RowsShortOfFillingTheirPanelShareTheRoomAboveAndBelow) {
     auto& panel = Add<Box>(canvas, {1000, 1000});
-    auto& grid = Add<Layout>(panel);
-    grid.kind = Layout::Kind::Grid;
-    grid.columns = 4;
-    grid.cell = Vec2(200);
-    grid.gap = Vec2(10);
+    auto& grid = AddGrid(panel);
     for (int i = 0; i < 16; ++i) Add<Box>(grid);
     const struct {
         float rise;  // Of the rows from the panel's middle.
