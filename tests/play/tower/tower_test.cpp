@@ -383,6 +383,39 @@ TEST_F(Towers, FightersCrowdingRoundOneTargetKeepApart) {
     EXPECT_GT(closest, 0.45f);
 }
 
+// A fight once froze here for good: the last enemy, walking for the line-up's ranged fighter, was shouldered off by
+// the two melee fighters that came at its heels, and all four walked off the arena in a line, each just out of reach.
+TEST_F(Towers, TheLastEnemyWithChasersAtItsHeelsIsReachedAndTheFightEnds) {
+    constexpr int kLast = 7;
+    constexpr float kSecondsToTheFirstBlow = 4;  // Three fighters stand within two steps of it.
+    OpenTowerFloor(game, Leaf, 2, {{16, 18}, {32, 18}, {8, 18}});
+    PickTowerLineUp(game);
+    StartTowerFight(game);
+    TowerBattleController& fight = TheFight();
+    const auto last =
+        std::ranges::find(fight.enemyMonsters, kLast, [](const auto& fighter) { return fighter.monster->Id; });
+    ASSERT_NE(last, fight.enemyMonsters.end());
+    const Ref<MonsterController> enemy = last->monster;
+    for (const auto& fighter : fight.enemyMonsters) {
+        while (fighter.monster != enemy && fighter.monster->stillAlive)
+            fighter.monster->GetDamage(fighter.monster->healthStat * 10, 1, false);
+    }
+    // Where each stood as the last but one enemy fell; the ranged fighter is the enemy's target.
+    enemy->Owner().SetPosition({-0.65f, 0, 0.58f});
+    const std::pair<int, Vec3> stood[] = {{16, {0.43f, 0, 0.14f}}, {32, {0.75f, 0, -1.1f}}, {8, {-0.51f, 0, -0.57f}}};
+    for (auto& fighter : fight.playerMonsters) {
+        const auto place = std::ranges::find(stood, fighter.monster->Id, &std::pair<int, Vec3>::first);
+        ASSERT_NE(place, std::end(stood));
+        fighter.monster->Owner().SetPosition(place->second);
+        if (fighter.monster->Id == 32) last->targetAttack = fighter.monster;
+    }
+    game.Step();
+    ASSERT_EQ(fight.enemyMonsters.size(), 1u);
+    ASSERT_EQ(fight.playerMonsters.size(), 3u);
+    game.Until([&] { return enemy->chealth < enemy->healthStat; }, "a blow on the enemy", kSecondsToTheFirstBlow);
+    EXPECT_TRUE(FinishTowerFight(game));
+}
+
 TEST_F(Towers, TheHealthOfTenFightersCanBeReadAndStillNamesTheMost) {
     constexpr float kLeastUnits = 30;  // The size of the type, in units of the 1080 x 1920 design.
     OpenTowerFloor(game, Legend, 20, {{2, 60}, {10, 58}, {17, 58}, {36, 55}, {30, 54}});

@@ -146,6 +146,7 @@ void TowerBattleController::InitBattle() {
     amountReviveMonsterCur = amountReviveMonster;
     scores = {};
     widened_ = 1;
+    sinceLastBlow_ = 0;
     design_.reset();
     for (const auto& monster : Stage().currentMonsterEnemyCurs) enemyMonsters.push_back(Enlist(*monster));
     monsterDetails = Stage().currentMonsterPlayerCurs;
@@ -185,6 +186,7 @@ void TowerBattleController::Update() {
     RemoveFallen(playerMonsters, enemyMonsters);
     if (playerMonsters.empty()) return ShowLose(true);
     if (Time::Delta() == 0) return;
+    sinceLastBlow_ += Time::Delta();
 
     for (Side* side : {&enemyMonsters, &playerMonsters}) {
         for (auto& fighter : *side) {
@@ -231,7 +233,8 @@ void TowerBattleController::Act(MonsterBattleTower& fighter) {
     } else if (animator.mode == PlayerAnimator::Mode::Movement) {
         Vec3 way = target.Owner().Position() - monster.Owner().Position();
         way.y = 0;
-        monster.Move(Normalized(way) + Crowding(fighter), speedMoveMonster * mulSpeedMoveMonster, speedRotateMonster);
+        const Vec3 aside = Stalled() ? kZero : Crowding(fighter);
+        monster.Move(Normalized(way) + aside, speedMoveMonster * mulSpeedMoveMonster, speedRotateMonster);
     } else if (animator.CanMove() && !monster.specialSkill) {
         animator.OnBattleMode(false);
         animator.ChangeMovementInTower(speedAnimMonster);
@@ -264,7 +267,10 @@ Vec3 TowerBattleController::Crowding(const MonsterBattleTower& fighter) const {
     Vec3 push = kZero;
     for (const Side* side : {&enemyMonsters, &playerMonsters}) {
         for (const auto& other : *side) {
-            if (other.monster == fighter.monster || other.monster == fighter.targetAttack) continue;
+            // Its target and those that come for it draw it in: were they to push it off, a chaser at its heels
+            // would drive it away from its own target, on and on, with neither ever in reach.
+            const bool engaged = other.monster == fighter.targetAttack || other.targetAttack == fighter.monster;
+            if (other.monster == fighter.monster || engaged) continue;
             Vec3 away = position - other.monster->Owner().Position();
             away.y = 0;
             const float distance = glm::length(away);
@@ -383,7 +389,14 @@ float TowerBattleController::DamageBonusOf(const MonsterController& attacker) co
     return SlotOf(attacker) < 0 ? 1 : damageBonus;
 }
 
+bool TowerBattleController::Stalled() const {
+    // Far longer than any fighter takes to walk across the arena and strike.
+    constexpr float kStallSeconds = 10;
+    return sinceLastBlow_ > kStallSeconds;
+}
+
 void TowerBattleController::SetDameTotal(const MonsterController& monster, float dame) {
+    sinceLastBlow_ = 0;
     if (const int slot = SlotOf(monster); slot >= 0) scores[slot].dealt += static_cast<std::int64_t>(dame);
     ShowHealth();
 }

@@ -123,6 +123,9 @@ private:
     /// How much wider than it is the view must be for the fighter's model to keep clear of the screen's sides: 1 or
     /// less when it does.
     float WideningFor(const Camera& eye, const Object& fighter) const;
+    /// Whether no blow has landed for so long that the fighters' steering aside is what keeps them apart. They then
+    /// walk straight at their targets until the next blow, as straight chasers always close in.
+    bool Stalled() const;
     void ShowHealth();
     void Ceasefire();
     /// Shows the labels over the fighters still standing, or hides them all, as the panels of a decided fight come.
@@ -137,6 +140,7 @@ private:
     FighterLabels labels_;
     std::optional<Quat> aim_;     ///< The fight camera's turn as the stage set it.
     float widened_ = 1;           ///< The tangent of the view's half height, against what fits the arena across.
+    float sinceLastBlow_ = 0;     ///< Game seconds since a fighter of either side last struck.
     std::optional<View> design_;  ///< The view that the fighters' steering keeps them in.
     float totalHpPlayer = 0;
     float totalHpEnemy = 0;
