@@ -23,9 +23,9 @@ constexpr float kShowMarginPixels = 6;
 /// Points across a box, each way, that are tried for whether the interface covers it.
 constexpr int kSamples = 5;
 /// Frames between two looks for someone newly cut, and between two readings of where the buttons are: the buttons
-/// stay put while the player walks, and someone who walks in is left out after a frame or two, before the eye sees.
-constexpr std::int64_t kScanFrames = 3;
-constexpr std::int64_t kCoverFrames = 10;
+/// stay put while the player walks, and someone who walks into a cut is left out within a tenth of a second.
+constexpr std::int64_t kScanFrames = 6;
+constexpr std::int64_t kCoverFrames = 30;
 
 /// Units over the feet that no person, pet or pick-up reaches, and as far to either side.
 constexpr float kRoughReach = 3;
