@@ -427,31 +427,40 @@ TEST_F(BattleTest, TheNarratorSaysWhoseMonsterLandsAStrongHit) {
 }
 
 TEST_F(BattleTest, ADefeatSaysWhichElementWasTooStrongAndWhichToBringOrElseToFeedTheTeam) {
-    for (const bool struck : {false, true}) {
-        SCOPED_TRACE(struck ? "struck by a strong element" : "nothing said of elements");
+    const auto color = MonsterController::TypeColor;
+    const struct {
+        int foe;  // Species.
+        bool struck;
+        std::string bring;  // What the advice says to bring, after the element that struck and the one it struck.
+    } cases[] = {
+        {15, false, ""},
+        // Water: the three that are strong against it, and not Ghost, a legend's.
+        {15, true,
+         fmt::format("Bring {}, {} or {} against it", color(Element::Grass), color(Element::Ice),
+                     color(Element::Electric))},
+        // Nothing is strong against Electric, so no element is named.
+        {37, true, "Bring another element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.foe);
         // Only a ranked battle can be given up; its panel gives the same advice.
-        StartSparring({.team = {{10, 40}}, .enemies = {{15, 40}}, .isPvP = true});
+        StartSparring({.team = {{10, 40}}, .enemies = {{c.foe, 40}}, .isPvP = true});
         AwaitTurn();
-        if (struck) {
+        if (c.struck) {
             Mine().chealth = Mine().healthStat = 100000;
             Mine().SetDodge(0);
             Mine().GetDamage(1, 1.5f, false);
         }
+        const std::string advice = c.struck
+                                       ? fmt::format("{} is strong against {}. {}, or feed your team.",
+                                                     color(Foe().type), color(Mine().type), c.bring)
+                                       : "Don't give up! Feed your monsters to make them stronger, then try again.";
         game.Tap("Pause");
         game.TapWhenReady("Surrender");
         game.Until([] { return ShownResult() == BattleResult::Defeated; }, "the defeat panel");
-        const std::string advice = BattleState::Screen().defeatedPanel->adviceTxt->GetText();
         // The monster on the stage, in neither team, is said to cheer.
         EXPECT_EQ(BattleState::Screen().defeatedPanel->cheerTxt->GetText(), "Nibnut cheers you on!");
-        if (struck) {
-            // Water beat Fire: the advice names the three that are strong against Water, and not Ghost, a legend's.
-            const auto color = MonsterController::TypeColor;
-            EXPECT_EQ(advice, fmt::format("{} is strong against {}. Bring {}, {} or {} against it, or feed your team.",
-                                          color(Element::Water), color(Element::Fire), color(Element::Grass),
-                                          color(Element::Ice), color(Element::Electric)));
-        } else {
-            EXPECT_EQ(advice, "Don't give up! Feed your monsters to make them stronger, then try again.");
-        }
+        EXPECT_EQ(BattleState::Screen().defeatedPanel->adviceTxt->GetText(), advice);
         LeaveBattle(game);
     }
 }

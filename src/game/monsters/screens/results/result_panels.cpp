@@ -242,9 +242,11 @@ void DefeatedPanel::Enable() {
 void DefeatedPanel::ShowAdvice() {
     const std::optional<std::array<int, 2>>& edge = BattleState::Current().foeEdge;
     if (!edge) return adviceTxt->SetText(ConfigTables::GetDialogText("DefeatAdvice"));
-    const std::string text = ConfigTables::GetDialogText("DefeatAdviceElements");
+    // Some elements, as Electric, have none that is strong against them: then there is none to name.
+    const std::string bring = ElementsStrongAgainst((*edge)[0]);
+    const std::string text = ConfigTables::GetDialogText(bring.empty() ? "DefeatAdviceOther" : "DefeatAdviceElements");
     adviceTxt->SetText(fmt::format(fmt::runtime(text), MonsterController::TypeColor((*edge)[0]),
-                                   MonsterController::TypeColor((*edge)[1]), ElementsStrongAgainst((*edge)[0])));
+                                   MonsterController::TypeColor((*edge)[1]), bring));
 }
 
 void DefeatedPanel::OnClick_Home() {
